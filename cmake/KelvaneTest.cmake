@@ -1,0 +1,44 @@
+# kelvane_add_test(NAME name SOURCES ... LIBS ... LABEL subsystem [LAUNCHER cmd...] [TIMEOUT s])
+#
+# One GoogleTest executable per call, registered with CTest under a label per subsystem so that
+# `ctest -L detection` runs one subsystem. Tests that need an X server or a session bus name their
+# launcher here (scripts/with-x, scripts/with-session-bus) instead of starting one themselves.
+function(kelvane_add_test)
+    cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;LAUNCHER" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Test)
+    target_compile_definitions(${T_NAME} PRIVATE
+        KELVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        KELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${T_NAME}>)
+    set_tests_properties(${T_NAME} PROPERTIES
+        LABELS "${T_LABEL}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OMP_THREAD_LIMIT=1;LC_ALL=C.UTF-8")
+endfunction()
+
+# Every `*_test.cpp` in the calling folder becomes a test of its own, linked with LIBS.
+# Tests that need a launcher are listed by file name in WITH_X / WITH_BUS.
+function(kelvane_add_folder_tests)
+    cmake_parse_arguments(F "" "LABEL" "LIBS;WITH_X;WITH_BUS;WITH_BOTH" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+    foreach(src ${tests})
+        get_filename_component(stem ${src} NAME_WE)
+        get_filename_component(file ${src} NAME)
+        set(launcher "")
+        if(file IN_LIST F_WITH_BOTH)
+            set(launcher ${PROJECT_SOURCE_DIR}/scripts/with-x ${PROJECT_SOURCE_DIR}/scripts/with-session-bus)
+        elseif(file IN_LIST F_WITH_X)
+            set(launcher ${PROJECT_SOURCE_DIR}/scripts/with-x)
+        elseif(file IN_LIST F_WITH_BUS)
+            set(launcher ${PROJECT_SOURCE_DIR}/scripts/with-session-bus)
+        endif()
+        kelvane_add_test(NAME ${F_LABEL}_${stem} SOURCES ${src} ${helpers} LIBS ${F_LIBS}
+            LABEL ${F_LABEL} LAUNCHER ${launcher})
+    endforeach()
+endfunction()
