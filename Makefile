@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test run clean
 
 all: build
 
@@ -20,9 +20,6 @@ test: build
 
 run: build
 	@bash scripts/run
-
-bench: build
-	@bash bench/run-all
 
 clean:
 	rm -rf $(BUILD)

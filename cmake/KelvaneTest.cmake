@@ -21,21 +21,23 @@ function(kelvane_add_test)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OMP_THREAD_LIMIT=1;LC_ALL=C.UTF-8")
 endfunction()
 
-# Every `*_test.cpp` in the calling folder becomes a test of its own, linked with LIBS.
-# Tests that need a launcher are listed by file name in WITH_X / WITH_BUS.
+# Every `*_test.cpp` in the calling folder becomes a test of its own, linked with LIBS, plus the
+# folder's support/*.cpp. The file name says what the test needs around it:
+#   *_x_test.cpp     a private Xvfb server (real X clipboard)
+#   *_bus_test.cpp   a private D-Bus session bus
+#   *_xbus_test.cpp  both
 function(kelvane_add_folder_tests)
-    cmake_parse_arguments(F "" "LABEL" "LIBS;WITH_X;WITH_BUS;WITH_BOTH" ${ARGN})
+    cmake_parse_arguments(F "" "LABEL" "LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-    file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+    file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
     foreach(src ${tests})
         get_filename_component(stem ${src} NAME_WE)
-        get_filename_component(file ${src} NAME)
         set(launcher "")
-        if(file IN_LIST F_WITH_BOTH)
+        if(stem MATCHES "_xbus_test$")
             set(launcher ${PROJECT_SOURCE_DIR}/scripts/with-x ${PROJECT_SOURCE_DIR}/scripts/with-session-bus)
-        elseif(file IN_LIST F_WITH_X)
+        elseif(stem MATCHES "_x_test$")
             set(launcher ${PROJECT_SOURCE_DIR}/scripts/with-x)
-        elseif(file IN_LIST F_WITH_BUS)
+        elseif(stem MATCHES "_bus_test$")
             set(launcher ${PROJECT_SOURCE_DIR}/scripts/with-session-bus)
         endif()
         kelvane_add_test(NAME ${F_LABEL}_${stem} SOURCES ${src} ${helpers} LIBS ${F_LIBS}
