@@ -1,0 +1,79 @@
+#include "detection/Finding.h"
+
+#include "detection/Json.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace {
+
+// A pair of finite numbers, or nothing.
+std::optional<std::pair<double, double>> readPair(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    const QJsonArray pair = value.toArray();
+    if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+        return std::nullopt;
+    const double first = pair.at(0).toDouble();
+    const double second = pair.at(1).toDouble();
+    if (!std::isfinite(first) || !std::isfinite(second))
+        return std::nullopt;
+    return std::make_pair(first, second);
+}
+
+} // namespace
+
+Finding Finding::make(QString ruleID, QString title, RuleCategory category, QRectF rect)
+{
+    return Finding{QUuid::createUuid(), std::move(ruleID), std::move(title), category, rect};
+}
+
+QJsonObject Finding::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("id"), Json::uuidString(id)},
+        {QStringLiteral("ruleID"), ruleID},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("category"), rawValue(category)},
+        {QStringLiteral("rect"),
+         QJsonArray{QJsonArray{rect.x(), rect.y()}, QJsonArray{rect.width(), rect.height()}}},
+    };
+}
+
+std::optional<Finding> Finding::fromJson(const QJsonObject& object)
+{
+    Json::ObjectReader reader(object);
+    Finding finding;
+    finding.id = reader.uuid(QStringLiteral("id"), Json::ObjectReader::Required);
+    finding.ruleID = reader.string(QStringLiteral("ruleID"), Json::ObjectReader::Required);
+    finding.title = reader.string(QStringLiteral("title"), Json::ObjectReader::Required);
+    const auto category =
+        ruleCategoryFromRawValue(reader.string(QStringLiteral("category"), Json::ObjectReader::Required));
+    const QJsonArray rect = reader.array(QStringLiteral("rect"), Json::ObjectReader::Required);
+    if (!reader.ok() || !category || rect.size() != 2)
+        return std::nullopt;
+    const auto origin = readPair(rect.at(0));
+    const auto size = readPair(rect.at(1));
+    if (!origin || !size)
+        return std::nullopt;
+    finding.category = *category;
+    finding.rect = QRectF(origin->first, origin->second, size->first, size->second);
+    return finding;
+}
+
+bool Finding::operator==(const Finding& other) const
+{
+    // QRectF's own == is fuzzy; findings compare their rectangles exactly.
+    return id == other.id && ruleID == other.ruleID && title == other.title && category == other.category &&
+           rect.x() == other.rect.x() && rect.y() == other.rect.y() && rect.width() == other.rect.width() &&
+           rect.height() == other.rect.height();
+}
+
+size_t qHash(const Finding& finding, size_t seed) noexcept
+{
+    return qHashMulti(seed, finding.id, finding.ruleID, finding.title, finding.category,
+                      finding.rect.x() + 0.0, finding.rect.y() + 0.0, finding.rect.width() + 0.0,
+                      finding.rect.height() + 0.0);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// One secret found in an image: which rule found it and the area to cover, in pixels of the decoded
+// image (top-left origin). Stored inside journal entries as JSON.
+
+#include "detection/RuleCategory.h"
+
+#include <QJsonObject>
+#include <QRectF>
+#include <QString>
+#include <QUuid>
+
+#include <cstddef>
+#include <optional>
+
+struct Finding
+{
+    QUuid id;
+    QString ruleID;
+    QString title;
+    RuleCategory category = RuleCategory::custom;
+    QRectF rect;
+
+    // A finding with a fresh random id.
+    static Finding make(QString ruleID, QString title, RuleCategory category, QRectF rect);
+
+    // {"id", "ruleID", "title", "category", "rect": [[x, y], [width, height]]}.
+    QJsonObject toJson() const;
+    // Every key is required; a wrong type, an unknown category or a number that is not finite fails
+    // the whole finding. Other keys are ignored.
+    static std::optional<Finding> fromJson(const QJsonObject& object);
+
+    // All five fields; rectangles by exact position and size.
+    bool operator==(const Finding& other) const;
+};
+
+size_t qHash(const Finding& finding, size_t seed = 0) noexcept;

@@ -1,0 +1,109 @@
+#include "detection/Redactor.h"
+
+#include "detection/Clock.h"
+
+#include <QStringList>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isFinite(const QRectF& rect)
+{
+    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) &&
+           std::isfinite(rect.height());
+}
+
+// A rectangle with finite numbers and a non-negative size: what a stored finding may hold. Falls back
+// to `fallback` (itself made finite, or the empty rectangle at the origin) when `rect` is not finite.
+QRectF storableRect(const QRectF& rect, const QRectF& fallback = {})
+{
+    if (isFinite(rect))
+        return rect.normalized();
+    if (isFinite(fallback))
+        return fallback.normalized();
+    return {};
+}
+
+} // namespace
+
+namespace Redactor {
+
+std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer& recognizer, QString* error)
+{
+    auto lines = recognizer.recognize(image, error);
+    if (!lines)
+        return std::nullopt;
+    OCRLine::sortInReadingOrder(*lines);
+    return lines;
+}
+
+std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& scanner,
+                                      const RedactionStyle& style, TextRecognizer& recognizer, QString* error)
+{
+    const Clock& clock = Clock::system();
+    const qint64 start = clock.elapsedMs();
+    const QSizeF pixelSize(image.width(), image.height());
+
+    const auto lines = recognizeText(image, recognizer, error);
+    if (!lines)
+        return std::nullopt;
+
+    QStringList texts;
+    texts.reserve(lines->size());
+    for (const OCRLine& line : *lines)
+        texts.append(line.text);
+    const QList<LineHit> hits = scanner.scan(texts);
+
+    RedactionResult result;
+    result.pixelSize = pixelSize;
+    result.findings.reserve(hits.size());
+    for (const LineHit& hit : hits) {
+        // The scanner saw exactly these lines, but an index out of range must not crash a capture.
+        if (hit.lineIndex < 0 || hit.lineIndex >= lines->size())
+            continue;
+        const OCRLine& line = lines->at(hit.lineIndex);
+        const QRectF box = storableRect(line.box);
+        const QRectF rect =
+            hit.range ? storableRect(line.rect({hit.range->location, hit.range->length}, pixelSize), box)
+                      : box;
+        result.findings.append(Finding::make(hit.ruleID, hit.title, hit.category, rect));
+    }
+
+    if (!result.findings.isEmpty()) {
+        QList<RedactionMark> marks;
+        marks.reserve(result.findings.size());
+        for (const Finding& finding : std::as_const(result.findings))
+            marks.append(RedactionMark::fromFinding(finding));
+        result.redactedImage = render(image, marks, style);
+    }
+
+    result.durationMs = std::max<qint64>(0, clock.elapsedMs() - start);
+    return result;
+}
+
+QFuture<std::optional<RedactionResult>> redactAsync(QImage image, SecretScanner scanner, RedactionStyle style,
+                                                    std::shared_ptr<TextRecognizer> recognizer)
+{
+    return QtConcurrent::run(&pool(),
+                             [image = std::move(image), scanner = std::move(scanner), style,
+                              recognizer = std::move(recognizer)]() -> std::optional<RedactionResult> {
+                                 if (!recognizer)
+                                     return std::nullopt;
+                                 return redact(image, scanner, style, *recognizer);
+                             });
+}
+
+QThreadPool& pool()
+{
+    static QThreadPool* const redactionPool = [] {
+        auto* threads = new QThreadPool;
+        threads->setObjectName(QStringLiteral("Redaction"));
+        return threads;
+    }();
+    return *redactionPool;
+}
+
+} // namespace Redactor
