@@ -3,6 +3,8 @@
 // One line of recognised text with its place on the image. Everything here is in pixels of the
 // decoded image, top-left origin, y growing downwards; text positions are UTF-16 code units.
 
+#include "detection/TextRange.h"
+
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -13,15 +15,7 @@
 class OCRLine
 {
 public:
-    // A run of UTF-16 code units of `text`.
-    struct Range
-    {
-        qsizetype location = 0;
-        qsizetype length = 0;
-
-        qsizetype end() const { return location + length; }
-        bool operator==(const Range&) const = default;
-    };
+    using Range = TextRange;
 
     OCRLine() = default;
     OCRLine(QString text, QRectF box, QList<QRectF> characterBoxes = {});
