@@ -1,0 +1,148 @@
+#include "engine/ClipboardGuard.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QImageWriter>
+#include <QTimer>
+
+const QString ClipboardGuard::pngType = QStringLiteral("image/png");
+const QString ClipboardGuard::tiffType = QStringLiteral("image/tiff");
+const QString ClipboardGuard::fileListType = QStringLiteral("text/uri-list");
+const QString ClipboardGuard::concealedType = QStringLiteral("org.nspasteboard.ConcealedType");
+const QString ClipboardGuard::passwordManagerHintType = QStringLiteral("x-kde-passwordManagerHint");
+
+namespace {
+
+const QByteArray secretHint = QByteArrayLiteral("secret");
+
+QByteArray digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray tiffData(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "tiff");
+    // LZW: an uncompressed screenshot would be several megabytes on the clipboard.
+    writer.setCompression(1);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+ClipboardGuard::ClipboardGuard(OnNewImage onNewImage, std::shared_ptr<Pasteboard> pasteboard,
+                               const Clock& clock, QObject* parent)
+    : QObject(parent), m_pasteboard(std::move(pasteboard)), m_clock(clock),
+      m_onNewImage(std::move(onNewImage))
+{
+    m_lastChangeCount = m_pasteboard->changeCount();
+}
+
+ClipboardGuard::~ClipboardGuard() = default;
+
+void ClipboardGuard::start()
+{
+    if (m_timer)
+        return;
+    m_lastChangeCount = m_pasteboard->changeCount();
+    // The timer is our child: once the guard is gone it cannot fire.
+    m_timer = new QTimer(this);
+    m_timer->setInterval(pollIntervalMs);
+    // A coarse timer may drift a little so that wake-ups can be grouped; exact timing does not matter.
+    m_timer->setTimerType(Qt::CoarseTimer);
+    connect(m_timer, &QTimer::timeout, this, &ClipboardGuard::poll);
+    m_timer->start();
+}
+
+void ClipboardGuard::stop()
+{
+    delete m_timer;
+    m_timer = nullptr;
+}
+
+bool ClipboardGuard::isPolling() const
+{
+    return m_timer != nullptr;
+}
+
+void ClipboardGuard::poll()
+{
+    const qint64 count = m_pasteboard->changeCount();
+    if (count == m_lastChangeCount)
+        return;
+    // From here on every way out leaves this change behind: it is looked at once only.
+    m_lastChangeCount = count;
+    if (m_ownChangeCount && *m_ownChangeCount == count)
+        return;
+    if (m_trustedUntil && m_clock.now() < *m_trustedUntil)
+        return;
+
+    const QStringList types = m_pasteboard->types();
+    if (types.contains(fileListType) || types.contains(concealedType))
+        return;
+    if (types.contains(passwordManagerHintType) &&
+        m_pasteboard->data(passwordManagerHintType).trimmed() == secretHint)
+        return;
+
+    QByteArray bytes;
+    if (types.contains(pngType))
+        bytes = m_pasteboard->data(pngType);
+    if (bytes.isEmpty() && types.contains(tiffType))
+        bytes = m_pasteboard->data(tiffType);
+    if (bytes.isEmpty() || isOwnImage(bytes))
+        return;
+    if (m_onNewImage)
+        m_onNewImage(bytes);
+}
+
+void ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
+{
+    Pasteboard::Items items{{pngType, png}};
+    m_ownImageDigests = {digest(png)};
+    const QImage image = QImage::fromData(png);
+    if (!image.isNull()) {
+        const QByteArray tiff = tiffData(image);
+        if (!tiff.isEmpty()) {
+            items.append({tiffType, tiff});
+            m_ownImageDigests.append(digest(tiff));
+        }
+    }
+    if (kind == ImageKind::original)
+        items.append({passwordManagerHintType, secretHint});
+    m_pasteboard->write(items);
+    markOwnWrite();
+}
+
+void ClipboardGuard::writeText(const QString& text)
+{
+    m_pasteboard->write({{QStringLiteral("text/plain"), text.toUtf8()}});
+    m_ownImageDigests.clear();
+    markOwnWrite();
+}
+
+void ClipboardGuard::trustFor(double seconds)
+{
+    m_trustedUntil = m_clock.now().addMSecs(qint64(seconds * 1000.0));
+}
+
+bool ClipboardGuard::canWatch() const
+{
+    return m_pasteboard->canWatch();
+}
+
+void ClipboardGuard::markOwnWrite()
+{
+    m_ownChangeCount = m_pasteboard->changeCount();
+    m_lastChangeCount = *m_ownChangeCount;
+}
+
+bool ClipboardGuard::isOwnImage(const QByteArray& bytes) const
+{
+    return m_ownImageDigests.contains(digest(bytes));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// Watches the clipboard for images that other applications copy and hands each new image's bytes
+// to the engine. It is also the one way the system writes to the clipboard, so that its own writes
+// are not caught again. The clipboard has no change notification that works everywhere, so the
+// guard polls a change count.
+
+#include "detection/Clock.h"
+#include "platform/Pasteboard.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+class ClipboardGuard final : public QObject
+{
+    Q_OBJECT
+public:
+    using OnNewImage = std::function<void(const QByteArray& imageData)>;
+
+    // What an image written by the system holds. An original still shows its secrets, so it is
+    // marked for clipboard managers not to keep it in their history.
+    enum class ImageKind { clean, original };
+
+    static constexpr int pollIntervalMs = 350;
+    static const QString pngType;
+    static const QString tiffType;
+    static const QString fileListType;
+    static const QString concealedType;
+    static const QString passwordManagerHintType;
+
+    // What is on the clipboard now is never caught: only later changes are.
+    explicit ClipboardGuard(OnNewImage onNewImage,
+                            std::shared_ptr<Pasteboard> pasteboard = Pasteboard::general(),
+                            const Clock& clock = Clock::system(), QObject* parent = nullptr);
+    ~ClipboardGuard() override;
+
+    // Starts polling; what was copied while stopped is not caught. Does nothing while polling.
+    void start();
+    void stop();
+    bool isPolling() const;
+    // One look at the clipboard; the poll timer calls it.
+    void poll();
+
+    // Clears the clipboard and puts the PNG on it, with a TIFF copy when the bytes decode; the
+    // change counts as the system's own.
+    void writeImage(const QByteArray& png, ImageKind kind = ImageKind::clean);
+    // Plain text, marked as the system's own like an image.
+    void writeText(const QString& text);
+
+    // Until this moment, changes are passed over without being looked at.
+    std::optional<QDateTime> trustedUntil() const { return m_trustedUntil; }
+    void setTrustedUntil(std::optional<QDateTime> until) { m_trustedUntil = std::move(until); }
+    // trustedUntil = now + seconds; a later call replaces an earlier moment, also with an earlier one.
+    void trustFor(double seconds);
+
+    // False where other applications' copies cannot be seen (a Wayland session without XWayland,
+    // no display); the engine reports the clipboard as unguarded then.
+    bool canWatch() const;
+
+    Pasteboard& pasteboard() { return *m_pasteboard; }
+    qint64 lastChangeCount() const { return m_lastChangeCount; }
+    std::optional<qint64> ownChangeCount() const { return m_ownChangeCount; }
+
+private:
+    void markOwnWrite();
+    bool isOwnImage(const QByteArray& bytes) const;
+
+    std::shared_ptr<Pasteboard> m_pasteboard;
+    const Clock& m_clock;
+    QTimer* m_timer = nullptr;
+    qint64 m_lastChangeCount = 0;
+    std::optional<qint64> m_ownChangeCount;
+    std::optional<QDateTime> m_trustedUntil;
+    OnNewImage m_onNewImage;
+    // Digests of the image data of the system's own latest write: clipboard managers take over a
+    // selection when its owner changes and offer the same bytes again under a new owner.
+    QList<QByteArray> m_ownImageDigests;
+};

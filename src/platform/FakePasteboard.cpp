@@ -1,0 +1,26 @@
+#include "platform/FakePasteboard.h"
+
+QStringList FakePasteboard::types()
+{
+    ++m_reads;
+    QStringList result;
+    for (const auto& item : m_items)
+        result << item.first;
+    return result;
+}
+
+QByteArray FakePasteboard::data(const QString& type)
+{
+    ++m_reads;
+    for (const auto& item : m_items) {
+        if (item.first == type)
+            return item.second;
+    }
+    return {};
+}
+
+void FakePasteboard::write(const Items& items)
+{
+    m_items = items;
+    ++m_changeCount;
+}
