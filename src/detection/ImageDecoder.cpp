@@ -1,15 +1,187 @@
+#include "detection/ImageDecoder.h"
+
 #include "detection/Redactor.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace {
+
+std::nullopt_t failure(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return std::nullopt;
+}
+
+bool withinLimits(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width <= ImageDecoder::maximumSide &&
+           height <= ImageDecoder::maximumSide && width * height * 4 <= ImageDecoder::allocationLimitBytes;
+}
+
+// The formats that come in from screenshots, the clipboard and imports. Everything else (vector
+// images, icons, obscure formats) is refused rather than handed to a decoder nobody needs here.
+bool isAcceptedFormat(const QByteArray& format)
+{
+    static const QList<QByteArray> accepted{"png", "jpeg", "jpg", "tiff", "tif", "gif", "bmp", "webp"};
+    return accepted.contains(format.toLower());
+}
+
+bool isHeif(const QByteArray& bytes)
+{
+    const heif_filetype_result type = heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                          int(std::min<qsizetype>(bytes.size(), 64)));
+    return type == heif_filetype_yes_supported || type == heif_filetype_yes_unsupported;
+}
+
+QColorSpace heifColorSpace(const heif_image_handle* handle)
+{
+    switch (heif_image_handle_get_color_profile_type(handle)) {
+    case heif_color_profile_type_prof:
+    case heif_color_profile_type_rICC: {
+        const size_t size = heif_image_handle_get_raw_color_profile_size(handle);
+        if (size == 0 || size > (size_t(4) << 20))
+            return QColorSpace(QColorSpace::SRgb);
+        QByteArray profile(qsizetype(size), Qt::Uninitialized);
+        if (heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
+            return QColorSpace(QColorSpace::SRgb);
+        const QColorSpace space = QColorSpace::fromIccProfile(profile);
+        return space.isValid() ? space : QColorSpace(QColorSpace::SRgb);
+    }
+    case heif_color_profile_type_nclx: {
+        heif_color_profile_nclx* nclx = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
+            return QColorSpace(QColorSpace::SRgb);
+        const heif_color_primaries primaries = nclx->color_primaries;
+        heif_nclx_color_profile_free(nclx);
+        // Phones and Macs write Display P3 (SMPTE EG 432-1); everything else is read as sRGB.
+        if (primaries == heif_color_primaries_SMPTE_EG_432_1)
+            return QColorSpace(QColorSpace::DisplayP3);
+        return QColorSpace(QColorSpace::SRgb);
+    }
+    default:
+        return QColorSpace(QColorSpace::SRgb);
+    }
+}
+
+std::optional<QImage> decodeHeif(const QByteArray& bytes, QString* error)
+{
+    struct Release
+    {
+        void operator()(heif_context* context) const { heif_context_free(context); }
+        void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+        void operator()(heif_image* image) const { heif_image_release(image); }
+        void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+    };
+    const std::unique_ptr<heif_context, Release> context(heif_context_alloc());
+    if (!context)
+        return failure(error, QCoreApplication::translate("Redactor", "The image could not be decoded."));
+    heif_context_set_maximum_image_size_limit(context.get(), ImageDecoder::maximumSide);
+    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()),
+                                                   nullptr)
+            .code != heif_error_Ok)
+        return failure(error, QCoreApplication::translate(
+                                  "Redactor", "The image file is damaged or not a supported image."));
+
+    heif_image_handle* rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok || !rawHandle)
+        return failure(error, QCoreApplication::translate("Redactor", "The image file holds no image."));
+    const std::unique_ptr<heif_image_handle, Release> handle(rawHandle);
+
+    const int width = heif_image_handle_get_width(handle.get());
+    const int height = heif_image_handle_get_height(handle.get());
+    if (!withinLimits(width, height))
+        return failure(error, QCoreApplication::translate("Redactor", "The image is too large."));
+
+    const std::unique_ptr<heif_decoding_options, Release> options(heif_decoding_options_alloc());
+    // Pixels as stored: rotation and mirroring are left to whoever shows the image, as for every
+    // other format.
+    if (options)
+        options->ignore_transformations = 1;
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+    heif_image* rawImage = nullptr;
+    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get())
+                .code != heif_error_Ok ||
+        !rawImage)
+        return failure(error, QCoreApplication::translate("Redactor", "The image could not be decoded."));
+    const std::unique_ptr<heif_image, Release> decoded(rawImage);
+
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    const int planeWidth = heif_image_get_width(decoded.get(), heif_channel_interleaved);
+    const int planeHeight = heif_image_get_height(decoded.get(), heif_channel_interleaved);
+    if (!plane || !withinLimits(planeWidth, planeHeight) || stride < planeWidth * (alpha ? 4 : 3))
+        return failure(error, QCoreApplication::translate("Redactor", "The image could not be decoded."));
+
+    // The copy owns its pixels; libheif's buffer is released with `decoded`.
+    QImage image = QImage(plane, planeWidth, planeHeight, stride,
+                          alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
+                       .copy();
+    if (image.isNull())
+        return failure(error, QCoreApplication::translate("Redactor", "The image is too large."));
+    image.setColorSpace(heifColorSpace(handle.get()));
+    return image;
+}
+
+std::optional<QImage> decodeWithReader(const QByteArray& bytes, QString* error)
+{
+    QByteArray data = bytes; // shared, not copied
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    reader.setAllocationLimit(int(ImageDecoder::allocationLimitBytes >> 20));
+    if (!reader.canRead() || !isAcceptedFormat(reader.format()))
+        return failure(error, QCoreApplication::translate("Redactor", "The file is not a supported image."));
+    const QSize size = reader.size();
+    if (size.isValid() && !withinLimits(size.width(), size.height()))
+        return failure(error, QCoreApplication::translate("Redactor", "The image is too large."));
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return failure(error, QCoreApplication::translate(
+                                  "Redactor", "The image file is damaged or not a supported image."));
+    if (!withinLimits(image.width(), image.height()))
+        return failure(error, QCoreApplication::translate("Redactor", "The image is too large."));
+    return image;
+}
+
+} // namespace
 
 namespace Redactor {
 
 std::optional<QImage> decodeImage(const QByteArray& bytes, QString* error)
 {
-    return std::nullopt;
+    if (bytes.isEmpty())
+        return failure(error, QCoreApplication::translate("Redactor", "The file is empty."));
+    if (isHeif(bytes))
+        return decodeHeif(bytes, error);
+    return decodeWithReader(bytes, error);
 }
 
 std::optional<QImage> decodeImageFile(const QString& path, QString* error)
 {
-    return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(error, QCoreApplication::translate("Redactor", "The file could not be read: %1")
+                                  .arg(file.errorString()));
+    // A file far beyond any image that the limit lets through is not read into memory at all.
+    if (file.size() > ImageDecoder::allocationLimitBytes)
+        return failure(error, QCoreApplication::translate("Redactor", "The image is too large."));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(error, QCoreApplication::translate("Redactor", "The file could not be read: %1")
+                                  .arg(file.errorString()));
+    return decodeImage(bytes, error);
 }
 
 } // namespace Redactor
