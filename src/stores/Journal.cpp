@@ -1,0 +1,397 @@
+#include "stores/Journal.h"
+
+#include "detection/Json.h"
+#include "stores/StoreFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QString indexName = QStringLiteral("index.json");
+const QString originalName = QStringLiteral("original.png");
+const QString cleanName = QStringLiteral("clean.png");
+
+bool moveFolder(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+QString Journal::standardDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Kelvane/Journal");
+}
+
+QString Journal::standardExportDirectory()
+{
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return {};
+    return QDir::cleanPath(runtime + QStringLiteral("/Kelvane"));
+}
+
+Journal::Journal(QObject* parent)
+    : Journal(standardDirectory(), standardExportDirectory(), Clock::system(), parent)
+{
+}
+
+Journal::Journal(const QString& directory, const QString& exportDirectory, const Clock& clock,
+                 QObject* parent)
+    : QObject(parent), m_directory(QDir::cleanPath(directory)),
+      m_exportDirectory(exportDirectory.isEmpty() ? QString() : QDir::cleanPath(exportDirectory)),
+      m_clock(clock)
+{
+    StoreFiles::makePrivateFolder(m_directory);
+    // Deletions can be undone only until the application quits.
+    StoreFiles::removeRecursively(trashDirectory());
+    load();
+}
+
+void Journal::setEntries(const QList<JournalEntry>& entries)
+{
+    if (entries == m_entries)
+        return;
+    m_entries = entries;
+    Q_EMIT entriesChanged();
+}
+
+void Journal::editEntries(const std::function<void(QList<JournalEntry>&)>& edit)
+{
+    changeInPlace(edit);
+}
+
+void Journal::insertEntry(qsizetype index, const JournalEntry& entry)
+{
+    changeInPlace([&](QList<JournalEntry>& entries) {
+        entries.insert(std::clamp<qsizetype>(index, 0, entries.size()), entry);
+    });
+}
+
+std::optional<JournalEntry> Journal::entry(const QUuid& id) const
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    return m_entries.at(index);
+}
+
+QString Journal::entryDirectory(const QUuid& id) const
+{
+    return m_directory + QLatin1Char('/') + Json::uuidString(id);
+}
+
+QString Journal::fileURL(const QString& name, const QUuid& id) const
+{
+    return entryDirectory(id) + QLatin1Char('/') + name;
+}
+
+QString Journal::originalImageURL(const QUuid& id) const
+{
+    return fileURL(originalName, id);
+}
+
+QString Journal::cleanImageURL(const QUuid& id) const
+{
+    return fileURL(cleanName, id);
+}
+
+bool Journal::createEntryDirectory(const QUuid& id) const
+{
+    return StoreFiles::makePrivateFolder(entryDirectory(id));
+}
+
+void Journal::save()
+{
+    QJsonArray array;
+    for (const JournalEntry& entry : std::as_const(m_entries))
+        array.append(entry.toJson());
+    if (m_indexUnreadable && !setAsideUnreadableIndex())
+        return;
+    writeProtected(Json::encode(array), indexPath());
+}
+
+bool Journal::writeProtected(const QByteArray& data, const QString& path)
+{
+    const bool written = StoreFiles::writeAtomically(data, path, StoreFiles::privateFile);
+    QFile::setPermissions(path, StoreFiles::privateFile);
+    return written;
+}
+
+bool Journal::isInternalFile(const QString& path) const
+{
+    const QString candidate = StoreFiles::resolvedPath(path);
+    for (const QString& root : {m_directory, m_exportDirectory}) {
+        if (root.isEmpty())
+            continue;
+        QString prefix = StoreFiles::resolvedPath(root);
+        if (!prefix.endsWith(QLatin1Char('/')))
+            prefix += QLatin1Char('/');
+        if (candidate.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> Journal::exportCopy(const JournalEntry& entry) const
+{
+    if (m_exportDirectory.isEmpty() || !StoreFiles::makeSecureFolder(m_exportDirectory))
+        return std::nullopt;
+
+    QString base = entry.displayName;
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    // A name that only starts with a dot has no extension to drop.
+    if (dot > 0)
+        base.truncate(dot);
+    // The name comes from a file name, but it must never lead out of the export folder.
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+
+    QString suffix;
+    switch (entry.redactionState()) {
+    case RedactionState::full:
+        suffix = QStringLiteral(" (redacted)");
+        break;
+    case RedactionState::partial:
+        suffix = QStringLiteral(" (partly redacted)");
+        break;
+    case RedactionState::none:
+        break;
+    }
+    const QString destination = m_exportDirectory + QLatin1Char('/') + base + suffix + QStringLiteral(".png");
+    StoreFiles::removeRecursively(destination);
+    if (!QFile::copy(cleanImageURL(entry.id), destination))
+        return std::nullopt;
+    return destination;
+}
+
+void Journal::removeAll()
+{
+    for (const JournalEntry& entry : std::as_const(m_entries))
+        StoreFiles::removeRecursively(entryDirectory(entry.id));
+    setEntries({});
+    save();
+}
+
+QList<JournalEntry> Journal::deleteEntries(const QSet<QUuid>& ids)
+{
+    QList<JournalEntry> deleted;
+    for (const JournalEntry& entry : std::as_const(m_entries)) {
+        if (ids.contains(entry.id))
+            deleted.append(entry);
+    }
+    if (deleted.isEmpty())
+        return deleted;
+
+    StoreFiles::makePrivateFolder(trashDirectory());
+    for (const JournalEntry& entry : std::as_const(deleted)) {
+        const QString trashed = trashDirectory() + QLatin1Char('/') + Json::uuidString(entry.id);
+        StoreFiles::removeRecursively(trashed);
+        moveFolder(entryDirectory(entry.id), trashed);
+    }
+    changeInPlace([&](QList<JournalEntry>& entries) {
+        entries.removeIf([&](const JournalEntry& entry) { return ids.contains(entry.id); });
+    });
+    save();
+    return deleted;
+}
+
+void Journal::restore(const QList<JournalEntry>& entries)
+{
+    changeInPlace([&](QList<JournalEntry>& list) {
+        for (const JournalEntry& entry : entries) {
+            const bool present = std::any_of(list.cbegin(), list.cend(),
+                                             [&](const JournalEntry& other) { return other.id == entry.id; });
+            if (present)
+                continue;
+            moveFolder(trashDirectory() + QLatin1Char('/') + Json::uuidString(entry.id),
+                       entryDirectory(entry.id));
+            list.append(entry);
+        }
+        std::stable_sort(list.begin(), list.end(),
+                         [](const JournalEntry& a, const JournalEntry& b) { return a.date > b.date; });
+    });
+    save();
+}
+
+std::optional<JournalEntry> Journal::updateFindings(const QList<Finding>& findings, const QByteArray& png,
+                                                    const QUuid& id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    writeProtected(png, cleanImageURL(id));
+    changeInPlace([&](QList<JournalEntry>& entries) {
+        JournalEntry& entry = entries[index];
+        entry.findings = findings;
+        entry.disabledFindingIDs = QSet<QUuid>();
+        entry.revision = entry.revisionValue() + 1;
+    });
+    save();
+    return m_entries.at(index);
+}
+
+std::optional<JournalEntry> Journal::storeCleanImage(const QByteArray& png, const QUuid& id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    // The file comes first: whoever sees the new revision must find the new image.
+    writeProtected(png, cleanImageURL(id));
+    changeInPlace([&](QList<JournalEntry>& entries) {
+        JournalEntry& entry = entries[index];
+        entry.revision = entry.revisionValue() + 1;
+    });
+    save();
+    return m_entries.at(index);
+}
+
+void Journal::setDisabledFindingIDs(const std::optional<QSet<QUuid>>& ids, const QUuid& id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    changeInPlace([&](QList<JournalEntry>& entries) { entries[index].disabledFindingIDs = ids; });
+    save();
+}
+
+void Journal::setStyle(const std::optional<RedactionStyle>& style, const QUuid& id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    changeInPlace([&](QList<JournalEntry>& entries) { entries[index].style = style; });
+    save();
+}
+
+void Journal::setCleanCopyPath(const std::optional<QString>& path, const QUuid& id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    changeInPlace([&](QList<JournalEntry>& entries) { entries[index].cleanCopyPath = path; });
+    save();
+}
+
+Journal::ReconcileResult Journal::reconcile()
+{
+    QSet<QUuid> missing;
+    for (const JournalEntry& entry : std::as_const(m_entries)) {
+        if (!QFileInfo::exists(originalImageURL(entry.id)))
+            missing.insert(entry.id);
+    }
+    ReconcileResult result;
+    result.removedCount = missing.size();
+    if (!missing.isEmpty()) {
+        for (const QUuid& id : std::as_const(missing))
+            StoreFiles::removeRecursively(entryDirectory(id));
+        changeInPlace([&](QList<JournalEntry>& entries) {
+            entries.removeIf([&](const JournalEntry& entry) { return missing.contains(entry.id); });
+        });
+        save();
+    }
+    for (const JournalEntry& entry : std::as_const(m_entries)) {
+        if (!QFileInfo::exists(cleanImageURL(entry.id)))
+            result.needsCleanImage.append(entry);
+    }
+    return result;
+}
+
+void Journal::prune(double ageLimitSeconds)
+{
+    const QDateTime cutoff = m_clock.now().addMSecs(-qint64(std::llround(ageLimitSeconds * 1000.0)));
+    const auto isOld = [&](const JournalEntry& entry) { return entry.date < cutoff; };
+    if (std::none_of(m_entries.cbegin(), m_entries.cend(), isOld))
+        return;
+    for (const JournalEntry& entry : std::as_const(m_entries)) {
+        if (isOld(entry))
+            StoreFiles::removeRecursively(entryDirectory(entry.id));
+    }
+    changeInPlace([&](QList<JournalEntry>& entries) { entries.removeIf(isOld); });
+    save();
+}
+
+void Journal::load()
+{
+    QFile file(indexPath());
+    if (!file.exists())
+        return;
+    std::optional<QList<JournalEntry>> decoded;
+    if (file.open(QIODevice::ReadOnly)) {
+        const auto document = Json::decode(file.readAll());
+        if (document && document->isArray()) {
+            decoded.emplace();
+            for (const QJsonValue& element : document->toArray()) {
+                auto entry = element.isObject() ? JournalEntry::fromJson(element.toObject()) : std::nullopt;
+                if (!entry) {
+                    decoded.reset();
+                    break;
+                }
+                decoded->append(std::move(*entry));
+            }
+        }
+    }
+    if (!decoded) {
+        // The journal starts empty, but the file still lists originals on disk: keep it until the
+        // first save would replace it, then move it aside.
+        m_indexUnreadable = true;
+        return;
+    }
+    QList<JournalEntry> kept;
+    for (JournalEntry& entry : *decoded) {
+        if (QFileInfo(entryDirectory(entry.id)).isDir())
+            kept.append(std::move(entry));
+    }
+    setEntries(kept);
+}
+
+QString Journal::trashDirectory() const
+{
+    return m_directory + QStringLiteral("/.trash");
+}
+
+QString Journal::indexPath() const
+{
+    return m_directory + QLatin1Char('/') + indexName;
+}
+
+bool Journal::setAsideUnreadableIndex()
+{
+    const QString source = indexPath();
+    if (!QFileInfo::exists(source)) {
+        m_indexUnreadable = false;
+        return true;
+    }
+    QString target = source + QStringLiteral(".unreadable");
+    for (int attempt = 2; QFileInfo::exists(target); ++attempt)
+        target = source + QStringLiteral(".unreadable-") + QString::number(attempt);
+    if (!moveFolder(source, target))
+        return false;
+    m_indexUnreadable = false;
+    return true;
+}
+
+void Journal::changeInPlace(const std::function<void(QList<JournalEntry>&)>& edit)
+{
+    edit(m_entries);
+    Q_EMIT entriesChanged();
+}
+
+qsizetype Journal::indexOf(const QUuid& id) const
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).id == id)
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// The store of caught images. Keeps the list of entries (newest first) in memory, mirrors it in
+// index.json and owns the Journal folder, in which every entry has a folder named by its UUID
+// holding original.png and clean.png. Lives on the GUI thread; every operation, file work
+// included, runs there synchronously. File-system errors are ignored and the operation goes on:
+// the store reports nothing to its callers, except that exportCopy returns nothing on failure.
+
+#include "detection/Clock.h"
+#include "detection/Finding.h"
+#include "detection/RedactionStyle.h"
+#include "stores/JournalEntry.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+class Journal : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<JournalEntry> entries READ entries WRITE setEntries NOTIFY entriesChanged)
+
+public:
+    struct ReconcileResult
+    {
+        // Entries dropped because their original.png is gone.
+        qsizetype removedCount = 0;
+        // Entries kept whose clean.png is missing; the engine renders them again.
+        QList<JournalEntry> needsCleanImage;
+    };
+
+    // $XDG_DATA_HOME/Kelvane/Journal
+    static QString standardDirectory();
+    // $XDG_RUNTIME_DIR/Kelvane: private to the user, unlike /tmp, because a partly redacted copy
+    // still shows secrets. Empty when the session has no runtime folder.
+    static QString standardExportDirectory();
+
+    // Creates the folder (0700), removes .trash and loads index.json.
+    explicit Journal(QObject* parent = nullptr);
+    Journal(const QString& directory, const QString& exportDirectory, const Clock& clock = Clock::system(),
+            QObject* parent = nullptr);
+
+    QString directory() const { return m_directory; }
+    QString exportDirectory() const { return m_exportDirectory; }
+
+    const QList<JournalEntry>& entries() const { return m_entries; }
+    // Notifies only when the new list differs. Does not save.
+    void setEntries(const QList<JournalEntry>& entries);
+    // An in-place change (for example inserting a new entry at index 0): always notifies. Does not
+    // save; the caller saves.
+    void editEntries(const std::function<void(QList<JournalEntry>&)>& edit);
+    void insertEntry(qsizetype index, const JournalEntry& entry);
+    // The first entry with that id.
+    std::optional<JournalEntry> entry(const QUuid& id) const;
+
+    // Local paths inside the Journal folder: <folder>/<UUID>/<name>.
+    QString entryDirectory(const QUuid& id) const;
+    QString fileURL(const QString& name, const QUuid& id) const;
+    QString originalImageURL(const QUuid& id) const;
+    QString cleanImageURL(const QUuid& id) const;
+    // Creates an entry's folder (0700) with any missing folders above it.
+    bool createEntryDirectory(const QUuid& id) const;
+
+    // Writes index.json from the entries.
+    void save();
+    // Atomic write, then permissions 0600 (also when the write failed). Returns whether the data
+    // were written.
+    static bool writeProtected(const QByteArray& data, const QString& path);
+
+    // Whether the file lies inside the Journal folder or the export folder (links resolved).
+    bool isInternalFile(const QString& path) const;
+    // Copies the entry's clean.png into the export folder as "<name> (redacted).png" and the like,
+    // replacing an earlier copy of that name. Nothing when the copy fails.
+    std::optional<QString> exportCopy(const JournalEntry& entry) const;
+    // Deletes every entry and its folder, then saves an empty index.
+    void removeAll();
+
+    // Moves the entries' folders into .trash (so that the deletion can be undone until the
+    // application quits) and drops them. Returns them in journal order; saves when any matched.
+    QList<JournalEntry> deleteEntries(const QSet<QUuid>& ids);
+    // Brings deleted entries back from .trash, skips ids still in the journal, sorts newest first
+    // and saves.
+    void restore(const QList<JournalEntry>& entries);
+    // After a rescan: writes clean.png, replaces the findings, covers all of them and raises the
+    // revision. Nothing when no entry has the id.
+    std::optional<JournalEntry> updateFindings(const QList<Finding>& findings, const QByteArray& png,
+                                               const QUuid& id);
+    // Writes clean.png and raises the revision. Nothing when no entry has the id.
+    std::optional<JournalEntry> storeCleanImage(const QByteArray& png, const QUuid& id);
+    void setDisabledFindingIDs(const std::optional<QSet<QUuid>>& ids, const QUuid& id);
+    // An absent style means the default style.
+    void setStyle(const std::optional<RedactionStyle>& style, const QUuid& id);
+    void setCleanCopyPath(const std::optional<QString>& path, const QUuid& id);
+    // Drops entries whose original.png is gone; lists those whose clean.png is gone.
+    ReconcileResult reconcile();
+    // Drops entries dated strictly earlier than now minus `ageLimitSeconds`.
+    void prune(double ageLimitSeconds);
+
+Q_SIGNALS:
+    void entriesChanged();
+
+private:
+    void load();
+    QString trashDirectory() const;
+    QString indexPath() const;
+    // Moves an index.json that could not be read out of the way before it would be overwritten.
+    bool setAsideUnreadableIndex();
+    void changeInPlace(const std::function<void(QList<JournalEntry>&)>& edit);
+    qsizetype indexOf(const QUuid& id) const;
+
+    QString m_directory;
+    QString m_exportDirectory;
+    const Clock& m_clock;
+    QList<JournalEntry> m_entries;
+    bool m_indexUnreadable = false;
+};

@@ -1,0 +1,520 @@
+#include "stores/Preferences.h"
+
+#include "detection/Json.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace Keys {
+const QString paused = QStringLiteral("paused");
+const QString guardsScreenshotFolder = QStringLiteral("guards.screenshotFolder");
+const QString guardsDownloads = QStringLiteral("guards.downloads");
+const QString guardsClipboard = QStringLiteral("guards.clipboard");
+const QString extraFolders = QStringLiteral("guards.extraFolders");
+const QString copiesCleanImage = QStringLiteral("copiesCleanImage");
+const QString showsNotifications = QStringLiteral("showsNotifications");
+const QString fileHandling = QStringLiteral("fileHandling");
+const QString retention = QStringLiteral("journalRetentionHours");
+const QString hasFinishedSetup = QStringLiteral("hasFinishedSetup");
+const QString appearance = QStringLiteral("appearance");
+const QString disabledRuleIDs = QStringLiteral("disabledRuleIDs");
+const QString enabledOptInRuleIDs = QStringLiteral("enabledOptInRuleIDs");
+const QString customRules = QStringLiteral("customRules");
+const QString redactionStyle = QStringLiteral("redactionStyle");
+const QString detectorPatterns = QStringLiteral("detectorPatterns");
+// Only ever read: overrides from before patterns had kinds, as plain expressions.
+const QString legacyPatternOverrides = QStringLiteral("patternOverrides");
+} // namespace Keys
+
+namespace {
+
+// The values a key has until it is first written; never written to the file by reading.
+const QHash<QString, QVariant>& registeredDefaults()
+{
+    static const QHash<QString, QVariant> defaults{
+        {Keys::guardsScreenshotFolder, true},
+        {Keys::guardsDownloads, false},
+        {Keys::guardsClipboard, true},
+        {Keys::copiesCleanImage, true},
+        {Keys::showsNotifications, true},
+        {Keys::fileHandling, QStringLiteral("replace")},
+        {Keys::retention, 24},
+    };
+    return defaults;
+}
+
+bool isFinite(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return std::isfinite(value.toDouble());
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray()) {
+            if (!isFinite(element))
+                return false;
+        }
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (!isFinite(it.value()))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QList<DetectorPattern>> decodePatterns(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QList<DetectorPattern> patterns;
+    for (const QJsonValue& element : value.toArray()) {
+        auto pattern = element.isObject() ? DetectorPattern::fromJson(element.toObject()) : std::nullopt;
+        if (!pattern)
+            return std::nullopt;
+        patterns.append(std::move(*pattern));
+    }
+    return patterns;
+}
+
+std::optional<PatternOverrides> decodeOverrides(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    PatternOverrides overrides;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        auto patterns = decodePatterns(it.value());
+        if (!patterns)
+            return std::nullopt;
+        overrides.insert(it.key(), std::move(*patterns));
+    }
+    return overrides;
+}
+
+// {detector id: [expression, ...]}, each expression becoming a pattern of kind `regex`.
+std::optional<PatternOverrides> decodeLegacyOverrides(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    PatternOverrides overrides;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (!it.value().isArray())
+            return std::nullopt;
+        QList<DetectorPattern> patterns;
+        for (const QJsonValue& element : it.value().toArray()) {
+            if (!element.isString())
+                return std::nullopt;
+            patterns.append(DetectorPattern::fromRegex(element.toString()));
+        }
+        overrides.insert(it.key(), std::move(patterns));
+    }
+    return overrides;
+}
+
+std::optional<QList<CustomRule>> decodeCustomRules(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QList<CustomRule> rules;
+    for (const QJsonValue& element : value.toArray()) {
+        auto rule = element.isObject() ? CustomRule::fromJson(element.toObject()) : std::nullopt;
+        if (!rule)
+            return std::nullopt;
+        rules.append(std::move(*rule));
+    }
+    return rules;
+}
+
+QStringList sorted(const QSet<QString>& set)
+{
+    return QStringList(set.cbegin(), set.cend());
+}
+
+} // namespace
+
+Preferences::Preferences(const QString& settingsPath, QObject* parent)
+    : QObject(parent), m_settings(SettingsFile::open(settingsPath))
+{
+    read();
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::read()
+{
+    const QSettings& s = *m_settings;
+    const auto flag = [&](const QString& key) {
+        return SettingsFile::boolValue(s, key).value_or(registeredDefaults().value(key, false).toBool());
+    };
+    m_isPaused = flag(Keys::paused);
+    m_guardsScreenshotFolder = flag(Keys::guardsScreenshotFolder);
+    m_guardsDownloads = flag(Keys::guardsDownloads);
+    m_guardsClipboard = flag(Keys::guardsClipboard);
+    m_copiesCleanImage = flag(Keys::copiesCleanImage);
+    m_showsNotifications = flag(Keys::showsNotifications);
+    m_hasFinishedSetup = flag(Keys::hasFinishedSetup);
+
+    m_extraFolders = SettingsFile::stringArray(s, Keys::extraFolders).value_or(QStringList());
+
+    const QString handling = SettingsFile::stringValue(s, Keys::fileHandling)
+                                 .value_or(registeredDefaults().value(Keys::fileHandling).toString());
+    m_fileHandling = handling == QLatin1String("keepBoth") ? FileHandling::keepBoth : FileHandling::replace;
+
+    const qint64 hours = SettingsFile::integerValue(s, Keys::retention)
+                             .value_or(registeredDefaults().value(Keys::retention).toLongLong());
+    m_retention = journalRetentionFromRawValue(hours).value_or(JournalRetention::oneDay);
+
+    const QString appearance = SettingsFile::stringValue(s, Keys::appearance).value_or(QString());
+    m_appearance = appAppearanceFromRawValue(appearance).value_or(AppAppearance::system);
+
+    const auto stringSet = [&](const QString& key) {
+        const QStringList strings = SettingsFile::stringArray(s, key).value_or(QStringList());
+        return QSet<QString>(strings.cbegin(), strings.cend());
+    };
+    m_disabledRuleIDs = stringSet(Keys::disabledRuleIDs);
+    m_enabledOptInRuleIDs = stringSet(Keys::enabledOptInRuleIDs);
+
+    const auto rules = loadJSON(Keys::customRules);
+    m_customRules = rules ? decodeCustomRules(*rules).value_or(QList<CustomRule>()) : QList<CustomRule>();
+
+    // The migrated legacy overrides stay in memory until the overrides next change.
+    std::optional<PatternOverrides> overrides;
+    if (const auto current = loadJSON(Keys::detectorPatterns))
+        overrides = decodeOverrides(*current);
+    if (!overrides) {
+        if (const auto legacy = loadJSON(Keys::legacyPatternOverrides))
+            overrides = decodeLegacyOverrides(*legacy);
+    }
+    m_patternOverrides = overrides.value_or(PatternOverrides());
+
+    const auto style = loadJSON(Keys::redactionStyle);
+    const auto decodedStyle =
+        style && style->isObject() ? RedactionStyle::fromJson(style->toObject()) : std::nullopt;
+    m_redactionStyle = decodedStyle.value_or(RedactionStyle::defaultStyle());
+}
+
+template <typename T>
+void Preferences::assign(T& field, const T& value, void (Preferences::*write)(),
+                         void (Preferences::*changed)())
+{
+    const bool differs = !(field == value);
+    field = value;
+    (this->*write)();
+    if (differs)
+        Q_EMIT(this->*changed)();
+}
+
+template <typename T>
+void Preferences::edit(T& field, const std::function<void(T&)>& change, void (Preferences::*write)(),
+                       void (Preferences::*changed)())
+{
+    change(field);
+    (this->*write)();
+    Q_EMIT(this->*changed)();
+}
+
+void Preferences::setIsPaused(bool value)
+{
+    assign(m_isPaused, value, &Preferences::writeIsPaused, &Preferences::isPausedChanged);
+}
+
+void Preferences::setGuardsScreenshotFolder(bool value)
+{
+    assign(m_guardsScreenshotFolder, value, &Preferences::writeGuardsScreenshotFolder,
+           &Preferences::guardsScreenshotFolderChanged);
+}
+
+void Preferences::setGuardsDownloads(bool value)
+{
+    assign(m_guardsDownloads, value, &Preferences::writeGuardsDownloads,
+           &Preferences::guardsDownloadsChanged);
+}
+
+void Preferences::setGuardsClipboard(bool value)
+{
+    assign(m_guardsClipboard, value, &Preferences::writeGuardsClipboard,
+           &Preferences::guardsClipboardChanged);
+}
+
+void Preferences::setExtraFolders(const QStringList& value)
+{
+    assign(m_extraFolders, value, &Preferences::writeExtraFolders, &Preferences::extraFoldersChanged);
+}
+
+void Preferences::editExtraFolders(const std::function<void(QStringList&)>& change)
+{
+    edit(m_extraFolders, change, &Preferences::writeExtraFolders, &Preferences::extraFoldersChanged);
+}
+
+void Preferences::setCopiesCleanImage(bool value)
+{
+    assign(m_copiesCleanImage, value, &Preferences::writeCopiesCleanImage,
+           &Preferences::copiesCleanImageChanged);
+}
+
+void Preferences::setShowsNotifications(bool value)
+{
+    assign(m_showsNotifications, value, &Preferences::writeShowsNotifications,
+           &Preferences::showsNotificationsChanged);
+}
+
+void Preferences::setFileHandling(FileHandling value)
+{
+    assign(m_fileHandling, value, &Preferences::writeFileHandling, &Preferences::fileHandlingChanged);
+}
+
+void Preferences::setRetention(JournalRetention value)
+{
+    assign(m_retention, value, &Preferences::writeRetention, &Preferences::retentionChanged);
+}
+
+void Preferences::setHasFinishedSetup(bool value)
+{
+    assign(m_hasFinishedSetup, value, &Preferences::writeHasFinishedSetup,
+           &Preferences::hasFinishedSetupChanged);
+}
+
+void Preferences::setAppearance(AppAppearance value)
+{
+    assign(m_appearance, value, &Preferences::writeAppearance, &Preferences::appearanceChanged);
+}
+
+void Preferences::setDisabledRuleIDs(const QSet<QString>& value)
+{
+    assign(m_disabledRuleIDs, value, &Preferences::writeDisabledRuleIDs,
+           &Preferences::disabledRuleIDsChanged);
+}
+
+void Preferences::editDisabledRuleIDs(const std::function<void(QSet<QString>&)>& change)
+{
+    edit(m_disabledRuleIDs, change, &Preferences::writeDisabledRuleIDs, &Preferences::disabledRuleIDsChanged);
+}
+
+void Preferences::setEnabledOptInRuleIDs(const QSet<QString>& value)
+{
+    assign(m_enabledOptInRuleIDs, value, &Preferences::writeEnabledOptInRuleIDs,
+           &Preferences::enabledOptInRuleIDsChanged);
+}
+
+void Preferences::editEnabledOptInRuleIDs(const std::function<void(QSet<QString>&)>& change)
+{
+    edit(m_enabledOptInRuleIDs, change, &Preferences::writeEnabledOptInRuleIDs,
+         &Preferences::enabledOptInRuleIDsChanged);
+}
+
+void Preferences::setCustomRules(const QList<CustomRule>& value)
+{
+    assign(m_customRules, value, &Preferences::writeCustomRules, &Preferences::customRulesChanged);
+}
+
+void Preferences::editCustomRules(const std::function<void(QList<CustomRule>&)>& change)
+{
+    edit(m_customRules, change, &Preferences::writeCustomRules, &Preferences::customRulesChanged);
+}
+
+void Preferences::setRedactionStyle(const RedactionStyle& value)
+{
+    assign(m_redactionStyle, value, &Preferences::writeRedactionStyle, &Preferences::redactionStyleChanged);
+}
+
+void Preferences::setPatternOverrides(const PatternOverrides& value)
+{
+    assign(m_patternOverrides, value, &Preferences::writePatternOverrides,
+           &Preferences::patternOverridesChanged);
+}
+
+void Preferences::editPatternOverrides(const std::function<void(PatternOverrides&)>& change)
+{
+    edit(m_patternOverrides, change, &Preferences::writePatternOverrides,
+         &Preferences::patternOverridesChanged);
+}
+
+void Preferences::applyAppearance() const
+{
+    apply(m_appearance);
+}
+
+void Preferences::writeIsPaused()
+{
+    m_settings->setValue(Keys::paused, m_isPaused);
+}
+
+void Preferences::writeGuardsScreenshotFolder()
+{
+    m_settings->setValue(Keys::guardsScreenshotFolder, m_guardsScreenshotFolder);
+}
+
+void Preferences::writeGuardsDownloads()
+{
+    m_settings->setValue(Keys::guardsDownloads, m_guardsDownloads);
+}
+
+void Preferences::writeGuardsClipboard()
+{
+    m_settings->setValue(Keys::guardsClipboard, m_guardsClipboard);
+}
+
+void Preferences::writeExtraFolders()
+{
+    SettingsFile::setStringArray(*m_settings, Keys::extraFolders, m_extraFolders);
+}
+
+void Preferences::writeCopiesCleanImage()
+{
+    m_settings->setValue(Keys::copiesCleanImage, m_copiesCleanImage);
+}
+
+void Preferences::writeShowsNotifications()
+{
+    m_settings->setValue(Keys::showsNotifications, m_showsNotifications);
+}
+
+void Preferences::writeFileHandling()
+{
+    m_settings->setValue(Keys::fileHandling, rawValue(m_fileHandling));
+}
+
+void Preferences::writeRetention()
+{
+    m_settings->setValue(Keys::retention, rawValue(m_retention));
+}
+
+void Preferences::writeHasFinishedSetup()
+{
+    m_settings->setValue(Keys::hasFinishedSetup, m_hasFinishedSetup);
+}
+
+void Preferences::writeAppearance()
+{
+    m_settings->setValue(Keys::appearance, rawValue(m_appearance));
+    // Applied after every write, also when the value did not change.
+    applyAppearance();
+}
+
+void Preferences::writeDisabledRuleIDs()
+{
+    SettingsFile::setStringArray(*m_settings, Keys::disabledRuleIDs, sorted(m_disabledRuleIDs));
+}
+
+void Preferences::writeEnabledOptInRuleIDs()
+{
+    SettingsFile::setStringArray(*m_settings, Keys::enabledOptInRuleIDs, sorted(m_enabledOptInRuleIDs));
+}
+
+void Preferences::writeCustomRules()
+{
+    QJsonArray array;
+    for (const CustomRule& rule : std::as_const(m_customRules))
+        array.append(rule.toJson());
+    storeJSON(array, Keys::customRules);
+}
+
+void Preferences::writeRedactionStyle()
+{
+    storeJSON(m_redactionStyle.toJson(), Keys::redactionStyle);
+}
+
+void Preferences::writePatternOverrides()
+{
+    QJsonObject object;
+    for (auto it = m_patternOverrides.cbegin(); it != m_patternOverrides.cend(); ++it) {
+        QJsonArray patterns;
+        for (const DetectorPattern& pattern : it.value())
+            patterns.append(pattern.toJson());
+        object.insert(it.key(), patterns);
+    }
+    storeJSON(object, Keys::detectorPatterns);
+}
+
+void Preferences::storeJSON(const QJsonValue& value, const QString& key)
+{
+    // JSON has no form for a number that is not finite; such a value is not stored at all, so the
+    // next launch starts from the property's fallback.
+    if (!isFinite(value)) {
+        m_settings->remove(key);
+        return;
+    }
+    const QByteArray data = value.isArray() ? Json::encode(value.toArray()) : Json::encode(value.toObject());
+    SettingsFile::setData(*m_settings, key, data);
+}
+
+std::optional<QJsonValue> Preferences::loadJSON(const QString& key) const
+{
+    const auto data = SettingsFile::dataValue(*m_settings, key);
+    if (!data)
+        return std::nullopt;
+    return Json::decode(*data);
+}
+
+bool Preferences::isRuleEnabled(const SecretRule& rule) const
+{
+    return rule.enabledByDefault ? !m_disabledRuleIDs.contains(rule.id)
+                                 : m_enabledOptInRuleIDs.contains(rule.id);
+}
+
+SecretScanner Preferences::makeScanner() const
+{
+    QList<SecretRule> rules;
+    for (const SecretRule& builtIn : SecretRule::builtIn()) {
+        if (!isRuleEnabled(builtIn))
+            continue;
+        SecretRule rule = builtIn;
+        // Only the expressions change; the detector keeps its defaults, validator and scope.
+        const auto override = m_patternOverrides.constFind(rule.id);
+        if (override != m_patternOverrides.cend())
+            rule.regexes = SecretRule::compile(override.value());
+        rules.append(std::move(rule));
+    }
+    QList<SecretRule> allowRules;
+    for (const CustomRule& custom : m_customRules) {
+        if (!custom.isEnabled)
+            continue;
+        auto detector = custom.secretRule();
+        if (!detector)
+            continue;
+        if (custom.action == RuleAction::blackOut)
+            rules.append(std::move(*detector));
+        else
+            allowRules.append(std::move(*detector));
+    }
+    // The scanner sorts the black-out rules by category priority; allow rules keep their order.
+    return SecretScanner(std::move(rules), std::move(allowRules));
+}
+
+void Preferences::setRuleEnabled(bool on, const SecretRule& rule)
+{
+    const auto toggle = [&](QSet<QString>& ids, bool member) {
+        if (member)
+            ids.insert(rule.id);
+        else
+            ids.remove(rule.id);
+    };
+    if (rule.enabledByDefault)
+        editDisabledRuleIDs([&](QSet<QString>& ids) { toggle(ids, !on); });
+    else
+        editEnabledOptInRuleIDs([&](QSet<QString>& ids) { toggle(ids, on); });
+}
+
+QList<DetectorPattern> Preferences::patterns(const SecretRule& rule) const
+{
+    return m_patternOverrides.value(rule.id, rule.defaultPatterns);
+}
+
+void Preferences::setPatterns(const QList<DetectorPattern>& patterns, const SecretRule& rule)
+{
+    editPatternOverrides([&](PatternOverrides& overrides) {
+        if (patterns == rule.defaultPatterns)
+            overrides.remove(rule.id);
+        else
+            overrides.insert(rule.id, patterns);
+    });
+}
+
+void Preferences::resetPatterns(const SecretRule& rule)
+{
+    editPatternOverrides([&](PatternOverrides& overrides) { overrides.remove(rule.id); });
+}

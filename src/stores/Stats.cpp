@@ -1,0 +1,132 @@
+#include "stores/Stats.h"
+
+#include "detection/Json.h"
+
+#include <QRegularExpression>
+
+namespace {
+const QString daysKey = QStringLiteral("stats.days");
+}
+
+Stats::Stats(const QString& settingsPath, const Clock& clock, const QTimeZone& timeZone, QObject* parent)
+    : QObject(parent), m_settings(SettingsFile::open(settingsPath)), m_clock(clock), m_timeZone(timeZone)
+{
+    const auto data = SettingsFile::dataValue(*m_settings, daysKey);
+    const auto document = data ? Json::decode(*data) : std::nullopt;
+    if (!document || !document->isObject())
+        return;
+    const QJsonObject object = document->toObject();
+    QMap<QString, DayStats> days;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const auto day = it->isObject() ? DayStats::fromJson(it->toObject()) : std::nullopt;
+        // One bad record makes the whole map unreadable; it stays stored until the next record.
+        if (!day)
+            return;
+        days.insert(it.key(), *day);
+    }
+    m_days = days;
+}
+
+Stats::~Stats() = default;
+
+void Stats::setDays(const QMap<QString, DayStats>& days)
+{
+    if (days == m_days)
+        return;
+    m_days = days;
+    Q_EMIT daysChanged();
+}
+
+void Stats::recordScan()
+{
+    record([](DayStats& day) { day.scanned += 1; });
+}
+
+void Stats::recordCatch(const QList<Finding>& findings)
+{
+    record([&](DayStats& day) { day.addCatch(findings); });
+}
+
+DayStats Stats::monthTotals() const
+{
+    const QDate today = m_clock.now().toTimeZone(m_timeZone).date();
+    DayStats totals;
+    for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+        const auto start = dayStart(it.key());
+        if (!start)
+            continue;
+        const QDate date = start->toTimeZone(m_timeZone).date();
+        if (date.year() == today.year() && date.month() == today.month())
+            totals.add(it.value());
+    }
+    return totals;
+}
+
+QList<QPair<QDateTime, DayStats>> Stats::lastDays(int n) const
+{
+    QList<QPair<QDateTime, DayStats>> result;
+    const QDate today = m_clock.now().toTimeZone(m_timeZone).date();
+    for (int offset = -(n - 1); offset <= 0; ++offset) {
+        const QDate date = today.addDays(offset);
+        const QDateTime start = date.startOfDay(m_timeZone);
+        if (!date.isValid() || !start.isValid())
+            continue;
+        result.append({start, m_days.value(dayKey(start))});
+    }
+    return result;
+}
+
+QString Stats::dayKey(const QDateTime& date) const
+{
+    return date.toTimeZone(m_timeZone).date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+std::optional<QDateTime> Stats::dayStart(const QString& key) const
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (!form.match(key).hasMatch())
+        return std::nullopt;
+    const QDate date = QDate::fromString(key, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    const QDateTime start = date.startOfDay(m_timeZone);
+    if (!start.isValid())
+        return std::nullopt;
+    return start;
+}
+
+void Stats::record(const std::function<void(DayStats&)>& change)
+{
+    const QString today = dayKey(m_clock.now());
+    DayStats day = m_days.value(today);
+    change(day);
+    m_days.insert(today, day);
+    Q_EMIT daysChanged();
+    dropOldDays();
+    write();
+}
+
+void Stats::dropOldDays()
+{
+    // The same time of day, 90 calendar days earlier.
+    const QDateTime now = m_clock.now().toTimeZone(m_timeZone);
+    const QDateTime cutoff = now.addDays(-keptDays);
+    if (!cutoff.isValid())
+        return;
+    QMap<QString, DayStats> kept;
+    for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+        // A key that is not a date counts as today and stays.
+        const QDateTime date = dayStart(it.key()).value_or(now);
+        if (date >= cutoff)
+            kept.insert(it.key(), it.value());
+    }
+    setDays(kept);
+}
+
+void Stats::write()
+{
+    QJsonObject object;
+    for (auto it = m_days.cbegin(); it != m_days.cend(); ++it)
+        object.insert(it.key(), it.value().toJson());
+    SettingsFile::setData(*m_settings, daysKey, Json::encode(object));
+}
