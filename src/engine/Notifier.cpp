@@ -1,0 +1,110 @@
+#include "engine/Notifier.h"
+
+#include "stores/JournalEntry.h"
+
+#include <QCoreApplication>
+
+const QString Notifier::categoryIdentifier = QStringLiteral("catch");
+const QString Notifier::restoreActionIdentifier = QStringLiteral("restore");
+const QString Notifier::reviewActionIdentifier = QStringLiteral("review");
+const QString Notifier::defaultActionIdentifier = QStringLiteral("default");
+
+namespace {
+
+const QString applicationName = QStringLiteral("Kelvane");
+const QString desktopEntry = QStringLiteral("com.quenby.Kelvane");
+// Freedesktop urgency "normal": shown as a banner, not held on screen like a critical one.
+constexpr uchar normalUrgency = 1;
+
+} // namespace
+
+Notifier::Notifier(std::shared_ptr<NotificationServer> center, QObject* parent)
+    : QObject(parent), m_center(std::move(center))
+{
+}
+
+void Notifier::configure()
+{
+    if (m_configured)
+        return;
+    m_configured = true;
+    connect(m_center.get(), &NotificationServer::actionInvoked, this, &Notifier::handleAction);
+    // Another server numbers its notifications afresh; an old id could now be someone else's.
+    connect(m_center.get(), &NotificationServer::serverChanged, this, [this] { m_entries.clear(); });
+}
+
+void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard)
+{
+    deliver(entry.id, catchTitle(entry.findingCount()),
+            catchBody(entry.summary(), entry.source, copiedToClipboard));
+}
+
+QFuture<bool> Notifier::isAuthorized()
+{
+    return m_center->capabilities().then(this, [](const std::optional<QStringList>& capabilities) {
+        return capabilities && capabilities->contains(QStringLiteral("actions"));
+    });
+}
+
+QFuture<bool> Notifier::isDenied()
+{
+    return QtFuture::makeReadyFuture(false);
+}
+
+QString Notifier::catchTitle(qsizetype findingCount)
+{
+    if (findingCount == 1)
+        return QCoreApplication::translate("Notifier", "1 secret blacked out");
+    return QCoreApplication::translate("Notifier", "%1 secrets blacked out").arg(findingCount);
+}
+
+QString Notifier::catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard)
+{
+    if (source == CaptureSource::clipboard)
+        return QCoreApplication::translate("Notifier", "%1. Your clipboard now holds the clean copy.")
+            .arg(summary);
+    if (copiedToClipboard)
+        return QCoreApplication::translate("Notifier", "%1. Clean copy is on your clipboard, ready to paste.")
+            .arg(summary);
+    return QCoreApplication::translate("Notifier", "%1. The screenshot file is now clean.").arg(summary);
+}
+
+void Notifier::deliver(const QUuid& entryID, const QString& title, const QString& body)
+{
+    // Capabilities first: a server with "body-markup" reads the body as markup, and finding titles
+    // come from the user's own rules.
+    m_center->capabilities().then(this, [this, entryID, title,
+                                         body](const std::optional<QStringList>& capabilities) {
+        if (!capabilities)
+            return;
+        NotificationServer::Notification notification;
+        notification.appName = applicationName;
+        notification.appIcon = desktopEntry;
+        notification.summary = title;
+        notification.body =
+            capabilities->contains(QStringLiteral("body-markup")) ? body.toHtmlEscaped() : body;
+        notification.actions = {defaultActionIdentifier, QCoreApplication::translate("Notifier", "Review"),
+                                restoreActionIdentifier, QCoreApplication::translate("Notifier", "Undo"),
+                                reviewActionIdentifier,  QCoreApplication::translate("Notifier", "Review")};
+        notification.hints = {
+            {QStringLiteral("desktop-entry"), desktopEntry},
+            {QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)},
+            {QStringLiteral("suppress-sound"), true},
+        };
+        m_center->notify(notification).then(this, [this, entryID](const std::optional<quint32>& id) {
+            if (id)
+                m_entries.insert(*id, entryID);
+        });
+    });
+}
+
+void Notifier::handleAction(quint32 id, const QString& actionKey)
+{
+    const auto found = m_entries.constFind(id);
+    if (found == m_entries.cend())
+        return;
+    if (!m_onAction)
+        return;
+    const QUuid entryID = *found;
+    m_onAction(actionKey == restoreActionIdentifier ? Action::restore(entryID) : Action::review(entryID));
+}

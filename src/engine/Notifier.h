@@ -1,0 +1,74 @@
+#pragma once
+
+// Tells the user that a screenshot or a copied image has just been cleaned, with the actions
+// "Undo" (restore the original) and "Review" (open the Journal on the entry), and hands the
+// user's choice to the engine. Notification ids are kept with their entry, and an action counts
+// only for an id this notifier posted to the server that is running now.
+
+#include "platform/NotificationServer.h"
+#include "stores/CaptureSource.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+struct JournalEntry;
+
+class Notifier final : public QObject
+{
+    Q_OBJECT
+public:
+    struct Action
+    {
+        enum class Kind { restore, review };
+        Kind kind = Kind::review;
+        QUuid entryID;
+
+        static Action restore(const QUuid& id) { return {Kind::restore, id}; }
+        static Action review(const QUuid& id) { return {Kind::review, id}; }
+        bool operator==(const Action& other) const = default;
+    };
+    using OnAction = std::function<void(const Action& action)>;
+
+    static const QString categoryIdentifier;
+    static const QString restoreActionIdentifier;
+    static const QString reviewActionIdentifier;
+    // The key a server reports when the notification itself is clicked.
+    static const QString defaultActionIdentifier;
+
+    explicit Notifier(std::shared_ptr<NotificationServer> center = NotificationServer::session(),
+                      QObject* parent = nullptr);
+
+    // Starts listening for the user's choices. Called once, before anything is posted.
+    void configure();
+    void setOnAction(OnAction onAction) { m_onAction = std::move(onAction); }
+    const OnAction& onAction() const { return m_onAction; }
+
+    // Posts the catch notification for the entry; returns at once. `copiedToClipboard` says
+    // whether this catch put the clean image on the clipboard.
+    void notifyCatch(const JournalEntry& entry, bool copiedToClipboard);
+
+    // A notification server is there and it can show actions.
+    QFuture<bool> isAuthorized();
+    // Notification servers have no refusal to ask about: never true.
+    QFuture<bool> isDenied();
+
+    NotificationServer& center() { return *m_center; }
+
+    static QString catchTitle(qsizetype findingCount);
+    static QString catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard);
+
+private:
+    void deliver(const QUuid& entryID, const QString& title, const QString& body);
+    void handleAction(quint32 id, const QString& actionKey);
+
+    std::shared_ptr<NotificationServer> m_center;
+    OnAction m_onAction;
+    // Entry of each notification posted to the running server.
+    QHash<quint32, QUuid> m_entries;
+    bool m_configured = false;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+// Decides when to look for a newer release in the background (at most once a day, only while the
+// user allows automatic checks), runs the checks the user asks for, and tells the panel through
+// updateAvailable that an update is waiting. The check only reads a small feed over HTTPS; it never
+// downloads or runs anything. It is the application's only network traffic.
+
+#include "detection/Clock.h"
+#include "platform/UpdateFeed.h"
+#include "stores/SettingsFile.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QSettings>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Updater final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool updateAvailable READ updateAvailable NOTIFY updateAvailableChanged)
+    Q_PROPERTY(bool checksAutomatically READ checksAutomatically WRITE setChecksAutomatically NOTIFY
+                   checksAutomaticallyChanged)
+
+public:
+    enum class CheckResult { upToDate, updateFound, failed };
+    Q_ENUM(CheckResult)
+
+    static const QString checksAutomaticallyKey;
+    // When the last check started, as seconds since 2001.
+    static const QString lastCheckDateKey;
+    // The feed's https address; no address, no checks.
+    static const QString feedURLKey;
+    static constexpr qint64 dueIntervalSeconds = 86400;
+
+    explicit Updater(const QString& settingsPath = SettingsFile::standardPath(),
+                     std::shared_ptr<UpdateFeed> feed = UpdateFeed::standard(),
+                     const Clock& clock = Clock::system(), QObject* parent = nullptr);
+    ~Updater() override;
+
+    bool updateAvailable() const { return m_updateAvailable; }
+    bool checksAutomatically() const { return m_checksAutomatically; }
+    // Writes the key on every assignment; notifies only when the value changed.
+    void setChecksAutomatically(bool value);
+
+    // Starts a background check when automatic checks are on and the last one is 24 hours old or
+    // there was none.
+    void checkIfDue();
+    // A check the user asked for; runs whatever the schedule says. Ends with userCheckFinished.
+    void checkForUpdates();
+    bool isChecking() const { return m_checking; }
+    std::optional<QDateTime> lastCheckDate() const;
+
+    // The newest release a check found, newer than this version.
+    std::optional<FeedRelease> availableUpdate() const { return m_availableUpdate; }
+    // The user has looked at the waiting update (opened its page or dismissed it).
+    void userDidAttend();
+    // An update is about to relaunch the application: the quit request that follows ends it at once.
+    void willRelaunchApplication();
+
+    // The version checks compare against; the build's own unless a test sets another.
+    QVersionNumber currentVersion() const { return m_currentVersion; }
+    void setCurrentVersion(const QVersionNumber& version) { m_currentVersion = version; }
+    // Whether the application is in front, where an update found in the background is shown at
+    // once instead of waiting in the panel. Replaceable for tests.
+    void setIsInImmediateFocus(std::function<bool()> isInImmediateFocus);
+
+Q_SIGNALS:
+    void updateAvailableChanged(bool updateAvailable);
+    void checksAutomaticallyChanged(bool checksAutomatically);
+    // The update should be shown to the user now.
+    void showUpdate(const FeedRelease& release);
+    void userCheckFinished(Updater::CheckResult result);
+
+private:
+    void startCheck(bool userInitiated);
+    void finishCheck(const std::optional<FeedRelease>& release, bool userInitiated);
+    void setUpdateAvailable(bool value);
+
+    std::unique_ptr<QSettings> m_settings;
+    std::shared_ptr<UpdateFeed> m_feed;
+    const Clock& m_clock;
+    std::function<bool()> m_isInImmediateFocus;
+    QVersionNumber m_currentVersion;
+    std::optional<FeedRelease> m_availableUpdate;
+    bool m_updateAvailable = false;
+    bool m_checksAutomatically = true;
+    bool m_checking = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+// A notification server in memory for tests: records what was posted, gives ids from 1 up, and
+// lets a test choose an action as the user would.
+
+#include "platform/NotificationServer.h"
+
+#include <QList>
+
+class FakeNotificationServer final : public NotificationServer
+{
+    Q_OBJECT
+public:
+    using NotificationServer::NotificationServer;
+
+    QFuture<std::optional<QStringList>> capabilities() override;
+    QFuture<std::optional<quint32>> notify(const Notification& notification) override;
+
+    // No server on the bus: nothing answers and nothing is posted.
+    void setPresent(bool present) { m_present = present; }
+    void setCapabilities(const QStringList& capabilities) { m_capabilities = capabilities; }
+
+    QList<Notification> posted() const { return m_posted; }
+    quint32 lastID() const { return m_nextID - 1; }
+
+    void invokeAction(quint32 id, const QString& actionKey) { Q_EMIT actionInvoked(id, actionKey); }
+    // Another server took over the name: ids start from 1 again.
+    void restart();
+
+private:
+    QList<Notification> m_posted;
+    QStringList m_capabilities{QStringLiteral("actions"), QStringLiteral("body")};
+    quint32 m_nextID = 1;
+    bool m_present = true;
+};

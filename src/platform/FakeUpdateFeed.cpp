@@ -1,0 +1,7 @@
+#include "platform/FakeUpdateFeed.h"
+
+QFuture<std::optional<FeedRelease>> FakeUpdateFeed::latestRelease(const QUrl& feedURL)
+{
+    m_requested.append(feedURL);
+    return QtFuture::makeReadyFuture(m_release);
+}
