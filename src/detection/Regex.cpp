@@ -60,9 +60,6 @@ struct Regex::Matcher::State
         // A search that gives up (time limit, backtracking stack) counts as finding nothing more.
         if (status == U_REGEX_TIME_OUT || status == U_REGEX_STACK_OVERFLOW)
             timedOut = true;
-        // Don't keep pointing at the caller's text.
-        input.remove();
-        matcher->reset(input);
         return found;
     }
 };

@@ -52,9 +52,3 @@ QList<Regex> SecretRule::compile(const QList<DetectorPattern>& patterns)
     }
     return compile(expressions);
 }
-
-const QList<SecretRule>& SecretRule::builtIn()
-{
-    static const QList<SecretRule> catalogue;
-    return catalogue;
-}
