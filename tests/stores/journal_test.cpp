@@ -1,0 +1,496 @@
+#include "support/StoreTestSupport.h"
+
+#include "detection/Clock.h"
+#include "detection/Json.h"
+#include "stores/Journal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using StoreTest::mode;
+using StoreTest::readFile;
+using StoreTest::writeFile;
+
+namespace {
+
+class JournalTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        m_directory = m_temp.filePath(QStringLiteral("data/Kelvane/Journal"));
+        m_exportDirectory = m_temp.filePath(QStringLiteral("run/Kelvane"));
+    }
+
+    std::unique_ptr<Journal> open()
+    {
+        return std::make_unique<Journal>(m_directory, m_exportDirectory, m_clock);
+    }
+
+    QString indexPath() const { return m_directory + QStringLiteral("/index.json"); }
+    QString trashPath() const { return m_directory + QStringLiteral("/.trash"); }
+
+    // An entry dated `secondsAgo` before the clock, with its folder and both images on disk, inserted
+    // at the top of the journal and saved.
+    JournalEntry record(Journal& journal, const QString& name, qint64 secondsAgo = 0,
+                        QList<Finding> findings = {})
+    {
+        JournalEntry e = StoreTest::entry(name, m_clock.now().addSecs(-secondsAgo), std::move(findings));
+        EXPECT_TRUE(journal.createEntryDirectory(e.id));
+        Journal::writeProtected("original " + name.toUtf8(), journal.originalImageURL(e.id));
+        Journal::writeProtected("clean " + name.toUtf8(), journal.cleanImageURL(e.id));
+        journal.insertEntry(0, e);
+        journal.save();
+        return e;
+    }
+
+    QList<QUuid> indexIds() const
+    {
+        QList<QUuid> ids;
+        const auto document = Json::decode(readFile(indexPath()));
+        if (!document)
+            return ids;
+        for (const QJsonValue& element : document->toArray())
+            ids.append(QUuid::fromString(element.toObject().value(QStringLiteral("id")).toString()));
+        return ids;
+    }
+
+    static QList<QUuid> ids(const QList<JournalEntry>& entries)
+    {
+        QList<QUuid> result;
+        for (const JournalEntry& e : entries)
+            result.append(e.id);
+        return result;
+    }
+
+    QTemporaryDir m_temp;
+    QString m_directory;
+    QString m_exportDirectory;
+    ManualClock m_clock;
+};
+
+} // namespace
+
+TEST_F(JournalTest, FirstStartCreatesPrivateFolderAndWritesNothing)
+{
+    auto journal = open();
+    EXPECT_EQ(mode(m_directory), 0700);
+    EXPECT_EQ(mode(m_temp.filePath(QStringLiteral("data/Kelvane"))), 0700);
+    EXPECT_TRUE(journal->entries().isEmpty());
+    EXPECT_TRUE(StoreTest::folderNames(m_directory).isEmpty());
+
+    journal->save();
+    EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
+    EXPECT_EQ(mode(indexPath()), 0600);
+}
+
+TEST_F(JournalTest, EntriesSurviveARestartAndTrashDoesNot)
+{
+    QList<JournalEntry> recorded;
+    {
+        auto journal = open();
+        recorded.prepend(record(*journal, QStringLiteral("a.png"), 30));
+        recorded.prepend(
+            record(*journal, QStringLiteral("b.png"), 20, {StoreTest::finding(QStringLiteral("Key"))}));
+        const JournalEntry gone = record(*journal, QStringLiteral("c.png"), 10);
+        ASSERT_EQ(journal->deleteEntries({gone.id}).size(), 1);
+        ASSERT_TRUE(QFileInfo::exists(trashPath() + QLatin1Char('/') + Json::uuidString(gone.id)));
+        EXPECT_EQ(mode(journal->entryDirectory(recorded[0].id)), 0700);
+        EXPECT_EQ(mode(journal->originalImageURL(recorded[0].id)), 0600);
+    }
+    auto journal = open();
+    EXPECT_EQ(journal->entries(), recorded);
+    EXPECT_FALSE(QFileInfo::exists(trashPath()));
+}
+
+TEST_F(JournalTest, LoadLeavesOutEntriesWhoseFolderIsGoneUntilTheNextSave)
+{
+    QList<JournalEntry> recorded;
+    {
+        auto journal = open();
+        for (const char* name : {"3.png", "2.png", "1.png"})
+            recorded.prepend(record(*journal, QLatin1String(name)));
+    }
+    ASSERT_TRUE(QDir(m_directory + QLatin1Char('/') + Json::uuidString(recorded[1].id)).removeRecursively());
+
+    auto journal = open();
+    EXPECT_EQ(ids(journal->entries()), (QList<QUuid>{recorded[0].id, recorded[2].id}));
+    EXPECT_EQ(indexIds().size(), 3);
+    journal->save();
+    EXPECT_EQ(indexIds(), (QList<QUuid>{recorded[0].id, recorded[2].id}));
+}
+
+TEST_F(JournalTest, UnreadableIndexStartsEmptyAndIsSetAsideBeforeTheFirstSave)
+{
+    QJsonObject badSource = StoreTest::entry(QStringLiteral("x.png"), m_clock.now()).toJson();
+    badSource.insert(QStringLiteral("source"), QStringLiteral("scanner"));
+    const struct
+    {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"unknown source", Json::encode(QJsonArray{badSource})},
+        {"not JSON", QByteArray("[{\"id\":")},
+        {"an object", QByteArray("{}")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_temp.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_directory));
+        ASSERT_TRUE(writeFile(indexPath(), c.data));
+
+        auto journal = open();
+        EXPECT_TRUE(journal->entries().isEmpty());
+        // Loading alone touches nothing.
+        EXPECT_EQ(readFile(indexPath()), c.data);
+
+        const JournalEntry e = record(*journal, QStringLiteral("new.png"));
+        EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable")), c.data);
+        EXPECT_EQ(indexIds(), QList<QUuid>{e.id});
+        // Only the first save sets the old file aside.
+        journal->save();
+        EXPECT_FALSE(QFileInfo::exists(indexPath() + QStringLiteral(".unreadable-2")));
+    }
+}
+
+TEST_F(JournalTest, AnEarlierSetAsideIndexIsNotOverwritten)
+{
+    ASSERT_TRUE(QDir().mkpath(m_directory));
+    ASSERT_TRUE(writeFile(indexPath() + QStringLiteral(".unreadable"), "first"));
+    ASSERT_TRUE(writeFile(indexPath(), "second"));
+    auto journal = open();
+    journal->save();
+    EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable")), QByteArray("first"));
+    EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable-2")), QByteArray("second"));
+    EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
+}
+
+TEST_F(JournalTest, ProtectedWriteReplacesAtomicallyWithOwnerOnlyPermissions)
+{
+    auto journal = open();
+    const QString path = m_directory + QStringLiteral("/file.png");
+    ASSERT_TRUE(writeFile(path, "old"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadOther));
+
+    EXPECT_TRUE(Journal::writeProtected("new", path));
+    EXPECT_EQ(readFile(path), QByteArray("new"));
+    EXPECT_EQ(mode(path), 0600);
+    EXPECT_EQ(StoreTest::folderNames(m_directory), QStringList{"file.png"});
+
+    const QString nowhere = m_directory + QStringLiteral("/missing/file.png");
+    EXPECT_FALSE(Journal::writeProtected("data", nowhere));
+    EXPECT_FALSE(QFileInfo::exists(m_directory + QStringLiteral("/missing")));
+}
+
+TEST_F(JournalTest, InternalFilesAreThoseInsideTheJournalOrExportFolder)
+{
+    auto journal = open();
+    const JournalEntry e = record(*journal, QStringLiteral("a.png"));
+    ASSERT_TRUE(journal->exportCopy(e));
+    const QString outside = m_temp.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QFile::link(journal->entryDirectory(e.id), outside + QStringLiteral("/link")));
+    ASSERT_TRUE(QDir().mkpath(m_directory + QStringLiteral("2")));
+    ASSERT_TRUE(writeFile(m_temp.filePath(QStringLiteral("run/other.png")), "x"));
+
+    const struct
+    {
+        QString path;
+        bool internal;
+    } cases[] = {
+        {journal->cleanImageURL(e.id), true},
+        {m_directory + QStringLiteral("/x/../index.json"), true},
+        {m_directory, false},
+        {m_directory + QLatin1Char('/'), false},
+        {outside + QStringLiteral("/link/clean.png"), true},
+        {m_exportDirectory + QStringLiteral("/a (redacted).png"), true},
+        {m_temp.filePath(QStringLiteral("run/other.png")), false},
+        {m_directory + QStringLiteral("2/a.png"), false},
+        {outside, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(journal->isInternalFile(c.path), c.internal) << c.path.toStdString();
+}
+
+TEST_F(JournalTest, ExportCopyIsNamedAfterTheEntryAndItsState)
+{
+    auto journal = open();
+    const QList<Finding> three = {StoreTest::finding(QStringLiteral("A")),
+                                  StoreTest::finding(QStringLiteral("B")),
+                                  StoreTest::finding(QStringLiteral("C"))};
+    const JournalEntry shot = record(*journal, QStringLiteral("Shot 1.png"), 0, three);
+    const JournalEntry clipboard = record(*journal, QStringLiteral("Clipboard image"), 0, three);
+    const JournalEntry empty = record(*journal, QStringLiteral("archive.tar.png"));
+
+    const auto disabled = [&](const JournalEntry& e, qsizetype count) {
+        JournalEntry copy = e;
+        QSet<QUuid> ids;
+        for (qsizetype i = 0; i < count; ++i)
+            ids.insert(e.findings[i].id);
+        copy.disabledFindingIDs = ids;
+        return copy;
+    };
+    const struct
+    {
+        JournalEntry entry;
+        QString name;
+    } cases[] = {
+        {shot, QStringLiteral("Shot 1 (redacted).png")},
+        {disabled(shot, 1), QStringLiteral("Shot 1 (partly redacted).png")},
+        {disabled(shot, 3), QStringLiteral("Shot 1.png")},
+        {clipboard, QStringLiteral("Clipboard image (redacted).png")},
+        {empty, QStringLiteral("archive.tar (redacted).png")},
+    };
+    for (const auto& c : cases) {
+        const auto copy = journal->exportCopy(c.entry);
+        ASSERT_TRUE(copy) << c.name.toStdString();
+        EXPECT_EQ(*copy, m_exportDirectory + QLatin1Char('/') + c.name);
+        EXPECT_EQ(readFile(*copy), readFile(journal->cleanImageURL(c.entry.id)));
+    }
+    EXPECT_EQ(mode(m_exportDirectory), 0700);
+
+    // A second entry of the same name and state replaces the first copy.
+    const JournalEntry again = record(*journal, QStringLiteral("Shot 1.jpeg"));
+    ASSERT_TRUE(journal->exportCopy(again));
+    EXPECT_EQ(readFile(m_exportDirectory + QStringLiteral("/Shot 1 (redacted).png")),
+              QByteArray("clean Shot 1.jpeg"));
+
+    ASSERT_TRUE(QFile::remove(journal->cleanImageURL(again.id)));
+    EXPECT_FALSE(journal->exportCopy(again));
+}
+
+TEST_F(JournalTest, ExportFolderMustBeAPrivateFolderOfOurs)
+{
+    auto journal = open();
+    const JournalEntry e = record(*journal, QStringLiteral("a.png"));
+
+    // Left open by someone: closed before anything is copied into it.
+    ASSERT_TRUE(QDir().mkpath(m_exportDirectory));
+    ASSERT_TRUE(QFile::setPermissions(m_exportDirectory, QFileDevice::Permissions(0x7755)));
+    ASSERT_TRUE(journal->exportCopy(e));
+    EXPECT_EQ(mode(m_exportDirectory), 0700);
+
+    // A link planted in its place is refused, whatever it points to.
+    ASSERT_TRUE(QDir(m_exportDirectory).removeRecursively());
+    const QString elsewhere = m_temp.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, m_exportDirectory));
+    EXPECT_FALSE(journal->exportCopy(e));
+    EXPECT_TRUE(StoreTest::folderNames(elsewhere).isEmpty());
+
+    Journal withoutRuntime(m_directory, QString(), m_clock);
+    EXPECT_FALSE(withoutRuntime.exportCopy(e));
+}
+
+TEST_F(JournalTest, RemoveAllDeletesEntryFoldersOnly)
+{
+    auto journal = open();
+    journal->removeAll();
+    EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
+
+    const JournalEntry a = record(*journal, QStringLiteral("a.png"));
+    const JournalEntry b = record(*journal, QStringLiteral("b.png"));
+    journal->deleteEntries({a.id});
+    ASSERT_TRUE(QDir().mkpath(m_directory + QStringLiteral("/stray")));
+    journal->removeAll();
+    EXPECT_TRUE(journal->entries().isEmpty());
+    EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
+    EXPECT_EQ(StoreTest::folderNames(m_directory), (QStringList{".trash", "index.json", "stray"}));
+}
+
+TEST_F(JournalTest, AssigningAnEqualListDoesNotNotifyButEditsAlwaysDo)
+{
+    auto journal = open();
+    const JournalEntry e = record(*journal, QStringLiteral("a.png"));
+    QSignalSpy spy(journal.get(), &Journal::entriesChanged);
+
+    journal->setEntries(QList<JournalEntry>{e});
+    EXPECT_EQ(spy.count(), 0);
+    journal->editEntries([](QList<JournalEntry>&) {});
+    EXPECT_EQ(spy.count(), 1);
+    journal->insertEntry(0, StoreTest::entry(QStringLiteral("b.png"), m_clock.now()));
+    EXPECT_EQ(spy.count(), 2);
+    JournalEntry changed = e;
+    changed.revision = 1;
+    journal->setEntries(QList<JournalEntry>{changed});
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(journal->entry(e.id), changed);
+    EXPECT_FALSE(journal->entry(QUuid::createUuid()));
+}
+
+TEST_F(JournalTest, DeleteMovesMatchingFoldersToTrash)
+{
+    auto journal = open();
+    const JournalEntry a = record(*journal, QStringLiteral("a.png"), 20);
+    const JournalEntry b = record(*journal, QStringLiteral("b.png"), 10);
+
+    ASSERT_TRUE(QFile::remove(indexPath()));
+    EXPECT_TRUE(journal->deleteEntries({}).isEmpty());
+    EXPECT_TRUE(journal->deleteEntries({QUuid::createUuid()}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(trashPath()));
+    EXPECT_FALSE(QFileInfo::exists(indexPath()));
+
+    QSignalSpy spy(journal.get(), &Journal::entriesChanged);
+    const auto deleted = journal->deleteEntries({a.id, QUuid::createUuid()});
+    EXPECT_EQ(deleted, QList<JournalEntry>{a});
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(mode(trashPath()), 0700);
+    EXPECT_EQ(StoreTest::folderNames(trashPath()), QStringList{Json::uuidString(a.id)});
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(a.id)));
+    EXPECT_EQ(ids(journal->entries()), QList<QUuid>{b.id});
+    EXPECT_EQ(indexIds(), QList<QUuid>{b.id});
+}
+
+TEST_F(JournalTest, RestoreBringsFoldersBackInDateOrder)
+{
+    auto journal = open();
+    const JournalEntry oldest = record(*journal, QStringLiteral("1.png"), 40);
+    const JournalEntry older = record(*journal, QStringLiteral("2.png"), 30);
+    const JournalEntry newer = record(*journal, QStringLiteral("3.png"), 20);
+    const JournalEntry newest = record(*journal, QStringLiteral("4.png"), 10);
+
+    const auto deleted = journal->deleteEntries({older.id, newest.id});
+    EXPECT_EQ(ids(deleted), (QList<QUuid>{newest.id, older.id}));
+    journal->restore(deleted);
+    EXPECT_EQ(ids(journal->entries()), (QList<QUuid>{newest.id, newer.id, older.id, oldest.id}));
+    EXPECT_EQ(indexIds(), ids(journal->entries()));
+    EXPECT_EQ(readFile(journal->originalImageURL(older.id)), QByteArray("original 2.png"));
+    EXPECT_TRUE(StoreTest::folderNames(trashPath()).isEmpty());
+
+    // Already present: left as it is in the journal, which is still sorted and saved.
+    JournalEntry stale = newer;
+    stale.displayName = QStringLiteral("stale");
+    ASSERT_TRUE(QFile::remove(indexPath()));
+    journal->restore({stale});
+    EXPECT_EQ(journal->entry(newer.id)->displayName, QStringLiteral("3.png"));
+    EXPECT_EQ(indexIds().size(), 4);
+}
+
+TEST_F(JournalTest, RestoringNothingStillSortsStablyAndSaves)
+{
+    auto journal = open();
+    const QDateTime when = m_clock.now();
+    JournalEntry first = StoreTest::entry(QStringLiteral("first"), when);
+    JournalEntry second = StoreTest::entry(QStringLiteral("second"), when);
+    JournalEntry later = StoreTest::entry(QStringLiteral("later"), when.addSecs(5));
+    journal->setEntries({first, second, later});
+
+    QSignalSpy spy(journal.get(), &Journal::entriesChanged);
+    journal->restore({});
+    EXPECT_EQ(ids(journal->entries()), (QList<QUuid>{later.id, first.id, second.id}));
+    EXPECT_EQ(indexIds(), ids(journal->entries()));
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(JournalTest, FieldUpdatesRaiseTheRevisionOnlyWhenTheImageIsRewritten)
+{
+    auto journal = open();
+    const JournalEntry e =
+        record(*journal, QStringLiteral("a.png"), 0, {StoreTest::finding(QStringLiteral("A"))});
+    const QList<Finding> rescanned = {StoreTest::finding(QStringLiteral("B")),
+                                      StoreTest::finding(QStringLiteral("C"))};
+
+    auto updated = journal->updateFindings(rescanned, "png 1", e.id);
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->findings, rescanned);
+    EXPECT_EQ(updated->disabledFindingIDs, QSet<QUuid>());
+    EXPECT_EQ(updated->revision, 1);
+    EXPECT_EQ(readFile(journal->cleanImageURL(e.id)), QByteArray("png 1"));
+    EXPECT_EQ(mode(journal->cleanImageURL(e.id)), 0600);
+    EXPECT_EQ(journal->updateFindings(rescanned, "png 2", e.id)->revision, 2);
+
+    journal->setDisabledFindingIDs(QSet<QUuid>{rescanned[0].id}, e.id);
+    updated = journal->storeCleanImage("png 3", e.id);
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->revision, 3);
+    EXPECT_EQ(updated->findings, rescanned);
+    EXPECT_EQ(updated->disabledFindingIDs, QSet<QUuid>{rescanned[0].id});
+    EXPECT_EQ(readFile(journal->cleanImageURL(e.id)), QByteArray("png 3"));
+
+    RedactionStyle style = RedactionStyle::defaultStyle();
+    style.padding = 0.3;
+    journal->setStyle(style, e.id);
+    EXPECT_EQ(journal->entry(e.id)->style, style);
+    journal->setStyle(std::nullopt, e.id);
+    journal->setCleanCopyPath(QStringLiteral("/pics/a (clean).png"), e.id);
+    journal->setDisabledFindingIDs(std::nullopt, e.id);
+    const JournalEntry now = *journal->entry(e.id);
+    EXPECT_FALSE(now.style);
+    EXPECT_FALSE(now.disabledFindingIDs);
+    EXPECT_EQ(now.cleanCopyPath, QStringLiteral("/pics/a (clean).png"));
+    EXPECT_EQ(now.revision, 3);
+    EXPECT_EQ(now.displayName, e.displayName);
+    EXPECT_EQ(now.date, e.date);
+    // Every change was saved.
+    Journal reopened(m_directory, m_exportDirectory, m_clock);
+    EXPECT_EQ(reopened.entries(), journal->entries());
+}
+
+TEST_F(JournalTest, OperationsOnAnEntryThatIsGoneDoNothing)
+{
+    auto journal = open();
+    record(*journal, QStringLiteral("a.png"));
+    ASSERT_TRUE(QFile::remove(indexPath()));
+    const QUuid gone = QUuid::createUuid();
+    QSignalSpy spy(journal.get(), &Journal::entriesChanged);
+
+    EXPECT_FALSE(journal->updateFindings({}, "png", gone));
+    EXPECT_FALSE(journal->storeCleanImage("png", gone));
+    journal->setDisabledFindingIDs(QSet<QUuid>(), gone);
+    journal->setStyle(RedactionStyle::defaultStyle(), gone);
+    journal->setCleanCopyPath(QStringLiteral("/x"), gone);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(indexPath()));
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(gone)));
+}
+
+TEST_F(JournalTest, ReconcileDropsEntriesWithoutOriginalAndListsThoseWithoutCleanImage)
+{
+    auto journal = open();
+    const JournalEntry second = record(*journal, QStringLiteral("second.png"), 20);
+    const JournalEntry first = record(*journal, QStringLiteral("first.png"), 10);
+
+    ASSERT_TRUE(QFile::remove(indexPath()));
+    Journal::ReconcileResult result = journal->reconcile();
+    EXPECT_EQ(result.removedCount, 0);
+    EXPECT_TRUE(result.needsCleanImage.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(indexPath()));
+
+    ASSERT_TRUE(QFile::remove(journal->originalImageURL(first.id)));
+    ASSERT_TRUE(QFile::remove(journal->cleanImageURL(second.id)));
+    result = journal->reconcile();
+    EXPECT_EQ(result.removedCount, 1);
+    EXPECT_EQ(result.needsCleanImage, QList<JournalEntry>{second});
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(first.id)));
+    EXPECT_EQ(indexIds(), QList<QUuid>{second.id});
+}
+
+TEST_F(JournalTest, PruneRemovesEntriesStrictlyOlderThanTheCutoff)
+{
+    auto journal = open();
+    const JournalEntry atCutoff = record(*journal, QStringLiteral("cutoff.png"), 3600);
+    const JournalEntry old = record(*journal, QStringLiteral("old.png"), 3601);
+    const JournalEntry recent = record(*journal, QStringLiteral("recent.png"), 59 * 60);
+    const QList<QUuid> before = ids(journal->entries());
+
+    ASSERT_TRUE(QFile::remove(indexPath()));
+    journal->prune(7200);
+    EXPECT_EQ(ids(journal->entries()), before);
+    EXPECT_FALSE(QFileInfo::exists(indexPath()));
+
+    journal->prune(3600);
+    EXPECT_EQ(ids(journal->entries()), (QList<QUuid>{recent.id, atCutoff.id}));
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(old.id)));
+    EXPECT_TRUE(QFileInfo::exists(journal->entryDirectory(atCutoff.id)));
+    EXPECT_EQ(indexIds(), ids(journal->entries()));
+}
