@@ -1,0 +1,126 @@
+#include "detection/Finding.h"
+#include "detection/Json.h"
+#include "detection/RedactionMark.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+Finding sample()
+{
+    return Finding::make("custom.0F8E5C1A-3B7D-4E2F-9A6C-1D2E3F4A5B6C", "My rule", RuleCategory::custom,
+                         QRectF(12.25, 40.5, 301.125, 18.0000001));
+}
+
+QJsonObject parsed(const QByteArray& text)
+{
+    return Json::decode(text)->toObject();
+}
+
+} // namespace
+
+TEST(Finding, JsonRoundTripKeepsEveryFieldExactly)
+{
+    const Finding finding = sample();
+    const QByteArray text = Json::encode(finding.toJson());
+    const auto read = Finding::fromJson(parsed(text));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, finding);
+    EXPECT_EQ(read->rect.height(), 18.0000001);
+}
+
+TEST(Finding, JsonFormIsTheStoredOne)
+{
+    Finding finding = sample();
+    finding.id = QUuid("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}");
+    const QJsonObject json = finding.toJson();
+    EXPECT_EQ(json.size(), 5);
+    EXPECT_EQ(json.value("id").toString(), "6BA7B810-9DAD-11D1-80B4-00C04FD430C8");
+    EXPECT_EQ(json.value("category").toString(), "custom");
+    EXPECT_EQ(json.value("rect").toArray(),
+              (QJsonArray{QJsonArray{12.25, 40.5}, QJsonArray{301.125, 18.0000001}}));
+    // The id of a custom rule holds no "/", but titles may: they are escaped like every stored string.
+    finding.title = "a/b";
+    EXPECT_TRUE(Json::encode(finding.toJson()).contains(R"("a\/b")"));
+}
+
+TEST(Finding, UnreadableRecordsFailAsAWhole)
+{
+    const QJsonObject good = sample().toJson();
+    struct Case
+    {
+        const char* name;
+        QString key;
+        QJsonValue value; // undefined removes the key
+    };
+    const Case cases[] = {
+        {"missing id", "id", QJsonValue::Undefined},
+        {"id not a UUID", "id", "not-a-uuid"},
+        {"missing ruleID", "ruleID", QJsonValue::Undefined},
+        {"ruleID not a string", "ruleID", 3},
+        {"title null", "title", QJsonValue::Null},
+        {"unknown category", "category", "secrets"},
+        {"category in wrong case", "category", "Custom"},
+        {"missing rect", "rect", QJsonValue::Undefined},
+        {"rect flat", "rect", QJsonArray{1, 2, 3, 4}},
+        {"rect short", "rect", QJsonArray{QJsonArray{1, 2}}},
+        {"rect pair of three", "rect", QJsonArray{QJsonArray{1, 2, 3}, QJsonArray{4, 5}}},
+        {"rect with string", "rect", QJsonArray{QJsonArray{1, "2"}, QJsonArray{4, 5}}},
+    };
+    for (const Case& c : cases) {
+        QJsonObject json = good;
+        if (c.value.isUndefined())
+            json.remove(c.key);
+        else
+            json.insert(c.key, c.value);
+        EXPECT_FALSE(Finding::fromJson(json)) << c.name;
+    }
+
+    QJsonObject extra = good;
+    extra.insert("note", "ignored");
+    EXPECT_TRUE(Finding::fromJson(extra));
+}
+
+TEST(Finding, NonFiniteNumbersAreRefused)
+{
+    // Stored files come through the JSON parser, which spells no infinity; a record built in memory
+    // can still carry one and must not become a finding.
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        QJsonObject json = sample().toJson();
+        json.insert("rect", QJsonArray{QJsonArray{0, 0}, QJsonArray{bad, 10}});
+        EXPECT_FALSE(Finding::fromJson(json));
+    }
+}
+
+TEST(Finding, EqualityIsExactAndCoversEveryField)
+{
+    const Finding finding = sample();
+    Finding other = finding;
+    EXPECT_EQ(other, finding);
+    EXPECT_EQ(qHash(other), qHash(finding));
+
+    other.rect.setX(finding.rect.x() + 1e-9); // QRectF's own comparison would call these equal
+    EXPECT_NE(other, finding);
+    other = finding;
+    other.id = QUuid::createUuid();
+    EXPECT_NE(other, finding);
+    other = finding;
+    other.category = RuleCategory::tokens;
+    EXPECT_NE(other, finding);
+
+    EXPECT_NE(Finding::make("a", "b", RuleCategory::ai, {}).id,
+              Finding::make("a", "b", RuleCategory::ai, {}).id);
+}
+
+TEST(Finding, MarkCopiesRectTitleAndCategory)
+{
+    const Finding finding = sample();
+    const RedactionMark mark = RedactionMark::fromFinding(finding);
+    EXPECT_EQ(mark.rect, finding.rect);
+    EXPECT_EQ(mark.title, finding.title);
+    EXPECT_EQ(mark.category, finding.category);
+}
