@@ -1,0 +1,125 @@
+#include "support/StoreTestSupport.h"
+
+#include "stores/StoreFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using StoreTest::mode;
+using StoreTest::readFile;
+using StoreTest::writeFile;
+
+TEST(StoreFilesTest, CrashBetweenWritingAndRenamingLeavesTheOldFile)
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("index.json"));
+    ASSERT_TRUE(writeFile(path, "old contents"));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StoreFiles::writeAtomically(QByteArray(1 << 16, 'n'), path, StoreFiles::privateFile,
+                                    [] { std::abort(); });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was meant to crash before renaming";
+    EXPECT_EQ(readFile(path), QByteArray("old contents"));
+}
+
+TEST(StoreFilesTest, AtomicWriteSetsOrKeepsPermissions)
+{
+    QTemporaryDir temp;
+    const QString fresh = temp.filePath(QStringLiteral("fresh"));
+    EXPECT_TRUE(StoreFiles::writeAtomically("a", fresh, StoreFiles::privateFile));
+    EXPECT_EQ(mode(fresh), 0600);
+    EXPECT_EQ(readFile(fresh), QByteArray("a"));
+
+    // Without permissions of its own, a replaced file keeps the ones it had (a user's screenshot).
+    const QString shared = temp.filePath(QStringLiteral("shared.png"));
+    ASSERT_TRUE(writeFile(shared, "old"));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_TRUE(StoreFiles::writeAtomically("new", shared));
+    EXPECT_EQ(mode(shared), 0644);
+    EXPECT_EQ(readFile(shared), QByteArray("new"));
+    EXPECT_EQ(StoreTest::folderNames(temp.path()), (QStringList{"fresh", "shared.png"}));
+}
+
+TEST(StoreFilesTest, PrivateFolderCreatesMissingFoldersOnly)
+{
+    QTemporaryDir temp;
+    const QString existing = temp.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkdir(existing));
+    ASSERT_TRUE(QFile::setPermissions(existing, QFileDevice::Permissions(0x7755)));
+
+    const QString deep = existing + QStringLiteral("/a/b");
+    EXPECT_TRUE(StoreFiles::makePrivateFolder(deep));
+    EXPECT_EQ(mode(existing), 0755);
+    EXPECT_EQ(mode(existing + QStringLiteral("/a")), 0700);
+    EXPECT_EQ(mode(deep), 0700);
+    EXPECT_TRUE(StoreFiles::makePrivateFolder(deep));
+
+    ASSERT_TRUE(writeFile(temp.filePath(QStringLiteral("file")), "x"));
+    EXPECT_FALSE(StoreFiles::makePrivateFolder(temp.filePath(QStringLiteral("file"))));
+}
+
+TEST(StoreFilesTest, SecureFolderRefusesLinksAndFilesAndClosesOpenFolders)
+{
+    QTemporaryDir temp;
+    const QString target = temp.filePath(QStringLiteral("target"));
+    ASSERT_TRUE(QDir().mkdir(target));
+    const QString link = temp.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_FALSE(StoreFiles::makeSecureFolder(link));
+
+    const QString file = temp.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(writeFile(file, "x"));
+    EXPECT_FALSE(StoreFiles::makeSecureFolder(file));
+
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::Permissions(0x7777)));
+    EXPECT_TRUE(StoreFiles::makeSecureFolder(target));
+    EXPECT_EQ(mode(target), 0700);
+
+    const QString fresh = temp.filePath(QStringLiteral("runtime/Kelvane"));
+    EXPECT_TRUE(StoreFiles::makeSecureFolder(fresh));
+    EXPECT_EQ(mode(fresh), 0700);
+}
+
+TEST(StoreFilesTest, RemovingALinkLeavesWhatItPointsTo)
+{
+    QTemporaryDir temp;
+    const QString target = temp.filePath(QStringLiteral("target"));
+    ASSERT_TRUE(QDir().mkdir(target));
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/keep"), "x"));
+    const QString link = temp.filePath(QStringLiteral("entry"));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_TRUE(StoreFiles::removeRecursively(link));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target + QStringLiteral("/keep")), QByteArray("x"));
+    EXPECT_TRUE(StoreFiles::removeRecursively(target));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(StoreFiles::removeRecursively(target));
+}
+
+TEST(StoreFilesTest, ResolvedPathFollowsLinksAsFarAsThePathExists)
+{
+    QTemporaryDir temp;
+    const QString real = QFileInfo(temp.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir().mkdir(real + QStringLiteral("/target")));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/target"), real + QStringLiteral("/link")));
+
+    EXPECT_EQ(StoreFiles::resolvedPath(real + QStringLiteral("/link/missing/x.png")),
+              real + QStringLiteral("/target/missing/x.png"));
+    EXPECT_EQ(StoreFiles::resolvedPath(real + QStringLiteral("/link/../target/./y")),
+              real + QStringLiteral("/target/y"));
+}
