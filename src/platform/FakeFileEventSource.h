@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/FileEventSource.h"
+
+// A FileEventSource that tests drive by hand.
+class FakeFileEventSource final : public FileEventSource
+{
+    Q_OBJECT
+public:
+    using FileEventSource::FileEventSource;
+
+    bool start(const QStringList& folders) override;
+    void stop() override;
+    bool isRunning() const override { return m_running; }
+
+    // Delivers a batch as the real source would (only while running).
+    void deliver(const QList<FileEvent>& events);
+    void setFailsToStart(bool fails) { m_failsToStart = fails; }
+
+    QStringList folders() const { return m_folders; }
+    int startCount() const { return m_startCount; }
+    int stopCount() const { return m_stopCount; }
+
+private:
+    bool m_running = false;
+    bool m_failsToStart = false;
+    QStringList m_folders;
+    int m_startCount = 0;
+    int m_stopCount = 0;
+};
