@@ -6,6 +6,7 @@
 #include <QColorTransform>
 #include <QImageReader>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,24 @@ TEST(CoverRenderer, RenderingIsDeterministic)
         const RedactionStyle s = style(kind, RedactionLabel::secretType, 0.25);
         EXPECT_EQ(*Redactor::render(input, marks, s), *Redactor::render(input, marks, s))
             << rawValue(kind).toStdString();
+    }
+}
+
+TEST(CoverRenderer, ConcurrentRenderingsMatchASingleOne)
+{
+    // Renderings run on several pool threads at once, labels and filler text included.
+    const QImage input = page(4, {400, 200});
+    const QList<RedactionMark> marks{{QRectF(20, 30, 150, 18), "Stripe secret key", RuleCategory::payments},
+                                     {QRectF(60, 100, 200, 24), "Generic secret", RuleCategory::generic}};
+    for (RedactionKind kind : allRedactionKinds()) {
+        const RedactionStyle s = style(kind, RedactionLabel::secretType, 0.5);
+        const QImage reference = *Redactor::render(input, marks, s);
+        QList<QFuture<std::optional<QImage>>> futures;
+        for (int i = 0; i < 8; ++i)
+            futures.append(
+                QtConcurrent::run(&Redactor::pool(), [&] { return Redactor::render(input, marks, s); }));
+        for (auto& future : futures)
+            EXPECT_EQ(*future.result(), reference) << rawValue(kind).toStdString();
     }
 }
 
