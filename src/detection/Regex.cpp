@@ -1,5 +1,7 @@
 #include "detection/Regex.h"
 
+#include "detection/LiteralPrefilter.h"
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
@@ -19,6 +21,8 @@ struct Regex::Compiled
     std::unique_ptr<icu::RegexPattern> icuPattern;
     int32_t secretGroup = -1;
     int32_t timeLimit = 0;
+    // Rules a text out without starting the regex engine, when the pattern allows it.
+    std::optional<LiteralPrefilter> prefilter;
 };
 
 struct Regex::Matcher::State
@@ -29,17 +33,25 @@ struct Regex::Matcher::State
     icu::UnicodeString input;
     bool timedOut = false;
 
-    QList<Match> search(const QString& text, TextRange range, qsizetype maxCount)
+    QList<Match> search(const QString& text, TextRange range, qsizetype maxCount,
+                        const LiteralPrefilter::Summary* summary = nullptr)
     {
         QList<Match> found;
         timedOut = false;
         if (!matcher)
             return found;
-        input = alias(text);
-        matcher->reset(input);
         UErrorCode status = U_ZERO_ERROR;
         const qsizetype start = std::clamp<qsizetype>(range.location, 0, text.size());
         const qsizetype end = std::clamp<qsizetype>(range.end(), start, text.size());
+        if (compiled->prefilter) {
+            const bool whole = start == 0 && end == text.size();
+            const QStringView region = QStringView(text).mid(start, end - start);
+            if (summary && whole ? !compiled->prefilter->mayMatch(region, *summary)
+                                 : !compiled->prefilter->mayMatch(region))
+                return found;
+        }
+        input = alias(text);
+        matcher->reset(input);
         if (start != 0 || end != text.size())
             matcher->region(start, end, status);
         while (U_SUCCESS(status) && (maxCount < 0 || found.size() < maxCount) && matcher->find(status)) {
@@ -82,6 +94,20 @@ std::optional<Regex::Match> Regex::Matcher::firstMatch(const QString& text)
     return found.first();
 }
 
+QList<Regex::Match> Regex::Matcher::matches(const QString& text, const LiteralPrefilter::Summary& summary)
+{
+    return m_state->search(text, {0, text.size()}, -1, &summary);
+}
+
+std::optional<Regex::Match> Regex::Matcher::firstMatch(const QString& text,
+                                                       const LiteralPrefilter::Summary& summary)
+{
+    const QList<Match> found = m_state->search(text, {0, text.size()}, 1, &summary);
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
 bool Regex::Matcher::timedOut() const
 {
     return m_state->timedOut;
@@ -104,6 +130,7 @@ std::optional<Regex> Regex::compile(const QString& pattern, int timeLimit)
         compiled->icuPattern->groupNumberFromName(icu::UnicodeString(u"secret"), groupStatus);
     if (U_SUCCESS(groupStatus))
         compiled->secretGroup = group;
+    compiled->prefilter = LiteralPrefilter::analyze(pattern);
     return Regex(std::move(compiled));
 }
 

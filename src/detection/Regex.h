@@ -4,6 +4,7 @@
 // Every search runs under a time limit: a pattern that backtracks without end on a long line
 // gives up and counts as no match, so a user's pattern cannot hang a scan or the interface.
 
+#include "detection/LiteralPrefilter.h"
 #include "detection/TextRange.h"
 
 #include <QList>
@@ -43,6 +44,9 @@ public:
         QList<Match> matches(const QString& text) { return matches(text, {0, text.size()}); }
         // The first match in `text`, or nothing (also on a time-out).
         std::optional<Match> firstMatch(const QString& text);
+        // The same over the whole of a text whose summary the caller made once for many searches.
+        QList<Match> matches(const QString& text, const LiteralPrefilter::Summary& summary);
+        std::optional<Match> firstMatch(const QString& text, const LiteralPrefilter::Summary& summary);
         // Whether the last search ended because of the time limit.
         bool timedOut() const;
 

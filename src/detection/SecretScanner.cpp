@@ -171,12 +171,12 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
         if (covered[size_t(i)])
             continue;
         const QString& line = folded[i];
-        const TextRange whole{0, line.size()};
+        const LiteralPrefilter::Summary summary(line);
 
         allowed.clear();
         for (qsizetype a = 0; a < m_allowRules.size(); ++a) {
             for (qsizetype r = 0; r < m_allowRules[a].regexes.size(); ++r) {
-                for (const Regex::Match& match : allowMatchers.matcher(a, r).matches(line, whole))
+                for (const Regex::Match& match : allowMatchers.matcher(a, r).matches(line, summary))
                     allowed.append(secretRange(match));
             }
         }
@@ -188,7 +188,7 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
             if (rule.scope.kind() == RuleScope::Kind::block) {
                 bool triggered = false;
                 for (qsizetype r = 0; r < rule.regexes.size() && !triggered; ++r)
-                    triggered = ruleMatchers.matcher(ruleIndex, r).firstMatch(line).has_value();
+                    triggered = ruleMatchers.matcher(ruleIndex, r).firstMatch(line, summary).has_value();
                 if (!triggered)
                     continue;
                 // The block ends on the first later line holding every end marker, within the window.
@@ -213,7 +213,7 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
             }
 
             for (qsizetype r = 0; r < rule.regexes.size(); ++r) {
-                for (const Regex::Match& match : ruleMatchers.matcher(ruleIndex, r).matches(line, whole)) {
+                for (const Regex::Match& match : ruleMatchers.matcher(ruleIndex, r).matches(line, summary)) {
                     const TextRange range = secretRange(match);
                     if (range.length < 1)
                         continue;
