@@ -1,0 +1,392 @@
+// The capture road from a watched folder and from the clipboard, through the real engine, the real
+// stores in a temporary home, the real folder watcher (inotify) and a scripted recognizer.
+
+#include "support/EngineHarness.h"
+
+#include "engine/ClipboardGuard.h"
+#include "stores/Journal.h"
+#include "stores/Preferences.h"
+#include "stores/Stats.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace EngineTest;
+
+namespace {
+
+class CaptureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        harness.recognizer->setDefaultLines(secretLines());
+        harness.makeEngine();
+    }
+
+    ShieldEngine& engine() { return harness.engine(); }
+    DayStats today()
+    {
+        return engine().stats().days().value(engine().stats().dayKey(engine().clock().now()));
+    }
+    QString shot(const QString& name) const { return harness.screenshotFolder() + "/" + name; }
+    QByteArray journalFile(const QUuid& id, const QString& name)
+    {
+        return readFile(engine().journal().fileURL(name, id)).value_or(QByteArray());
+    }
+    // The clean image on the fake clipboard, when it holds one.
+    QByteArray clipboardPng()
+    {
+        for (const auto& [type, bytes] : harness.pasteboard->items()) {
+            if (type == ClipboardGuard::pngType)
+                return bytes;
+        }
+        return {};
+    }
+    bool idleWithCatches(int catches)
+    {
+        return waitFor([&] { return engine().catchCount() == catches && engine().activeScans() == 0; });
+    }
+
+    EngineHarness harness;
+};
+
+struct FormatCase
+{
+    const char* name;
+    const char* fileName;
+};
+
+class CaptureFormatTest : public CaptureTest, public ::testing::WithParamInterface<FormatCase>
+{
+};
+
+// A screenshot in each format the watcher passes, with file handling "replace", copying and
+// notifications on: the file becomes the clean PNG under its own name, the Journal keeps the file's
+// own bytes, and the catch is counted and announced once.
+TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
+{
+    const FormatCase& format = GetParam();
+    QByteArray original;
+    if (QByteArray(format.name) == "HEIC") {
+        const std::optional<QByteArray> heic = encodeHeic(screenshot());
+        if (!heic)
+            GTEST_SKIP() << "libheif has no HEVC encoder here";
+        original = *heic;
+    } else {
+        original = encode(screenshot(), format.name);
+    }
+    ASSERT_FALSE(original.isEmpty());
+
+    writeFile(shot(format.fileName), original);
+    ASSERT_TRUE(idleWithCatches(1));
+
+    ASSERT_EQ(engine().journal().entries().size(), 1);
+    const JournalEntry entry = engine().journal().entries().first();
+    EXPECT_EQ(entry.source, CaptureSource::file);
+    EXPECT_EQ(entry.displayName, format.fileName);
+    EXPECT_EQ(entry.filePath, shot(format.fileName));
+    EXPECT_FALSE(entry.cleanCopyPath);
+    EXPECT_EQ(entry.findings.size(), 2);
+    EXPECT_EQ(entry.pixelWidth, 800);
+    EXPECT_EQ(entry.pixelHeight, 200);
+    EXPECT_EQ(entry.style, engine().preferences().redactionStyle());
+    EXPECT_EQ(engine().latestEntryID(), entry.id);
+
+    const QByteArray clean = journalFile(entry.id, "clean.png");
+    EXPECT_EQ(journalFile(entry.id, "original.png"), original);
+    EXPECT_TRUE(isPng(clean));
+    EXPECT_EQ(readFile(shot(format.fileName)), clean) << "the file keeps its name and holds the clean PNG";
+    EXPECT_EQ(clipboardPng(), clean);
+
+    EXPECT_EQ(today().scanned, 1);
+    EXPECT_EQ(today().caught, 1);
+    EXPECT_EQ(today().secrets, 2);
+    EXPECT_EQ(today().categories.value("sourceControl"), 1);
+    EXPECT_EQ(today().categories.value("payments"), 1);
+
+    ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
+    EXPECT_EQ(harness.notifications->posted().first().summary, "2 secrets blacked out");
+    EXPECT_TRUE(harness.notifications->posted().first().body.endsWith(
+        "Clean copy is on your clipboard, ready to paste."));
+
+    // The engine's own write into the watched folder is not taken for a new screenshot.
+    settle(700);
+    EXPECT_EQ(engine().catchCount(), 1);
+    EXPECT_EQ(engine().journal().entries().size(), 1);
+    EXPECT_EQ(today().scanned, 1);
+    EXPECT_EQ(harness.notifications->posted().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CaptureFormatTest,
+                         ::testing::Values(FormatCase{"PNG", "Screenshot 1.png"},
+                                           FormatCase{"JPEG", "Shot.jpg"}, FormatCase{"HEIC", "Photo.HEIC"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keep-both: the screenshot stays as it was and a clean PNG is written beside it, named after the
+// file without its last extension.
+TEST_F(CaptureTest, KeepBothWritesCleanCopyBesideFile)
+{
+    engine().preferences().setFileHandling(FileHandling::keepBoth);
+    const struct
+    {
+        QString file;
+        QString copy;
+        const char* format;
+    } cases[] = {
+        {"Screenshot 1.png", "Screenshot 1 (clean).png", "PNG"},
+        {"report.v2.png", "report.v2 (clean).png", "PNG"},
+        {"Shot.JPEG", "Shot (clean).png", "JPEG"},
+    };
+    int catches = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QByteArray original = encode(screenshot(), c.format);
+        writeFile(shot(c.file), original);
+        ASSERT_TRUE(idleWithCatches(++catches));
+
+        const JournalEntry entry = engine().journal().entries().first();
+        EXPECT_EQ(readFile(shot(c.file)), original);
+        EXPECT_EQ(entry.cleanCopyPath, shot(c.copy));
+        EXPECT_EQ(readFile(shot(c.copy)), journalFile(entry.id, "clean.png"));
+    }
+    settle(500);
+    EXPECT_EQ(engine().catchCount(), 3) << "the clean copies are not caught again";
+    EXPECT_EQ(harness.notifications->posted().size(), 3);
+}
+
+TEST_F(CaptureTest, KeepBothRecordsCopyPathEvenWhenCopyCannotBeWritten)
+{
+    engine().preferences().setFileHandling(FileHandling::keepBoth);
+    // A folder in the way of the copy's name makes its write fail, whoever runs the test.
+    QDir().mkpath(shot("Blocked (clean).png"));
+    writeFile(shot("Blocked.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(idleWithCatches(1));
+    EXPECT_EQ(engine().journal().entries().first().cleanCopyPath, shot("Blocked (clean).png"));
+    EXPECT_TRUE(QFileInfo(shot("Blocked (clean).png")).isDir());
+}
+
+// The clean copy goes to the clipboard for a screenshot only while the user keeps that on; a
+// clipboard image always gets its clean copy back.
+TEST_F(CaptureTest, CopySettingDecidesClipboardForFilesOnly)
+{
+    engine().preferences().setCopiesCleanImage(false);
+    harness.pasteboard->copy({{"text/plain", "keep me"}});
+    writeFile(shot("Shot.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(idleWithCatches(1));
+    EXPECT_EQ(harness.pasteboard->items(), (Pasteboard::Items{{"text/plain", "keep me"}}));
+    ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
+    EXPECT_TRUE(harness.notifications->posted().last().body.endsWith("The screenshot file is now clean."));
+
+    harness.pasteboard->copy({{ClipboardGuard::pngType, encode(screenshot(640, 200), "PNG")}});
+    ASSERT_TRUE(idleWithCatches(2));
+    const JournalEntry entry = engine().journal().entries().first();
+    EXPECT_EQ(entry.source, CaptureSource::clipboard);
+    EXPECT_EQ(clipboardPng(), journalFile(entry.id, "clean.png"));
+    ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 2; }));
+    EXPECT_TRUE(
+        harness.notifications->posted().last().body.endsWith("Your clipboard now holds the clean copy."));
+}
+
+TEST_F(CaptureTest, ClipboardImageIsRecordedAsPngAndCleanCopyReplacesIt)
+{
+    // A TIFF-only copy is re-encoded as PNG for the Journal.
+    const QImage image = screenshot(700, 200);
+    harness.pasteboard->copy({{ClipboardGuard::tiffType, encode(image, "TIFF")}});
+    ASSERT_TRUE(idleWithCatches(1));
+
+    const JournalEntry entry = engine().journal().entries().first();
+    EXPECT_EQ(entry.source, CaptureSource::clipboard);
+    EXPECT_EQ(entry.displayName, "Clipboard image");
+    EXPECT_FALSE(entry.filePath);
+    const QByteArray original = journalFile(entry.id, "original.png");
+    EXPECT_TRUE(isPng(original));
+    EXPECT_EQ(QImage::fromData(original).convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(clipboardPng(), journalFile(entry.id, "clean.png"));
+    EXPECT_EQ(today().scanned, 1);
+    EXPECT_EQ(today().caught, 1);
+
+    // The clean copy the engine wrote is not caught again.
+    settle(800);
+    EXPECT_EQ(engine().catchCount(), 1);
+}
+
+// If the user copies something else while a clipboard image is being redacted, their new copy
+// stays on the clipboard; the catch is still recorded.
+TEST_F(CaptureTest, ClipboardCleanCopyDoesNotOverwriteNewerCopy)
+{
+    harness.recognizer->closeGate();
+    harness.pasteboard->copy({{ClipboardGuard::pngType, encode(screenshot(), "PNG")}});
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+    harness.pasteboard->copy({{"text/plain", "something else"}});
+    harness.recognizer->openGate();
+
+    ASSERT_TRUE(idleWithCatches(1));
+    EXPECT_EQ(harness.pasteboard->items(), (Pasteboard::Items{{"text/plain", "something else"}}));
+    EXPECT_EQ(engine().journal().entries().size(), 1);
+}
+
+TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
+{
+    harness.recognizer->setDefaultLines(harmlessLines());
+    const QByteArray original = encode(screenshot(), "PNG");
+    writeFile(shot("Clean.png"), original);
+    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+
+    EXPECT_EQ(today().caught, 0);
+    EXPECT_TRUE(engine().journal().entries().isEmpty());
+    EXPECT_EQ(readFile(shot("Clean.png")), original);
+    EXPECT_EQ(engine().catchCount(), 0);
+    EXPECT_FALSE(engine().latestEntryID());
+    EXPECT_TRUE(harness.pasteboard->items().isEmpty());
+    settle(100);
+    EXPECT_TRUE(harness.notifications->posted().isEmpty());
+}
+
+// A file that is not an image ends its capture before anything is counted.
+TEST_F(CaptureTest, UnreadableFileCountsNothing)
+{
+    harness.recognizer->setDefaultLines(harmlessLines());
+    writeFile(shot("notes.png"), "just some text");
+    // A good file after it: once that is counted, the bad one has had its turn.
+    writeFile(shot("later.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+    settle(200);
+    EXPECT_EQ(today().scanned, 1);
+    EXPECT_EQ(harness.recognizer->callCount(), 1);
+}
+
+TEST_F(CaptureTest, FailedRedactionCountsNoScan)
+{
+    harness.recognizer->setFailsFor(321);
+    harness.recognizer->setLines(640, harmlessLines());
+    writeFile(shot("odd.png"), encode(screenshot(321, 100), "PNG"));
+    writeFile(shot("later.png"), encode(screenshot(640, 200), "PNG"));
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->callCount() == 2 && engine().activeScans() == 0; }));
+    EXPECT_EQ(today().scanned, 1);
+    EXPECT_TRUE(engine().journal().entries().isEmpty());
+}
+
+TEST_F(CaptureTest, NotificationsOffStillRecordsEverythingElse)
+{
+    engine().preferences().setShowsNotifications(false);
+    writeFile(shot("Shot.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(idleWithCatches(1));
+    EXPECT_EQ(engine().journal().entries().size(), 1);
+    EXPECT_EQ(today().caught, 1);
+    settle(100);
+    EXPECT_TRUE(harness.notifications->posted().isEmpty());
+}
+
+// Pausing stops captures from folders and the clipboard, but a capture already running completes.
+TEST_F(CaptureTest, PauseStopsNewCapturesButNotARunningOne)
+{
+    harness.recognizer->closeGate();
+    const QByteArray original = encode(screenshot(), "PNG");
+    writeFile(shot("Running.png"), original);
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+
+    engine().preferences().setIsPaused(true);
+    settle(50);
+    writeFile(shot("WhilePaused.png"), original);
+    engine().handleNewFile(QUrl::fromLocalFile(shot("WhilePaused.png")));
+    engine().handleClipboardImage(original);
+    harness.pasteboard->copy({{ClipboardGuard::pngType, original}});
+
+    harness.recognizer->openGate();
+    ASSERT_TRUE(idleWithCatches(1));
+    settle(800);
+    EXPECT_EQ(harness.recognizer->callCount(), 1);
+    EXPECT_EQ(engine().journal().entries().size(), 1);
+    EXPECT_EQ(engine().journal().entries().first().displayName, "Running.png");
+    EXPECT_EQ(readFile(shot("WhilePaused.png")), original);
+}
+
+TEST_F(CaptureTest, UnguardedClipboardIsIgnored)
+{
+    engine().preferences().setGuardsClipboard(false);
+    engine().handleClipboardImage(encode(screenshot(), "PNG"));
+    settle(300);
+    EXPECT_EQ(harness.recognizer->callCount(), 0);
+}
+
+// The Journal cannot store the original: the screenshot is left exactly as it was, and no catch is
+// recorded, copied or announced; the scan still counts.
+TEST_F(CaptureTest, FailedJournalWriteLeavesScreenshotUntouched)
+{
+    const QString journal = engine().journal().directory();
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    writeFile(journal, "in the way");
+
+    const QByteArray original = encode(screenshot(), "PNG");
+    writeFile(shot("Precious.png"), original);
+    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+    settle(100);
+
+    EXPECT_EQ(readFile(shot("Precious.png")), original);
+    EXPECT_TRUE(engine().journal().entries().isEmpty());
+    EXPECT_EQ(engine().catchCount(), 0);
+    EXPECT_EQ(today().caught, 0);
+    EXPECT_TRUE(harness.pasteboard->items().isEmpty());
+    EXPECT_TRUE(harness.notifications->posted().isEmpty());
+}
+
+TEST_F(CaptureTest, FailedJournalWriteLeavesClipboardOriginal)
+{
+    const QString journal = engine().journal().directory();
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    writeFile(journal, "in the way");
+
+    const Pasteboard::Items copied{{ClipboardGuard::pngType, encode(screenshot(), "PNG")}};
+    harness.pasteboard->copy(copied);
+    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+    EXPECT_EQ(harness.pasteboard->items(), copied);
+    EXPECT_EQ(engine().catchCount(), 0);
+}
+
+// A screenshot deleted while it was being scanned is not brought back by the write-back; its
+// original stays in the Journal.
+TEST_F(CaptureTest, VanishedFileIsNotRecreated)
+{
+    harness.recognizer->closeGate();
+    const QByteArray original = encode(screenshot(), "PNG");
+    writeFile(shot("Gone.png"), original);
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+    ASSERT_TRUE(QFile::remove(shot("Gone.png")));
+    harness.recognizer->openGate();
+
+    ASSERT_TRUE(idleWithCatches(1));
+    EXPECT_FALSE(QFileInfo::exists(shot("Gone.png")));
+    EXPECT_EQ(journalFile(engine().journal().entries().first().id, "original.png"), original);
+}
+
+// Two redactions that overlap both complete; the one that finishes last is first in the Journal
+// and is the latest entry.
+TEST_F(CaptureTest, OverlappingCapturesBothComplete)
+{
+    harness.recognizer->closeGate();
+    writeFile(shot("First.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+    writeFile(shot("Second.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 2; }));
+    EXPECT_EQ(engine().activeScans(), 2);
+
+    harness.recognizer->release(1);
+    ASSERT_TRUE(waitFor([&] { return engine().catchCount() == 1; }));
+    EXPECT_EQ(engine().activeScans(), 1);
+    harness.recognizer->release(0);
+    ASSERT_TRUE(idleWithCatches(2));
+
+    const QList<JournalEntry>& entries = engine().journal().entries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.at(0).displayName, "First.png");
+    EXPECT_EQ(entries.at(1).displayName, "Second.png");
+    EXPECT_EQ(engine().latestEntryID(), entries.at(0).id);
+    EXPECT_EQ(today().caught, 2);
+    ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 2; }));
+}
+
+} // namespace
