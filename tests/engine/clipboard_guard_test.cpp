@@ -1,0 +1,269 @@
+// The clipboard guard's decisions over a clipboard in memory: what a poll hands on, what it passes
+// over, and how the system's own writes and the trusted time keep it quiet.
+
+#include "engine/ClipboardGuard.h"
+#include "platform/FakePasteboard.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray pngOf(QColor color, QSize size = {8, 6})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+const QByteArray png = pngOf(Qt::red);
+const QByteArray tiff = QByteArrayLiteral("II*\0 tiff bytes");
+
+class ClipboardGuardTest : public ::testing::Test
+{
+protected:
+    ClipboardGuardTest()
+        : pasteboard(std::make_shared<FakePasteboard>()),
+          guard([this](const QByteArray& bytes) { caught.append(bytes); }, pasteboard, clock)
+    {
+    }
+
+    ManualClock clock;
+    std::shared_ptr<FakePasteboard> pasteboard;
+    QList<QByteArray> caught;
+    ClipboardGuard guard;
+};
+
+struct CopyCase
+{
+    const char* name;
+    Pasteboard::Items items;
+    QByteArray expected; // empty: nothing caught
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClipboardGuardCopyTest : public ClipboardGuardTest, public ::testing::WithParamInterface<CopyCase>
+{
+};
+
+TEST_P(ClipboardGuardCopyTest, HandsOnImagesAndPassesOverFilesAndConcealedData)
+{
+    pasteboard->copy(GetParam().items);
+    guard.poll();
+    if (GetParam().expected.isEmpty())
+        EXPECT_TRUE(caught.isEmpty());
+    else
+        EXPECT_EQ(caught, QList<QByteArray>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, ClipboardGuardCopyTest,
+    ::testing::Values(
+        CopyCase{"Png", {{"image/png", png}}, png},
+        CopyCase{"TiffWhenNoPng", {{"text/plain", "a caption"}, {"image/tiff", tiff}}, tiff},
+        CopyCase{"PngBeforeTiff", {{"image/tiff", tiff}, {"image/png", png}}, png},
+        CopyCase{"EmptyPngFallsBackToTiff", {{"image/png", QByteArray()}, {"image/tiff", tiff}}, tiff},
+        CopyCase{"OtherImageTypesOnly", {{"image/jpeg", "jpeg"}, {"image/bmp", "bmp"}}, {}},
+        CopyCase{"TextOnly", {{"text/plain", "hello"}}, {}}, CopyCase{"Empty", {}, {}},
+        CopyCase{
+            "FileCopyWithImage", {{"text/uri-list", "file:///home/u/a.png\r\n"}, {"image/png", png}}, {}},
+        CopyCase{"ConcealedImage", {{"image/png", png}, {"org.nspasteboard.ConcealedType", ""}}, {}},
+        CopyCase{"PasswordManagerSecret", {{"image/png", png}, {"x-kde-passwordManagerHint", "secret"}}, {}},
+        CopyCase{"PasswordManagerSecretWithNewline",
+                 {{"image/png", png}, {"x-kde-passwordManagerHint", "secret\n"}},
+                 {}},
+        CopyCase{
+            "PasswordManagerOtherHint", {{"image/png", png}, {"x-kde-passwordManagerHint", "public"}}, png}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClipboardGuardTest, WhatIsThereAtConstructionIsNeverCaught)
+{
+    auto board = std::make_shared<FakePasteboard>();
+    board->copy({{"image/png", png}});
+    ClipboardGuard fresh([this](const QByteArray& bytes) { caught.append(bytes); }, board, clock);
+    fresh.poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardTest, AnUnchangedCountReadsNothingElse)
+{
+    pasteboard->copy({{"image/png", png}});
+    guard.poll();
+    const int reads = pasteboard->reads();
+    guard.poll();
+    guard.poll();
+    EXPECT_EQ(pasteboard->reads(), reads);
+    EXPECT_EQ(caught.size(), 1);
+}
+
+TEST_F(ClipboardGuardTest, TwoCopiesBetweenPollsShowOnlyTheLast)
+{
+    const QByteArray blue = pngOf(Qt::blue);
+    pasteboard->copy({{"image/png", png}});
+    pasteboard->copy({{"image/png", blue}});
+    guard.poll();
+    EXPECT_EQ(caught, QList<QByteArray>{blue});
+}
+
+TEST_F(ClipboardGuardTest, OwnImageWriteIsNotCaughtAndOffersPngThenTiff)
+{
+    guard.writeImage(png);
+    guard.poll();
+    EXPECT_TRUE(caught.isEmpty());
+
+    const Pasteboard::Items items = pasteboard->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0), std::make_pair(QStringLiteral("image/png"), png));
+    EXPECT_EQ(items.at(1).first, QStringLiteral("image/tiff"));
+    const QImage fromTiff = QImage::fromData(items.at(1).second, "TIFF");
+    ASSERT_FALSE(fromTiff.isNull());
+    EXPECT_EQ(fromTiff.size(), QSize(8, 6));
+    EXPECT_EQ(fromTiff.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(guard.ownChangeCount(), pasteboard->changeCount());
+    EXPECT_EQ(guard.lastChangeCount(), pasteboard->changeCount());
+}
+
+TEST_F(ClipboardGuardTest, OriginalsCarryThePasswordManagerHint)
+{
+    guard.writeImage(png, ClipboardGuard::ImageKind::original);
+    const Pasteboard::Items items = pasteboard->items();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.at(2), std::make_pair(QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")));
+}
+
+TEST_F(ClipboardGuardTest, BytesThatDoNotDecodeAreWrittenAsPngOnly)
+{
+    guard.writeImage("not an image");
+    ASSERT_EQ(pasteboard->items().size(), 1);
+    EXPECT_EQ(pasteboard->items().at(0).first, QStringLiteral("image/png"));
+}
+
+TEST_F(ClipboardGuardTest, OwnWriteOfferedAgainByAnotherOwnerIsNotCaught)
+{
+    // A clipboard manager takes over the selection and offers exactly our bytes again.
+    guard.writeImage(png);
+    const Pasteboard::Items ours = pasteboard->items();
+    pasteboard->copy(ours);
+    guard.poll();
+    pasteboard->copy({ours.at(1)}); // the TIFF alone
+    guard.poll();
+    EXPECT_TRUE(caught.isEmpty());
+
+    const QByteArray other = pngOf(Qt::green);
+    pasteboard->copy({{"image/png", other}});
+    guard.poll();
+    EXPECT_EQ(caught, QList<QByteArray>{other});
+}
+
+TEST_F(ClipboardGuardTest, OwnTextWriteIsNotCaughtAndEndsTheOwnImage)
+{
+    guard.writeImage(png);
+    guard.writeText(QStringLiteral("selected text"));
+    EXPECT_EQ(pasteboard->items(), (Pasteboard::Items{{"text/plain", "selected text"}}));
+    EXPECT_EQ(guard.ownChangeCount(), pasteboard->changeCount());
+
+    // After the text, the same image copied again is a copy of the user's, not our write.
+    pasteboard->copy({{"image/png", png}});
+    guard.poll();
+    EXPECT_EQ(caught.size(), 1);
+}
+
+TEST_F(ClipboardGuardTest, ChangeAfterOwnWriteIsCaught)
+{
+    guard.writeImage(png);
+    const QByteArray blue = pngOf(Qt::blue);
+    pasteboard->copy({{"image/png", blue}});
+    guard.poll();
+    EXPECT_EQ(caught, QList<QByteArray>{blue});
+}
+
+TEST_F(ClipboardGuardTest, ACopyInTheTrustedTimeIsNeverCaught)
+{
+    guard.trustFor(2);
+    clock.advanceMs(1000);
+    pasteboard->copy({{"image/png", png}});
+    guard.poll();
+    clock.advanceMs(5000);
+    guard.poll();
+    EXPECT_TRUE(caught.isEmpty());
+
+    const QByteArray blue = pngOf(Qt::blue);
+    pasteboard->copy({{"image/png", blue}});
+    guard.poll();
+    EXPECT_EQ(caught, QList<QByteArray>{blue});
+}
+
+TEST_F(ClipboardGuardTest, AShorterTrustEndsTheTrustedTimeEarlier)
+{
+    guard.trustFor(15);
+    guard.trustFor(1);
+    EXPECT_EQ(guard.trustedUntil(), clock.now().addSecs(1));
+    clock.advanceMs(1500);
+    pasteboard->copy({{"image/png", png}});
+    guard.poll();
+    EXPECT_EQ(caught.size(), 1);
+}
+
+TEST_F(ClipboardGuardTest, ACopyWhileStoppedIsNotCaught)
+{
+    guard.start();
+    guard.stop();
+    EXPECT_FALSE(guard.isPolling());
+    pasteboard->copy({{"image/png", png}});
+    guard.start();
+    guard.poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardTest, StartingWhilePollingKeepsPendingChanges)
+{
+    guard.start();
+    pasteboard->copy({{"image/png", png}});
+    guard.start();
+    guard.poll();
+    EXPECT_EQ(caught.size(), 1);
+}
+
+TEST_F(ClipboardGuardTest, WritesWorkWhileStopped)
+{
+    guard.writeImage(png);
+    EXPECT_EQ(pasteboard->items().at(0).second, png);
+}
+
+TEST_F(ClipboardGuardTest, TheTimerPollsByItself)
+{
+    guard.start();
+    pasteboard->copy({{"image/png", png}});
+    QDeadlineTimer deadline(3000);
+    while (caught.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(caught.size(), 1);
+    guard.stop();
+    pasteboard->copy({{"image/png", pngOf(Qt::blue)}});
+    QDeadlineTimer quiet(2 * ClipboardGuard::pollIntervalMs);
+    while (!quiet.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(caught.size(), 1);
+}
+
+TEST(ClipboardGuardPlatformTest, WithoutADisplayTheClipboardCannotBeWatched)
+{
+    // Tests without a launcher run on the offscreen platform.
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    ClipboardGuard guard([](const QByteArray&) {});
+    EXPECT_FALSE(guard.canWatch());
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The clipboard guard on a real X server: other processes (xclip, the clipboard peer) copy into
+// the clipboard, and the guard sees what a user's copy would give it.
+
+#include "engine/ClipboardGuard.h"
+#include "platform/clipboard-peer/ClipboardPeer.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using ClipboardPeerSupport::waitUntil;
+
+namespace {
+
+QByteArray pngOf(QColor color)
+{
+    QImage image(QSize(40, 30), QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class ClipboardGuardXTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // Let the news of an earlier test's clipboard owner going away arrive first.
+        waitUntil([] { return false; }, 200);
+        guard = std::make_unique<ClipboardGuard>([this](const QByteArray& bytes) { caught.append(bytes); },
+                                                 Pasteboard::general(), clock);
+    }
+
+    // Another process takes the clipboard; returns once this process has noticed the change.
+    void peerCopies(const ClipboardPeer::Items& items)
+    {
+        const qint64 before = guard->pasteboard().changeCount();
+        QString error;
+        ASSERT_TRUE(peer.copy(items, &error)) << error.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return guard->pasteboard().changeCount() != before; }));
+    }
+
+    // What another process reads from the clipboard under `target`.
+    static QByteArray xclipRead(const QString& target)
+    {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-o", "-t", target});
+        // Our own process serves the data, so the event loop must run while xclip reads.
+        waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
+        return xclip.readAllStandardOutput();
+    }
+
+    ManualClock clock;
+    ClipboardPeer peer;
+    QList<QByteArray> caught;
+    std::unique_ptr<ClipboardGuard> guard;
+};
+
+TEST_F(ClipboardGuardXTest, TheXClipboardCanBeWatched)
+{
+    EXPECT_TRUE(guard->canWatch());
+}
+
+TEST_F(ClipboardGuardXTest, ImageCopiedByXclipIsSeenOnce)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("copy.png");
+    const QByteArray png = pngOf(Qt::darkCyan);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    file.close();
+
+    const qint64 before = guard->pasteboard().changeCount();
+    // xclip forks a child that keeps serving the clipboard until someone else takes it.
+    ASSERT_EQ(QProcess::execute("xclip", {"-selection", "clipboard", "-t", "image/png", "-i", path}), 0);
+    ASSERT_TRUE(waitUntil([&] { return guard->pasteboard().changeCount() != before; }));
+    guard->poll();
+    guard->poll();
+    EXPECT_EQ(caught, QList<QByteArray>{png});
+}
+
+struct PeerCase
+{
+    const char* name;
+    ClipboardPeer::Items items;
+    bool seen;
+};
+
+void PrintTo(const PeerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClipboardGuardPeerTest : public ClipboardGuardXTest, public ::testing::WithParamInterface<PeerCase>
+{
+};
+
+TEST_P(ClipboardGuardPeerTest, OtherProcessCopies)
+{
+    peerCopies(GetParam().items);
+    guard->poll();
+    const QByteArray image = GetParam().items.at(0).second;
+    EXPECT_EQ(caught, GetParam().seen ? QList<QByteArray>{image} : QList<QByteArray>{});
+}
+
+const QByteArray peerPng = pngOf(Qt::magenta);
+
+INSTANTIATE_TEST_SUITE_P(
+    Peer, ClipboardGuardPeerTest,
+    ::testing::Values(
+        PeerCase{"PngImage", {{"image/png", peerPng}}, true},
+        PeerCase{"TiffImage", {{"image/tiff", "II* tiff bytes"}}, true},
+        PeerCase{"PasswordManagerSecret",
+                 {{"image/png", peerPng}, {"x-kde-passwordManagerHint", "secret"}},
+                 false},
+        PeerCase{"ConcealedType", {{"image/png", peerPng}, {"org.nspasteboard.ConcealedType", "1"}}, false},
+        PeerCase{"FileCopy", {{"image/png", peerPng}, {"text/uri-list", "file:///tmp/shot.png\r\n"}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClipboardGuardXTest, OwnWritesAreNotSeenAgainAndOtherProcessesCanReadThem)
+{
+    const QByteArray png = pngOf(Qt::yellow);
+    guard->start();
+    guard->writeImage(png);
+    guard->poll();
+    EXPECT_TRUE(caught.isEmpty());
+
+    EXPECT_EQ(xclipRead("image/png"), png);
+    const QImage tiff = QImage::fromData(xclipRead("image/tiff"), "TIFF");
+    EXPECT_EQ(tiff.size(), QSize(40, 30));
+    const QByteArray targets = xclipRead("TARGETS");
+    EXPECT_FALSE(targets.contains("x-kde-passwordManagerHint"));
+
+    guard->writeImage(png, ClipboardGuard::ImageKind::original);
+    EXPECT_EQ(xclipRead("x-kde-passwordManagerHint"), "secret");
+    guard->writeText(QStringLiteral("copied text"));
+    EXPECT_EQ(xclipRead("UTF8_STRING"), "copied text");
+
+    // Serving other readers must not look like a change.
+    guard->poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardXTest, OwnImageOfferedAgainByAnotherProcessIsNotSeen)
+{
+    const QByteArray png = pngOf(Qt::darkGreen);
+    guard->writeImage(png);
+    // A clipboard manager takes over our selection with the same bytes.
+    peerCopies({{"image/png", png}});
+    guard->poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardXTest, CopyInTheTrustedTimeIsNotSeenLaterEither)
+{
+    guard->trustFor(2);
+    peerCopies({{"image/png", pngOf(Qt::gray)}});
+    guard->poll();
+    clock.advanceMs(3000);
+    guard->poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardXTest, CopyWhileStoppedIsNotSeen)
+{
+    guard->start();
+    guard->stop();
+    peerCopies({{"image/png", pngOf(Qt::darkRed)}});
+    guard->start();
+    guard->poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardXTest, PollingSeesACopyWithoutHelp)
+{
+    const QByteArray png = pngOf(Qt::darkBlue);
+    guard->start();
+    QString error;
+    ASSERT_TRUE(peer.copy({{"image/png", png}}, &error)) << error.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !caught.isEmpty(); }));
+    EXPECT_EQ(caught, QList<QByteArray>{png});
+}
+
+} // namespace
