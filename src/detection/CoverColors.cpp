@@ -40,6 +40,7 @@ CoverColors sampleColors(const QImage& image, const QRectF& rectangle)
     QImage cut = image.copy(crop);
     if (cut.isNull())
         return CoverColors::fallback();
+    cut.setDevicePixelRatio(1); // drawn pixel for pixel below
     if (cut.colorSpace().isValid() && cut.colorSpace() != QColorSpace(QColorSpace::SRgb))
         cut.convertToColorSpace(QColorSpace::SRgb);
 

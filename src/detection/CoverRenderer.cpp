@@ -115,6 +115,8 @@ std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& ma
     bitmap.setColorSpace(space);
     if (marks.isEmpty())
         return bitmap;
+    // Marks are in pixels; a painter on an image with a device pixel ratio would scale them.
+    bitmap.setDevicePixelRatio(1);
 
     const ColorMapper mapper(space);
     const QSizeF imageSize(image.width(), image.height());
@@ -159,6 +161,7 @@ std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& ma
         }
     }
     painter.end();
+    bitmap.setDevicePixelRatio(image.devicePixelRatio());
     return bitmap;
 }
 

@@ -104,8 +104,11 @@ std::optional<QImage> decodeHeif(const QByteArray& bytes, QString* error)
     const std::unique_ptr<heif_decoding_options, Release> options(heif_decoding_options_alloc());
     // Pixels as stored: rotation and mirroring are left to whoever shows the image, as for every
     // other format.
-    if (options)
+    if (options) {
         options->ignore_transformations = 1;
+        // Ten- and twelve-bit images come out as 8-bit RGB like every other image.
+        options->convert_hdr_to_8bit = 1;
+    }
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
     heif_image* rawImage = nullptr;
     if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
@@ -119,7 +122,9 @@ std::optional<QImage> decodeHeif(const QByteArray& bytes, QString* error)
     const uint8_t* plane = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
     const int planeWidth = heif_image_get_width(decoded.get(), heif_channel_interleaved);
     const int planeHeight = heif_image_get_height(decoded.get(), heif_channel_interleaved);
-    if (!plane || !withinLimits(planeWidth, planeHeight) || stride < planeWidth * (alpha ? 4 : 3))
+    const int bitsPerPixel = heif_image_get_bits_per_pixel(decoded.get(), heif_channel_interleaved);
+    if (!plane || !withinLimits(planeWidth, planeHeight) || bitsPerPixel != (alpha ? 32 : 24) ||
+        stride < planeWidth * (alpha ? 4 : 3))
         return failure(error, QCoreApplication::translate("Redactor", "The image could not be decoded."));
 
     // The copy owns its pixels; libheif's buffer is released with `decoded`.

@@ -170,6 +170,25 @@ TEST(CoverRenderer, EachKindChangesOnlyItsCoverAndHidesTheText)
     }
 }
 
+TEST(CoverRenderer, HighDensityImagesAreCoveredInPixels)
+{
+    // A screenshot taken at scale 2 carries a device pixel ratio; marks are still in its pixels.
+    QImage input = page(1);
+    input.setDevicePixelRatio(2);
+    const QList<RedactionMark> marks{{markRect, "Test token", RuleCategory::tokens}};
+    for (RedactionKind kind : allRedactionKinds()) {
+        const RedactionStyle s = style(kind);
+        const auto output = Redactor::render(input, marks, s);
+        QImage plain = page(1);
+        const auto expected = Redactor::render(plain, marks, s);
+        ASSERT_TRUE(output && expected);
+        EXPECT_EQ(output->devicePixelRatio(), 2);
+        QImage pixels = *output;
+        pixels.setDevicePixelRatio(1);
+        EXPECT_EQ(pixels, *expected) << rawValue(kind).toStdString();
+    }
+}
+
 TEST(CoverRenderer, FillColours)
 {
     const QImage input = page(1);
