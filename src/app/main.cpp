@@ -1,9 +1,24 @@
-#include <QCoreApplication>
-#include <QTextStream>
+// Kelvane's entry point: everything it starts lives in the app library.
+
+#include "app/KelvaneApp.h"
+#include "platform/QtPasteboard.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stdout) << QCoreApplication::translate("main", "Kelvane is not ready to run yet.") << '\n';
-    return 0;
+    // In a Wayland session with XWayland, run on X so that other applications' copies reach the
+    // clipboard guard.
+    QtPasteboard::preferWatchablePlatform();
+    QApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("com.quenby.Kelvane"));
+    QApplication app(argc, argv);
+    // Kelvane guards with no window open; closing the last window does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    KelvaneApp kelvane;
+    if (!kelvane.init())
+        return 0;
+    return app.exec();
 }

@@ -1,0 +1,63 @@
+#include "app/KelvaneApp.h"
+
+#include "app/AppDelegate.h"
+#include "app/LaunchLanguage.h"
+#include "app/SingleInstance.h"
+#include "engine/ShieldEngine.h"
+#include "stores/AppLanguage.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QTimer>
+#include <QWindow>
+
+KelvaneApp::KelvaneApp(QObject* parent) : QObject(parent) {}
+
+// The engine goes first: it may still report to the objects declared before it.
+KelvaneApp::~KelvaneApp()
+{
+    m_engine.reset();
+}
+
+bool KelvaneApp::init()
+{
+    Q_ASSERT(!m_delegate);
+    m_delegate = std::make_unique<AppDelegate>();
+
+    if (!ensureSingleInstance())
+        return false;
+
+    // Read once and kept: the language the process started with, for its whole life.
+    LaunchLanguage::install(rawValue(appLanguageAtLaunch()));
+
+    m_engine = std::make_unique<ShieldEngine>();
+    // The desktop's own alert sound, for what the engine signals only that way.
+    connect(m_engine.get(), &ShieldEngine::beepRequested, this, [] { QApplication::beep(); });
+    m_engine->start();
+
+    QTimer::singleShot(0, m_delegate.get(),
+                       [delegate = m_delegate.get()] { delegate->applicationDidFinishLaunching(); });
+    return true;
+}
+
+bool KelvaneApp::ensureSingleInstance()
+{
+    m_singleInstance = std::make_unique<SingleInstance>(QDBusConnection::sessionBus());
+    if (m_singleInstance->claim() == SingleInstance::Claim::secondary)
+        return false;
+    connect(m_singleInstance.get(), &SingleInstance::activationRequested, this,
+            &KelvaneApp::showRunningApplication);
+    return true;
+}
+
+void KelvaneApp::showRunningApplication()
+{
+    // With no window open there is nothing to bring forward: the tray icon is always there.
+    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    for (QWindow* window : windows) {
+        if (window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog)) {
+            window->raise();
+            window->requestActivate();
+        }
+    }
+}
