@@ -246,11 +246,14 @@ private:
         }
         // A plain list of characters such as [=:] still says one of them must occur.
         const QStringView body = QStringView(m_p).mid(start, m_pos - 1 - start);
+        // "[:digit:]" is a property set, not the characters of its name.
+        if (body.startsWith(u':'))
+            return {};
         QStringList characters;
         for (qsizetype i = 0; i < body.size(); ++i) {
             const QChar c = body[i];
-            if (c == u'^' || c == u'-' || c == u'[' || c == u'&' || c == u'$' || c.isSurrogate() ||
-                c.isSpace())
+            if (c == u'^' || c == u'-' || c == u'[' || c == u'&' || c == u'$' || c == u'{' || c == u'}' ||
+                c.isSurrogate() || c.isSpace())
                 return {};
             if (c == u'\\') {
                 const QChar escaped = i + 1 < body.size() ? body[i + 1] : QChar();

@@ -26,7 +26,8 @@ public:
         bool operator==(const Match&) const = default;
     };
 
-    // The search budget of one match attempt, in ICU's time-limit units (roughly milliseconds).
+    // The budget of one search, in ICU's time-limit units (each some ten thousand steps of the
+    // matching engine; 50 is about ten milliseconds on a current desktop machine).
     static constexpr int defaultTimeLimit = 50;
 
     // A searcher over one expression. Creating one is cheap; it is used by one thread at a time,

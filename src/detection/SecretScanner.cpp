@@ -73,7 +73,11 @@ std::optional<int> wholeNumberValue(const QString& grapheme)
 {
     if (grapheme.size() == 1 && grapheme[0] >= u'0' && grapheme[0] <= u'9')
         return grapheme[0].unicode() - u'0';
-    const double value = u_getNumericValue(UChar32(firstScalar(grapheme)));
+    // Only a character of one scalar stands for a number ("7" followed by a keycap mark does not).
+    const char32_t scalar = firstScalar(grapheme);
+    if (grapheme.size() != QChar::requiresSurrogates(scalar) + 1)
+        return std::nullopt;
+    const double value = u_getNumericValue(UChar32(scalar));
     if (value == U_NO_NUMERIC_VALUE || value < 0 || std::trunc(value) != value || value > 1e9)
         return std::nullopt;
     return int(value);

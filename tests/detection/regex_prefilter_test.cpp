@@ -51,8 +51,9 @@ TEST(LiteralPrefilter, FindsTheLiteralsEveryMatchNeeds)
 TEST(LiteralPrefilter, StaysOutOfWhatItDoesNotFollow)
 {
     const char* patterns[] = {
-        "a|",       "(a)\\1", "\\Qa.b\\E", "x(?i)y", "(?i:ab)",    "(?x) a b", "(?#c)ab", "\\p{L}+",
-        "\\x{41}B", "[^a]",   "\\d+",      ".*",     "(?i)straße", "a?",       "(?:ab)*",
+        "a|",      "(a)\\1",  "\\Qa.b\\E",  "x(?i)y", "(?i:ab)",    "(?x) a b",
+        "(?#c)ab", "\\p{L}+", "\\x{41}B",   "[^a]",   "[:digit:]+", "[{ab}]",
+        "\\d+",    ".*",      "(?i)straße", "a?",     "(?:ab)*",
     };
     for (const char* pattern : patterns)
         EXPECT_FALSE(LiteralPrefilter::analyze(QString::fromUtf8(pattern))) << pattern;
@@ -61,9 +62,9 @@ TEST(LiteralPrefilter, StaysOutOfWhatItDoesNotFollow)
 TEST(LiteralPrefilter, NeverChangesWhatAnExpressionFinds)
 {
     QStringList patterns{
-        "(?i)ss",  "(?i)KEY=\\w+", "(?i)secret", "ab?c",       "x{2,}y", "(?:foo|bar)+baz",
-        "[=:]\\d", "(?<=k)v",      "a(?=bc)",    "\\.",        "é+",     "😀x",
-        "[ab]c",   "[^=]x",        "(?i)[k]ey",  "\\bword\\b", "a{0}b",
+        "(?i)ss",    "(?i)KEY=\\w+", "(?i)secret", "ab?c",       "x{2,}y", "(?:foo|bar)+baz", "[=:]\\d",
+        "(?<=k)v",   "a(?=bc)",      "\\.",        "é+",         "😀x",     "[ab]c",           "[^=]x",
+        "(?i)[k]ey", "\\bword\\b",   "a{0}b",      "[:digit:]+", "[:Lu:]",
     };
     for (const SecretRule& rule : SecretRule::builtIn()) {
         for (const Regex& regex : rule.regexes)
@@ -89,6 +90,7 @@ TEST(LiteralPrefilter, NeverChangesWhatAnExpressionFinds)
         "\u212Aey KEY",
         "a word, words",
         "b",
+        "123 Abc",
         QString("token ghp_") + "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
         QString("aws_secret_access_key = ") + "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY",
         QString("Password=") + "hunter22;",

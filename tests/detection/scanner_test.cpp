@@ -248,6 +248,9 @@ TEST(SecretScanner, LuhnChecksTheDigitsOfAValue)
              "\u0664\u0662\u0664\u0662\u0664\u0662\u0664\u0662\u0664\u0662\u0664\u0662\u0664\u0662"
              "\u0664\u0662"),
          true}, // Arabic-Indic digits have whole-number values too
+        // A digit with a keycap mark is one character that stands for no number.
+        {QString::fromUtf8("4242 4242 4242 4242 7\u20E3"), true},
+        {QString::fromUtf8("4242 4242 4242 424\u20E32"), false},
         {"", false},
     };
     for (const Case& c : cases)
