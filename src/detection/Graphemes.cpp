@@ -48,8 +48,9 @@ template <typename Visit> void forEachBoundary(const QString& text, Visit visit)
         visit(start, end);
         start = end;
     }
-    // The iterator must not keep pointing at the caller's text.
-    iterator->setText(icu::UnicodeString());
+    // The iterator keeps a reference to its text: leave it on one that lives as long as it does.
+    static const icu::UnicodeString nothing;
+    iterator->setText(nothing);
 }
 
 } // namespace
