@@ -34,9 +34,8 @@ QString Journal::standardDirectory()
 
 QString Journal::standardExportDirectory()
 {
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // No fallback to a folder under /tmp: without a runtime folder there are no export copies.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtime.isEmpty())
         return {};
     return QDir::cleanPath(runtime + QStringLiteral("/Kelvane"));

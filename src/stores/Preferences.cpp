@@ -129,9 +129,12 @@ std::optional<QList<CustomRule>> decodeCustomRules(const QJsonValue& value)
     return rules;
 }
 
+// Sorted so that writing the same set twice gives the same text.
 QStringList sorted(const QSet<QString>& set)
 {
-    return QStringList(set.cbegin(), set.cend());
+    QStringList list(set.cbegin(), set.cend());
+    list.sort();
+    return list;
 }
 
 } // namespace

@@ -494,3 +494,25 @@ TEST_F(JournalTest, PruneRemovesEntriesStrictlyOlderThanTheCutoff)
     EXPECT_TRUE(QFileInfo::exists(journal->entryDirectory(atCutoff.id)));
     EXPECT_EQ(indexIds(), ids(journal->entries()));
 }
+
+TEST(JournalLocationsTest, JournalInDataHomeAndExportsInTheRuntimeFolderOnly)
+{
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_DATA_HOME", "/home/me/.local/share");
+    qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
+    EXPECT_EQ(Journal::standardDirectory(), QStringLiteral("/home/me/.local/share/Kelvane/Journal"));
+    EXPECT_EQ(Journal::standardExportDirectory(), QStringLiteral("/run/user/1000/Kelvane"));
+    // Never a shared temporary folder: a partly redacted copy still shows secrets.
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(Journal::standardExportDirectory().isEmpty());
+
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("XDG_DATA_HOME", dataHome);
+    restore("XDG_RUNTIME_DIR", runtime);
+}
