@@ -2,6 +2,7 @@
 // folders, on the offscreen platform and a private session bus. It has to catch a secret in a new
 // screenshot, keep to one copy, and end cleanly on SIGTERM.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,15 @@ double darkShare(const QImage& image, const QRect& rect)
         for (int x = rect.left(); x <= rect.right(); ++x)
             dark += qGray(image.pixel(x, y)) < 80;
     return double(dark) / (rect.width() * rect.height());
+}
+
+int changedPixels(const QImage& before, const QImage& after, const QRect& rect)
+{
+    int changed = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    return changed;
 }
 
 // Whether the process holds an inotify watch on the folder (its fdinfo lists the inode in hex).
@@ -135,17 +145,21 @@ TEST_F(KelvaneApplication, GuardsTheScreenshotFolderKeepsToOneCopyAndEndsOnSigte
 
     // A screenshot with a secret arrives.
     QRect secretRect;
-    const QString key = QStringLiteral("AKIA") + QStringLiteral("HXQMPLWTRZKDVNCY");
+    const QString key = QStringLiteral("AKIA") + QStringLiteral("Z7XQ2NPLW4TBKD3R");
     const QImage original = renderScreenshot(key, &secretRect);
-    const QString staged = m_root.filePath("staged.png");
-    ASSERT_TRUE(original.save(staged));
+    QByteArray originalBytes;
+    {
+        QBuffer buffer(&originalBytes);
+        ASSERT_TRUE(original.save(&buffer, "PNG"));
+    }
+    // Written in place, as `cp` does. (QFile::copy would not do: it links an unnamed temporary
+    // file into the folder, which inotify reports only as a creation.)
     const QString shot = m_screenshots + "/Screenshot from 2026-05-04 10-11-12.png";
-    ASSERT_TRUE(QFile::copy(staged, shot));
-    const QByteArray originalBytes = [&] {
-        QFile f(staged);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    {
+        QFile file(shot);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(originalBytes), originalBytes.size());
+    }
 
     // The Journal records it...
     QJsonObject entry;
@@ -188,9 +202,7 @@ TEST_F(KelvaneApplication, GuardsTheScreenshotFolderKeepsToOneCopyAndEndsOnSigte
     const QRect inner = secretRect.adjusted(4, 4, -4, -4);
     EXPECT_LT(darkShare(original, inner), 0.5);
     EXPECT_GT(darkShare(clean, inner), 0.9);
-    const QRect firstLine(0, 0, original.width(), 100);
-    EXPECT_EQ(clean.copy(firstLine).convertToFormat(QImage::Format_RGB32),
-              original.copy(firstLine).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(changedPixels(original, clean, QRect(0, 0, original.width(), 100)), 0);
 
     // A second copy hands over to the running one and leaves at once, with status 0.
     QProcess second;
