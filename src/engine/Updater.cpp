@@ -73,7 +73,9 @@ void Updater::setIsInImmediateFocus(std::function<bool()> isInImmediateFocus)
 
 void Updater::startCheck(bool userInitiated)
 {
-    // One check at a time; the running one answers for both.
+    if (userInitiated)
+        m_userIsWaiting = true;
+    // One check at a time; the running one also answers the user.
     if (m_checking)
         return;
     const QUrl feedURL(m_settings->value(feedURLKey).toString());
@@ -81,19 +83,20 @@ void Updater::startCheck(bool userInitiated)
     // each time a window opens.
     m_settings->setValue(lastCheckDateKey, Json::dateValue(m_clock.now()));
     if (!feedURL.isValid() || feedURL.isEmpty()) {
-        finishCheck(std::nullopt, userInitiated);
+        finishCheck(std::nullopt);
         return;
     }
     m_checking = true;
-    m_feed->latestRelease(feedURL).then(this,
-                                        [this, userInitiated](const std::optional<FeedRelease>& release) {
-                                            m_checking = false;
-                                            finishCheck(release, userInitiated);
-                                        });
+    m_feed->latestRelease(feedURL).then(this, [this](const std::optional<FeedRelease>& release) {
+        m_checking = false;
+        finishCheck(release);
+    });
 }
 
-void Updater::finishCheck(const std::optional<FeedRelease>& release, bool userInitiated)
+void Updater::finishCheck(const std::optional<FeedRelease>& release)
 {
+    const bool userInitiated = m_userIsWaiting;
+    m_userIsWaiting = false;
     const bool newer = release && release->version > m_currentVersion;
     if (newer)
         m_availableUpdate = release;

@@ -77,7 +77,7 @@ Q_SIGNALS:
 
 private:
     void startCheck(bool userInitiated);
-    void finishCheck(const std::optional<FeedRelease>& release, bool userInitiated);
+    void finishCheck(const std::optional<FeedRelease>& release);
     void setUpdateAvailable(bool value);
 
     std::unique_ptr<QSettings> m_settings;
@@ -89,4 +89,6 @@ private:
     bool m_updateAvailable = false;
     bool m_checksAutomatically = true;
     bool m_checking = false;
+    // The user asked for a check that has not answered yet.
+    bool m_userIsWaiting = false;
 };

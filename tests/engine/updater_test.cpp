@@ -1,0 +1,240 @@
+// Update scheduling with a clock that tests move and a feed in memory: when a background check is
+// due, what the user's own check answers, and how a found update is announced.
+
+#include "engine/Updater.h"
+#include "detection/Json.h"
+#include "platform/FakeUpdateFeed.h"
+#include "platform/TerminationAllowed.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Continuations run from the event loop, also for futures that are ready at once.
+void settle()
+{
+    QDeadlineTimer deadline(50);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+const QUrl feedURL("https://updates.example.org/kelvane/feed.json");
+
+FeedRelease release(const char* version)
+{
+    return {QVersionNumber::fromString(QString::fromLatin1(version)), QUrl("https://example.org/releases")};
+}
+
+class UpdaterTest : public ::testing::Test
+{
+protected:
+    UpdaterTest() : settingsPath(folder.filePath("Kelvane.conf")), feed(std::make_shared<FakeUpdateFeed>())
+    {
+        setting(Updater::feedURLKey, feedURL.toString());
+    }
+
+    void setting(const QString& key, const QVariant& value)
+    {
+        auto settings = SettingsFile::open(settingsPath);
+        settings->setValue(key, value);
+        settings->sync();
+    }
+
+    QVariant storedValue(const QString& key) const { return SettingsFile::open(settingsPath)->value(key); }
+
+    std::unique_ptr<Updater> makeUpdater(bool inFocus = false)
+    {
+        auto updater = std::make_unique<Updater>(settingsPath, feed, clock);
+        updater->setCurrentVersion(QVersionNumber(1, 2, 0));
+        updater->setIsInImmediateFocus([inFocus] { return inFocus; });
+        return updater;
+    }
+
+    QTemporaryDir folder;
+    QString settingsPath;
+    ManualClock clock;
+    std::shared_ptr<FakeUpdateFeed> feed;
+};
+
+TEST_F(UpdaterTest, FirstLaunchChecksAutomaticallyAndIsDue)
+{
+    auto updater = makeUpdater();
+    EXPECT_TRUE(updater->checksAutomatically());
+    EXPECT_FALSE(storedValue(Updater::checksAutomaticallyKey).isValid()); // the default is not written
+    EXPECT_EQ(updater->lastCheckDate(), std::nullopt);
+
+    updater->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->requested(), QList<QUrl>{feedURL});
+    ASSERT_TRUE(updater->lastCheckDate());
+    EXPECT_EQ(updater->lastCheckDate()->toSecsSinceEpoch(), clock.now().toSecsSinceEpoch());
+}
+
+TEST_F(UpdaterTest, ABackgroundCheckIsDueOnceADayHasPassed)
+{
+    const struct
+    {
+        qint64 hoursAgo;
+        bool due;
+    } cases[] = {{1, false}, {23, false}, {24, true}, {25, true}, {-2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hoursAgo);
+        setting(Updater::lastCheckDateKey, Json::dateValue(clock.now().addSecs(-c.hoursAgo * 3600)));
+        const int before = feed->checks();
+        auto updater = makeUpdater();
+        updater->checkIfDue();
+        settle();
+        EXPECT_EQ(feed->checks() - before, c.due ? 1 : 0);
+    }
+}
+
+TEST_F(UpdaterTest, AFailedCheckStillCountsAsTheDaysCheck)
+{
+    auto updater = makeUpdater();
+    updater->checkIfDue();
+    settle();
+    clock.advanceMs(3600 * 1000);
+    updater->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->checks(), 1);
+    clock.advanceMs(24 * 3600 * 1000);
+    updater->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->checks(), 2);
+}
+
+TEST_F(UpdaterTest, WithAutomaticChecksOffOnlyTheUserChecks)
+{
+    setting(Updater::checksAutomaticallyKey, false);
+    auto updater = makeUpdater();
+    EXPECT_FALSE(updater->checksAutomatically());
+    updater->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->checks(), 0);
+
+    QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
+    updater->checkForUpdates();
+    settle();
+    EXPECT_EQ(feed->checks(), 1);
+    EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(UpdaterTest, EveryAssignmentWritesTheKeyAndChangesNotify)
+{
+    auto updater = makeUpdater();
+    QSignalSpy changed(updater.get(), &Updater::checksAutomaticallyChanged);
+    updater->setChecksAutomatically(true);
+    EXPECT_EQ(storedValue(Updater::checksAutomaticallyKey), QVariant(true));
+    updater->setChecksAutomatically(false);
+    EXPECT_EQ(storedValue(Updater::checksAutomaticallyKey), QVariant(false));
+    updater->setChecksAutomatically(true);
+    EXPECT_EQ(storedValue(Updater::checksAutomaticallyKey), QVariant(true));
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_TRUE(makeUpdater()->checksAutomatically());
+}
+
+TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundWaitsInThePanel)
+{
+    feed->setRelease(release("1.3.0"));
+    auto updater = makeUpdater(false);
+    QSignalSpy shown(updater.get(), &Updater::showUpdate);
+    QSignalSpy available(updater.get(), &Updater::updateAvailableChanged);
+    updater->checkIfDue();
+    settle();
+    EXPECT_TRUE(updater->updateAvailable());
+    EXPECT_EQ(updater->availableUpdate(), release("1.3.0"));
+    EXPECT_EQ(shown.size(), 0);
+
+    updater->userDidAttend();
+    EXPECT_FALSE(updater->updateAvailable());
+    updater->userDidAttend();
+    EXPECT_EQ(available.size(), 2);
+}
+
+TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundIsShownWhenTheApplicationIsInFront)
+{
+    feed->setRelease(release("1.3.0"));
+    auto updater = makeUpdater(true);
+    QSignalSpy shown(updater.get(), &Updater::showUpdate);
+    updater->checkIfDue();
+    settle();
+    EXPECT_FALSE(updater->updateAvailable());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0).at(0).value<FeedRelease>(), release("1.3.0"));
+}
+
+TEST_F(UpdaterTest, TheSameOrAnOlderVersionIsNoUpdate)
+{
+    for (const char* version : {"1.2.0", "1.2", "1.1.9"}) {
+        SCOPED_TRACE(version);
+        feed->setRelease(release(version));
+        auto updater = makeUpdater();
+        updater->checkForUpdates();
+        settle();
+        EXPECT_FALSE(updater->updateAvailable());
+        EXPECT_EQ(updater->availableUpdate(), std::nullopt);
+    }
+}
+
+TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<FeedRelease> release;
+        bool hasFeed;
+        Updater::CheckResult result;
+    } cases[] = {
+        {"newer", release("2.0"), true, Updater::CheckResult::updateFound},
+        {"same", release("1.2.0"), true, Updater::CheckResult::upToDate},
+        {"unreadable feed", std::nullopt, true, Updater::CheckResult::failed},
+        {"no feed address", release("2.0"), false, Updater::CheckResult::failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setting(Updater::feedURLKey, c.hasFeed ? feedURL.toString() : QString());
+        feed->setRelease(c.release);
+        auto updater = makeUpdater();
+        QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
+        QSignalSpy shown(updater.get(), &Updater::showUpdate);
+        updater->checkForUpdates();
+        settle();
+        ASSERT_EQ(finished.size(), 1);
+        EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), c.result);
+        EXPECT_EQ(shown.size(), c.result == Updater::CheckResult::updateFound ? 1 : 0);
+        // The user's check shows what it found itself; nothing is left waiting in the panel.
+        EXPECT_FALSE(updater->updateAvailable());
+    }
+}
+
+TEST_F(UpdaterTest, AUserCheckDuringABackgroundCheckIsAnsweredByIt)
+{
+    feed->setRelease(release("1.2.0"));
+    auto updater = makeUpdater();
+    QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
+    feed->setHoldsAnswers(true);
+    updater->checkIfDue();
+    updater->checkForUpdates();
+    EXPECT_TRUE(updater->isChecking());
+    feed->answerHeldChecks();
+    settle();
+    EXPECT_FALSE(updater->isChecking());
+    EXPECT_EQ(feed->checks(), 1);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), Updater::CheckResult::upToDate);
+}
+
+TEST_F(UpdaterTest, ARelaunchAllowsTermination)
+{
+    auto updater = makeUpdater();
+    EXPECT_FALSE(terminationAllowed());
+    updater->willRelaunchApplication();
+    EXPECT_TRUE(terminationAllowed());
+}
+
+} // namespace
