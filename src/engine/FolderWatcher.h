@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileEvent.h"
+#include "platform/FileEventSource.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -13,7 +13,6 @@
 #include <memory>
 
 class Clock;
-class FileEventSource;
 
 // Turns file events in the watched folders into one call of onNewImage per new image file: files
 // that were just completed or moved in, whose name does not start with a dot, whose extension is an

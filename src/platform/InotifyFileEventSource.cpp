@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -159,6 +160,7 @@ void InotifyFileEventSource::resolveFoldersUsing(int wd, bool pendingOnly, QList
 void InotifyFileEventSource::readEvents()
 {
     QList<FileEvent> events;
+    QSet<QString> finishedAtCreation;
     bool overflowed = false;
     alignas(inotify_event) char buffer[64 * 1024];
     while (m_fd >= 0) {
@@ -198,12 +200,20 @@ void InotifyFileEventSource::readEvents()
                                      ? QString(QLatin1Char('/') + name)
                                      : QString(folder->path + QLatin1Char('/') + name);
             const quint32 kind = isDirectory ? 0u : quint32(FileEvent::ItemIsFile);
-            if ((event->mask & IN_CLOSE_WRITE) && !isDirectory)
+            // A file already closed when its creation was read has its close queued behind it,
+            // and so read in this same batch; it is reported once.
+            if ((event->mask & IN_CLOSE_WRITE) && !isDirectory && !finishedAtCreation.remove(path))
                 events.append(FileEvent{path, FileEvent::ItemCreated | kind});
             if (event->mask & IN_MOVED_TO)
                 events.append(FileEvent{path, FileEvent::ItemRenamed | kind});
             if ((event->mask & IN_CREATE) && isDirectory)
                 events.append(FileEvent{path, FileEvent::ItemCreated});
+            // A file linked into place already written (O_TMPFILE and linkat, as QSaveFile does)
+            // is never closed under its name. One that is still open will report its close.
+            if ((event->mask & IN_CREATE) && !isDirectory && isFinishedFile(path)) {
+                events.append(FileEvent{path, FileEvent::ItemCreated | kind});
+                finishedAtCreation.insert(path);
+            }
         }
     }
     if (overflowed && m_fd >= 0) {
@@ -240,6 +250,13 @@ void InotifyFileEventSource::rescan(const QString& folder, QList<FileEvent>& fou
     }
 }
 
+bool InotifyFileEventSource::isFinishedFile(const QString& path)
+{
+    struct statx st = {};
+    return statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) == 0 &&
+           S_ISREG(st.stx_mode) && !isOpenForWriting(path);
+}
+
 bool InotifyFileEventSource::isOpenForWriting(const QString& path)
 {
     // A read lease is refused with EAGAIN exactly while some descriptor has the file open for
@@ -248,8 +265,10 @@ bool InotifyFileEventSource::isOpenForWriting(const QString& path)
                           O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    // Should a writer open the file during the moment the lease is held, the kernel signals the
+    // holder; SIGURG, unlike the default SIGIO, is ignored unless a handler is installed.
     bool writing = false;
-    if (fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
+    if (fcntl(fd, F_SETSIG, SIGURG) == 0 && fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
         fcntl(fd, F_SETLEASE, F_UNLCK);
     else
         writing = errno == EAGAIN;

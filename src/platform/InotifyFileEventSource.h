@@ -8,11 +8,12 @@
 class Clock;
 
 // inotify behind one descriptor for all folders, read on the GUI thread through a QSocketNotifier.
-// A file is reported when it is complete: closed after writing (IN_CLOSE_WRITE) or moved in
-// (IN_MOVED_TO). A missing folder is waited for by watching its nearest existing ancestor; a folder
-// that is deleted or moved away is waited for again. When a folder appears, or when the kernel's
-// queue overflowed, the folder is rescanned and recently changed files that nobody is still writing
-// are reported as created.
+// A file is reported when it is complete: closed after writing (IN_CLOSE_WRITE), moved in
+// (IN_MOVED_TO), or linked into place already written (IN_CREATE of a file nobody is writing). A
+// missing folder is waited for by watching its nearest existing ancestor; a folder that is deleted
+// or moved away is waited for again. When a folder appears, or when the kernel's queue overflowed,
+// the folder is rescanned and recently changed files that nobody is still writing are reported as
+// created.
 class InotifyFileEventSource final : public FileEventSource
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     // Whether some process holds the file open for writing (tested with a read lease). False when
     // that cannot be told.
     static bool isOpenForWriting(const QString& path);
+    // A regular file (not a link) that nobody holds open for writing.
+    static bool isFinishedFile(const QString& path);
 
 private:
     struct Folder

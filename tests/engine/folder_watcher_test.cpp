@@ -3,6 +3,7 @@
 
 #include "detection/Clock.h"
 #include "engine/FolderWatcher.h"
+#include "platform/InotifyFileEventSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,15 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_folder = m_dir.filePath(QStringLiteral("Screenshots"));
         ASSERT_TRUE(QDir().mkpath(m_folder));
+        auto source = std::make_unique<InotifyFileEventSource>();
+        FileEventSource* events = source.get();
         m_watcher = std::make_unique<FolderWatcher>(
-            [this](const QUrl& url) { m_handed.append(url.toLocalFile()); }, nullptr, &m_clock);
+            [this](const QUrl& url) { m_handed.append(url.toLocalFile()); }, std::move(source), &m_clock);
+        // Connected after the watcher, so an event is recorded once the watcher has judged it.
+        QObject::connect(events, &FileEventSource::eventsArrived, [this](const QList<FileEvent>& batch) {
+            for (const FileEvent& event : batch)
+                m_seen.append(event.path);
+        });
     }
 
     void watch(const QString& folder) { m_watcher->watch({QUrl::fromLocalFile(folder)}); }
@@ -35,6 +43,12 @@ protected:
     bool waitForHanded(int count)
     {
         return QTest::qWaitFor([&] { return m_handed.size() >= count; }, waitMs);
+    }
+
+    // Waits until the watcher has judged an event for this path.
+    bool waitForJudged(const QString& path)
+    {
+        return QTest::qWaitFor([&] { return m_seen.contains(path); }, waitMs);
     }
 
     QString write(const QString& folder, const QString& name)
@@ -51,6 +65,7 @@ protected:
     ManualClock m_clock{QDateTime::currentDateTimeUtc()};
     std::unique_ptr<FolderWatcher> m_watcher;
     QStringList m_handed;
+    QStringList m_seen;
 };
 
 TEST_F(FolderWatcherInotify, HandsOnAFileWrittenInPlaceOnceItIsClosed)
@@ -86,10 +101,10 @@ TEST_F(FolderWatcherInotify, HandsOnAFileRenamedIntoPlace)
 TEST_F(FolderWatcherInotify, SkipsFilesOlderThanTwentySeconds)
 {
     watch(m_folder);
-    write(m_folder, QStringLiteral("old.png"));
-    // The event is read on the next turn of the event loop, by when the file looks 25 s old.
+    const QString old = write(m_folder, QStringLiteral("old.png"));
+    // The event is read on a later turn of the event loop, by when the file looks 25 s old.
     m_clock.advanceMs(25'000);
-    QTest::qWait(quietMs);
+    ASSERT_TRUE(waitForJudged(old));
     EXPECT_TRUE(m_handed.isEmpty());
 
     const QString young = write(m_folder, QStringLiteral("young.png"));
@@ -107,7 +122,7 @@ TEST_F(FolderWatcherInotify, SkipsTheEnginesOwnAtomicWrite)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("clean");
     ASSERT_TRUE(file.commit());
-    QTest::qWait(quietMs);
+    ASSERT_TRUE(waitForJudged(path));
     EXPECT_TRUE(m_handed.isEmpty());
 
     // Someone else writing it after the 5 s is a new file again.

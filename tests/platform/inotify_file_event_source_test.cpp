@@ -5,11 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+void PrintTo(const FileEvent& event, std::ostream* out)
+{
+    *out << event.path.toStdString() << " 0x" << std::hex << event.flags << std::dec;
+}
 
 namespace {
 
@@ -87,6 +93,19 @@ TEST_F(InotifySource, ReportsFilesAndFoldersMovedIn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_events.size() >= 2; }, waitMs));
     EXPECT_EQ(m_events, (QList<FileEvent>{{path, renamed},
                                           {m_folder + QStringLiteral("/dir.png"), FileEvent::ItemRenamed}}));
+}
+
+TEST_F(InotifySource, ReportsAFileLinkedIntoPlaceAlreadyWritten)
+{
+    ASSERT_TRUE(m_source.start({m_folder}));
+    // QSaveFile writes a new file unnamed (O_TMPFILE) and links it in: no close under its name.
+    const QString path = m_folder + QStringLiteral("/saved.png");
+    QSaveFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("image");
+    ASSERT_TRUE(file.commit());
+    // The unnamed file's own close comes under a made-up name ("#<inode>") that names no file.
+    EXPECT_EQ(fileEvents().count(FileEvent{path, created}), 1);
 }
 
 TEST_F(InotifySource, WaitsForAMissingFolderSeveralLevelsDown)
