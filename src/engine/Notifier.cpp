@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-const QString Notifier::categoryIdentifier = QStringLiteral("catch");
 const QString Notifier::restoreActionIdentifier = QStringLiteral("restore");
 const QString Notifier::reviewActionIdentifier = QStringLiteral("review");
 const QString Notifier::defaultActionIdentifier = QStringLiteral("default");

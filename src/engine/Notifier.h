@@ -34,7 +34,6 @@ public:
     };
     using OnAction = std::function<void(const Action& action)>;
 
-    static const QString categoryIdentifier;
     static const QString restoreActionIdentifier;
     static const QString reviewActionIdentifier;
     // The key a server reports when the notification itself is clicked.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,23 @@ QByteArray pngOf(QColor color)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Noise does not compress: several megabytes, which X hands over in pieces (INCR).
+QByteArray largeNoisyPng()
+{
+    QImage image(QSize(1600, 1000), QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
     return bytes;
 }
 
@@ -148,6 +166,19 @@ TEST_F(ClipboardGuardXTest, OwnWritesAreNotSeenAgainAndOtherProcessesCanReadThem
     // Serving other readers must not look like a change.
     guard->poll();
     EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardXTest, LargeImagesCrossInBothDirectionsIntact)
+{
+    const QByteArray png = largeNoisyPng();
+    ASSERT_GT(png.size(), 4 * 1024 * 1024);
+    peerCopies({{"image/png", png}});
+    guard->poll();
+    ASSERT_EQ(caught.size(), 1);
+    EXPECT_TRUE(caught.at(0) == png);
+
+    guard->writeImage(png);
+    EXPECT_TRUE(xclipRead("image/png") == png);
 }
 
 TEST_F(ClipboardGuardXTest, OwnImageOfferedAgainByAnotherProcessIsNotSeen)
