@@ -95,7 +95,7 @@ ShieldEngine::ShieldEngine(Dependencies dependencies, QObject* parent)
         settingsPath, dependencies.updateFeed ? std::move(dependencies.updateFeed) : UpdateFeed::standard(),
         m_clock);
     m_stats = std::make_unique<Stats>(settingsPath, m_clock);
-    m_showsFloatingThumbnail = m_screenshotService->showsFloatingThumbnail();
+    m_showsFloatingThumbnail = hasFloatingThumbnail() && m_screenshotService->showsFloatingThumbnail();
     m_screenshotFolder = m_screenshotService->screenshotFolder();
     m_launchesAtLogin = m_loginItem->isEnabled();
     m_notifier = std::make_unique<Notifier>(dependencies.notificationServer
@@ -341,6 +341,8 @@ void ShieldEngine::setCatchCount(int count)
 
 void ShieldEngine::setShowsFloatingThumbnailValue(bool shows)
 {
+    // A tool without a thumbnail never leaves that path open, whatever is asked of it.
+    shows = shows && hasFloatingThumbnail();
     if (shows == m_showsFloatingThumbnail)
         return;
     m_showsFloatingThumbnail = shows;

@@ -207,6 +207,11 @@ TEST_F(EngineStateTest, FloatingThumbnailNeverCountsWhereToolHasNone)
     EXPECT_FALSE(engine().hasFloatingThumbnail());
     EXPECT_FALSE(engine().showsFloatingThumbnail());
     EXPECT_EQ(engine().protectionLevel(), ProtectionLevel::full);
+
+    QSignalSpy spy(&engine(), &ShieldEngine::showsFloatingThumbnailChanged);
+    engine().setShowsFloatingThumbnail(true);
+    EXPECT_EQ(spy.count(), 0) << "not even for a moment";
+    EXPECT_EQ(engine().openCapturePathCount(), 0);
 }
 
 TEST_F(EngineStateTest, ProtectionLevelNotifiesOnEveryInput)
