@@ -5,22 +5,7 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// Spaces and tabs only: a rule's text may legitimately end in a newline the user typed.
-QString trimSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
+using RuleBuilder::trimSpacesAndTabs;
 
 QString CustomRule::text() const
 {

@@ -39,18 +39,6 @@ QString trimmedValue(const QString& text)
     return text.trimmed();
 }
 
-QString trimSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 // Every run of white space in `escaped` replaced by "\s+", so a phrase matches however it is spaced.
 QString looseSpaces(const QString& escaped)
 {
@@ -305,6 +293,19 @@ std::optional<QString> patternDescription(CustomRuleKind kind, const QString& va
         return QCoreApplication::translate("RuleBuilder", "whatever your regular expression matches");
     }
     return std::nullopt;
+}
+
+// Spaces and tabs only: a rule's text may legitimately end in a newline the user typed.
+QString trimSpacesAndTabs(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
 }
 
 } // namespace RuleBuilder

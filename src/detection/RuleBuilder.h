@@ -53,4 +53,7 @@ std::optional<QString> validationMessage(CustomRuleKind kind, const QString& val
 std::optional<QString> patternDescription(CustomRuleKind kind, const QString& value, const QString& regex,
                                           qint64 tokenLength);
 
+// The text with spaces and tabs (not newlines) removed from both ends.
+QString trimSpacesAndTabs(const QString& text);
+
 } // namespace RuleBuilder
