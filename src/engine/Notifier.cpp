@@ -59,9 +59,14 @@ QString Notifier::catchTitle(qsizetype findingCount)
 
 QString Notifier::catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard)
 {
-    if (source == CaptureSource::clipboard)
+    if (source == CaptureSource::clipboard) {
+        // The engine leaves the clipboard alone when the user copied something else while the image
+        // was being cleaned; the notification must not claim otherwise.
+        if (!copiedToClipboard)
+            return QCoreApplication::translate("Notifier", "%1.").arg(summary);
         return QCoreApplication::translate("Notifier", "%1. Your clipboard now holds the clean copy.")
             .arg(summary);
+    }
     if (copiedToClipboard)
         return QCoreApplication::translate("Notifier", "%1. Clean copy is on your clipboard, ready to paste.")
             .arg(summary);

@@ -3,9 +3,14 @@
 #include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
 #include "engine/FolderWatcher.h"
+#include "engine/JournalEditCommand.h"
 #include "engine/Updater.h"
+#include "detection/Graphemes.h"
+#include "detection/Regex.h"
+#include "detection/RuleBuilder.h"
 #include "platform/DesktopScreenshotService.h"
 #include "platform/FileEventSource.h"
+#include "platform/FileManager.h"
 #include "platform/LoginItem.h"
 #include "platform/NotificationServer.h"
 #include "platform/Pasteboard.h"
@@ -26,6 +31,8 @@
 #include <QPromise>
 #include <QSet>
 #include <QStandardPaths>
+#include <QUndoStack>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -57,6 +64,39 @@ QString cleanCopyPath(const QString& path)
     return QDir(info.path()).filePath(base + QStringLiteral(" (clean).png"));
 }
 
+bool isPngData(const QByteArray& bytes)
+{
+    return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+QSet<QUuid> shownFindings(const JournalEntry& entry)
+{
+    return entry.disabledFindingIDs.value_or(QSet<QUuid>());
+}
+
+// Whether a custom rule of this kind can be made from the text: the pattern builder gives a pattern
+// with more than spaces and tabs in it, and that pattern compiles.
+bool isUsablePattern(CustomRuleKind kind, const QString& value)
+{
+    const std::optional<QString> pattern = RuleBuilder::regexPattern(kind, value, QString(), 8);
+    if (!pattern)
+        return false;
+    const bool blank = std::all_of(pattern->cbegin(), pattern->cend(),
+                                   [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); });
+    return !blank && Regex::isValid(*pattern);
+}
+
+CustomRule ruleFromText(RuleAction action, CustomRuleKind kind, const QString& value)
+{
+    CustomRule rule;
+    rule.id = QUuid::createUuid();
+    rule.action = action;
+    rule.kind = kind;
+    rule.value = value;
+    rule.isEnabled = true;
+    return rule;
+}
+
 } // namespace
 
 struct ShieldEngine::ImportJob
@@ -76,6 +116,7 @@ ShieldEngine::ShieldEngine(Dependencies dependencies, QObject* parent)
                                                          : std::make_shared<DesktopScreenshotService>()),
       m_loginItem(dependencies.loginItem ? std::move(dependencies.loginItem)
                                          : std::make_shared<XdgAutostartLoginItem>()),
+      m_fileManager(dependencies.fileManager ? std::move(dependencies.fileManager) : FileManager::session()),
       m_makeFileEventSource(std::move(dependencies.fileEventSource)),
       m_downloadsFolder(dependencies.downloadsFolder.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
@@ -687,6 +728,518 @@ void ShieldEngine::trustClipboard(double seconds)
         m_clipboardGuard->trustFor(seconds);
 }
 
+// MARK: Journal edits
+
+QString ShieldEngine::restoreOriginalActionName()
+{
+    return QCoreApplication::translate("ShieldEngine", "Restore Original");
+}
+
+QString ShieldEngine::blackOutAllActionName()
+{
+    return QCoreApplication::translate("ShieldEngine", "Black Out All");
+}
+
+QString ShieldEngine::showFindingActionName(const QString& findingTitle)
+{
+    return QCoreApplication::translate("ShieldEngine", "Show %1").arg(findingTitle);
+}
+
+QString ShieldEngine::blackOutFindingActionName(const QString& findingTitle)
+{
+    return QCoreApplication::translate("ShieldEngine", "Black Out %1").arg(findingTitle);
+}
+
+QString ShieldEngine::changeStyleActionName()
+{
+    return QCoreApplication::translate("ShieldEngine", "Change Style");
+}
+
+QString ShieldEngine::deleteActionName(qsizetype entryCount)
+{
+    if (entryCount == 1)
+        return QCoreApplication::translate("ShieldEngine", "Delete Screenshot");
+    return QCoreApplication::translate("ShieldEngine", "Delete %1 Screenshots").arg(entryCount);
+}
+
+JournalEntry ShieldEngine::storedCopy(const JournalEntry& entry) const
+{
+    return m_journal->entry(entry.id).value_or(entry);
+}
+
+void ShieldEngine::restoreOriginal(const JournalEntry& entry, QUndoStack* undoStack, bool copyToClipboard)
+{
+    const JournalEntry stored = storedCopy(entry);
+    // The findings of the stored entry, not of the caller's value: after a rescan a window may
+    // still hold the old findings, and showing those would leave every new one covered.
+    QSet<QUuid> target;
+    for (const Finding& finding : stored.findings)
+        target.insert(finding.id);
+    const QSet<QUuid> previous = shownFindings(stored);
+    if (previous == target) {
+        copyRestoredImage(stored, copyToClipboard);
+        return;
+    }
+    rerenderThen(stored, target, [this, copyToClipboard](const JournalEntry& updated) {
+        copyRestoredImage(updated, copyToClipboard);
+    });
+    pushFindingsStep(undoStack, restoreOriginalActionName(), {stored, previous});
+}
+
+void ShieldEngine::blackOutAll(const JournalEntry& entry, QUndoStack* undoStack, bool copyToClipboard)
+{
+    const JournalEntry stored = storedCopy(entry);
+    const QSet<QUuid> previous = shownFindings(stored);
+    if (previous.isEmpty()) {
+        recopyCleanImage(stored, copyToClipboard);
+        return;
+    }
+    rerenderThen(stored, {}, [this, copyToClipboard](const JournalEntry& updated) {
+        recopyCleanImage(updated, copyToClipboard);
+    });
+    pushFindingsStep(undoStack, blackOutAllActionName(), {stored, previous});
+}
+
+void ShieldEngine::setFindingDisabled(const Finding& finding, bool disabled, const JournalEntry& entry,
+                                      QUndoStack* undoStack)
+{
+    QSet<QUuid> target = shownFindings(storedCopy(entry));
+    if (disabled)
+        target.insert(finding.id);
+    else
+        target.remove(finding.id);
+    const QString actionName =
+        disabled ? showFindingActionName(finding.title) : blackOutFindingActionName(finding.title);
+    setDisabledFindings(entry, target, undoStack, actionName);
+}
+
+void ShieldEngine::setDisabledFindings(const JournalEntry& entry, const QSet<QUuid>& disabled,
+                                       QUndoStack* undoStack, const QString& actionName)
+{
+    if (const std::optional<FindingsChange> change = changeDisabledFindings(entry, disabled))
+        pushFindingsStep(undoStack, actionName, *change);
+}
+
+std::optional<ShieldEngine::FindingsChange> ShieldEngine::changeDisabledFindings(const JournalEntry& entry,
+                                                                                 const QSet<QUuid>& disabled)
+{
+    const JournalEntry stored = storedCopy(entry);
+    const QSet<QUuid> previous = shownFindings(stored);
+    if (previous == disabled)
+        return std::nullopt;
+    // An undone restore or black-out never touches the clipboard.
+    rerender(stored, disabled);
+    return FindingsChange{stored, previous};
+}
+
+void ShieldEngine::pushFindingsStep(QUndoStack* undoStack, const QString& actionName,
+                                    const FindingsChange& change)
+{
+    if (!undoStack)
+        return;
+    // The step goes back to the shown findings it keeps and then keeps the ones it replaced, so
+    // that undo and redo are the same handler.
+    auto state = std::make_shared<FindingsChange>(change);
+    const QPointer<ShieldEngine> self(this);
+    const auto flip = [self, state, actionName]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        const std::optional<FindingsChange> change =
+            self->changeDisabledFindings(state->stored, state->previous);
+        if (!change)
+            return std::nullopt;
+        *state = *change;
+        return actionName;
+    };
+    undoStack->push(new JournalEditCommand(actionName, flip, flip));
+}
+
+void ShieldEngine::deleteEntries(const QSet<QUuid>& ids, QUndoStack* undoStack)
+{
+    const QList<JournalEntry> removed = m_journal->deleteEntries(ids);
+    if (!removed.isEmpty())
+        pushDeletionStep(undoStack, removed, /*deleted=*/true);
+}
+
+void ShieldEngine::restoreDeletedEntries(const QList<JournalEntry>& entries, QUndoStack* undoStack)
+{
+    m_journal->restore(entries);
+    pushDeletionStep(undoStack, entries, /*deleted=*/false);
+}
+
+void ShieldEngine::pushDeletionStep(QUndoStack* undoStack, const QList<JournalEntry>& entries, bool deleted)
+{
+    if (!undoStack)
+        return;
+    auto state = std::make_shared<QList<JournalEntry>>(entries);
+    const QPointer<ShieldEngine> self(this);
+    const auto restore = [self, state]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        self->m_journal->restore(*state);
+        return deleteActionName(state->size());
+    };
+    const auto remove = [self, state]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        QSet<QUuid> ids;
+        for (const JournalEntry& entry : std::as_const(*state))
+            ids.insert(entry.id);
+        const QList<JournalEntry> removed = self->m_journal->deleteEntries(ids);
+        if (removed.isEmpty())
+            return std::nullopt;
+        *state = removed;
+        return deleteActionName(removed.size());
+    };
+    const QString actionName = deleteActionName(entries.size());
+    if (deleted)
+        undoStack->push(new JournalEditCommand(actionName, restore, remove));
+    else
+        undoStack->push(new JournalEditCommand(actionName, remove, restore));
+}
+
+// MARK: Copy steps of restore and black-out
+
+void ShieldEngine::copyRestoredImage(const JournalEntry& entry, bool copyToClipboard)
+{
+    // A restore asked to copy always copies, whatever the entry's source and the copy setting.
+    if (copyToClipboard)
+        copyJournalImage(entry, /*isOriginal=*/true);
+}
+
+void ShieldEngine::recopyCleanImage(const JournalEntry& entry, bool copyToClipboard)
+{
+    // The same rule as after a catch.
+    if (!copyToClipboard)
+        return;
+    if (entry.source != CaptureSource::clipboard && !m_preferences->copiesCleanImage())
+        return;
+    copyJournalImage(entry, /*isOriginal=*/false);
+}
+
+void ShieldEngine::copyJournalImage(const JournalEntry& entry, bool isOriginal)
+{
+    std::optional<QByteArray> bytes = readWholeFile(m_journal->cleanImageURL(entry.id));
+    if (!bytes || !m_clipboardGuard)
+        return;
+    // With every finding shown, clean.png is a byte copy of the original, which for a screenshot
+    // may be JPEG or HEIC; the clipboard offers it as PNG, so it must be PNG.
+    if (!isPngData(*bytes)) {
+        const std::optional<QImage> image = Redactor::decodeImage(*bytes);
+        if (!image)
+            return;
+        *bytes = Redactor::pngData(*image);
+        if (bytes->isEmpty())
+            return;
+    }
+    m_clipboardGuard->writeImage(*bytes, isOriginal ? ClipboardGuard::ImageKind::original
+                                                    : ClipboardGuard::ImageKind::clean);
+}
+
+// MARK: Re-rendering
+
+QFuture<std::optional<JournalEntry>> ShieldEngine::rerender(const JournalEntry& entry,
+                                                            const QSet<QUuid>& disabled)
+{
+    m_journal->setDisabledFindingIDs(disabled, entry.id);
+    // A newer job takes the entry's place; the older one runs to its end and is dropped then.
+    const quint64 generation = ++m_lastRenderGeneration;
+    m_renderTasks.insert(entry.id, generation);
+
+    // Read after the set was stored, so a style that applyStyle has just stored is the one drawn.
+    const JournalEntry stored = storedCopy(entry);
+    QList<RedactionMark> marks;
+    for (const Finding& finding : stored.findings) {
+        if (!disabled.contains(finding.id))
+            marks.append(RedactionMark::fromFinding(finding));
+    }
+    const QUuid id = entry.id;
+    return renderCleanImage(stored, marks, stored.effectiveStyle())
+        .then(this,
+              [this, id, generation](const std::optional<QByteArray>& png) -> std::optional<JournalEntry> {
+                  const auto current = m_renderTasks.constFind(id);
+                  if (current == m_renderTasks.cend() || *current != generation)
+                      return std::nullopt;
+                  m_renderTasks.erase(current);
+                  if (!png)
+                      return std::nullopt;
+                  const std::optional<JournalEntry> updated = m_journal->storeCleanImage(*png, id);
+                  if (!updated)
+                      return std::nullopt;
+                  writeCleanFile(*png, *updated);
+                  return updated;
+              });
+}
+
+void ShieldEngine::rerenderThen(const JournalEntry& entry, const QSet<QUuid>& disabled,
+                                std::function<void(const JournalEntry&)> completion)
+{
+    rerender(entry, disabled)
+        .then(this, [completion = std::move(completion)](const std::optional<JournalEntry>& updated) {
+            if (updated && completion)
+                completion(*updated);
+        });
+}
+
+void ShieldEngine::refreshCleanImage(const JournalEntry& entry)
+{
+    const JournalEntry stored = storedCopy(entry);
+    rerender(stored, shownFindings(stored));
+}
+
+QFuture<std::optional<QByteArray>> ShieldEngine::renderCleanImage(const JournalEntry& entry,
+                                                                  const QList<RedactionMark>& marks,
+                                                                  const RedactionStyle& style) const
+{
+    const QString path = m_journal->originalImageURL(entry.id);
+    return QtConcurrent::run(&Redactor::pool(), [path, marks, style]() -> std::optional<QByteArray> {
+        std::optional<QByteArray> bytes = readWholeFile(path);
+        if (!bytes)
+            return std::nullopt;
+        // Nothing to cover: the original's own bytes, in whatever format it came.
+        if (marks.isEmpty())
+            return bytes;
+        const std::optional<QImage> image = Redactor::decodeImage(*bytes);
+        if (!image)
+            return std::nullopt;
+        const std::optional<QImage> covered = Redactor::render(*image, marks, style);
+        if (!covered)
+            return std::nullopt;
+        QByteArray png = Redactor::pngData(*covered);
+        if (png.isEmpty())
+            return std::nullopt;
+        return png;
+    });
+}
+
+std::optional<QString> ShieldEngine::cleanFileTarget(const JournalEntry& entry) const
+{
+    if (entry.source != CaptureSource::file || !entry.filePath || !QDir::isAbsolutePath(*entry.filePath))
+        return std::nullopt;
+    // The paths come from index.json and the write replaces whatever they name, so only the two
+    // files a catch can have written qualify: the screenshot under its own name, or the clean copy
+    // named after it in the same folder.
+    QString target;
+    if (entry.cleanCopyPath) {
+        if (*entry.cleanCopyPath != cleanCopyPath(*entry.filePath))
+            return std::nullopt;
+        target = *entry.cleanCopyPath;
+    } else if (m_preferences->fileHandling() == FileHandling::replace) {
+        if (QFileInfo(*entry.filePath).fileName() != entry.displayName)
+            return std::nullopt;
+        target = *entry.filePath;
+    } else {
+        return std::nullopt;
+    }
+    // A file the user deleted or moved away is not made again, and a link is not written through.
+    const QFileInfo info(target);
+    if (info.isSymbolicLink() || !info.isFile())
+        return std::nullopt;
+    return target;
+}
+
+void ShieldEngine::writeCleanFile(const QByteArray& data, const JournalEntry& entry)
+{
+    // A failed write leaves the screenshot as it was; the Journal holds the new clean image anyway.
+    if (const std::optional<QString> target = cleanFileTarget(entry))
+        writeWatchedFile(*target, data);
+}
+
+// MARK: Styles
+
+void ShieldEngine::applyStyle(const RedactionStyle& style, const QList<JournalEntry>& entries,
+                              QUndoStack* undoStack)
+{
+    if (const std::optional<QList<EntryStyle>> previous = changeStyles(style, entries))
+        pushStyleStep(undoStack, style, *previous);
+}
+
+void ShieldEngine::restoreStyles(const QList<EntryStyle>& previous, const RedactionStyle& style,
+                                 QUndoStack* undoStack)
+{
+    const QList<JournalEntry> restored = revertStyles(previous);
+    if (!undoStack)
+        return;
+    // Called directly, the step undoes this restore by applying the style again.
+    auto state = std::make_shared<QList<EntryStyle>>();
+    auto entries = std::make_shared<QList<JournalEntry>>(restored);
+    const QPointer<ShieldEngine> self(this);
+    const auto apply = [self, style, state, entries]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        const std::optional<QList<EntryStyle>> before = self->changeStyles(style, *entries);
+        if (!before)
+            return std::nullopt;
+        *state = *before;
+        return changeStyleActionName();
+    };
+    const auto revert = [self, state, entries]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        *entries = self->revertStyles(*state);
+        return changeStyleActionName();
+    };
+    undoStack->push(new JournalEditCommand(changeStyleActionName(), apply, revert));
+}
+
+void ShieldEngine::pushStyleStep(QUndoStack* undoStack, const RedactionStyle& style,
+                                 const QList<EntryStyle>& previous)
+{
+    if (!undoStack)
+        return;
+    auto state = std::make_shared<QList<EntryStyle>>(previous);
+    auto entries = std::make_shared<QList<JournalEntry>>();
+    const QPointer<ShieldEngine> self(this);
+    // Undo always leaves a redo behind, even when it found nothing to change; a redo that changes
+    // nothing leaves no undo.
+    const auto revert = [self, state, entries]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        *entries = self->revertStyles(*state);
+        return changeStyleActionName();
+    };
+    const auto apply = [self, style, state, entries]() -> std::optional<QString> {
+        if (!self)
+            return std::nullopt;
+        const std::optional<QList<EntryStyle>> before = self->changeStyles(style, *entries);
+        if (!before)
+            return std::nullopt;
+        *state = *before;
+        return changeStyleActionName();
+    };
+    undoStack->push(new JournalEditCommand(changeStyleActionName(), revert, apply));
+}
+
+std::optional<QList<ShieldEngine::EntryStyle>> ShieldEngine::changeStyles(const RedactionStyle& style,
+                                                                          const QList<JournalEntry>& entries)
+{
+    QList<JournalEntry> stored;
+    for (const JournalEntry& entry : entries) {
+        if (std::optional<JournalEntry> current = m_journal->entry(entry.id))
+            stored.append(std::move(*current));
+    }
+    QList<EntryStyle> previous;
+    QList<JournalEntry> changed;
+    for (const JournalEntry& entry : std::as_const(stored)) {
+        previous.append({entry.id, entry.effectiveStyle()});
+        if (!(entry.effectiveStyle() == style))
+            changed.append(entry);
+    }
+    if (changed.isEmpty())
+        return std::nullopt;
+    for (const JournalEntry& entry : std::as_const(changed)) {
+        m_journal->setStyle(style, entry.id);
+        refreshCleanImage(entry);
+    }
+    return previous;
+}
+
+QList<JournalEntry> ShieldEngine::revertStyles(const QList<EntryStyle>& previous)
+{
+    QList<JournalEntry> restored;
+    for (const EntryStyle& pair : previous) {
+        const std::optional<JournalEntry> entry = m_journal->entry(pair.entryID);
+        if (!entry)
+            continue;
+        if (!(entry->effectiveStyle() == pair.style)) {
+            // Stored as the entry's own, also where the entry had none: the default style's values.
+            m_journal->setStyle(pair.style, pair.entryID);
+            refreshCleanImage(*entry);
+        }
+        restored.append(*entry);
+    }
+    return restored;
+}
+
+// MARK: Rules from text, rescan, reconcile, reveal
+
+bool ShieldEngine::addBlackOutRule(const QString& text)
+{
+    const QString value = text.trimmed();
+    if (Graphemes::count(value) < 3)
+        return false;
+    // An example that gives no usable pattern falls back to the exact text, tested the same way.
+    const CustomRuleKind kind =
+        isUsablePattern(CustomRuleKind::example, value) ? CustomRuleKind::example : CustomRuleKind::exactText;
+    if (!isUsablePattern(kind, value))
+        return false;
+    const QList<CustomRule>& rules = m_preferences->customRules();
+    const bool exists = std::any_of(rules.cbegin(), rules.cend(), [&](const CustomRule& rule) {
+        return rule.action == RuleAction::blackOut && rule.kind == kind && rule.value == value;
+    });
+    if (exists)
+        return false;
+    m_preferences->editCustomRules(
+        [&](QList<CustomRule>& list) { list.append(ruleFromText(RuleAction::blackOut, kind, value)); });
+    return true;
+}
+
+bool ShieldEngine::addAllowRule(const QString& text)
+{
+    const QString value = text.trimmed();
+    if (value.isEmpty())
+        return false;
+    const QList<CustomRule>& rules = m_preferences->customRules();
+    const bool exists = std::any_of(rules.cbegin(), rules.cend(), [&](const CustomRule& rule) {
+        return rule.action == RuleAction::allow && rule.kind == CustomRuleKind::exactText &&
+               rule.value == value;
+    });
+    if (exists)
+        return false;
+    m_preferences->editCustomRules([&](QList<CustomRule>& list) {
+        list.append(ruleFromText(RuleAction::allow, CustomRuleKind::exactText, value));
+    });
+    return true;
+}
+
+QFuture<std::optional<JournalEntry>> ShieldEngine::rescan(const JournalEntry& entry)
+{
+    const JournalEntry stored = storedCopy(entry);
+    const QUuid id = stored.id;
+    std::optional<QByteArray> original = readWholeFile(m_journal->originalImageURL(id));
+    std::optional<QImage> image = original ? Redactor::decodeImage(*original) : std::nullopt;
+    if (!image)
+        return QtFuture::makeReadyFuture(std::optional<JournalEntry>());
+    // A scanner of its own: the engine's follows a new rule only on a later turn.
+    return Redactor::redactAsync(std::move(*image), m_preferences->makeScanner(), stored.effectiveStyle(),
+                                 m_recognizer)
+        .then(this,
+              [this, id, original = std::move(*original)](
+                  const std::optional<RedactionResult>& result) -> std::optional<JournalEntry> {
+                  if (!result)
+                      return std::nullopt;
+                  QByteArray clean =
+                      result->redactedImage ? Redactor::pngData(*result->redactedImage) : QByteArray();
+                  if (clean.isEmpty())
+                      clean = original;
+                  // A render still running was made from the findings replaced here; its image must not
+                  // land on top of this one.
+                  m_renderTasks.remove(id);
+                  const std::optional<JournalEntry> updated =
+                      m_journal->updateFindings(result->findings, clean, id);
+                  if (!updated)
+                      return std::nullopt;
+                  writeCleanFile(clean, *updated);
+                  return updated;
+              });
+}
+
+qsizetype ShieldEngine::reconcileJournal()
+{
+    const Journal::ReconcileResult result = m_journal->reconcile();
+    for (const JournalEntry& entry : result.needsCleanImage)
+        refreshCleanImage(entry);
+    return result.removedCount;
+}
+
+void ShieldEngine::revealInFinder(const JournalEntry& entry)
+{
+    if (entry.filePath && QFileInfo::exists(*entry.filePath))
+        m_fileManager->showItem(*entry.filePath);
+    else
+        m_fileManager->showItem(m_journal->cleanImageURL(entry.id));
+}
+
 // MARK: Notification actions
 
 void ShieldEngine::handleNotificationAction(const Notifier::Action& action)
@@ -696,7 +1249,9 @@ void ShieldEngine::handleNotificationAction(const Notifier::Action& action)
         openJournal(action.entryID);
         break;
     case Notifier::Action::Kind::restore:
-        // Restoring an original re-renders the entry; it comes with the journal edits.
+        // The entry may have been deleted since the notification was posted.
+        if (const std::optional<JournalEntry> entry = m_journal->entry(action.entryID))
+            restoreOriginal(*entry, nullptr, /*copyToClipboard=*/true);
         break;
     }
 }

@@ -6,6 +6,13 @@
 // recorded in the Journal, replaced or copied beside, put on the clipboard, counted and announced.
 // Imports and test shots use the same redaction without touching anything outside the Journal.
 //
+// Every later edit of a caught image also goes through here: showing or covering findings,
+// restoring the original, changing the cover style, deleting entries and scanning again. Each edit
+// renders the entry's clean image again off the GUI thread (one current job per entry; a newer job
+// supersedes an older one, whose result is dropped), stores it in the Journal and writes it back to
+// the screenshot file or its clean copy. Edits made from a window take that window's QUndoStack
+// and push one step on it; edits from the notification or the tray panel pass none.
+//
 // Lives on the GUI thread. Every observable value has a NOTIFY signal; a setter emits only when
 // the value changed (a window request always counts as a change, its token is new). Long work runs
 // on the redaction pool and comes back through continuations whose context is the engine, so
@@ -27,6 +34,9 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -41,16 +51,20 @@
 
 class ClipboardGuard;
 class FileEventSource;
+class FileManager;
 class FolderWatcher;
 class Journal;
 class LoginItem;
 class NotificationServer;
 class Pasteboard;
 class Preferences;
+class QUndoStack;
 class ScreenshotService;
 class Stats;
 class UpdateFeed;
 class Updater;
+struct Finding;
+struct RedactionMark;
 struct RedactionResult;
 
 class ShieldEngine final : public QObject
@@ -78,8 +92,8 @@ public:
     // The engine's collaborators. A field left empty takes the desktop's own: the settings file
     // and the Journal folder of the XDG folders, the Tesseract recognizer, the system clock,
     // inotify, the Qt clipboard, the session bus's notification server, the desktop's screenshot
-    // tool, the XDG autostart entry and the HTTPS update feed. Tests fill in temporary folders and
-    // fakes.
+    // tool, the XDG autostart entry, the HTTPS update feed and the session's file manager. Tests
+    // fill in temporary folders and fakes.
     struct Dependencies
     {
         QString settingsPath;
@@ -97,6 +111,16 @@ public:
         std::shared_ptr<ScreenshotService> screenshotService;
         std::shared_ptr<LoginItem> loginItem;
         std::shared_ptr<UpdateFeed> updateFeed;
+        std::shared_ptr<FileManager> fileManager;
+    };
+
+    // An entry's own style before a style change, kept by the change's undo step.
+    struct EntryStyle
+    {
+        QUuid entryID;
+        RedactionStyle style;
+
+        bool operator==(const EntryStyle&) const = default;
     };
 
     // Creates, in this order, the preferences, the Journal (its folder, then index.json), the
@@ -207,6 +231,82 @@ public:
     // The clipboard guard passes over every change until now + seconds.
     void trustClipboard(double seconds);
 
+    // Journal edits. Every one of them decides on the Journal's own entry with the given entry's
+    // id; the value passed in stands in only when the Journal no longer has that entry. They return
+    // at once; the new clean image is rendered afterwards. With an undo stack, an edit that changes
+    // something pushes one step (named by the *ActionName functions below), whose undo and redo
+    // alternate for as long as the stack keeps them; an edit that changes nothing pushes nothing.
+    // A window acting on several entries wraps its calls in an UndoGroup.
+
+    // Shows every finding, so that the clean image is the original again. With copyToClipboard the
+    // restored image then goes to the clipboard, marked for clipboard managers not to keep it;
+    // when everything already shows, the current clean image is copied at once.
+    void restoreOriginal(const JournalEntry& entry, QUndoStack* undoStack, bool copyToClipboard);
+    // Covers every finding again. The clean image goes to the clipboard only when asked to and,
+    // as after a catch, for a clipboard entry or while copying clean images is on.
+    void blackOutAll(const JournalEntry& entry, QUndoStack* undoStack, bool copyToClipboard);
+    // disabled = true shows the finding, false covers it.
+    void setFindingDisabled(const Finding& finding, bool disabled, const JournalEntry& entry,
+                            QUndoStack* undoStack);
+    // Makes `disabled` the entry's set of shown findings; the undo step of the three above.
+    void setDisabledFindings(const JournalEntry& entry, const QSet<QUuid>& disabled, QUndoStack* undoStack,
+                             const QString& actionName);
+    // Moves the entries to the Journal's trash; ids without an entry are ignored.
+    void deleteEntries(const QSet<QUuid>& ids, QUndoStack* undoStack);
+    // Brings deleted entries back from the trash, in date order.
+    void restoreDeletedEntries(const QList<JournalEntry>& entries, QUndoStack* undoStack);
+
+    // Gives the entries `style` as their own and renders those whose style it changes. Entries no
+    // longer in the Journal are skipped; nothing changed, nothing pushed.
+    void applyStyle(const RedactionStyle& style, const QList<JournalEntry>& entries, QUndoStack* undoStack);
+    // The undo step of applyStyle: gives each entry still in the Journal its earlier style back (as
+    // its own, also where it had none) and renders those that change.
+    void restoreStyles(const QList<EntryStyle>& previous, const RedactionStyle& style, QUndoStack* undoStack);
+
+    // Stores `disabled` as the entry's shown findings at once, then renders the clean image from the
+    // original off the GUI thread, stores it (raising the revision) and writes it back. Nothing
+    // when the render failed, a newer render of the entry superseded it, or the entry left the
+    // Journal meanwhile.
+    QFuture<std::optional<JournalEntry>> rerender(const JournalEntry& entry, const QSet<QUuid>& disabled);
+    // The same, then `completion` with the updated entry, only when a new image was stored.
+    void rerenderThen(const JournalEntry& entry, const QSet<QUuid>& disabled,
+                      std::function<void(const JournalEntry&)> completion);
+    // Renders the entry again with its own shown findings and style.
+    void refreshCleanImage(const JournalEntry& entry);
+    // Writes an entry's clean image over its screenshot (file handling "replace" now) or into its
+    // clean copy. Only for screenshot entries, and only while the target is still there as a
+    // regular file under the name the entry gives it: a file the user deleted or moved is never
+    // made again, and a link is never written through.
+    void writeCleanFile(const QByteArray& data, const JournalEntry& entry);
+    // The file writeCleanFile would write for the entry now, or none.
+    std::optional<QString> cleanFileTarget(const JournalEntry& entry) const;
+
+    // Rules from text selected in an image. False when the trimmed text is too short (black-out:
+    // under 3 characters; allow: empty), gives no usable pattern, or an equal rule exists.
+    bool addBlackOutRule(const QString& text);
+    bool addAllowRule(const QString& text);
+    // Redacts the entry's original again with a scanner of the current rules and replaces its
+    // findings (all covered) and clean image. Counts, copies and announces nothing. None when the
+    // original cannot be read or the redaction fails, or the entry left the Journal meanwhile.
+    QFuture<std::optional<JournalEntry>> rescan(const JournalEntry& entry);
+    // Drops entries whose original is gone and renders missing clean images again; returns how
+    // many entries were dropped.
+    qsizetype reconcileJournal();
+    // Shows the entry's screenshot or imported file in the file manager, or its clean image in the
+    // Journal folder when that file is gone or there is none.
+    void revealInFinder(const JournalEntry& entry);
+
+    // Entries with a render job whose result is still wanted.
+    qsizetype renderTaskCount() const { return m_renderTasks.size(); }
+
+    // The names of the undo steps, localized.
+    static QString restoreOriginalActionName();
+    static QString blackOutAllActionName();
+    static QString showFindingActionName(const QString& findingTitle);
+    static QString blackOutFindingActionName(const QString& findingTitle);
+    static QString changeStyleActionName();
+    static QString deleteActionName(qsizetype entryCount);
+
 Q_SIGNALS:
     void activeScansChanged();
     void latestEntryIDChanged();
@@ -264,6 +364,37 @@ private:
     void importNext(const std::shared_ptr<ImportJob>& job);
     void finishImport(const std::shared_ptr<ImportJob>& job);
 
+    // A change of an entry's shown findings that was started.
+    struct FindingsChange
+    {
+        // The entry as read before the change, and its shown findings then.
+        JournalEntry stored;
+        QSet<QUuid> previous;
+    };
+
+    // The Journal's entry with the id of `entry`, or `entry` itself when the Journal has none.
+    JournalEntry storedCopy(const JournalEntry& entry) const;
+    // Stores and renders `disabled` unless the entry shows exactly those already.
+    std::optional<FindingsChange> changeDisabledFindings(const JournalEntry& entry,
+                                                         const QSet<QUuid>& disabled);
+    void pushFindingsStep(QUndoStack* undoStack, const QString& actionName, const FindingsChange& change);
+    void pushDeletionStep(QUndoStack* undoStack, const QList<JournalEntry>& entries, bool deleted);
+    // What applyStyle stores; none when no entry changed, otherwise every stored entry's style before.
+    std::optional<QList<EntryStyle>> changeStyles(const RedactionStyle& style,
+                                                  const QList<JournalEntry>& entries);
+    // What restoreStyles stores; returns the entries still in the Journal, as read.
+    QList<JournalEntry> revertStyles(const QList<EntryStyle>& previous);
+    void pushStyleStep(QUndoStack* undoStack, const RedactionStyle& style, const QList<EntryStyle>& previous);
+    // The body of a render job: the original's bytes unchanged when nothing is covered, otherwise
+    // the covered image as PNG. Reads, decodes, renders and encodes off the GUI thread.
+    QFuture<std::optional<QByteArray>> renderCleanImage(const JournalEntry& entry,
+                                                        const QList<RedactionMark>& marks,
+                                                        const RedactionStyle& style) const;
+    // The completion steps of restore and black-out.
+    void copyRestoredImage(const JournalEntry& entry, bool copyToClipboard);
+    void recopyCleanImage(const JournalEntry& entry, bool copyToClipboard);
+    void copyJournalImage(const JournalEntry& entry, bool isOriginal);
+
     void handleNotificationAction(const Notifier::Action& action);
     void observePreferences();
     void preferencesDidChange();
@@ -281,6 +412,7 @@ private:
     std::shared_ptr<Pasteboard> m_pasteboard;
     std::shared_ptr<ScreenshotService> m_screenshotService;
     std::shared_ptr<LoginItem> m_loginItem;
+    std::shared_ptr<FileManager> m_fileManager;
     std::function<std::unique_ptr<FileEventSource>()> m_makeFileEventSource;
     QString m_downloadsFolder;
 
@@ -305,6 +437,10 @@ private:
     // the whole burst.
     bool m_preferencesChangePending = false;
     bool m_started = false;
+    // The generation of each entry's current render job; a job whose generation is no longer here
+    // was superseded and its result is dropped.
+    QHash<QUuid, quint64> m_renderTasks;
+    quint64 m_lastRenderGeneration = 0;
     // Declared last so that they go first: nothing they report can reach a half-destroyed engine.
     std::unique_ptr<FolderWatcher> m_folderWatcher;
     std::unique_ptr<ClipboardGuard> m_clipboardGuard;

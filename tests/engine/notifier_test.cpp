@@ -54,7 +54,7 @@ TEST(NotifierTextTest, BodyFollowsTheSourceAndWhereTheCleanCopyWent)
 {
     const BodyCase cases[] = {
         {CaptureSource::clipboard, true, "AWS key. Your clipboard now holds the clean copy."},
-        {CaptureSource::clipboard, false, "AWS key. Your clipboard now holds the clean copy."},
+        {CaptureSource::clipboard, false, "AWS key."},
         {CaptureSource::file, true, "AWS key. Clean copy is on your clipboard, ready to paste."},
         {CaptureSource::file, false, "AWS key. The screenshot file is now clean."},
     };

@@ -1,0 +1,43 @@
+#include "platform/DBusFileManager.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+const QString DBusFileManager::serviceName = QStringLiteral("org.freedesktop.FileManager1");
+const QString DBusFileManager::objectPath = QStringLiteral("/org/freedesktop/FileManager1");
+const QString DBusFileManager::interfaceName = QStringLiteral("org.freedesktop.FileManager1");
+
+namespace {
+
+void openFolderOf(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+} // namespace
+
+DBusFileManager::DBusFileManager(QDBusConnection connection) : m_connection(std::move(connection)) {}
+
+void DBusFileManager::showItem(const QString& path)
+{
+    if (!m_connection.isConnected()) {
+        openFolderOf(path);
+        return;
+    }
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)}
+         << QString();
+    // The bus starts a file manager that is installed but not running; that can take a while, and
+    // the answer only matters when it is an error.
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [path](QDBusPendingCallWatcher* finished) {
+                         if (finished->isError())
+                             openFolderOf(path);
+                         finished->deleteLater();
+                     });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The desktop's file manager, asked to show a file selected in its folder.
+
+#include <QString>
+
+#include <memory>
+
+class FileManager
+{
+public:
+    virtual ~FileManager() = default;
+
+    // Opens the folder of the file at `path` with the file selected. Returns at once; where the
+    // desktop cannot select a file, its folder is opened instead.
+    virtual void showItem(const QString& path) = 0;
+
+    // The session's file manager, over org.freedesktop.FileManager1.
+    static std::shared_ptr<FileManager> session();
+};
