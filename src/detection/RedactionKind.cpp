@@ -1,56 +1,37 @@
 #include "detection/RedactionKind.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
 
 namespace {
 
-struct KindInfo
-{
-    RedactionKind kind;
-    const char* raw;
-    const char* title;
-};
-
-constexpr KindInfo kindTable[] = {
+constexpr EnumCase<RedactionKind> kindCases[] = {
     {RedactionKind::solid, "solid", QT_TRANSLATE_NOOP("RedactionKind", "Solid")},
     {RedactionKind::erase, "erase", QT_TRANSLATE_NOOP("RedactionKind", "Erase")},
     {RedactionKind::blur, "blur", QT_TRANSLATE_NOOP("RedactionKind", "Blur")},
     {RedactionKind::mosaic, "mosaic", QT_TRANSLATE_NOOP("RedactionKind", "Mosaic")},
 };
 
-const KindInfo& info(RedactionKind kind)
-{
-    return kindTable[static_cast<int>(kind)];
-}
+constexpr EnumTable kinds("RedactionKind", kindCases);
 
 } // namespace
 
 const QList<RedactionKind>& allRedactionKinds()
 {
-    static const QList<RedactionKind> all = [] {
-        QList<RedactionKind> list;
-        for (const KindInfo& entry : kindTable)
-            list.append(entry.kind);
-        return list;
-    }();
+    static const QList<RedactionKind> all = kinds.all();
     return all;
 }
 
 QString rawValue(RedactionKind kind)
 {
-    return QString::fromLatin1(info(kind).raw);
+    return kinds.raw(kind);
 }
 
 std::optional<RedactionKind> redactionKindFromRawValue(const QString& raw)
 {
-    for (const KindInfo& entry : kindTable) {
-        if (raw == QLatin1String(entry.raw))
-            return entry.kind;
-    }
-    return std::nullopt;
+    return kinds.fromRaw(raw);
 }
 
 QString title(RedactionKind kind)
 {
-    return QCoreApplication::translate("RedactionKind", info(kind).title);
+    return kinds.title(kind);
 }

@@ -1,55 +1,36 @@
 #include "detection/RedactionLabel.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
 
 namespace {
 
-struct LabelInfo
-{
-    RedactionLabel label;
-    const char* raw;
-    const char* title;
-};
-
-constexpr LabelInfo labelTable[] = {
+constexpr EnumCase<RedactionLabel> labelCases[] = {
     {RedactionLabel::none, "none", QT_TRANSLATE_NOOP("RedactionLabel", "None")},
     {RedactionLabel::redacted, "redacted", QT_TRANSLATE_NOOP("RedactionLabel", "\"REDACTED\"")},
     {RedactionLabel::secretType, "secretType", QT_TRANSLATE_NOOP("RedactionLabel", "Kind of secret")},
 };
 
-const LabelInfo& info(RedactionLabel label)
-{
-    return labelTable[static_cast<int>(label)];
-}
+constexpr EnumTable labels("RedactionLabel", labelCases);
 
 } // namespace
 
 const QList<RedactionLabel>& allRedactionLabels()
 {
-    static const QList<RedactionLabel> all = [] {
-        QList<RedactionLabel> list;
-        for (const LabelInfo& entry : labelTable)
-            list.append(entry.label);
-        return list;
-    }();
+    static const QList<RedactionLabel> all = labels.all();
     return all;
 }
 
 QString rawValue(RedactionLabel label)
 {
-    return QString::fromLatin1(info(label).raw);
+    return labels.raw(label);
 }
 
 std::optional<RedactionLabel> redactionLabelFromRawValue(const QString& raw)
 {
-    for (const LabelInfo& entry : labelTable) {
-        if (raw == QLatin1String(entry.raw))
-            return entry.label;
-    }
-    return std::nullopt;
+    return labels.fromRaw(raw);
 }
 
 QString title(RedactionLabel label)
 {
-    return QCoreApplication::translate("RedactionLabel", info(label).title);
+    return labels.title(label);
 }
