@@ -80,8 +80,15 @@ SingleInstance::Claim SingleInstance::claim()
     if (m_claim)
         return *m_claim;
     std::optional<Claim> claim = claimOnBus();
-    if (!claim)
+    // The lock is taken with the bus name too: a copy in another session of the same user (its own
+    // session bus, or none) would share the Journal and the settings, and two writers lose entries.
+    if (!claim || *claim == Claim::primary) {
         claim = claimLockFile();
+        if (*claim == Claim::secondary && m_ownsName) {
+            m_bus.interface()->unregisterService(QString::fromLatin1(serviceName));
+            m_ownsName = false;
+        }
+    }
     if (*claim == Claim::secondary && m_exported) {
         m_bus.unregisterObject(QString::fromLatin1(objectPath));
         m_exported = false;

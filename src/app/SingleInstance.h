@@ -1,9 +1,10 @@
 #pragma once
 
-// Keeps Kelvane to one running copy per user session. The first copy owns the session-bus name
+// Keeps Kelvane to one running copy per user. The first copy owns the session-bus name
 // "com.quenby.Kelvane" and answers org.freedesktop.Application.Activate on it; a later copy asks
-// that owner to show itself and then steps aside. Without a session bus an exclusive lock on a
-// file in the user's runtime folder decides instead.
+// that owner to show itself and then steps aside. The first copy also holds an exclusive lock on a
+// file in the user's runtime folder, which decides alone where there is no session bus and keeps a
+// copy in another session of the same user (another bus) from sharing the Journal.
 
 #include <QDBusConnection>
 #include <QObject>
@@ -23,9 +24,9 @@ public:
     static constexpr const char* serviceName = "com.quenby.Kelvane";
     static constexpr const char* objectPath = "/com/quenby/Kelvane";
 
-    // `bus` is the session bus to claim the name on; when it is not connected, the lock file
-    // "kelvane.lock" in `lockDirectory` is used. An empty `lockDirectory` means the user's runtime
-    // folder (or a private per-user fallback).
+    // `bus` is the session bus to claim the name on (it may be unconnected); the lock file is
+    // "kelvane.lock" in `lockDirectory`. An empty `lockDirectory` means the user's runtime folder (or
+    // a private per-user fallback).
     explicit SingleInstance(QDBusConnection bus, QString lockDirectory = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -33,7 +34,7 @@ public:
     // primary (the only running copy is this process).
     Claim claim();
 
-    // Whether the claim went through the session bus (false: the lock file, or no claim yet).
+    // Whether this copy owns the bus name (false without a bus, as a secondary, or before claim()).
     bool usesBus() const { return m_ownsName; }
 
     // The folder used for the lock when there is no session bus.

@@ -204,6 +204,10 @@ TEST_F(KelvaneApplication, GuardsTheScreenshotFolderKeepsToOneCopyAndEndsOnSigte
     EXPECT_GT(darkShare(clean, inner), 0.9);
     EXPECT_EQ(changedPixels(original, clean, QRect(0, 0, original.width(), 100)), 0);
 
+    // One screenshot, one catch: no second entry, no entry folder outside the index.
+    const QStringList entryFolders = QDir(m_journal).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(entryFolders, QStringList{entry["id"].toString()});
+
     // A second copy hands over to the running one and leaves at once, with status 0.
     QProcess second;
     start(second);

@@ -36,7 +36,6 @@ protected:
             QDBusConnection::disconnectFromBus(name);
     }
 
-    // The lock folder is never used while the bus answers; it proves the bus decided.
     QTemporaryDir m_lockDir;
     QStringList m_connections;
 };
@@ -57,7 +56,21 @@ TEST_F(SingleInstanceBus, SecondCopyAsksTheFirstToShowItselfAndStepsAside)
     const QString owner =
         QDBusConnection::sessionBus().interface()->serviceOwner(SingleInstance::serviceName);
     EXPECT_EQ(owner, QDBusConnection(m_connections.first()).baseService());
-    EXPECT_FALSE(QFile::exists(m_lockDir.filePath("kelvane.lock")));
+}
+
+// A copy of the same user in another session (another bus, or none) holds the lock: this one may
+// own the name on its bus, but must not share the Journal with it.
+TEST_F(SingleInstanceBus, ACopyInAnotherSessionOfTheSameUserKeepsTheLock)
+{
+    SingleInstance elsewhere(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                                           QStringLiteral("other-session")),
+                             m_lockDir.path());
+    ASSERT_EQ(elsewhere.claim(), SingleInstance::Claim::primary);
+
+    SingleInstance here(connection(), m_lockDir.path());
+    EXPECT_EQ(here.claim(), SingleInstance::Claim::secondary);
+    EXPECT_FALSE(here.usesBus());
+    EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(SingleInstance::serviceName));
 }
 
 TEST_F(SingleInstanceBus, TheOnlyRunningCopyBeingThisProcessLetsStartUpGoOn)
