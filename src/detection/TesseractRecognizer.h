@@ -23,6 +23,9 @@ public:
     ~TesseractRecognizer() override;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
+    // Starts every engine now, in parallel, so that the first image does not wait for them. Returns
+    // false (with the reason in `error`) when the recognizer cannot start at all.
+    bool prepare(QString* error = nullptr);
 
 private:
     class Private;

@@ -1,0 +1,92 @@
+// Redacts each image with the detectors that are on by default and the default style, and prints
+// one JSON line per image:
+//   {"file": NAME, "width": W, "height": H, "ms": T,
+//    "findings": [{"ruleID", "title", "category", "rect": [x, y, w, h]}]}
+// With --out DIR it also writes each covered image (or the image itself when nothing was found) as
+// DIR/NAME.png. The recognizer's engines are started before the first image, as in the running
+// application, so "ms" is the time of a redaction alone.
+
+#include "detection/RedactionStyle.h"
+#include "detection/Redactor.h"
+#include "detection/SecretRule.h"
+#include "detection/SecretScanner.h"
+#include "detection/TesseractRecognizer.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Redacts screenshots and prints their findings as JSON lines.");
+    parser.addHelpOption();
+    parser.addOption({"out", "Write each covered image to DIR/NAME.png.", "DIR"});
+    parser.addPositionalArgument("IMAGE", "Images to redact.", "IMAGE...");
+    parser.process(app);
+    const QStringList paths = parser.positionalArguments();
+    if (paths.isEmpty())
+        parser.showHelp(2);
+    const QString outDir = parser.value("out");
+    if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "kelvane-redact: cannot create %s\n", qPrintable(outDir));
+        return 2;
+    }
+
+    QList<SecretRule> rules;
+    for (const SecretRule& rule : SecretRule::builtIn())
+        if (rule.enabledByDefault)
+            rules.append(rule);
+    const SecretScanner scanner(rules, {});
+    TesseractRecognizer recognizer;
+    recognizer.prepare();
+
+    int status = 0;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).completeBaseName();
+        QString error;
+        const std::optional<QImage> image = Redactor::decodeImageFile(path, &error);
+        std::optional<RedactionResult> result;
+        if (image)
+            result = Redactor::redact(*image, scanner, RedactionStyle::defaultStyle(), recognizer, &error);
+        if (!result) {
+            std::fprintf(stderr, "kelvane-redact: %s: %s\n", qPrintable(path), qPrintable(error));
+            status = 1;
+            continue;
+        }
+        QJsonArray findings;
+        for (const Finding& finding : result->findings) {
+            const QRectF& r = finding.rect;
+            findings.append(QJsonObject{{"ruleID", finding.ruleID},
+                                        {"title", finding.title},
+                                        {"category", rawValue(finding.category)},
+                                        {"rect", QJsonArray{r.x(), r.y(), r.width(), r.height()}}});
+        }
+        const QJsonObject line{{"file", QFileInfo(path).fileName()},
+                               {"width", image->width()},
+                               {"height", image->height()},
+                               {"ms", double(result->durationMs)},
+                               {"findings", findings}};
+        std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+        if (!outDir.isEmpty()) {
+            QFile file(QDir(outDir).filePath(name + ".png"));
+            const QByteArray png = Redactor::pngData(result->redactedImage.value_or(*image));
+            if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
+                std::fprintf(stderr, "kelvane-redact: cannot write %s\n", qPrintable(file.fileName()));
+                status = 1;
+            }
+        }
+    }
+    return status;
+}

@@ -1,0 +1,116 @@
+// Draws the benchmark's screenshots: terminals, code editors, web interfaces and a mixed desktop, dark
+// and light, at scale 1 and 2, in several fonts, with secrets of every default detector planted in
+// them. Writes NAME.png for each and manifest.json with the ink rectangles of every planted secret.
+//
+//   ocr-corpus-render --out DIR [--seed N] [--large]
+
+#include "CorpusCanvas.h"
+#include "CorpusScenes.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"out", "Folder for the images and manifest.json.", "dir"});
+    parser.addOption({"seed", "Seed of the random choices.", "n", "7"});
+    parser.addOption(
+        {"large", "Add a 3840x2160 dense dark terminal (large-2160.png) for the memory figure."});
+    parser.process(app);
+    if (!parser.isSet("out"))
+        parser.showHelp(2);
+    const QDir out(parser.value("out"));
+    QDir().mkpath(out.path());
+
+    const unsigned seed = parser.value("seed").toUInt();
+    CorpusScenes scenes(seed);
+    const QStringList monos = {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono"};
+    const QStringList uis = {"DejaVu Sans", "Liberation Sans", "Liberation Serif", "DejaVu Sans"};
+
+    // kind, dark, scale, font pixel size (logical), logical size
+    struct Shot
+    {
+        QString kind;
+        bool dark;
+        double scale;
+        int px;
+        QSize size;
+    };
+    QList<Shot> shots;
+    const QList<int> termSizes = {12, 13, 14, 15, 16};
+    int n = 0;
+    for (const QString& kind : QStringList{"terminal", "editor", "ui", "desktop"}) {
+        for (int i = 0; i < 8; ++i, ++n) {
+            const bool dark = kind == "desktop" ? true : (i % 2 == 0);
+            const double scale = (i % 4 >= 2) ? 2 : 1;
+            const QSize size =
+                scale == 2 ? QSize(1440, 900) : (i % 3 == 0 ? QSize(1280, 800) : QSize(1920, 1080));
+            const int px = kind == "ui" ? 13 + (i % 3) : termSizes.at((i + n) % termSizes.size());
+            shots << Shot{kind, dark, scale, px, size};
+        }
+    }
+
+    QJsonArray images;
+    int index = 0;
+    auto render = [&](const QString& name, const SceneSpec& spec) {
+        CorpusCanvas canvas(spec.logicalSize, spec.scale, Qt::black);
+        scenes.paint(spec, canvas);
+        const QString file = name + ".png";
+        canvas.image().save(out.filePath(file));
+        images.append(canvas.manifest(file, QString("%1 %2 %3x %4 %5px")
+                                                .arg(spec.kind, spec.dark ? "dark" : "light")
+                                                .arg(spec.scale)
+                                                .arg(spec.kind == "ui" ? spec.uiFamily : spec.monoFamily)
+                                                .arg(spec.fontPx)));
+    };
+    for (const Shot& shot : shots) {
+        SceneSpec spec;
+        spec.kind = shot.kind;
+        spec.dark = shot.dark;
+        spec.scale = shot.scale;
+        spec.fontPx = shot.px;
+        spec.logicalSize = shot.size;
+        spec.monoFamily = monos.at(index % monos.size());
+        spec.uiFamily = uis.at(index % uis.size());
+        spec.theme = index / 2;
+        render(QString("%1-%2").arg(shot.kind).arg(index, 2, 10, QChar('0')), spec);
+        ++index;
+    }
+    {
+        // The timing figure's image: a full-screen dense dark terminal.
+        SceneSpec spec;
+        spec.kind = "terminal";
+        spec.dark = true;
+        spec.fontPx = 13;
+        spec.logicalSize = QSize(1920, 1080);
+        spec.monoFamily = "DejaVu Sans Mono";
+        spec.uiFamily = "DejaVu Sans";
+        spec.theme = 3;
+        render("dense-1080", spec);
+    }
+    if (parser.isSet("large")) {
+        SceneSpec spec;
+        spec.kind = "terminal";
+        spec.dark = true;
+        spec.scale = 2;
+        spec.fontPx = 13;
+        spec.logicalSize = QSize(1920, 1080);
+        spec.monoFamily = "DejaVu Sans Mono";
+        spec.uiFamily = "DejaVu Sans";
+        render("large-2160", spec);
+    }
+
+    QFile manifest(out.filePath("manifest.json"));
+    if (!manifest.open(QIODevice::WriteOnly))
+        return 1;
+    manifest.write(QJsonDocument(QJsonObject{{"seed", int(seed)}, {"images", images}}).toJson());
+    return 0;
+}

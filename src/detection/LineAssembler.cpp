@@ -1,0 +1,269 @@
+#include "detection/LineAssembler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+bool isXHeightLetter(const QString& text)
+{
+    return text.size() == 1 && QStringLiteral("acemnorsuvwxz").contains(text.at(0));
+}
+
+// Whether the glyph centres sit on a grid of one pitch, and that pitch. Each centre is taken as a
+// phase of the candidate pitch: on a grid the phases agree, in proportional text they spread round
+// the circle. Single wrong boxes only weaken the agreement a little.
+struct Grid
+{
+    bool monospaced = false;
+    double pitch = 0;
+    // Too few glyphs to tell.
+    bool undecided = true;
+};
+
+Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
+{
+    std::vector<double> centres;
+    for (const LineAssembler::Symbol& symbol : symbols)
+        centres.push_back(symbol.box.center().x());
+    std::vector<double> steps;
+    for (size_t i = 1; i < centres.size(); ++i)
+        steps.push_back(centres[i] - centres[i - 1]);
+    const double typical = median(steps);
+    if (centres.size() < 6 || typical <= 1)
+        return {false, typical, true};
+    double bestPitch = typical;
+    double bestAgreement = 0;
+    for (double factor = 0.9; factor <= 1.1; factor += 0.004) {
+        const double pitch = typical * factor;
+        double re = 0, im = 0;
+        for (double c : centres) {
+            const double angle = 2 * M_PI * c / pitch;
+            re += std::cos(angle);
+            im += std::sin(angle);
+        }
+        const double agreement = std::hypot(re, im) / double(centres.size());
+        if (agreement > bestAgreement) {
+            bestAgreement = agreement;
+            bestPitch = pitch;
+        }
+    }
+    // A few glyphs agree by chance more easily than many.
+    if (centres.size() < 10)
+        return {bestAgreement >= 0.85, bestPitch, bestAgreement < 0.85};
+    return {bestAgreement >= 0.7, bestPitch, false};
+}
+
+} // namespace
+
+// Which columns of the line hold ink: in the body of the line (above the baseline, where the
+// spacing between glyphs is read) and just below it (where underscores lie).
+struct LineAssembler::Profile
+{
+    int left = 0;
+    std::vector<char> body;
+    std::vector<int> low;
+    int lowRows = 0;
+
+    bool blank(int x) const { return x < left || x >= left + int(body.size()) || !body[size_t(x - left)]; }
+    // The longest run of blank body columns strictly between x0 and x1.
+    std::pair<int, int> widestGap(double x0, double x1) const
+    {
+        int bestStart = 0, bestLength = 0;
+        int start = -1;
+        for (int x = int(std::ceil(x0)); x <= int(std::floor(x1)); ++x) {
+            if (blank(x)) {
+                if (start < 0)
+                    start = x;
+                if (x - start + 1 > bestLength) {
+                    bestLength = x - start + 1;
+                    bestStart = start;
+                }
+            } else {
+                start = -1;
+            }
+        }
+        return {bestStart, bestLength};
+    }
+    // Whether the columns [x0, x0 + length) carry a thin stroke below the body across most of them.
+    bool underscore(int x0, int length) const
+    {
+        if (length < 2 || lowRows == 0)
+            return false;
+        int inked = 0;
+        for (int x = x0; x < x0 + length; ++x) {
+            const size_t i = size_t(x - left);
+            inked += i < low.size() && low[i] > 0;
+        }
+        return inked >= length * 6 / 10;
+    }
+};
+
+QRectF LineAssembler::fitToInk(const QRectF& box, int top, int bottom) const
+{
+    const int x0 = std::clamp(int(std::floor(box.left())), 0, m_ink.width());
+    const int x1 = std::clamp(int(std::ceil(box.right())), x0, m_ink.width());
+    int first = -1;
+    int last = -1;
+    for (int x = x0; x < x1; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (m_ink.at(x, y) <= InkImage::inkLevel) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    if (first < 0)
+        return box;
+    return QRectF(first, box.top(), last + 1 - first, box.height());
+}
+
+QList<OCRLine> LineAssembler::assemble(const QList<RawLine>& lines) const
+{
+    std::vector<double> pitches;
+    int decided = 0;
+    for (const RawLine& raw : lines) {
+        const Grid grid = monospacedPitch(raw.symbols);
+        if (grid.undecided)
+            continue;
+        ++decided;
+        if (grid.monospaced)
+            pitches.push_back(grid.pitch);
+    }
+    std::optional<double> shared;
+    if (!pitches.empty() && pitches.size() * 2 >= size_t(decided))
+        shared = median(pitches);
+    QList<OCRLine> out;
+    for (const RawLine& raw : lines)
+        out << assemble(raw.symbols, raw.box, shared);
+    return out;
+}
+
+OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
+                                std::optional<double> sharedPitch) const
+{
+    OCRLine line;
+    line.box = lineBox;
+    if (symbols.isEmpty())
+        return line;
+
+    // The x-height and the baseline, from the letters that have neither ascender nor descender.
+    std::vector<double> heights, bottoms;
+    for (const Symbol& symbol : symbols) {
+        bottoms.push_back(symbol.box.bottom());
+        if (isXHeightLetter(symbol.text))
+            heights.push_back(symbol.box.height());
+    }
+    const double xHeight = std::max(2.0, heights.size() >= 2 ? median(heights) : lineBox.height() * 0.55);
+    const double baseline = median(bottoms);
+
+    Profile profile;
+    // The body runs from the ascenders down to the baseline; the line's box may reach up into the
+    // descenders of the line above, which would close the gaps.
+    const int top =
+        std::clamp(int(std::floor(std::max(lineBox.top(), baseline - xHeight * 1.5))), 0, m_ink.height());
+    const int bodyBottom = std::clamp(int(std::floor(baseline - xHeight * 0.1)), top, m_ink.height());
+    const int lowBottom = std::clamp(int(std::ceil(baseline + xHeight * 0.6)), bodyBottom, m_ink.height());
+    profile.left = std::clamp(int(std::floor(lineBox.left())) - 2, 0, m_ink.width());
+    const int right = std::clamp(int(std::ceil(lineBox.right())) + 2, profile.left, m_ink.width());
+    profile.body.assign(size_t(right - profile.left), 0);
+    profile.low.assign(size_t(right - profile.left), 0);
+    profile.lowRows = lowBottom - bodyBottom;
+    for (int y = top; y < lowBottom; ++y) {
+        const uchar* row = m_ink.grey().constScanLine(y);
+        for (int x = profile.left; x < right; ++x) {
+            if (row[x] > InkImage::inkLevel)
+                continue;
+            if (y < bodyBottom)
+                profile.body[size_t(x - profile.left)] = 1;
+            else
+                ++profile.low[size_t(x - profile.left)];
+        }
+    }
+
+    for (Symbol& symbol : symbols)
+        symbol.box = fitToInk(symbol.box, top, std::max(bodyBottom, top + 1));
+
+    Grid grid = monospacedPitch(symbols);
+    if (grid.undecided && sharedPitch && symbols.size() >= 2) {
+        // A short line in monospaced surroundings: monospaced too when its glyphs stand a whole
+        // number of shared pitches apart.
+        bool fits = true;
+        for (qsizetype i = 1; i < symbols.size() && fits; ++i) {
+            const double cells =
+                (symbols.at(i).box.center().x() - symbols.at(i - 1).box.center().x()) / *sharedPitch;
+            fits = std::round(cells) >= 1 && std::abs(cells - std::round(cells)) < 0.3;
+        }
+        if (fits)
+            grid = {true, *sharedPitch, false};
+    }
+    const bool monospaced = grid.monospaced;
+    const double pitch = grid.pitch;
+
+    const bool dump = qEnvironmentVariableIsSet("KELVANE_OCR_DUMP");
+    QString dumpText;
+    for (qsizetype i = 0; i < symbols.size(); ++i) {
+        const Symbol& symbol = symbols.at(i);
+        if (i > 0) {
+            const Symbol& previous = symbols.at(i - 1);
+            const auto [gapStart, gap] =
+                profile.widestGap(previous.box.center().x(), symbol.box.center().x());
+            if (dump)
+                dumpText += QString("%1[%2, %3, %4, %5, %6]")
+                                .arg(i > 1 ? ", " : "")
+                                .arg(gap)
+                                .arg((symbol.box.center().x() - previous.box.center().x()))
+                                .arg(symbol.startsWord ? 1 : 0)
+                                .arg(profile.underscore(gapStart, gap) ? 1 : 0)
+                                .arg(symbol.box.left() - previous.box.right());
+            // An underscore has no body: the gap beside one is its own cell, not a space.
+            const bool besideUnderscore = previous.text == u"_" || symbol.text == u"_";
+            // In monospaced text a space is a whole empty cell; in proportional text the recognizer's
+            // word break counts when the gap is a fair share of the x-height, and a gap of a whole
+            // x-height is a space whatever the recognizer thought.
+            const bool space = monospaced ? gap >= pitch * 0.9
+                                          : gap >= xHeight || (symbol.startsWord && gap >= xHeight * 0.3);
+            if (space && besideUnderscore && profile.underscore(gapStart, gap)) {
+                // nothing to add
+            } else if (space) {
+                if (profile.underscore(gapStart, gap)) {
+                    line.text += u'_';
+                    line.characterBoxes
+                        << QRectF(gapStart, previous.box.top(), gap,
+                                  std::max(previous.box.height(), baseline - previous.box.top()));
+                } else {
+                    line.text += u' ';
+                    line.characterBoxes << QRectF();
+                }
+            }
+        }
+        for (QChar unit : symbol.text) {
+            line.text += unit;
+            line.characterBoxes << symbol.box;
+        }
+        line.box = line.box.united(symbol.box);
+    }
+    if (dump) {
+        QString raw;
+        for (const Symbol& s : symbols)
+            raw += s.text;
+        raw.replace("\\", "\\\\").replace("\"", "\\\"");
+        std::fprintf(stderr,
+                     "{\"line\": [%g, %g, %g, %g], \"mono\": %d, \"pitch\": %g, \"xh\": %g, \"raw\": \"%s\", "
+                     "\"pairs\": [%s]}\n",
+                     lineBox.x(), lineBox.y(), lineBox.width(), lineBox.height(), monospaced ? 1 : 0, pitch,
+                     xHeight, qPrintable(raw), qPrintable(dumpText));
+    }
+    return line;
+}
