@@ -1,18 +1,18 @@
 #include "detection/CustomRuleKind.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
 
 namespace {
 
-struct KindInfo
+struct KindCase
 {
-    CustomRuleKind kind;
+    CustomRuleKind value;
     const char* raw;
     const char* title;
     const char* placeholder;
 };
 
-constexpr KindInfo kindTable[] = {
+constexpr KindCase kindCases[] = {
     {CustomRuleKind::example, "example", QT_TRANSLATE_NOOP("CustomRuleKind", "Looks like this"),
      QT_TRANSLATE_NOOP("CustomRuleKind", "Paste an example, e.g. CUS-004213")},
     {CustomRuleKind::exactText, "exactText", QT_TRANSLATE_NOOP("CustomRuleKind", "Exact text"),
@@ -25,44 +25,33 @@ constexpr KindInfo kindTable[] = {
      QT_TRANSLATE_NOOP("CustomRuleKind", "e.g. CUS-\\d{6}")},
 };
 
-const KindInfo& info(CustomRuleKind kind)
-{
-    return kindTable[static_cast<int>(kind)];
-}
+constexpr EnumTable kinds("CustomRuleKind", kindCases);
 
 } // namespace
 
 const QList<CustomRuleKind>& allCustomRuleKinds()
 {
-    static const QList<CustomRuleKind> all = [] {
-        QList<CustomRuleKind> list;
-        for (const KindInfo& entry : kindTable)
-            list.append(entry.kind);
-        return list;
-    }();
+    static const QList<CustomRuleKind> all = kinds.all();
     return all;
 }
 
 QString rawValue(CustomRuleKind kind)
 {
-    return QString::fromLatin1(info(kind).raw);
+    return kinds.raw(kind);
 }
 
 std::optional<CustomRuleKind> customRuleKindFromRawValue(const QString& raw)
 {
-    for (const KindInfo& entry : kindTable) {
-        if (raw == QLatin1String(entry.raw))
-            return entry.kind;
-    }
-    return std::nullopt;
+    return kinds.fromRaw(raw);
 }
 
 QString title(CustomRuleKind kind)
 {
-    return QCoreApplication::translate("CustomRuleKind", info(kind).title);
+    return kinds.title(kind);
 }
 
 QString placeholder(CustomRuleKind kind)
 {
-    return QCoreApplication::translate("CustomRuleKind", info(kind).placeholder);
+    const KindCase* entry = kinds.find(kind);
+    return entry ? QCoreApplication::translate(kinds.context(), entry->placeholder) : QString();
 }

@@ -1,19 +1,19 @@
 #include "detection/RuleCategory.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
 
 namespace {
 
-struct CategoryInfo
+struct CategoryCase
 {
-    RuleCategory category;
+    RuleCategory value;
     const char* raw;
     const char* title;
     const char* symbol;
 };
 
 // In declaration order. The ai symbol is the small cluster of four-pointed stars.
-constexpr CategoryInfo categoryTable[] = {
+constexpr CategoryCase categoryCases[] = {
     {RuleCategory::ai, "ai", QT_TRANSLATE_NOOP("RuleCategory", "AI Providers"), "sparkles"},
     {RuleCategory::payments, "payments", QT_TRANSLATE_NOOP("RuleCategory", "Payments"), "creditcard"},
     {RuleCategory::cloud, "cloud", QT_TRANSLATE_NOOP("RuleCategory", "Cloud"), "cloud"},
@@ -31,44 +31,33 @@ constexpr CategoryInfo categoryTable[] = {
      "slider.horizontal.3"},
 };
 
-const CategoryInfo& info(RuleCategory category)
-{
-    return categoryTable[static_cast<int>(category)];
-}
+constexpr EnumTable categories("RuleCategory", categoryCases);
 
 } // namespace
 
 const QList<RuleCategory>& allRuleCategories()
 {
-    static const QList<RuleCategory> all = [] {
-        QList<RuleCategory> list;
-        for (const CategoryInfo& entry : categoryTable)
-            list.append(entry.category);
-        return list;
-    }();
+    static const QList<RuleCategory> all = categories.all();
     return all;
 }
 
 QString rawValue(RuleCategory category)
 {
-    return QString::fromLatin1(info(category).raw);
+    return categories.raw(category);
 }
 
 std::optional<RuleCategory> ruleCategoryFromRawValue(const QString& raw)
 {
-    for (const CategoryInfo& entry : categoryTable) {
-        if (raw == QLatin1String(entry.raw))
-            return entry.category;
-    }
-    return std::nullopt;
+    return categories.fromRaw(raw);
 }
 
 QString title(RuleCategory category)
 {
-    return QCoreApplication::translate("RuleCategory", info(category).title);
+    return categories.title(category);
 }
 
 QString symbolName(RuleCategory category)
 {
-    return QString::fromLatin1(info(category).symbol);
+    const CategoryCase* entry = categories.find(category);
+    return entry ? QString::fromLatin1(entry->symbol) : QString();
 }
