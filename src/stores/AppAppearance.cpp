@@ -1,47 +1,40 @@
 #include "stores/AppAppearance.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
+
 #include <QGuiApplication>
+
+namespace {
+
+constexpr EnumCase<AppAppearance> appearanceCases[] = {
+    {AppAppearance::system, "system", QT_TRANSLATE_NOOP("AppAppearance", "System")},
+    {AppAppearance::light, "light", QT_TRANSLATE_NOOP("AppAppearance", "Light")},
+    {AppAppearance::dark, "dark", QT_TRANSLATE_NOOP("AppAppearance", "Dark")},
+};
+
+constexpr EnumTable appearances("AppAppearance", appearanceCases);
+
+} // namespace
 
 const QList<AppAppearance>& allAppAppearances()
 {
-    static const QList<AppAppearance> all{AppAppearance::system, AppAppearance::light, AppAppearance::dark};
+    static const QList<AppAppearance> all = appearances.all();
     return all;
 }
 
 QString rawValue(AppAppearance appearance)
 {
-    switch (appearance) {
-    case AppAppearance::system:
-        return QStringLiteral("system");
-    case AppAppearance::light:
-        return QStringLiteral("light");
-    case AppAppearance::dark:
-        return QStringLiteral("dark");
-    }
-    return {};
+    return appearances.raw(appearance);
 }
 
 std::optional<AppAppearance> appAppearanceFromRawValue(const QString& raw)
 {
-    for (AppAppearance appearance : allAppAppearances()) {
-        if (rawValue(appearance) == raw)
-            return appearance;
-    }
-    return std::nullopt;
+    return appearances.fromRaw(raw);
 }
 
 QString title(AppAppearance appearance)
 {
-    switch (appearance) {
-    case AppAppearance::system:
-        return QCoreApplication::translate("AppAppearance", "System");
-    case AppAppearance::light:
-        return QCoreApplication::translate("AppAppearance", "Light");
-    case AppAppearance::dark:
-        return QCoreApplication::translate("AppAppearance", "Dark");
-    }
-    return {};
+    return appearances.title(appearance);
 }
 
 namespace {

@@ -1,49 +1,37 @@
 #include "stores/CaptureSource.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
+
+namespace {
+
+constexpr EnumCase<CaptureSource> sourceCases[] = {
+    {CaptureSource::file, "file", QT_TRANSLATE_NOOP("CaptureSource", "Screenshot file")},
+    {CaptureSource::clipboard, "clipboard", QT_TRANSLATE_NOOP("CaptureSource", "Clipboard")},
+    {CaptureSource::demo, "demo", QT_TRANSLATE_NOOP("CaptureSource", "Test shot")},
+    {CaptureSource::imported, "imported", QT_TRANSLATE_NOOP("CaptureSource", "Imported")},
+};
+
+constexpr EnumTable sources("CaptureSource", sourceCases);
+
+} // namespace
 
 const QList<CaptureSource>& allCaptureSources()
 {
-    static const QList<CaptureSource> all{CaptureSource::file, CaptureSource::clipboard, CaptureSource::demo,
-                                          CaptureSource::imported};
+    static const QList<CaptureSource> all = sources.all();
     return all;
 }
 
 QString rawValue(CaptureSource source)
 {
-    switch (source) {
-    case CaptureSource::file:
-        return QStringLiteral("file");
-    case CaptureSource::clipboard:
-        return QStringLiteral("clipboard");
-    case CaptureSource::demo:
-        return QStringLiteral("demo");
-    case CaptureSource::imported:
-        return QStringLiteral("imported");
-    }
-    return {};
+    return sources.raw(source);
 }
 
 std::optional<CaptureSource> captureSourceFromRawValue(const QString& raw)
 {
-    for (CaptureSource source : allCaptureSources()) {
-        if (rawValue(source) == raw)
-            return source;
-    }
-    return std::nullopt;
+    return sources.fromRaw(raw);
 }
 
 QString title(CaptureSource source)
 {
-    switch (source) {
-    case CaptureSource::file:
-        return QCoreApplication::translate("CaptureSource", "Screenshot file");
-    case CaptureSource::clipboard:
-        return QCoreApplication::translate("CaptureSource", "Clipboard");
-    case CaptureSource::demo:
-        return QCoreApplication::translate("CaptureSource", "Test shot");
-    case CaptureSource::imported:
-        return QCoreApplication::translate("CaptureSource", "Imported");
-    }
-    return {};
+    return sources.title(source);
 }

@@ -1,40 +1,35 @@
 #include "stores/FileHandling.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
+
+namespace {
+
+constexpr EnumCase<FileHandling> handlingCases[] = {
+    {FileHandling::replace, "replace", QT_TRANSLATE_NOOP("FileHandling", "Replace with clean copy")},
+    {FileHandling::keepBoth, "keepBoth", QT_TRANSLATE_NOOP("FileHandling", "Save clean copy next to it")},
+};
+
+constexpr EnumTable handlings("FileHandling", handlingCases);
+
+} // namespace
 
 const QList<FileHandling>& allFileHandlings()
 {
-    static const QList<FileHandling> all{FileHandling::replace, FileHandling::keepBoth};
+    static const QList<FileHandling> all = handlings.all();
     return all;
 }
 
 QString rawValue(FileHandling handling)
 {
-    switch (handling) {
-    case FileHandling::replace:
-        return QStringLiteral("replace");
-    case FileHandling::keepBoth:
-        return QStringLiteral("keepBoth");
-    }
-    return {};
+    return handlings.raw(handling);
 }
 
 std::optional<FileHandling> fileHandlingFromRawValue(const QString& raw)
 {
-    for (FileHandling handling : allFileHandlings()) {
-        if (rawValue(handling) == raw)
-            return handling;
-    }
-    return std::nullopt;
+    return handlings.fromRaw(raw);
 }
 
 QString title(FileHandling handling)
 {
-    switch (handling) {
-    case FileHandling::replace:
-        return QCoreApplication::translate("FileHandling", "Replace with clean copy");
-    case FileHandling::keepBoth:
-        return QCoreApplication::translate("FileHandling", "Save clean copy next to it");
-    }
-    return {};
+    return handlings.title(handling);
 }

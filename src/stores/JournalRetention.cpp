@@ -1,34 +1,45 @@
 #include "stores/JournalRetention.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
+
+namespace {
+
+// The raw value is the number of hours, not a name.
+struct RetentionCase
+{
+    JournalRetention value;
+    qint64 hours;
+    const char* title;
+};
+
+constexpr RetentionCase retentionCases[] = {
+    {JournalRetention::oneHour, 1, QT_TRANSLATE_NOOP("JournalRetention", "1 hour")},
+    {JournalRetention::oneDay, 24, QT_TRANSLATE_NOOP("JournalRetention", "24 hours")},
+    {JournalRetention::oneWeek, 168, QT_TRANSLATE_NOOP("JournalRetention", "7 days")},
+    {JournalRetention::oneMonth, 720, QT_TRANSLATE_NOOP("JournalRetention", "30 days")},
+};
+
+constexpr EnumTable retentions("JournalRetention", retentionCases);
+
+} // namespace
 
 const QList<JournalRetention>& allJournalRetentions()
 {
-    static const QList<JournalRetention> all{JournalRetention::oneHour, JournalRetention::oneDay,
-                                             JournalRetention::oneWeek, JournalRetention::oneMonth};
+    static const QList<JournalRetention> all = retentions.all();
     return all;
 }
 
 qint64 rawValue(JournalRetention retention)
 {
-    switch (retention) {
-    case JournalRetention::oneHour:
-        return 1;
-    case JournalRetention::oneDay:
-        return 24;
-    case JournalRetention::oneWeek:
-        return 168;
-    case JournalRetention::oneMonth:
-        return 720;
-    }
-    return 24;
+    const RetentionCase* entry = retentions.find(retention);
+    return entry ? entry->hours : 24;
 }
 
 std::optional<JournalRetention> journalRetentionFromRawValue(qint64 hours)
 {
-    for (JournalRetention retention : allJournalRetentions()) {
-        if (rawValue(retention) == hours)
-            return retention;
+    for (const RetentionCase& entry : retentionCases) {
+        if (entry.hours == hours)
+            return entry.value;
     }
     return std::nullopt;
 }
@@ -40,15 +51,5 @@ double seconds(JournalRetention retention)
 
 QString title(JournalRetention retention)
 {
-    switch (retention) {
-    case JournalRetention::oneHour:
-        return QCoreApplication::translate("JournalRetention", "1 hour");
-    case JournalRetention::oneDay:
-        return QCoreApplication::translate("JournalRetention", "24 hours");
-    case JournalRetention::oneWeek:
-        return QCoreApplication::translate("JournalRetention", "7 days");
-    case JournalRetention::oneMonth:
-        return QCoreApplication::translate("JournalRetention", "30 days");
-    }
-    return {};
+    return retentions.title(retention);
 }

@@ -1,16 +1,21 @@
 #include "stores/RedactionState.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
+
+namespace {
+
+// Never stored, so no raw values.
+constexpr EnumCase<RedactionState> stateCases[] = {
+    {.value = RedactionState::full, .title = QT_TRANSLATE_NOOP("RedactionState", "Redacted")},
+    {.value = RedactionState::partial, .title = QT_TRANSLATE_NOOP("RedactionState", "Partly redacted")},
+    {.value = RedactionState::none, .title = QT_TRANSLATE_NOOP("RedactionState", "Original")},
+};
+
+constexpr EnumTable states("RedactionState", stateCases);
+
+} // namespace
 
 QString title(RedactionState state)
 {
-    switch (state) {
-    case RedactionState::full:
-        return QCoreApplication::translate("RedactionState", "Redacted");
-    case RedactionState::partial:
-        return QCoreApplication::translate("RedactionState", "Partly redacted");
-    case RedactionState::none:
-        return QCoreApplication::translate("RedactionState", "Original");
-    }
-    return {};
+    return states.title(state);
 }
