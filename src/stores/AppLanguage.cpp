@@ -1,79 +1,63 @@
 #include "stores/AppLanguage.h"
 
+#include "detection/EnumTable.h"
 #include "stores/SettingsFile.h"
 
 #include <QCoreApplication>
 
 namespace {
+
 const QString languagesKey = QStringLiteral("AppleLanguages");
-}
+
+// The raw value is the language code; `system` has none. The other titles are each language's own
+// name, never translated.
+struct LanguageCase
+{
+    AppLanguage value;
+    const char* raw;
+    const char* nativeName;
+};
+
+// clang-format off
+constexpr LanguageCase languageCases[] = {
+    {AppLanguage::system, nullptr, nullptr},
+    {AppLanguage::english, "en", "English"},
+    {AppLanguage::german, "de", "Deutsch"},
+    {AppLanguage::spanish, "es", "Español"},
+    {AppLanguage::french, "fr", "Français"},
+    {AppLanguage::portuguese, "pt-BR", "Português (Brasil)"},
+    {AppLanguage::vietnamese, "vi", "Tiếng Việt"},
+    {AppLanguage::japanese, "ja", "日本語"},
+    {AppLanguage::chinese, "zh-Hans", "简体中文"},
+};
+// clang-format on
+
+constexpr EnumTable languages("AppLanguage", languageCases);
+
+} // namespace
 
 const QList<AppLanguage>& allAppLanguages()
 {
-    static const QList<AppLanguage> all{
-        AppLanguage::system,     AppLanguage::english,  AppLanguage::german,
-        AppLanguage::spanish,    AppLanguage::french,   AppLanguage::portuguese,
-        AppLanguage::vietnamese, AppLanguage::japanese, AppLanguage::chinese};
+    static const QList<AppLanguage> all = languages.all();
     return all;
 }
 
 QString rawValue(AppLanguage language)
 {
-    switch (language) {
-    case AppLanguage::system:
-        return QString();
-    case AppLanguage::english:
-        return QStringLiteral("en");
-    case AppLanguage::german:
-        return QStringLiteral("de");
-    case AppLanguage::spanish:
-        return QStringLiteral("es");
-    case AppLanguage::french:
-        return QStringLiteral("fr");
-    case AppLanguage::portuguese:
-        return QStringLiteral("pt-BR");
-    case AppLanguage::vietnamese:
-        return QStringLiteral("vi");
-    case AppLanguage::japanese:
-        return QStringLiteral("ja");
-    case AppLanguage::chinese:
-        return QStringLiteral("zh-Hans");
-    }
-    return {};
+    return languages.raw(language);
 }
 
 std::optional<AppLanguage> appLanguageFromRawValue(const QString& raw)
 {
-    for (AppLanguage language : allAppLanguages()) {
-        if (rawValue(language) == raw)
-            return language;
-    }
-    return std::nullopt;
+    return languages.fromRaw(raw);
 }
 
 QString title(AppLanguage language)
 {
-    switch (language) {
-    case AppLanguage::system:
+    if (language == AppLanguage::system)
         return QCoreApplication::translate("AppLanguage", "System");
-    case AppLanguage::english:
-        return QStringLiteral("English");
-    case AppLanguage::german:
-        return QStringLiteral("Deutsch");
-    case AppLanguage::spanish:
-        return QStringLiteral("Español");
-    case AppLanguage::french:
-        return QStringLiteral("Français");
-    case AppLanguage::portuguese:
-        return QStringLiteral("Português (Brasil)");
-    case AppLanguage::vietnamese:
-        return QStringLiteral("Tiếng Việt");
-    case AppLanguage::japanese:
-        return QStringLiteral("日本語");
-    case AppLanguage::chinese:
-        return QStringLiteral("简体中文");
-    }
-    return {};
+    const LanguageCase* entry = languages.find(language);
+    return entry ? QString::fromUtf8(entry->nativeName) : QString();
 }
 
 AppLanguage currentAppLanguage(const QSettings& settings)
