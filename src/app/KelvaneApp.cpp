@@ -13,11 +13,7 @@
 
 KelvaneApp::KelvaneApp(QObject* parent) : QObject(parent) {}
 
-// The engine goes first: it may still report to the objects declared before it.
-KelvaneApp::~KelvaneApp()
-{
-    m_engine.reset();
-}
+KelvaneApp::~KelvaneApp() = default;
 
 bool KelvaneApp::init()
 {
@@ -52,7 +48,7 @@ bool KelvaneApp::ensureSingleInstance()
 
 void KelvaneApp::showRunningApplication()
 {
-    // With no window open there is nothing to bring forward: the tray icon is always there.
+    // With no window open there is nothing to bring forward.
     const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
     for (QWindow* window : windows) {
         if (window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog)) {

@@ -40,5 +40,6 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<SingleInstance> m_singleInstance;
     WindowAccounting m_windowAccounting;
+    // Declared last so that it goes first: it may still report to the objects above.
     std::unique_ptr<ShieldEngine> m_engine;
 };
