@@ -1,32 +1,32 @@
 #include "engine/AppWindow.h"
 
+#include "detection/EnumTable.h"
+
+namespace {
+
+constexpr EnumCase<AppWindow> windowCases[] = {
+    {AppWindow::journal, "journal"},
+    {AppWindow::settings, "settings"},
+    {AppWindow::setup, "setup"},
+    {AppWindow::viewer, "viewer"},
+};
+
+constexpr EnumTable windows("AppWindow", windowCases);
+
+} // namespace
+
 const QList<AppWindow>& allAppWindows()
 {
-    static const QList<AppWindow> all{AppWindow::journal, AppWindow::settings, AppWindow::setup,
-                                      AppWindow::viewer};
+    static const QList<AppWindow> all = windows.all();
     return all;
 }
 
 QString rawValue(AppWindow window)
 {
-    switch (window) {
-    case AppWindow::journal:
-        return QStringLiteral("journal");
-    case AppWindow::settings:
-        return QStringLiteral("settings");
-    case AppWindow::setup:
-        return QStringLiteral("setup");
-    case AppWindow::viewer:
-        return QStringLiteral("viewer");
-    }
-    return {};
+    return windows.raw(window);
 }
 
 std::optional<AppWindow> appWindowFromRawValue(const QString& raw)
 {
-    for (AppWindow window : allAppWindows()) {
-        if (rawValue(window) == raw)
-            return window;
-    }
-    return std::nullopt;
+    return windows.fromRaw(raw);
 }

@@ -1,23 +1,27 @@
 #include "engine/ProtectionLevel.h"
 
-#include <QCoreApplication>
+#include "detection/EnumTable.h"
+
+namespace {
+
+// A status, never stored, so no raw values.
+constexpr EnumCase<ProtectionLevel> levelCases[] = {
+    {.value = ProtectionLevel::full, .title = QT_TRANSLATE_NOOP("ProtectionLevel", "Protected")},
+    {.value = ProtectionLevel::partial, .title = QT_TRANSLATE_NOOP("ProtectionLevel", "Partly protected")},
+    {.value = ProtectionLevel::paused, .title = QT_TRANSLATE_NOOP("ProtectionLevel", "Paused")},
+};
+
+constexpr EnumTable levels("ProtectionLevel", levelCases);
+
+} // namespace
 
 const QList<ProtectionLevel>& allProtectionLevels()
 {
-    static const QList<ProtectionLevel> all{ProtectionLevel::full, ProtectionLevel::partial,
-                                            ProtectionLevel::paused};
+    static const QList<ProtectionLevel> all = levels.all();
     return all;
 }
 
 QString title(ProtectionLevel level)
 {
-    switch (level) {
-    case ProtectionLevel::full:
-        return QCoreApplication::translate("ProtectionLevel", "Protected");
-    case ProtectionLevel::partial:
-        return QCoreApplication::translate("ProtectionLevel", "Partly protected");
-    case ProtectionLevel::paused:
-        return QCoreApplication::translate("ProtectionLevel", "Paused");
-    }
-    return {};
+    return levels.title(level);
 }

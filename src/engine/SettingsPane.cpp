@@ -1,37 +1,36 @@
 #include "engine/SettingsPane.h"
 
+#include "detection/EnumTable.h"
+
+namespace {
+
+// clang-format off
+constexpr EnumCase<SettingsPane> paneCases[] = {
+    {SettingsPane::protection, "protection"},
+    {SettingsPane::detectors, "detectors"},
+    {SettingsPane::style, "style"},
+    {SettingsPane::rules, "rules"},
+    {SettingsPane::privacy, "privacy"},
+    {SettingsPane::about, "about"},
+};
+// clang-format on
+
+constexpr EnumTable panes("SettingsPane", paneCases);
+
+} // namespace
+
 const QList<SettingsPane>& allSettingsPanes()
 {
-    static const QList<SettingsPane> all{SettingsPane::protection, SettingsPane::detectors,
-                                         SettingsPane::style,      SettingsPane::rules,
-                                         SettingsPane::privacy,    SettingsPane::about};
+    static const QList<SettingsPane> all = panes.all();
     return all;
 }
 
 QString rawValue(SettingsPane pane)
 {
-    switch (pane) {
-    case SettingsPane::protection:
-        return QStringLiteral("protection");
-    case SettingsPane::detectors:
-        return QStringLiteral("detectors");
-    case SettingsPane::style:
-        return QStringLiteral("style");
-    case SettingsPane::rules:
-        return QStringLiteral("rules");
-    case SettingsPane::privacy:
-        return QStringLiteral("privacy");
-    case SettingsPane::about:
-        return QStringLiteral("about");
-    }
-    return {};
+    return panes.raw(pane);
 }
 
 std::optional<SettingsPane> settingsPaneFromRawValue(const QString& raw)
 {
-    for (SettingsPane pane : allSettingsPanes()) {
-        if (rawValue(pane) == raw)
-            return pane;
-    }
-    return std::nullopt;
+    return panes.fromRaw(raw);
 }
