@@ -104,6 +104,7 @@ ShieldEngine::Dependencies EngineHarness::dependencies(bool fakeFileEvents)
     dependencies.screenshotService = screenshotService;
     dependencies.loginItem = loginItem;
     dependencies.updateFeed = updateFeed;
+    dependencies.fileManager = fileManager;
     if (fakeFileEvents) {
         dependencies.fileEventSource = [this] {
             auto source = std::make_unique<FakeFileEventSource>();

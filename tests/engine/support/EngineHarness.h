@@ -6,6 +6,7 @@
 #include "ScriptedRecognizer.h"
 #include "engine/ShieldEngine.h"
 #include "platform/FakeFileEventSource.h"
+#include "platform/FakeFileManager.h"
 #include "platform/FakeLoginItem.h"
 #include "platform/FakeNotificationServer.h"
 #include "platform/FakePasteboard.h"
@@ -54,6 +55,7 @@ public:
     std::shared_ptr<FakeScreenshotService> screenshotService = std::make_shared<FakeScreenshotService>();
     std::shared_ptr<FakeLoginItem> loginItem = std::make_shared<FakeLoginItem>();
     std::shared_ptr<FakeUpdateFeed> updateFeed = std::make_shared<FakeUpdateFeed>();
+    std::shared_ptr<FakeFileManager> fileManager = std::make_shared<FakeFileManager>();
 
 private:
     QTemporaryDir m_root;
