@@ -151,6 +151,35 @@ double InkImage::medianLineHeight(int top, int bottom) const
     return runs[runs.size() / 2];
 }
 
+QList<std::pair<int, int>> InkImage::columns(int top, int bottom, int minGutter) const
+{
+    top = std::clamp(top, 0, height());
+    bottom = std::clamp(bottom, top, height());
+    std::vector<char> inked(size_t(width()), 0);
+    for (int y = top; y < bottom; ++y) {
+        const uchar* line = m_grey.constScanLine(y);
+        for (int x = 0; x < width(); ++x)
+            inked[size_t(x)] |= line[x] <= inkLevel;
+    }
+    QList<std::pair<int, int>> out;
+    int start = -1;
+    int lastInk = -1;
+    for (int x = 0; x < width(); ++x) {
+        if (!inked[size_t(x)])
+            continue;
+        if (start < 0) {
+            start = x;
+        } else if (x - lastInk - 1 >= minGutter) {
+            out.append({start, lastInk + 1});
+            start = x;
+        }
+        lastInk = x;
+    }
+    if (start >= 0)
+        out.append({start, lastInk + 1});
+    return out;
+}
+
 QImage InkImage::band(int top, int bottom, double factor) const
 {
     top = std::clamp(top, 0, height());

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QRect>
 
+#include <utility>
+
 class InkImage
 {
 public:
@@ -31,6 +33,11 @@ public:
     double medianLineHeight(int top, int bottom) const;
     // How many pixels of each row are ink.
     const QList<int>& inkPerRow() const { return m_inkPerRow; }
+
+    // The horizontal extents of the ink in rows [top, bottom), split where a gutter at least
+    // `minGutter` pixels wide runs through all of those rows (between windows, panes, a sidebar and
+    // its content). Each extent is given as [left, right).
+    QList<std::pair<int, int>> columns(int top, int bottom, int minGutter) const;
 
     // The rows [top, bottom) scaled by `factor` (bilinear up, area average down).
     QImage band(int top, int bottom, double factor) const;

@@ -1,5 +1,7 @@
 #include "detection/LineAssembler.h"
 
+#include "detection/TokenRepair.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -57,6 +59,30 @@ Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
             bestPitch = pitch;
         }
     }
+
+    // The surest sign: in proportional type a step beside a wide letter is much longer than one
+    // between narrow letters; in monospaced type they are the same.
+    std::vector<double> wideSteps, narrowSteps;
+    static const QString wide = QStringLiteral("mwMW@%");
+    static const QString narrow = QStringLiteral("iljtfrI1!.:;'|");
+    for (qsizetype i = 1; i < symbols.size(); ++i) {
+        const QString pair = symbols.at(i - 1).text + symbols.at(i).text;
+        if (pair.size() != 2 || steps[size_t(i - 1)] <= 0)
+            continue;
+        const bool anyWide = wide.contains(pair.at(0)) || wide.contains(pair.at(1));
+        const bool anyNarrow = narrow.contains(pair.at(0)) || narrow.contains(pair.at(1));
+        if (anyWide && !anyNarrow)
+            wideSteps.push_back(steps[size_t(i - 1)]);
+        else if (anyNarrow && !anyWide && (narrow.contains(pair.at(0)) && narrow.contains(pair.at(1))))
+            narrowSteps.push_back(steps[size_t(i - 1)]);
+    }
+    if (qEnvironmentVariableIsSet("KELVANE_OCR_DUMP"))
+        std::fprintf(
+            stderr, "RESID %g %zu %g %zu %zu\n", bestAgreement, centres.size(),
+            wideSteps.size() >= 2 && narrowSteps.size() >= 2 ? median(wideSteps) / median(narrowSteps) : 0.0,
+            wideSteps.size(), narrowSteps.size());
+    if (wideSteps.size() >= 2 && narrowSteps.size() >= 2)
+        return {median(wideSteps) < median(narrowSteps) * 1.25, bestPitch, false};
     // A few glyphs agree by chance more easily than many.
     if (centres.size() < 10)
         return {bestAgreement >= 0.85, bestPitch, bestAgreement < 0.85};
@@ -102,10 +128,16 @@ struct LineAssembler::Profile
         int inked = 0;
         for (int x = x0; x < x0 + length; ++x) {
             const size_t i = size_t(x - left);
-            inked += i < low.size() && low[i] > 0;
+            if (i >= low.size() || low[i] == 0)
+                continue;
+            // A stroke, not the tail of a descender or the top of the next line.
+            if (low[i] > maxStroke)
+                return false;
+            ++inked;
         }
         return inked >= length * 6 / 10;
     }
+    int maxStroke = 2;
 };
 
 QRectF LineAssembler::fitToInk(const QRectF& box, int top, int bottom) const
@@ -127,6 +159,43 @@ QRectF LineAssembler::fitToInk(const QRectF& box, int top, int bottom) const
     if (first < 0)
         return box;
     return QRectF(first, box.top(), last + 1 - first, box.height());
+}
+
+void LineAssembler::dropDoubles(QList<Symbol>& symbols, bool monospaced, double pitch)
+{
+    // The recognizer now and then reads one monospaced glyph as two ("SkK" for "SK"). Two symbols
+    // on one cell are a double only when their neighbours confirm it: three steps between the
+    // neighbours spanning two cells. (A badly placed box beside a good one spans three.)
+    if (!monospaced || pitch <= 1)
+        return;
+    for (qsizetype i = 2; i + 1 < symbols.size();) {
+        const double a = symbols.at(i - 1).box.center().x();
+        const double b = symbols.at(i).box.center().x();
+        const double span = symbols.at(i + 1).box.center().x() - symbols.at(i - 2).box.center().x();
+        if (std::abs(b - a) >= pitch * 0.35 || std::round(span / pitch) > 2) {
+            ++i;
+            continue;
+        }
+        symbols.removeAt(symbols.at(i - 1).confidence >= symbols.at(i).confidence ? i : i - 1);
+    }
+}
+
+QRectF LineAssembler::cellOf(const QList<Symbol>& symbols, qsizetype i, bool monospaced, double pitch,
+                             double xHeight)
+{
+    // The box a character occupies, not only its ink: a monospaced cell, or in proportional text the
+    // ink widened to halfway to its neighbours. Covers then reach the edges of thin glyphs.
+    const QRectF ink = symbols.at(i).box;
+    if (monospaced)
+        return QRectF(ink.center().x() - pitch / 2, ink.top(), pitch, ink.height());
+    const double reach = xHeight * 0.15;
+    double left = ink.left() - reach;
+    double right = ink.right() + reach;
+    if (i > 0)
+        left = std::max(left, std::min(ink.left(), (symbols.at(i - 1).box.right() + ink.left()) / 2));
+    if (i + 1 < symbols.size())
+        right = std::min(right, std::max(ink.right(), (symbols.at(i + 1).box.left() + ink.right()) / 2));
+    return QRectF(left, ink.top(), right - left, ink.height());
 }
 
 QList<OCRLine> LineAssembler::assemble(const QList<RawLine>& lines) const
@@ -173,13 +242,16 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
     // descenders of the line above, which would close the gaps.
     const int top =
         std::clamp(int(std::floor(std::max(lineBox.top(), baseline - xHeight * 1.5))), 0, m_ink.height());
-    const int bodyBottom = std::clamp(int(std::floor(baseline - xHeight * 0.1)), top, m_ink.height());
-    const int lowBottom = std::clamp(int(std::ceil(baseline + xHeight * 0.6)), bodyBottom, m_ink.height());
+    const int bodyBottom = std::clamp(int(std::ceil(baseline)), top, m_ink.height());
+    // Underscores lie below the baseline; the feet of letters on it must not count as one.
+    const int lowTop = bodyBottom;
+    const int lowBottom = std::clamp(int(std::ceil(baseline + xHeight * 0.6)), lowTop, m_ink.height());
     profile.left = std::clamp(int(std::floor(lineBox.left())) - 2, 0, m_ink.width());
     const int right = std::clamp(int(std::ceil(lineBox.right())) + 2, profile.left, m_ink.width());
     profile.body.assign(size_t(right - profile.left), 0);
     profile.low.assign(size_t(right - profile.left), 0);
-    profile.lowRows = lowBottom - bodyBottom;
+    profile.lowRows = lowBottom - lowTop;
+    profile.maxStroke = std::max(2, int(std::ceil(xHeight * 0.3)));
     for (int y = top; y < lowBottom; ++y) {
         const uchar* row = m_ink.grey().constScanLine(y);
         for (int x = profile.left; x < right; ++x) {
@@ -211,6 +283,8 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
     const bool monospaced = grid.monospaced;
     const double pitch = grid.pitch;
 
+    dropDoubles(symbols, monospaced, pitch);
+
     const bool dump = qEnvironmentVariableIsSet("KELVANE_OCR_DUMP");
     QString dumpText;
     for (qsizetype i = 0; i < symbols.size(); ++i) {
@@ -232,11 +306,12 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
             // In monospaced text a space is a whole empty cell; in proportional text the recognizer's
             // word break counts when the gap is a fair share of the x-height, and a gap of a whole
             // x-height is a space whatever the recognizer thought.
-            const bool space = monospaced ? gap >= pitch * 0.9
-                                          : gap >= xHeight || (symbol.startsWord && gap >= xHeight * 0.3);
-            if (space && besideUnderscore && profile.underscore(gapStart, gap)) {
-                // nothing to add
-            } else if (space) {
+            const double gapNeeded = besideUnderscore ? 1.9 : 0.9;
+            const bool space = monospaced
+                                   ? gap >= pitch * gapNeeded
+                                   : gap >= xHeight * (besideUnderscore ? 2 : 1) ||
+                                         (symbol.startsWord && !besideUnderscore && gap >= xHeight * 0.4);
+            if (space) {
                 if (profile.underscore(gapStart, gap)) {
                     line.text += u'_';
                     line.characterBoxes
@@ -248,12 +323,14 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
                 }
             }
         }
+        const QRectF cell = cellOf(symbols, i, monospaced, pitch, xHeight);
         for (QChar unit : symbol.text) {
             line.text += unit;
-            line.characterBoxes << symbol.box;
+            line.characterBoxes << cell;
         }
         line.box = line.box.united(symbol.box);
     }
+    TokenRepair::repair(line.text, line.characterBoxes);
     if (dump) {
         QString raw;
         for (const Symbol& s : symbols)

@@ -23,6 +23,8 @@ public:
         QRectF box;
         // The recognizer started a new word here.
         bool startsWord = false;
+        // The recognizer's confidence, 0 to 100.
+        float confidence = 0;
     };
 
     struct RawLine
@@ -44,6 +46,9 @@ public:
 
 private:
     struct Profile;
+    static void dropDoubles(QList<Symbol>& symbols, bool monospaced, double pitch);
+    static QRectF cellOf(const QList<Symbol>& symbols, qsizetype i, bool monospaced, double pitch,
+                         double xHeight);
     // The symbol's box narrowed to the ink columns inside it.
     QRectF fitToInk(const QRectF& box, int top, int bottom) const;
 

@@ -53,6 +53,7 @@ struct Band
     int top = 0;
     int bottom = 0;
     double scale = 1;
+    double lineHeight = 0;
 };
 
 struct BandResult
@@ -120,7 +121,7 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::makeEngine
     engine->SetVariable("debug_file", "/dev/null");
     engine->SetPageSegMode(tesseract::PageSegMode(qEnvironmentVariableIntValue("KELVANE_OCR_PSM")
                                                       ? qEnvironmentVariableIntValue("KELVANE_OCR_PSM")
-                                                      : 3));
+                                                      : 6));
     return engine;
 }
 
@@ -213,6 +214,7 @@ QList<Band> TesseractRecognizer::Private::planBands(const InkImage& ink) const
         if (xHeight >= 14 && xHeight <= 30)
             scale = 1;
         band.scale = std::clamp(std::round(scale * 4) / 4, 0.5, 3.5);
+        band.lineHeight = bandLineHeight > 0 ? bandLineHeight : lineHeight;
         bands << band;
     }
     return bands;
@@ -232,49 +234,58 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
     }
     engine->SetImage(picture.constBits(), picture.width(), picture.height(), 1, int(picture.bytesPerLine()));
     engine->SetSourceResolution(300);
-    if (engine->Recognize(nullptr) != 0) {
-        release(std::move(engine));
-        return result; // nothing readable in this band
-    }
 
     const double inverse = 1.0 / band.scale;
     auto toImage = [&](int left, int top, int right, int bottom) {
         return QRectF(left * inverse, band.top + top * inverse, (right - left) * inverse,
                       (bottom - top) * inverse);
     };
-    QList<LineAssembler::RawLine> raw;
-    std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
-    if (it) {
-        it->Begin();
-        do {
-            if (it->Empty(tesseract::RIL_TEXTLINE))
-                continue;
-            int l, t, r, b;
-            if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
-                continue;
-            const QRectF lineBox = toImage(l, t, r, b);
-            const double centre = lineBox.center().y();
-            const bool owned = centre >= band.ownTop && centre < band.ownBottom;
-            QList<LineAssembler::Symbol> symbols;
+    // Windows or panes side by side are read one at a time: read as one block, their lines would
+    // run together across the gap and a block hit would cover both.
+    const int gutter = std::max(24, int(band.lineHeight * 2.5));
+    const int margin = 4;
+    for (const auto& [left, right] : ink.columns(band.top, band.bottom, gutter)) {
+        const int x0 = std::max(0, int(std::floor((left - margin) * band.scale)));
+        const int x1 = std::min(picture.width(), int(std::ceil((right + margin) * band.scale)));
+        if (x1 - x0 < 3)
+            continue;
+        engine->SetRectangle(x0, 0, x1 - x0, picture.height());
+        if (engine->Recognize(nullptr) != 0)
+            continue; // nothing readable here
+        QList<LineAssembler::RawLine> raw;
+        std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
+        if (it) {
+            it->Begin();
             do {
-                if (!owned)
+                if (it->Empty(tesseract::RIL_TEXTLINE))
                     continue;
-                std::unique_ptr<char[]> utf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
-                if (!utf8 || !it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b))
+                int l, t, r, b;
+                if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
                     continue;
-                symbols << LineAssembler::Symbol{QString::fromUtf8(utf8.get()), toImage(l, t, r, b),
-                                                 it->IsAtBeginningOf(tesseract::RIL_WORD)};
-            } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_SYMBOL) &&
-                     it->Next(tesseract::RIL_SYMBOL));
-            if (owned && !symbols.isEmpty())
-                raw << LineAssembler::RawLine{symbols, lineBox};
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+                const QRectF lineBox = toImage(l, t, r, b);
+                const double centre = lineBox.center().y();
+                const bool owned = centre >= band.ownTop && centre < band.ownBottom;
+                QList<LineAssembler::Symbol> symbols;
+                do {
+                    if (!owned)
+                        continue;
+                    std::unique_ptr<char[]> utf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+                    if (!utf8 || !it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b))
+                        continue;
+                    symbols << LineAssembler::Symbol{QString::fromUtf8(utf8.get()), toImage(l, t, r, b),
+                                                     it->IsAtBeginningOf(tesseract::RIL_WORD),
+                                                     it->Confidence(tesseract::RIL_SYMBOL)};
+                } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_SYMBOL) &&
+                         it->Next(tesseract::RIL_SYMBOL));
+                if (owned && !symbols.isEmpty())
+                    raw << LineAssembler::RawLine{symbols, lineBox};
+            } while (it->Next(tesseract::RIL_TEXTLINE));
+        }
+        for (const OCRLine& line : LineAssembler(ink).assemble(raw))
+            if (!line.text.trimmed().isEmpty())
+                result.lines << line;
     }
-    it.reset();
     release(std::move(engine));
-    for (const OCRLine& line : LineAssembler(ink).assemble(raw))
-        if (!line.text.trimmed().isEmpty())
-            result.lines << line;
     return result;
 }
 

@@ -1,0 +1,223 @@
+#include "detection/TokenRepair.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isTokenChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'-';
+}
+
+// How many token characters run from `from` onwards.
+qsizetype tokenRun(const QString& text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && isTokenChar(text.at(end)))
+        ++end;
+    return end - from;
+}
+
+bool startsRun(const QString& text, qsizetype at)
+{
+    return at == 0 || !isTokenChar(text.at(at - 1));
+}
+
+// Replaces text[at, at + length) by `with`, sharing the old boxes out over the new characters.
+void replace(QString& text, QList<QRectF>& boxes, qsizetype at, qsizetype length, const QString& with)
+{
+    if (with.size() == length) {
+        for (qsizetype i = 0; i < length; ++i)
+            text[at + i] = with.at(i);
+        return;
+    }
+    QRectF united;
+    for (qsizetype i = at; i < at + length && i < boxes.size(); ++i)
+        if (!boxes.at(i).isNull())
+            united = united.isNull() ? boxes.at(i) : united.united(boxes.at(i));
+    QList<QRectF> shared;
+    const double step = united.width() / double(std::max<qsizetype>(1, with.size()));
+    for (qsizetype i = 0; i < with.size(); ++i)
+        shared << (united.isNull()
+                       ? QRectF()
+                       : QRectF(united.left() + step * double(i), united.top(), step, united.height()));
+    text.replace(at, length, with);
+    if (boxes.size() >= at + length) {
+        boxes.remove(at, length);
+        for (qsizetype i = 0; i < shared.size(); ++i)
+            boxes.insert(at + i, shared.at(i));
+    }
+}
+
+struct PrefixFix
+{
+    // The prefix as it should read, and for each of its characters the misreadings to accept there
+    // (empty: only the character itself).
+    QString prefix;
+    QList<QString> misreadings;
+    // How many token characters must follow for the repair to apply.
+    int body;
+};
+
+const QList<PrefixFix>& prefixFixes()
+{
+    // I, l, 1 and | look alike in most screen fonts; J loses its hook and reads as I, ), ] or j;
+    // 0 reads as O or @; 8 as B.
+    static const QList<PrefixFix> fixes = {
+        {QStringLiteral("eyJ"), {{}, {}, QStringLiteral("Il1|)]j!}")}, 8},
+        {QStringLiteral("AIza"), {{}, QStringLiteral("l1|i"), QStringLiteral("Z"), {}}, 30},
+        {QStringLiteral("AKIA"), {{}, {}, QStringLiteral("l1|"), {}}, 16},
+        {QStringLiteral("ASIA"), {{}, {}, QStringLiteral("l1|"), {}}, 16},
+        {QStringLiteral("ABIA"), {{}, {}, QStringLiteral("l1|"), {}}, 16},
+        {QStringLiteral("r8_"), {{}, QStringLiteral("B"), {}}, 30},
+        {QStringLiteral("xai-"), {{}, {}, QStringLiteral("l1|"), {}}, 40},
+        {QStringLiteral("sk-ant-api03-"),
+         {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("O@o"), {}, {}},
+         20},
+    };
+    return fixes;
+}
+
+void repairPrefixes(QString& text, QList<QRectF>& boxes)
+{
+    for (const PrefixFix& fix : prefixFixes()) {
+        const qsizetype n = fix.prefix.size();
+        for (qsizetype at = 0; at + n <= text.size(); ++at) {
+            if (!startsRun(text, at))
+                continue;
+            bool matches = true;
+            bool changed = false;
+            for (qsizetype i = 0; i < n && matches; ++i) {
+                const QChar c = text.at(at + i);
+                if (c == fix.prefix.at(i))
+                    continue;
+                changed = true;
+                matches = fix.misreadings.value(i).contains(c);
+            }
+            if (!matches || !changed || tokenRun(text, at + n) < fix.body)
+                continue;
+            replace(text, boxes, at, n, fix.prefix);
+        }
+    }
+}
+
+// A bar or a closing bracket between two long runs of token characters is a letter read wrongly:
+// nothing opened that bracket, and real text puts spaces around a bar.
+void repairInsideTokens(QString& text, QList<QRectF>& boxes)
+{
+    static const QString stray = QStringLiteral("|)]}!");
+    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (!stray.contains(c))
+            continue;
+        qsizetype before = 0;
+        while (at - before - 1 >= 0 && isTokenChar(text.at(at - before - 1)))
+            ++before;
+        const qsizetype after = tokenRun(text, at + 1);
+        if (before < 6 || after < 6 || before + after < 16)
+            continue;
+        if (c != u'|' && c != u'!') {
+            const QChar opener = c == u')' ? u'(' : c == u']' ? u'[' : u'{';
+            if (text.left(at).contains(opener))
+                continue;
+        }
+        replace(text, boxes, at, 1, c == u'|' || c == u'!' ? QStringLiteral("l") : QStringLiteral("J"));
+    }
+}
+
+// The key of a service-account file: "private_key_id", which the recognizer tends to break up or
+// stutter on ("privat_ekey_id", "private_key_iid").
+void repairServiceAccountKey(QString& text, QList<QRectF>& boxes)
+{
+    static const QString wanted = QStringLiteral("privatekeyid");
+    for (qsizetype open = text.indexOf(u'"'); open >= 0 && open + 1 < text.size();
+         open = text.indexOf(u'"', open + 1)) {
+        const qsizetype close = text.indexOf(u'"', open + 1);
+        if (close < 0)
+            return;
+        const QString inside = text.mid(open + 1, close - open - 1);
+        if (inside.size() < 12 || inside.size() > 18 || inside == QStringLiteral("private_key_id"))
+            continue;
+        QString letters;
+        for (QChar c : inside)
+            if (c != u'_' && c != u' ')
+                letters += c.toLower();
+        letters.replace(QStringLiteral("iid"), QStringLiteral("id"));
+        // Followed by a colon: it is a key, not a value.
+        qsizetype next = close + 1;
+        while (next < text.size() && text.at(next) == u' ')
+            ++next;
+        if (letters != wanted || next >= text.size() || text.at(next) != u':')
+            continue;
+        replace(text, boxes, open + 1, close - open - 1, QStringLiteral("private_key_id"));
+        return;
+    }
+}
+
+// A long run of lower-case hexadecimal digits (key ids, hashes, API keys) with a few characters
+// that only look like hex digits: O for 0, l or I for 1, an upper-case hex letter.
+void repairHexRuns(QString& text, QList<QRectF>& boxes)
+{
+    auto hexValue = [](QChar c) -> QChar {
+        if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))
+            return c;
+        switch (c.unicode()) {
+        case u'O':
+        case u'o':
+            return u'0';
+        case u'I':
+        case u'l':
+        case u'i':
+        case u'|':
+            return u'1';
+        case u'A':
+        case u'B':
+        case u'C':
+        case u'D':
+        case u'E':
+        case u'F':
+            return c.toLower();
+        default:
+            return QChar();
+        }
+    };
+    for (qsizetype start = 0; start < text.size();) {
+        if (!isTokenChar(text.at(start)) || !startsRun(text, start)) {
+            ++start;
+            continue;
+        }
+        const qsizetype length = tokenRun(text, start);
+        int exact = 0;
+        int lookalike = 0;
+        for (qsizetype i = start; i < start + length; ++i) {
+            const QChar c = text.at(i);
+            const QChar value = hexValue(c);
+            if (value.isNull())
+                break;
+            (value == c ? exact : lookalike)++;
+        }
+        // Whole run hex-like, long, and nearly all real hex digits already.
+        if (exact + lookalike == length && length >= 30 && lookalike > 0 && lookalike * 10 <= length) {
+            QString fixed;
+            for (qsizetype i = start; i < start + length; ++i)
+                fixed += hexValue(text.at(i));
+            replace(text, boxes, start, length, fixed);
+        }
+        start += std::max<qsizetype>(1, length);
+    }
+}
+
+} // namespace
+
+namespace TokenRepair {
+
+void repair(QString& text, QList<QRectF>& boxes)
+{
+    repairInsideTokens(text, boxes);
+    repairPrefixes(text, boxes);
+    repairHexRuns(text, boxes);
+    repairServiceAccountKey(text, boxes);
+}
+
+} // namespace TokenRepair
