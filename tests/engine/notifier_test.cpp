@@ -105,9 +105,9 @@ TEST_F(NotifierTest, CatchIsPostedWithItsTextsActionsAndNoSound)
 TEST_F(NotifierTest, BodyIsEscapedOnlyForServersThatReadMarkup)
 {
     const JournalEntry entry = entryWith(CaptureSource::clipboard, {"<b>Tom & Jerry</b>"});
-    post(entry);
+    post(entry, /*copied=*/true);
     server->setCapabilities({"actions", "body", "body-markup"});
-    post(entry);
+    post(entry, /*copied=*/true);
     ASSERT_EQ(server->posted().size(), 2);
     EXPECT_EQ(server->posted().at(0).body, "<b>Tom & Jerry</b>. Your clipboard now holds the clean copy.");
     EXPECT_EQ(server->posted().at(1).body,
