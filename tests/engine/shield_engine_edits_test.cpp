@@ -270,6 +270,11 @@ TEST_F(EditsTest, NoOpsPushNothing)
     EXPECT_EQ(stack.count(), 0);
     EXPECT_EQ(revision(entry), 0);
     EXPECT_TRUE(clipboardUntouched());
+    engine().blackOutAll(entry, &stack, /*copyToClipboard=*/true);
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(clipboardData(ClipboardGuard::pngType), cleanPng(entry)) << "copying clean images is on";
+    EXPECT_TRUE(clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty());
+    markClipboard();
 
     engine().restoreOriginal(entry, nullptr, false);
     ASSERT_TRUE(waitForRevision(entry, 1));
