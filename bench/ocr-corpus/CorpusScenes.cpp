@@ -518,8 +518,9 @@ void CorpusScenes::dashboard(CorpusCanvas& canvas, QRectF area, const Theme& t, 
             const Plant plant = f.make(detector);
             const QFont& face = f.number(0, 2) == 0 ? ui : mono;
             CorpusCanvas probe(QSize(1, 1), 1, Qt::black);
+            // The value must fit its field, which leaves room for the button beside it.
             if (spansWidth(face, plantSpans(probe, plant, Form::Bare, t.text, t.text, t.text)) >
-                cardWidth - 80) {
+                cardWidth - 160 - 24) {
                 putBack(detector);
                 continue;
             }

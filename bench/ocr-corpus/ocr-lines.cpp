@@ -1,5 +1,5 @@
 // Prints the lines the recognizer reads in each image, one JSON object per image, for looking into
-// what the benchmark missed:  ocr-lines IMAGE...
+// what the benchmark missed:  ocr-lines [--boxes] IMAGE...
 
 #include "detection/Redactor.h"
 #include "detection/TextRecognizer.h"
@@ -19,7 +19,10 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::standard();
     int status = 0;
-    for (const QString& path : app.arguments().mid(1)) {
+    QStringList paths = app.arguments().mid(1);
+    // --boxes adds each character's box as [x, width] (null for an inserted space).
+    const bool withBoxes = paths.removeAll(QStringLiteral("--boxes")) > 0;
+    for (const QString& path : paths) {
         QString error;
         const std::optional<QImage> image = Redactor::decodeImageFile(path, &error);
         QJsonObject out{{"file", QFileInfo(path).fileName()}};
@@ -32,10 +35,19 @@ int main(int argc, char* argv[])
             const std::optional<QList<OCRLine>> lines = recognizer->recognize(*image, &error);
             out["ms"] = double(timer.elapsed());
             QJsonArray array;
-            for (const OCRLine& line : lines.value_or(QList<OCRLine>{}))
-                array.append(QJsonObject{
+            for (const OCRLine& line : lines.value_or(QList<OCRLine>{})) {
+                QJsonObject object{
                     {"text", line.text},
-                    {"rect", QJsonArray{line.box.x(), line.box.y(), line.box.width(), line.box.height()}}});
+                    {"rect", QJsonArray{line.box.x(), line.box.y(), line.box.width(), line.box.height()}}};
+                if (withBoxes) {
+                    QJsonArray boxes;
+                    for (const QRectF& box : line.characterBoxes)
+                        boxes.append(box.isNull() ? QJsonValue()
+                                                  : QJsonValue(QJsonArray{box.x(), box.width()}));
+                    object["boxes"] = boxes;
+                }
+                array.append(object);
+            }
             out["lines"] = array;
             if (!lines)
                 out["error"] = error;

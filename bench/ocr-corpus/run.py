@@ -137,16 +137,25 @@ def main():
             if not ok:
                 misses.append((image, secret))
         secret_boxes = [(r[0], r[1], r[0] + r[2], r[1] + r[3]) for s in image['secrets'] for r in s['rects']]
+        # The rows of each planted private-key block: a block hit covers whole lines in reading order,
+        # so lines of a window beside the block that fall between its rows are covered with it.
+        block_rows = [(min(r[1] for r in s['rects']), max(r[1] + r[3] for r in s['rects']))
+                      for s in image['secrets'] if s['detector'] == 'tok.privatekey']
         for finding, box in zip(findings, boxes):
             if not any(intersects(box, s) for s in secret_boxes):
-                false_covers.append((image['file'], finding))
+                beside = finding['ruleID'] == 'tok.privatekey' and any(
+                    top - 2 <= finding['rect'][1] + finding['rect'][3] / 2 <= bottom + 2 for top, bottom in block_rows)
+                false_covers.append((image['file'], finding, beside))
 
     print('Corpus: %d images (%s), %d planted secrets' % (
         len(images), ', '.join(sorted({i['scene'].split()[0] for i in images})), planted))
     print('Fully covered: %d/%d = %.1f%%' % (fully, planted, 100.0 * fully / max(1, planted)))
-    print('Covers over non-secrets: %d' % len(false_covers))
-    for file, finding in false_covers:
-        print('    %s  %s  %s' % (file, finding['ruleID'], [round(v) for v in finding['rect']]))
+    beside = [c for c in false_covers if c[2]]
+    print('Covers over non-secrets: %d (%d of them lines beside a private-key block, within its rows)' % (
+        len(false_covers), len(beside)))
+    for file, finding, next_to_block in false_covers:
+        if not next_to_block:
+            print('    %s  %s  %s' % (file, finding['ruleID'], [round(v) for v in finding['rect']]))
 
     ours = [results[i['file']]['ms'] for i in images if i['file'] in results]
     print('kelvane-redact: median %.0f ms per image (engines started, as in the application)' % statistics.median(ours))

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -26,10 +25,10 @@ bool isXHeightLetter(const QString& text)
 // the circle. Single wrong boxes only weaken the agreement a little.
 struct Grid
 {
+    enum Certainty { Undecided, Weak, Strong };
     bool monospaced = false;
     double pitch = 0;
-    // Too few glyphs to tell.
-    bool undecided = true;
+    Certainty certainty = Undecided;
 };
 
 Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
@@ -42,7 +41,7 @@ Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
         steps.push_back(centres[i] - centres[i - 1]);
     const double typical = median(steps);
     if (centres.size() < 6 || typical <= 1)
-        return {false, typical, true};
+        return {false, typical, Grid::Undecided};
     double bestPitch = typical;
     double bestAgreement = 0;
     for (double factor = 0.9; factor <= 1.1; factor += 0.004) {
@@ -73,20 +72,20 @@ Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
         const bool anyNarrow = narrow.contains(pair.at(0)) || narrow.contains(pair.at(1));
         if (anyWide && !anyNarrow)
             wideSteps.push_back(steps[size_t(i - 1)]);
-        else if (anyNarrow && !anyWide && (narrow.contains(pair.at(0)) && narrow.contains(pair.at(1))))
+        else if (anyNarrow && !anyWide)
             narrowSteps.push_back(steps[size_t(i - 1)]);
     }
-    if (qEnvironmentVariableIsSet("KELVANE_OCR_DUMP"))
-        std::fprintf(
-            stderr, "RESID %g %zu %g %zu %zu\n", bestAgreement, centres.size(),
-            wideSteps.size() >= 2 && narrowSteps.size() >= 2 ? median(wideSteps) / median(narrowSteps) : 0.0,
-            wideSteps.size(), narrowSteps.size());
-    if (wideSteps.size() >= 2 && narrowSteps.size() >= 2)
-        return {median(wideSteps) < median(narrowSteps) * 1.25, bestPitch, false};
+    if (wideSteps.size() >= 3 && narrowSteps.size() >= 3) {
+        const double ratio = median(wideSteps) / median(narrowSteps);
+        if (ratio < 1.15)
+            return {true, bestPitch, Grid::Strong};
+        if (ratio > 1.45)
+            return {false, bestPitch, Grid::Strong};
+    }
     // A few glyphs agree by chance more easily than many.
     if (centres.size() < 10)
-        return {bestAgreement >= 0.85, bestPitch, bestAgreement < 0.85};
-    return {bestAgreement >= 0.7, bestPitch, false};
+        return {bestAgreement >= 0.85, bestPitch, bestAgreement >= 0.85 ? Grid::Weak : Grid::Undecided};
+    return {bestAgreement >= 0.7, bestPitch, Grid::Weak};
 }
 
 } // namespace
@@ -138,6 +137,29 @@ struct LineAssembler::Profile
         return inked >= length * 6 / 10;
     }
     int maxStroke = 2;
+
+    // Runs of ink (body or below it) joined across gaps narrower than `joinGap`, as [left, right).
+    std::vector<std::pair<int, int>> clusters(int joinGap) const
+    {
+        std::vector<std::pair<int, int>> out;
+        int start = -1;
+        int lastInk = -1;
+        for (size_t i = 0; i < body.size(); ++i) {
+            if (!body[i] && low[i] == 0)
+                continue;
+            const int x = left + int(i);
+            if (start >= 0 && x - lastInk - 1 >= joinGap) {
+                out.push_back({start, lastInk + 1});
+                start = -1;
+            }
+            if (start < 0)
+                start = x;
+            lastInk = x;
+        }
+        if (start >= 0)
+            out.push_back({start, lastInk + 1});
+        return out;
+    }
 };
 
 QRectF LineAssembler::fitToInk(const QRectF& box, int top, int bottom) const
@@ -159,6 +181,69 @@ QRectF LineAssembler::fitToInk(const QRectF& box, int top, int bottom) const
     if (first < 0)
         return box;
     return QRectF(first, box.top(), last + 1 - first, box.height());
+}
+
+void LineAssembler::fitWordsToInk(OCRLine& line, const std::vector<std::pair<int, int>>& clusters)
+{
+    // The recognizer's boxes drift along a long line, a few glyphs behind by its end, and a glyph
+    // it skipped has no box at all. Each word is stretched over the ink it stands on: the runs of
+    // ink that overlap it most.
+    struct Word
+    {
+        qsizetype first, last;
+        double left, right;
+        double inkLeft = 0, inkRight = 0;
+        bool found = false;
+    };
+    std::vector<Word> words;
+    for (qsizetype i = 0; i < line.text.size();) {
+        if (line.text.at(i) == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        QRectF united;
+        while (j < line.text.size() && line.text.at(j) != u' ') {
+            const QRectF& box = line.characterBoxes.at(j);
+            if (!box.isNull())
+                united = united.isNull() ? box : united.united(box);
+            ++j;
+        }
+        if (!united.isNull())
+            words.push_back({i, j, united.left(), united.right()});
+        i = j;
+    }
+    for (const auto& [left, right] : clusters) {
+        Word* owner = nullptr;
+        double best = 0;
+        for (Word& word : words) {
+            const double overlap = std::min<double>(right, word.right) - std::max<double>(left, word.left);
+            if (overlap > best) {
+                best = overlap;
+                owner = &word;
+            }
+        }
+        if (!owner)
+            continue;
+        owner->inkLeft = owner->found ? std::min<double>(owner->inkLeft, left) : left;
+        owner->inkRight = owner->found ? std::max<double>(owner->inkRight, right) : right;
+        owner->found = true;
+    }
+    for (const Word& word : words) {
+        if (!word.found || word.right - word.left <= 0)
+            continue;
+        const double scale = (word.inkRight - word.inkLeft) / (word.right - word.left);
+        for (qsizetype i = word.first; i < word.last; ++i) {
+            QRectF& box = line.characterBoxes[i];
+            if (box.isNull())
+                continue;
+            const double l = word.inkLeft + (box.left() - word.left) * scale;
+            const double r = word.inkLeft + (box.right() - word.left) * scale;
+            box = QRectF(l, box.top(), std::max(0.0, r - l), box.height());
+        }
+        line.box = line.box.united(
+            QRectF(word.inkLeft, line.box.top(), word.inkRight - word.inkLeft, line.box.height()));
+    }
 }
 
 void LineAssembler::dropDoubles(QList<Symbol>& symbols, bool monospaced, double pitch)
@@ -200,27 +285,37 @@ QRectF LineAssembler::cellOf(const QList<Symbol>& symbols, qsizetype i, bool mon
 
 QList<OCRLine> LineAssembler::assemble(const QList<RawLine>& lines) const
 {
+    // The lines of one column are nearly always in one kind of type: the lines that show their kind
+    // clearly decide for the others.
     std::vector<double> pitches;
-    int decided = 0;
+    int strong = 0;
+    int strongMono = 0;
     for (const RawLine& raw : lines) {
         const Grid grid = monospacedPitch(raw.symbols);
-        if (grid.undecided)
+        if (grid.certainty == Grid::Undecided)
             continue;
-        ++decided;
         if (grid.monospaced)
             pitches.push_back(grid.pitch);
+        if (grid.certainty == Grid::Strong) {
+            ++strong;
+            strongMono += grid.monospaced;
+        }
     }
-    std::optional<double> shared;
-    if (!pitches.empty() && pitches.size() * 2 >= size_t(decided))
-        shared = median(pitches);
+    LineAssembler::Surroundings around;
+    if (strong >= 2 && strongMono * 4 >= strong * 3)
+        around.monospaced = true;
+    else if (strong >= 2 && strongMono * 4 <= strong)
+        around.monospaced = false;
+    if (!pitches.empty() && around.monospaced != false)
+        around.pitch = median(pitches);
     QList<OCRLine> out;
     for (const RawLine& raw : lines)
-        out << assemble(raw.symbols, raw.box, shared);
+        out << assemble(raw.symbols, raw.box, around);
     return out;
 }
 
 OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
-                                std::optional<double> sharedPitch) const
+                                const Surroundings& around) const
 {
     OCRLine line;
     line.box = lineBox;
@@ -246,8 +341,11 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
     // Underscores lie below the baseline; the feet of letters on it must not count as one.
     const int lowTop = bodyBottom;
     const int lowBottom = std::clamp(int(std::ceil(baseline + xHeight * 0.6)), lowTop, m_ink.height());
-    profile.left = std::clamp(int(std::floor(lineBox.left())) - 2, 0, m_ink.width());
-    const int right = std::clamp(int(std::ceil(lineBox.right())) + 2, profile.left, m_ink.width());
+    // Reach a little beyond the recognizer's box: a glyph it skipped at either end still belongs to
+    // the line's ink.
+    const int reach = int(std::ceil(xHeight * 2));
+    profile.left = std::clamp(int(std::floor(lineBox.left())) - reach, 0, m_ink.width());
+    const int right = std::clamp(int(std::ceil(lineBox.right())) + reach, profile.left, m_ink.width());
     profile.body.assign(size_t(right - profile.left), 0);
     profile.low.assign(size_t(right - profile.left), 0);
     profile.lowRows = lowBottom - lowTop;
@@ -268,39 +366,33 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
         symbol.box = fitToInk(symbol.box, top, std::max(bodyBottom, top + 1));
 
     Grid grid = monospacedPitch(symbols);
-    if (grid.undecided && sharedPitch && symbols.size() >= 2) {
-        // A short line in monospaced surroundings: monospaced too when its glyphs stand a whole
-        // number of shared pitches apart.
+    if (grid.certainty != Grid::Strong && around.monospaced) {
+        // Weak or no evidence of its own: the line takes the kind of type around it.
+        grid.monospaced = *around.monospaced;
+        if (grid.monospaced && (grid.certainty == Grid::Undecided || grid.pitch <= 1) && around.pitch)
+            grid.pitch = *around.pitch;
+    } else if (grid.certainty == Grid::Undecided && around.pitch && symbols.size() >= 2) {
+        // A short line: monospaced when its glyphs stand a whole number of pitches apart.
         bool fits = true;
         for (qsizetype i = 1; i < symbols.size() && fits; ++i) {
             const double cells =
-                (symbols.at(i).box.center().x() - symbols.at(i - 1).box.center().x()) / *sharedPitch;
+                (symbols.at(i).box.center().x() - symbols.at(i - 1).box.center().x()) / *around.pitch;
             fits = std::round(cells) >= 1 && std::abs(cells - std::round(cells)) < 0.3;
         }
         if (fits)
-            grid = {true, *sharedPitch, false};
+            grid = {true, *around.pitch, Grid::Weak};
     }
     const bool monospaced = grid.monospaced;
     const double pitch = grid.pitch;
 
     dropDoubles(symbols, monospaced, pitch);
 
-    const bool dump = qEnvironmentVariableIsSet("KELVANE_OCR_DUMP");
-    QString dumpText;
     for (qsizetype i = 0; i < symbols.size(); ++i) {
         const Symbol& symbol = symbols.at(i);
         if (i > 0) {
             const Symbol& previous = symbols.at(i - 1);
             const auto [gapStart, gap] =
                 profile.widestGap(previous.box.center().x(), symbol.box.center().x());
-            if (dump)
-                dumpText += QString("%1[%2, %3, %4, %5, %6]")
-                                .arg(i > 1 ? ", " : "")
-                                .arg(gap)
-                                .arg((symbol.box.center().x() - previous.box.center().x()))
-                                .arg(symbol.startsWord ? 1 : 0)
-                                .arg(profile.underscore(gapStart, gap) ? 1 : 0)
-                                .arg(symbol.box.left() - previous.box.right());
             // An underscore has no body: the gap beside one is its own cell, not a space.
             const bool besideUnderscore = previous.text == u"_" || symbol.text == u"_";
             // In monospaced text a space is a whole empty cell; in proportional text the recognizer's
@@ -330,17 +422,7 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
         }
         line.box = line.box.united(symbol.box);
     }
+    fitWordsToInk(line, profile.clusters(int(std::ceil(monospaced ? pitch * 0.8 : xHeight * 0.6))));
     TokenRepair::repair(line.text, line.characterBoxes);
-    if (dump) {
-        QString raw;
-        for (const Symbol& s : symbols)
-            raw += s.text;
-        raw.replace("\\", "\\\\").replace("\"", "\\\"");
-        std::fprintf(stderr,
-                     "{\"line\": [%g, %g, %g, %g], \"mono\": %d, \"pitch\": %g, \"xh\": %g, \"raw\": \"%s\", "
-                     "\"pairs\": [%s]}\n",
-                     lineBox.x(), lineBox.y(), lineBox.width(), lineBox.height(), monospaced ? 1 : 0, pitch,
-                     xHeight, qPrintable(raw), qPrintable(dumpText));
-    }
     return line;
 }

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class LineAssembler
@@ -40,12 +41,20 @@ public:
     // The lines of one part of the screen. A line too short to show a pitch of its own takes the
     // pitch of the monospaced lines around it when its glyphs fit that pitch.
     QList<OCRLine> assemble(const QList<RawLine>& lines) const;
-    // One line; `sharedPitch` is the pitch of the monospaced text around it, when there is any.
-    OCRLine assemble(QList<Symbol> symbols, const QRectF& lineBox,
-                     std::optional<double> sharedPitch = {}) const;
+    // What the other lines of a column say about the type.
+    struct Surroundings
+    {
+        // Whether the column is set in monospaced type, when its lines agree on it.
+        std::optional<bool> monospaced;
+        // The pitch of its monospaced lines.
+        std::optional<double> pitch;
+    };
+    // One line, in the type of its surroundings when it does not show its own clearly.
+    OCRLine assemble(QList<Symbol> symbols, const QRectF& lineBox, const Surroundings& around = {}) const;
 
 private:
     struct Profile;
+    static void fitWordsToInk(OCRLine& line, const std::vector<std::pair<int, int>>& clusters);
     static void dropDoubles(QList<Symbol>& symbols, bool monospaced, double pitch);
     static QRectF cellOf(const QList<Symbol>& symbols, qsizetype i, bool monospaced, double pitch,
                          double xHeight);

@@ -119,9 +119,9 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::makeEngine
     engine->SetVariable("tessedit_do_invert", "0");
     // Tesseract's progress notes ("Detected 12 diacritics") would go to stderr.
     engine->SetVariable("debug_file", "/dev/null");
-    engine->SetPageSegMode(tesseract::PageSegMode(qEnvironmentVariableIntValue("KELVANE_OCR_PSM")
-                                                      ? qEnvironmentVariableIntValue("KELVANE_OCR_PSM")
-                                                      : 6));
+    // One block of text per band and column: Tesseract's own page layout finds columns in aligned
+    // terminal output and drops lines such as "-----BEGIN ... KEY-----" as rulings.
+    engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
     return engine;
 }
 

@@ -1,6 +1,9 @@
 #include "detection/TokenRepair.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -106,6 +109,19 @@ void repairPrefixes(QString& text, QList<QRectF>& boxes)
 // nothing opened that bracket, and real text puts spaces around a bar.
 void repairInsideTokens(QString& text, QList<QRectF>& boxes)
 {
+    // A zero read as "@" in the middle of a long token. An address or a URL's credentials put a
+    // host after the "@" (a short name, or a name and a dot); a token goes on and on.
+    for (qsizetype at = text.indexOf(u'@'); at > 0 && at + 1 < text.size(); at = text.indexOf(u'@', at + 1)) {
+        qsizetype before = 0;
+        while (at - before - 1 >= 0 && isTokenChar(text.at(at - before - 1)))
+            ++before;
+        const qsizetype after = tokenRun(text, at + 1);
+        const qsizetype end = at + 1 + after;
+        const bool hostFollows = end < text.size() && text.at(end) == u'.';
+        if (before >= 2 && after >= 16 && !hostFollows)
+            replace(text, boxes, at, 1, QStringLiteral("0"));
+    }
+
     static const QString stray = QStringLiteral("|)]}!");
     for (qsizetype at = 1; at + 1 < text.size(); ++at) {
         const QChar c = text.at(at);
@@ -208,6 +224,90 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes)
     }
 }
 
+int editDistance(const QString& a, const QString& b)
+{
+    std::vector<int> previous(size_t(b.size()) + 1), current(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        previous[size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
+                                           previous[size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+        std::swap(previous, current);
+    }
+    return previous[size_t(b.size())];
+}
+
+// The boundary lines of a PEM private key ("-----BEGIN RSA PRIVATE KEY-----" and its END line):
+// a key block is found and closed by their exact words, and a misread letter there either loses
+// the whole block or lets it run on over the lines below.
+void repairPemBoundary(QString& text, QList<QRectF>& boxes)
+{
+    const qsizetype dashes = text.indexOf(QStringLiteral("---"));
+    if (dashes < 0)
+        return;
+    qsizetype at = dashes;
+    while (at < text.size() && text.at(at) == u'-')
+        ++at;
+    while (at < text.size() && text.at(at) == u' ')
+        ++at;
+    // The keyword, allowing I read as l, 1 or |.
+    qsizetype keywordEnd = -1;
+    QString keyword;
+    if (text.mid(at, 5).size() == 5 && text.mid(at, 3) == QStringLiteral("BEG") &&
+        QStringLiteral("Il1|").contains(text.at(at + 3)) && text.at(at + 4) == u'N') {
+        keyword = QStringLiteral("BEGIN");
+        keywordEnd = at + 5;
+    } else if (text.mid(at, 3) == QStringLiteral("END")) {
+        keyword = QStringLiteral("END");
+        keywordEnd = at + 3;
+    }
+    if (keywordEnd < 0)
+        return;
+    // The words up to the closing dashes (or the end of the line).
+    qsizetype wordsEnd = text.indexOf(QStringLiteral("--"), keywordEnd);
+    if (wordsEnd < 0)
+        wordsEnd = text.size();
+    QString letters;
+    for (qsizetype i = keywordEnd; i < wordsEnd; ++i) {
+        const QChar c = text.at(i);
+        if (c == u' ')
+            continue;
+        if (!c.isLetter() && !QStringLiteral("1|").contains(c))
+            return;
+        letters += c.toUpper();
+    }
+    static const QString suffix = QStringLiteral("PRIVATEKEY");
+    // The key type in front, if any, is one of the usual ones; the rest must be close to
+    // "PRIVATE KEY".
+    static const QStringList types = {QString(),
+                                      QStringLiteral("RSA"),
+                                      QStringLiteral("EC"),
+                                      QStringLiteral("DSA"),
+                                      QStringLiteral("OPENSSH"),
+                                      QStringLiteral("ENCRYPTED")};
+    for (const QString& type : types) {
+        if (!letters.startsWith(type))
+            continue;
+        const QString rest = letters.mid(type.size());
+        if (rest.size() < suffix.size() - 2 || editDistance(rest, suffix) > 2)
+            continue;
+        const QString words =
+            QStringLiteral(" ") + (type.isEmpty() ? QString() : type + u' ') + QStringLiteral("PRIVATE KEY");
+        QString wanted = keyword + words;
+        const QString current = text.mid(at, wordsEnd - at);
+        // Keep the spacing before the closing dashes as it was.
+        qsizetype trailing = 0;
+        while (trailing < current.size() && current.at(current.size() - 1 - trailing) == u' ')
+            ++trailing;
+        wanted += QString(trailing, u' ');
+        if (current != wanted)
+            replace(text, boxes, at, wordsEnd - at, wanted);
+        return;
+    }
+}
+
 } // namespace
 
 namespace TokenRepair {
@@ -218,6 +318,7 @@ void repair(QString& text, QList<QRectF>& boxes)
     repairPrefixes(text, boxes);
     repairHexRuns(text, boxes);
     repairServiceAccountKey(text, boxes);
+    repairPemBoundary(text, boxes);
 }
 
 } // namespace TokenRepair
