@@ -3,6 +3,7 @@
 #include "detection/TokenRepair.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,8 @@ struct Grid
     bool monospaced = false;
     double pitch = 0;
     Certainty certainty = Undecided;
+    // Steps beside wide letters over steps beside narrow ones, when the line has enough of both.
+    std::optional<double> ratio;
 };
 
 Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
@@ -41,7 +44,7 @@ Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
         steps.push_back(centres[i] - centres[i - 1]);
     const double typical = median(steps);
     if (centres.size() < 6 || typical <= 1)
-        return {false, typical, Grid::Undecided};
+        return {false, typical, Grid::Undecided, std::nullopt};
     double bestPitch = typical;
     double bestAgreement = 0;
     for (double factor = 0.9; factor <= 1.1; factor += 0.004) {
@@ -75,17 +78,18 @@ Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
         else if (anyNarrow && !anyWide)
             narrowSteps.push_back(steps[size_t(i - 1)]);
     }
-    if (wideSteps.size() >= 3 && narrowSteps.size() >= 3) {
-        const double ratio = median(wideSteps) / median(narrowSteps);
-        if (ratio < 1.15)
-            return {true, bestPitch, Grid::Strong};
-        if (ratio > 1.45)
-            return {false, bestPitch, Grid::Strong};
-    }
+    std::optional<double> ratio;
+    if (wideSteps.size() >= 3 && narrowSteps.size() >= 3 && median(narrowSteps) > 0)
+        ratio = median(wideSteps) / median(narrowSteps);
+    if (ratio && *ratio < 1.15)
+        return {true, bestPitch, Grid::Strong, ratio};
+    if (ratio && *ratio > 1.45)
+        return {false, bestPitch, Grid::Strong, ratio};
     // A few glyphs agree by chance more easily than many.
     if (centres.size() < 10)
-        return {bestAgreement >= 0.85, bestPitch, bestAgreement >= 0.85 ? Grid::Weak : Grid::Undecided};
-    return {bestAgreement >= 0.7, bestPitch, Grid::Weak};
+        return {bestAgreement >= 0.85, bestPitch, bestAgreement >= 0.85 ? Grid::Weak : Grid::Undecided,
+                ratio};
+    return {bestAgreement >= 0.7, bestPitch, Grid::Weak, ratio};
 }
 
 } // namespace
@@ -138,14 +142,15 @@ struct LineAssembler::Profile
     }
     int maxStroke = 2;
 
-    // Runs of ink (body or below it) joined across gaps narrower than `joinGap`, as [left, right).
+    // Runs of body ink joined across gaps narrower than `joinGap`, as [left, right). Below the
+    // baseline the next line's capitals may already begin when lines are set tight.
     std::vector<std::pair<int, int>> clusters(int joinGap) const
     {
         std::vector<std::pair<int, int>> out;
         int start = -1;
         int lastInk = -1;
         for (size_t i = 0; i < body.size(); ++i) {
-            if (!body[i] && low[i] == 0)
+            if (!body[i])
                 continue;
             const int x = left + int(i);
             if (start >= 0 && x - lastInk - 1 >= joinGap) {
@@ -229,9 +234,13 @@ void LineAssembler::fitWordsToInk(OCRLine& line, const std::vector<std::pair<int
         owner->inkRight = owner->found ? std::max<double>(owner->inkRight, right) : right;
         owner->found = true;
     }
-    for (const Word& word : words) {
+    for (Word& word : words) {
         if (!word.found || word.right - word.left <= 0)
             continue;
+        // Only ever wider: a glyph with no ink in the body (an underscore at the end of a word)
+        // keeps its place.
+        word.inkLeft = std::min(word.inkLeft, word.left);
+        word.inkRight = std::max(word.inkRight, word.right);
         const double scale = (word.inkRight - word.inkLeft) / (word.right - word.left);
         for (qsizetype i = word.first; i < word.last; ++i) {
             QRectF& box = line.characterBoxes[i];
@@ -248,16 +257,22 @@ void LineAssembler::fitWordsToInk(OCRLine& line, const std::vector<std::pair<int
 
 void LineAssembler::dropDoubles(QList<Symbol>& symbols, bool monospaced, double pitch)
 {
-    // The recognizer now and then reads one monospaced glyph as two ("SkK" for "SK"). Two symbols
-    // on one cell are a double only when their neighbours confirm it: three steps between the
-    // neighbours spanning two cells. (A badly placed box beside a good one spans three.)
+    // The recognizer now and then reads one monospaced glyph as two ("SkK" for "SK"): two symbols
+    // on one cell keep the surer one.
     if (!monospaced || pitch <= 1)
         return;
-    for (qsizetype i = 2; i + 1 < symbols.size();) {
-        const double a = symbols.at(i - 1).box.center().x();
-        const double b = symbols.at(i).box.center().x();
-        const double span = symbols.at(i + 1).box.center().x() - symbols.at(i - 2).box.center().x();
-        if (std::abs(b - a) >= pitch * 0.35 || std::round(span / pitch) > 2) {
+    auto cellsApart = [&](qsizetype i, qsizetype j) {
+        return std::round(std::abs(symbols.at(i).box.center().x() - symbols.at(j).box.center().x()) / pitch);
+    };
+    for (qsizetype i = 1; i < symbols.size();) {
+        bool twice = cellsApart(i - 1, i) == 0;
+        if (twice) {
+            // Both one cell from the same neighbour: one glyph. A box the recognizer merely placed
+            // badly has a glyph of its own, two cells from the neighbour on the far side.
+            const qsizetype neighbour = i + 1 < symbols.size() ? i + 1 : i - 2;
+            twice = neighbour >= 0 && cellsApart(i - 1, neighbour) == 1 && cellsApart(i, neighbour) == 1;
+        }
+        if (!twice) {
             ++i;
             continue;
         }
@@ -362,12 +377,17 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
         }
     }
 
+    // The kind of type is judged on the recognizer's own boxes, which sit on the cells of
+    // monospaced text; boxes fitted to the ink move with the shapes of narrow glyphs.
+    Grid grid = monospacedPitch(symbols);
     for (Symbol& symbol : symbols)
         symbol.box = fitToInk(symbol.box, top, std::max(bodyBottom, top + 1));
 
-    Grid grid = monospacedPitch(symbols);
-    if (grid.certainty != Grid::Strong && around.monospaced) {
-        // Weak or no evidence of its own: the line takes the kind of type around it.
+    // Badly placed boxes can make a monospaced line look proportional, and the other way round;
+    // only a clear contrast between wide and narrow letters overrules the column.
+    const bool overrules = grid.ratio && (around.monospaced == true ? *grid.ratio > 1.7 : *grid.ratio < 1.1);
+    if (around.monospaced && !overrules) {
+        // The line takes the kind of type around it.
         grid.monospaced = *around.monospaced;
         if (grid.monospaced && (grid.certainty == Grid::Undecided || grid.pitch <= 1) && around.pitch)
             grid.pitch = *around.pitch;
@@ -380,7 +400,7 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
             fits = std::round(cells) >= 1 && std::abs(cells - std::round(cells)) < 0.3;
         }
         if (fits)
-            grid = {true, *around.pitch, Grid::Weak};
+            grid = {true, *around.pitch, Grid::Weak, std::nullopt};
     }
     const bool monospaced = grid.monospaced;
     const double pitch = grid.pitch;

@@ -53,6 +53,21 @@ void replace(QString& text, QList<QRectF>& boxes, qsizetype at, qsizetype length
     }
 }
 
+int editDistance(const QString& a, const QString& b)
+{
+    std::vector<int> previous(size_t(b.size()) + 1), current(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        previous[size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
+                                           previous[size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+        std::swap(previous, current);
+    }
+    return previous[size_t(b.size())];
+}
+
 struct PrefixFix
 {
     // The prefix as it should read, and for each of its characters the misreadings to accept there
@@ -70,11 +85,18 @@ const QList<PrefixFix>& prefixFixes()
     static const QList<PrefixFix> fixes = {
         {QStringLiteral("eyJ"), {{}, {}, QStringLiteral("Il1|)]j!}")}, 8},
         {QStringLiteral("AIza"), {{}, QStringLiteral("l1|i"), QStringLiteral("Z"), {}}, 30},
-        {QStringLiteral("AKIA"), {{}, {}, QStringLiteral("l1|"), {}}, 16},
-        {QStringLiteral("ASIA"), {{}, {}, QStringLiteral("l1|"), {}}, 16},
-        {QStringLiteral("ABIA"), {{}, {}, QStringLiteral("l1|"), {}}, 16},
+        {QStringLiteral("AKIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
+        {QStringLiteral("ASIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
+        {QStringLiteral("ABIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
+        {QStringLiteral("sk_live_"),
+         {{}, {}, {}, QStringLiteral("LI1|"), QStringLiteral("l1|I"), {}, {}, {}},
+         16},
+        {QStringLiteral("rk_live_"),
+         {{}, {}, {}, QStringLiteral("LI1|"), QStringLiteral("l1|I"), {}, {}, {}},
+         16},
         {QStringLiteral("r8_"), {{}, QStringLiteral("B"), {}}, 30},
         {QStringLiteral("xai-"), {{}, {}, QStringLiteral("l1|"), {}}, 40},
+        {QStringLiteral("glpat-"), {{}, QStringLiteral("LI1|"), {}, {}, {}, {}}, 20},
         {QStringLiteral("sk-ant-api03-"),
          {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("O@o"), {}, {}},
          20},
@@ -109,16 +131,27 @@ void repairPrefixes(QString& text, QList<QRectF>& boxes)
 // nothing opened that bracket, and real text puts spaces around a bar.
 void repairInsideTokens(QString& text, QList<QRectF>& boxes)
 {
-    // A zero read as "@" in the middle of a long token. An address or a URL's credentials put a
-    // host after the "@" (a short name, or a name and a dot); a token goes on and on.
-    for (qsizetype at = text.indexOf(u'@'); at > 0 && at + 1 < text.size(); at = text.indexOf(u'@', at + 1)) {
+    // A zero read as "@". An address puts a host after its "@" (a name followed by a dot or a
+    // port), a URL's credentials come after "://"; an "@" that ends a word or sits in a long token
+    // is neither.
+    for (qsizetype at = text.indexOf(u'@'); at > 0; at = text.indexOf(u'@', at + 1)) {
+        // Base64 keys carry "+" and "/" among their letters.
+        auto inKey = [](QChar c) { return isTokenChar(c) || c == u'+' || c == u'/'; };
         qsizetype before = 0;
-        while (at - before - 1 >= 0 && isTokenChar(text.at(at - before - 1)))
+        while (at - before - 1 >= 0 && inKey(text.at(at - before - 1)))
             ++before;
-        const qsizetype after = tokenRun(text, at + 1);
-        const qsizetype end = at + 1 + after;
-        const bool hostFollows = end < text.size() && text.at(end) == u'.';
-        if (before >= 2 && after >= 16 && !hostFollows)
+        qsizetype end = at + 1;
+        while (end < text.size() && inKey(text.at(end)))
+            ++end;
+        const qsizetype after = end - at - 1;
+        const bool hostFollows =
+            after > 0 && end < text.size() && (text.at(end) == u'.' || text.at(end) == u':');
+        qsizetype wordStart = at;
+        while (wordStart > 0 && text.at(wordStart - 1) != u' ')
+            --wordStart;
+        const bool url = text.mid(wordStart, at - wordStart).contains(QStringLiteral("://"));
+        const bool endsWord = after == 0 && (end == text.size() || text.at(end) != u'.');
+        if (before >= 2 && !hostFollows && !url && (endsWord || before >= 16 || after >= 16))
             replace(text, boxes, at, 1, QStringLiteral("0"));
     }
 
@@ -159,12 +192,12 @@ void repairServiceAccountKey(QString& text, QList<QRectF>& boxes)
         for (QChar c : inside)
             if (c != u'_' && c != u' ')
                 letters += c.toLower();
-        letters.replace(QStringLiteral("iid"), QStringLiteral("id"));
+
         // Followed by a colon: it is a key, not a value.
         qsizetype next = close + 1;
         while (next < text.size() && text.at(next) == u' ')
             ++next;
-        if (letters != wanted || next >= text.size() || text.at(next) != u':')
+        if (editDistance(letters, wanted) > 2 || next >= text.size() || text.at(next) != u':')
             continue;
         replace(text, boxes, open + 1, close - open - 1, QStringLiteral("private_key_id"));
         return;
@@ -222,21 +255,6 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes)
         }
         start += std::max<qsizetype>(1, length);
     }
-}
-
-int editDistance(const QString& a, const QString& b)
-{
-    std::vector<int> previous(size_t(b.size()) + 1), current(size_t(b.size()) + 1);
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        previous[size_t(j)] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j)
-            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
-                                           previous[size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
-        std::swap(previous, current);
-    }
-    return previous[size_t(b.size())];
 }
 
 // The boundary lines of a PEM private key ("-----BEGIN RSA PRIVATE KEY-----" and its END line):
@@ -308,6 +326,71 @@ void repairPemBoundary(QString& text, QList<QRectF>& boxes)
     }
 }
 
+// The keys of a connection string ("AccountName=x;AccountKey=y;..."): a detector looks for the
+// exact key in front of the secret.
+void repairConnectionKeys(QString& text, QList<QRectF>& boxes)
+{
+    static const QStringList keys = {QStringLiteral("AccountKey"), QStringLiteral("SharedAccessSignature"),
+                                     QStringLiteral("Password")};
+    for (qsizetype equals = text.indexOf(u'='); equals > 0; equals = text.indexOf(u'=', equals + 1)) {
+        qsizetype start = equals;
+        while (start > 0 && text.at(start - 1).isLetter())
+            --start;
+        // Only inside a connection string: the key follows a ";" (or starts it).
+        const bool inString = start > 0 ? text.at(start - 1) == u';' : text.indexOf(u';', equals) > 0;
+        const QString key = text.mid(start, equals - start);
+        if (!inString || key.size() < 6)
+            continue;
+        for (const QString& wanted : keys) {
+            if (key != wanted &&
+                editDistance(key.toLower(), wanted.toLower()) <= (wanted.size() >= 10 ? 2 : 1)) {
+                replace(text, boxes, start, key.size(), wanted);
+                equals += wanted.size() - key.size();
+                break;
+            }
+        }
+    }
+}
+
+// Host names are written in lower case; a capital in one is a misread letter ("hooks.sLack.com"),
+// and the detectors of webhook URLs look for the host exactly.
+void repairUrlHosts(QString& text, QList<QRectF>&)
+{
+    for (qsizetype scheme = text.indexOf(QStringLiteral("://")); scheme >= 0;
+         scheme = text.indexOf(QStringLiteral("://"), scheme + 3)) {
+        qsizetype start = scheme + 3;
+        qsizetype end = start;
+        while (end < text.size() && !QStringLiteral("/?#: \"'").contains(text.at(end)))
+            ++end;
+        // Credentials before the host are left as they are.
+        const qsizetype at = text.lastIndexOf(u'@', end - 1);
+        if (at >= start)
+            start = at + 1;
+        for (qsizetype i = start; i < end; ++i)
+            if (text.at(i) >= u'A' && text.at(i) <= u'Z')
+                text[i] = text.at(i).toLower();
+    }
+}
+
+// The scheme of a two-factor setup URI, which its detector needs whole ("otpaut://" for
+// "otpauth://").
+void repairOtpScheme(QString& text, QList<QRectF>& boxes)
+{
+    static const QString scheme = QStringLiteral("otpauth");
+    for (qsizetype at = text.indexOf(QStringLiteral("://")); at > 0;
+         at = text.indexOf(QStringLiteral("://"), at + 3)) {
+        qsizetype start = at;
+        while (start > 0 && text.at(start - 1).isLetter())
+            --start;
+        const QString found = text.mid(start, at - start);
+        if (found != scheme && found.size() >= 6 && found.size() <= 8 &&
+            editDistance(found.toLower(), scheme) <= 1) {
+            replace(text, boxes, start, found.size(), scheme);
+            at += scheme.size() - found.size();
+        }
+    }
+}
+
 } // namespace
 
 namespace TokenRepair {
@@ -319,6 +402,9 @@ void repair(QString& text, QList<QRectF>& boxes)
     repairHexRuns(text, boxes);
     repairServiceAccountKey(text, boxes);
     repairPemBoundary(text, boxes);
+    repairConnectionKeys(text, boxes);
+    repairUrlHosts(text, boxes);
+    repairOtpScheme(text, boxes);
 }
 
 } // namespace TokenRepair
