@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <message>
         <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
         <source>Screenshot file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de captura</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="9"/>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Portapapeles</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="10"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de prueba</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="11"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importada</translation>
     </message>
 </context>
 <context>
@@ -56,27 +56,27 @@
         <location filename="../../src/detection/CustomRule.cpp" line="26"/>
         <location filename="../../src/detection/CustomRule.cpp" line="39"/>
         <source>Custom rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla personalizada</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="29"/>
         <source>Like %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Como %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="35"/>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="45"/>
         <source>Never blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca oculta %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="46"/>
         <source>Blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta %1</translation>
     </message>
 </context>
 <context>
@@ -84,52 +84,52 @@
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
-        <translation type="unfinished"></translation>
+        <translation>Se parece a esto</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un ejemplo, p. ej., CUS-004213</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto exacto</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que ocultar, p. ej., Proyecto Falcon</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio fijo, p. ej., cus_</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras una etiqueta</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta, p. ej., ID de empleado</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión regular</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., CUS-\d{6}</translation>
     </message>
 </context>
 <context>
@@ -137,12 +137,12 @@
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
         <source>Replace with clean copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar por la copia limpia</translation>
     </message>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la copia limpia al lado</translation>
     </message>
 </context>
 <context>
@@ -150,12 +150,12 @@
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró nada</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · +%3 más</translation>
     </message>
 </context>
 <context>
@@ -163,22 +163,22 @@
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="17"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="18"/>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="19"/>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 días</translation>
     </message>
 </context>
 <context>
@@ -186,43 +186,43 @@
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="56"/>
         <source>1 secret blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secreto oculto</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="57"/>
         <source>%1 secrets blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secretos ocultos</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="66"/>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="67"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. El portapapeles ya contiene la copia limpia.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="71"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La copia limpia está en el portapapeles, lista para pegar.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="73"/>
         <source>%1. The screenshot file is now clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. El archivo de captura ya está limpio.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
@@ -230,17 +230,17 @@
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protegido</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="10"/>
         <source>Partly protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente protegido</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>
@@ -248,22 +248,22 @@
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico</translation>
     </message>
 </context>
 <context>
@@ -271,17 +271,17 @@
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«CENSURADO»</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de secreto</translation>
     </message>
 </context>
 <context>
@@ -289,17 +289,17 @@
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="9"/>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Censurado</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="10"/>
         <source>Partly redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente censurado</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="11"/>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     <message>
         <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido con etiqueta</translation>
     </message>
 </context>
 <context>
@@ -315,25 +315,25 @@
     <message>
         <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
         <source>REDACTED</source>
-        <translation type="unfinished"></translation>
+        <translation>CENSURADO</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
         <source>The image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descodificar la imagen.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
         <source>The image file is damaged or not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen está dañado o no es una imagen compatible.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
         <source>The image file holds no image.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen no contiene ninguna imagen.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
@@ -342,23 +342,23 @@
         <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
         <source>The image is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
         <source>The file is not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es una imagen compatible.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -366,87 +366,87 @@
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 letra mayúscula</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 letras mayúsculas</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 letra minúscula</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 letras minúsculas</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cifra</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cifras</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>unas %1 letras y cifras</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un ejemplo más largo</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa al menos 2 caracteres</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una expresión regular válida</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valores de esta forma: %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
-        <translation type="unfinished"></translation>
+        <translation>, luego </translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», sin distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seguido de al menos %2 letras, cifras, _ o -</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor escrito tras «%1»</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
-        <translation type="unfinished"></translation>
+        <translation>todo lo que coincida con tu expresión regular</translation>
     </message>
 </context>
 <context>
@@ -454,52 +454,52 @@
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedores de IA</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de versiones y paquetes</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajería y correo</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens y claves privadas</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos personales</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas personalizadas</translation>
     </message>
 </context>
 <context>
@@ -507,182 +507,182 @@
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
         <source>Anthropic API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de Anthropic</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
         <source>OpenRouter key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de OpenRouter</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de OpenAI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
         <source>Google / Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de Google / Gemini</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
         <source>Hugging Face token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de Hugging Face</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
         <source>Groq API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de Groq</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
         <source>Replicate token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de Replicate</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
         <source>xAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de xAI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
         <source>Stripe secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave secreta de Stripe</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
         <source>Stripe webhook secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Secreto de webhook de Stripe</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
         <source>AWS access key ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de clave de acceso de AWS</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
         <source>AWS secret access key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de acceso secreta de AWS</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
         <source>GCP service account key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de cuenta de servicio de GCP</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
         <source>Azure storage key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de almacenamiento de Azure</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
         <source>Vercel / Supabase token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de Vercel / Supabase</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
         <source>GitHub token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de GitHub</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
         <source>GitLab token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de GitLab</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
         <source>npm token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de npm</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
         <source>Slack token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Token o webhook de Slack</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
         <source>Discord bot token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de bot o webhook de Discord</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
         <source>Telegram bot token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de bot de Telegram</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
         <source>SendGrid API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de SendGrid</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
         <source>Twilio API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de Twilio</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
         <source>Database credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciales de base de datos</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
         <source>Private key block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de clave privada</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
         <source>JSON Web Token</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Web Token</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
         <source>Bearer or API key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabecera Bearer o de clave de API</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
         <source>2FA setup URI</source>
-        <translation type="unfinished"></translation>
+        <translation>URI de configuración de 2FA</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
         <source>Secret in .env or config</source>
-        <translation type="unfinished"></translation>
+        <translation>Secreto en .env o configuración</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
         <source>Labelled password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña etiquetada</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
         <source>Credit card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tarjeta de crédito</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
         <source>US Social Security number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la Seguridad Social de EE. UU.</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de correo electrónico</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono</translation>
     </message>
 </context>
 <context>
@@ -690,47 +690,47 @@
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
         <source>Clipboard image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del portapapeles</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de prueba</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar original</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
         <source>Black Out All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todo</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
         <source>Black Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
         <source>Change Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar estilo</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
         <source>Delete Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar captura</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
         <source>Delete %1 Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1 capturas</translation>
     </message>
 </context>
 <context>
@@ -738,12 +738,12 @@
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el reconocimiento de texto: faltan los datos del idioma inglés.</translation>
     </message>
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
         <source>The image has no pixels to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no tiene píxeles que leer.</translation>
     </message>
 </context>
 </TS>

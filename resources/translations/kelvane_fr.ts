@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <message>
         <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
         <source>Screenshot file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de capture d&apos;écran</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="9"/>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="10"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture de test</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="11"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importée</translation>
     </message>
 </context>
 <context>
@@ -56,27 +56,27 @@
         <location filename="../../src/detection/CustomRule.cpp" line="26"/>
         <location filename="../../src/detection/CustomRule.cpp" line="39"/>
         <source>Custom rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle personnalisée</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="29"/>
         <source>Like %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="35"/>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="45"/>
         <source>Never blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne masque jamais %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="46"/>
         <source>Blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque %1</translation>
     </message>
 </context>
 <context>
@@ -84,52 +84,52 @@
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressemble à ceci</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un exemple, p. ex. CUS-004213</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte exact</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à masquer, p. ex. Projet Falcon</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence par</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début fixe, p. ex. cus_</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Après un libellé</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Le libellé, p. ex. Matricule</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression régulière</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. CUS-\d{6}</translation>
     </message>
 </context>
 <context>
@@ -137,12 +137,12 @@
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
         <source>Replace with clean copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par une copie propre</translation>
     </message>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie propre à côté</translation>
     </message>
 </context>
 <context>
@@ -150,12 +150,12 @@
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien trouvé</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · +%3 autres</translation>
     </message>
 </context>
 <context>
@@ -163,22 +163,22 @@
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="17"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 heures</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="18"/>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 jours</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="19"/>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours</translation>
     </message>
 </context>
 <context>
@@ -186,43 +186,43 @@
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="56"/>
         <source>1 secret blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secret masqué</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="57"/>
         <source>%1 secrets blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secrets masqués</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="66"/>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="67"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Le presse-papiers contient maintenant la copie propre.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="71"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La copie propre est dans le presse-papiers, prête à être collée.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="73"/>
         <source>%1. The screenshot file is now clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Le fichier de capture d&apos;écran est maintenant propre.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -230,17 +230,17 @@
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégé</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="10"/>
         <source>Partly protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement protégé</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
@@ -248,22 +248,22 @@
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque</translation>
     </message>
 </context>
 <context>
@@ -271,17 +271,17 @@
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>« MASQUÉ »</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de secret</translation>
     </message>
 </context>
 <context>
@@ -289,17 +289,17 @@
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="9"/>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="10"/>
         <source>Partly redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement masqué</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="11"/>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     <message>
         <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein avec libellé</translation>
     </message>
 </context>
 <context>
@@ -315,25 +315,25 @@
     <message>
         <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
         <source>REDACTED</source>
-        <translation type="unfinished"></translation>
+        <translation>MASQUÉ</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
         <source>The image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de décoder l&apos;image.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
         <source>The image file is damaged or not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image est endommagé ou n&apos;est pas une image prise en charge.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
         <source>The image file holds no image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image ne contient aucune image.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
@@ -342,23 +342,23 @@
         <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
         <source>The image is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est trop grande.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
         <source>The file is not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas une image prise en charge.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
 </context>
 <context>
@@ -366,87 +366,87 @@
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 majuscule</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 majuscules</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuscule</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuscules</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chiffre</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiffres</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 lettres et chiffres</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un exemple plus long</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez au moins 2 caractères</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une expression régulière valide</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les valeurs de cette forme : %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
-        <translation type="unfinished"></translation>
+        <translation>, puis </translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 », sans tenir compte de la casse</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suivi d&apos;au moins %2 lettres, chiffres, _ ou -</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur écrite après « %1 »</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
-        <translation type="unfinished"></translation>
+        <translation>tout ce que trouve votre expression régulière</translation>
     </message>
 </context>
 <context>
@@ -454,52 +454,52 @@
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseurs d&apos;IA</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Paiements</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion de code &amp; paquets</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Messagerie &amp; e-mail</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetons &amp; clés privées</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Données personnelles</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles personnalisées</translation>
     </message>
 </context>
 <context>
@@ -507,182 +507,182 @@
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
         <source>Anthropic API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API Anthropic</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
         <source>OpenRouter key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé OpenRouter</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API OpenAI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
         <source>Google / Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API Google / Gemini</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
         <source>Hugging Face token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton Hugging Face</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
         <source>Groq API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API Groq</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
         <source>Replicate token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton Replicate</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
         <source>xAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API xAI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
         <source>Stripe secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé secrète Stripe</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
         <source>Stripe webhook secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret de webhook Stripe</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
         <source>AWS access key ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de clé d&apos;accès AWS</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
         <source>AWS secret access key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;accès secrète AWS</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
         <source>GCP service account key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de compte de service GCP</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
         <source>Azure storage key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de stockage Azure</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
         <source>Vercel / Supabase token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton Vercel / Supabase</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
         <source>GitHub token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton GitHub</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
         <source>GitLab token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton GitLab</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
         <source>npm token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton npm</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
         <source>Slack token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton ou webhook Slack</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
         <source>Discord bot token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton de bot ou webhook Discord</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
         <source>Telegram bot token</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton de bot Telegram</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
         <source>SendGrid API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API SendGrid</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
         <source>Twilio API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API Twilio</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
         <source>Database credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de base de données</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
         <source>Private key block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de clé privée</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
         <source>JSON Web Token</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Web Token</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
         <source>Bearer or API key header</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête Bearer ou de clé API</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
         <source>2FA setup URI</source>
-        <translation type="unfinished"></translation>
+        <translation>URI de configuration 2FA</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
         <source>Secret in .env or config</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret dans un .env ou une config</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
         <source>Labelled password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe libellé</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
         <source>Credit card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de carte bancaire</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
         <source>US Social Security number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de sécurité sociale américain</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone</translation>
     </message>
 </context>
 <context>
@@ -690,47 +690,47 @@
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
         <source>Clipboard image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du presse-papiers</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture de test</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l&apos;original</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
         <source>Black Out All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout masquer</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
         <source>Black Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
         <source>Change Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le style</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
         <source>Delete Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la capture d&apos;écran</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
         <source>Delete %1 Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 captures d&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -738,12 +738,12 @@
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance de texte n&apos;a pas pu démarrer : les données de langue anglaise sont manquantes.</translation>
     </message>
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
         <source>The image has no pixels to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne contient aucun pixel à lire.</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <message>
         <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
         <source>Screenshot file</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットファイル</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="9"/>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボード</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="10"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>テストショット</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="11"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み済み</translation>
     </message>
 </context>
 <context>
@@ -56,27 +56,27 @@
         <location filename="../../src/detection/CustomRule.cpp" line="26"/>
         <location filename="../../src/detection/CustomRule.cpp" line="39"/>
         <source>Custom rule</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムルール</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="29"/>
         <source>Like %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に似た値</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="35"/>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の値</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="45"/>
         <source>Never blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>黒塗りしない: %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="46"/>
         <source>Blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>黒塗り対象: %1</translation>
     </message>
 </context>
 <context>
@@ -84,52 +84,52 @@
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
-        <translation type="unfinished"></translation>
+        <translation>例と同じ形式</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
-        <translation type="unfinished"></translation>
+        <translation>例を貼り付け（例: CUS-004213）</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
-        <translation type="unfinished"></translation>
+        <translation>完全一致のテキスト</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
-        <translation type="unfinished"></translation>
+        <translation>隠すテキスト（例: Project Falcon）</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>次で始まる</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
-        <translation type="unfinished"></translation>
+        <translation>固定の先頭部分（例: cus_）</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルの後</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル（例: 社員番号）</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表現</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
-        <translation type="unfinished"></translation>
+        <translation>例: CUS-\d{6}</translation>
     </message>
 </context>
 <context>
@@ -137,12 +137,12 @@
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
         <source>Replace with clean copy</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンなコピーで置き換える</translation>
     </message>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンなコピーを隣に保存</translation>
     </message>
 </context>
 <context>
@@ -150,12 +150,12 @@
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>何も見つかりませんでした</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · ほか %3 件</translation>
     </message>
 </context>
 <context>
@@ -163,22 +163,22 @@
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1時間</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="17"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24時間</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="18"/>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7日間</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="19"/>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30日間</translation>
     </message>
 </context>
 <context>
@@ -186,43 +186,43 @@
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="56"/>
         <source>1 secret blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件の秘密情報を黒塗りしました</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="57"/>
         <source>%1 secrets blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の秘密情報を黒塗りしました</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="66"/>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="67"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。クリップボードの内容はクリーンなコピーになりました。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="71"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。クリーンなコピーをクリップボードに入れました。すぐに貼り付けられます。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="73"/>
         <source>%1. The screenshot file is now clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。スクリーンショットファイルはクリーンになりました。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
 </context>
 <context>
@@ -230,17 +230,17 @@
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>保護中</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="10"/>
         <source>Partly protected</source>
-        <translation type="unfinished"></translation>
+        <translation>一部保護</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
 </context>
 <context>
@@ -248,22 +248,22 @@
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶし</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>消去</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>ぼかし</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>モザイク</translation>
     </message>
 </context>
 <context>
@@ -271,17 +271,17 @@
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「黒塗り」</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密情報の種類</translation>
     </message>
 </context>
 <context>
@@ -289,17 +289,17 @@
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="9"/>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>黒塗り済み</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="10"/>
         <source>Partly redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>一部黒塗り済み</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="11"/>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     <message>
         <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル付き塗りつぶし</translation>
     </message>
 </context>
 <context>
@@ -315,25 +315,25 @@
     <message>
         <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
         <source>REDACTED</source>
-        <translation type="unfinished"></translation>
+        <translation>黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
         <source>The image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をデコードできませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
         <source>The image file is damaged or not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルが破損しているか、対応していない画像です。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
         <source>The image file holds no image.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルに画像が含まれていません。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
@@ -342,23 +342,23 @@
         <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
         <source>The image is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が大きすぎます。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
         <source>The file is not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは対応している画像ではありません。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが空です。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -366,87 +366,87 @@
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字 1 文字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字 %1 文字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>小文字 1 文字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>小文字 %1 文字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>数字 1 桁</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>数字 %1 桁</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>英数字 約 %1 文字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと長い例を貼り付けてください</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>2 文字以上入力してください</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な正規表現ではありません</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の形式の値: %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
-        <translation type="unfinished"></translation>
+        <translation>、続いて </translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（大文字と小文字を区別しない）</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の後に英字・数字・_・- が %2 文字以上続く値</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の後に書かれた値</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表現に一致するすべての値</translation>
     </message>
 </context>
 <context>
@@ -454,52 +454,52 @@
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>AI プロバイダ</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>決済</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>ソース管理とパッケージ</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージとメール</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンと秘密鍵</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>個人情報</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムルール</translation>
     </message>
 </context>
 <context>
@@ -507,182 +507,182 @@
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
         <source>Anthropic API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic API キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
         <source>OpenRouter key</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenRouter キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI API キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
         <source>Google / Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Google / Gemini API キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
         <source>Hugging Face token</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugging Face トークン</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
         <source>Groq API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Groq API キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
         <source>Replicate token</source>
-        <translation type="unfinished"></translation>
+        <translation>Replicate トークン</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
         <source>xAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI API キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
         <source>Stripe secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripe シークレットキー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
         <source>Stripe webhook secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripe Webhook シークレット</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
         <source>AWS access key ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS アクセスキー ID</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
         <source>AWS secret access key</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS シークレットアクセスキー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
         <source>GCP service account key</source>
-        <translation type="unfinished"></translation>
+        <translation>GCP サービスアカウントキー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
         <source>Azure storage key</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure ストレージキー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
         <source>Vercel / Supabase token</source>
-        <translation type="unfinished"></translation>
+        <translation>Vercel / Supabase トークン</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
         <source>GitHub token</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub トークン</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
         <source>GitLab token</source>
-        <translation type="unfinished"></translation>
+        <translation>GitLab トークン</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
         <source>npm token</source>
-        <translation type="unfinished"></translation>
+        <translation>npm トークン</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
         <source>Slack token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Slack トークンまたは Webhook</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
         <source>Discord bot token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord ボットトークンまたは Webhook</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
         <source>Telegram bot token</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram ボットトークン</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
         <source>SendGrid API key</source>
-        <translation type="unfinished"></translation>
+        <translation>SendGrid API キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
         <source>Twilio API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Twilio API キー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
         <source>Database credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースの認証情報</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
         <source>Private key block</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密鍵ブロック</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
         <source>JSON Web Token</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Web Token</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
         <source>Bearer or API key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearer または API キーのヘッダー</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
         <source>2FA setup URI</source>
-        <translation type="unfinished"></translation>
+        <translation>2FA 設定 URI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
         <source>Secret in .env or config</source>
-        <translation type="unfinished"></translation>
+        <translation>.env や設定ファイル内のシークレット</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
         <source>Labelled password</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル付きのパスワード</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
         <source>Credit card number</source>
-        <translation type="unfinished"></translation>
+        <translation>クレジットカード番号</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
         <source>US Social Security number</source>
-        <translation type="unfinished"></translation>
+        <translation>米国社会保障番号</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号</translation>
     </message>
 </context>
 <context>
@@ -690,47 +690,47 @@
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
         <source>Clipboard image</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードの画像</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>テストショット</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナルを復元</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
         <source>Black Out All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を表示</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
         <source>Black Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
         <source>Change Style</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルを変更</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
         <source>Delete Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットを削除</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
         <source>Delete %1 Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のスクリーンショットを削除</translation>
     </message>
 </context>
 <context>
@@ -738,12 +738,12 @@
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト認識を開始できませんでした: 英語の言語データがありません。</translation>
     </message>
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
         <source>The image has no pixels to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像に読み取れるピクセルがありません。</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ thống</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáng</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <message>
         <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ thống</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
         <source>Screenshot file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp ảnh chụp màn hình</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="9"/>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng nhớ tạm</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="10"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh thử</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="11"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhập</translation>
     </message>
 </context>
 <context>
@@ -56,27 +56,27 @@
         <location filename="../../src/detection/CustomRule.cpp" line="26"/>
         <location filename="../../src/detection/CustomRule.cpp" line="39"/>
         <source>Custom rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy tắc tùy chỉnh</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="29"/>
         <source>Like %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giống %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="35"/>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="45"/>
         <source>Never blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không bao giờ che %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="46"/>
         <source>Blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Che %1</translation>
     </message>
 </context>
 <context>
@@ -84,52 +84,52 @@
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
-        <translation type="unfinished"></translation>
+        <translation>Giống mẫu này</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán một ví dụ, vd: CUS-004213</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản chính xác</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản cần ẩn, vd: Dự án Falcon</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu bằng</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu cố định, vd: cus_</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau một nhãn</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhãn, vd: Mã nhân viên</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu thức chính quy</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
-        <translation type="unfinished"></translation>
+        <translation>vd: CUS-\d{6}</translation>
     </message>
 </context>
 <context>
@@ -137,12 +137,12 @@
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
         <source>Replace with clean copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay bằng bản sạch</translation>
     </message>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu bản sạch bên cạnh</translation>
     </message>
 </context>
 <context>
@@ -150,12 +150,12 @@
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy gì</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · +%3 mục khác</translation>
     </message>
 </context>
 <context>
@@ -163,22 +163,22 @@
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giờ</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="17"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 giờ</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="18"/>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 ngày</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="19"/>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 ngày</translation>
     </message>
 </context>
 <context>
@@ -186,43 +186,43 @@
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="56"/>
         <source>1 secret blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã che 1 thông tin bí mật</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="57"/>
         <source>%1 secrets blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã che %1 thông tin bí mật</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="66"/>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="67"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bảng nhớ tạm giờ chứa bản sạch.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="71"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bản sạch đã có trong bảng nhớ tạm, sẵn sàng để dán.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="73"/>
         <source>%1. The screenshot file is now clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Tệp ảnh chụp màn hình giờ đã sạch.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lại</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
 </context>
 <context>
@@ -230,17 +230,17 @@
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Được bảo vệ</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="10"/>
         <source>Partly protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Được bảo vệ một phần</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạm dừng</translation>
     </message>
 </context>
 <context>
@@ -248,22 +248,22 @@
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tô kín</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mờ</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>Khảm</translation>
     </message>
 </context>
 <context>
@@ -271,17 +271,17 @@
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“ĐÃ CHE”</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại bí mật</translation>
     </message>
 </context>
 <context>
@@ -289,17 +289,17 @@
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="9"/>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã che</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="10"/>
         <source>Partly redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã che một phần</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="11"/>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản gốc</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     <message>
         <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
-        <translation type="unfinished"></translation>
+        <translation>Tô kín kèm nhãn</translation>
     </message>
 </context>
 <context>
@@ -315,25 +315,25 @@
     <message>
         <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
         <source>REDACTED</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐÃ CHE</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
         <source>The image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể giải mã ảnh.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
         <source>The image file is damaged or not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp ảnh bị hỏng hoặc không phải ảnh được hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
         <source>The image file holds no image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp ảnh không chứa ảnh nào.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
@@ -342,23 +342,23 @@
         <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
         <source>The image is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh quá lớn.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
         <source>The file is not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp không phải ảnh được hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp trống.</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp: %1</translation>
     </message>
 </context>
 <context>
@@ -366,87 +366,87 @@
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chữ hoa</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chữ hoa</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chữ thường</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chữ thường</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chữ số</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chữ số</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>một dấu cách</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>khoảng %1 chữ cái và chữ số</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy dán một ví dụ dài hơn</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng ít nhất 2 ký tự</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây không phải biểu thức chính quy hợp lệ</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>các giá trị có dạng: %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
-        <translation type="unfinished"></translation>
+        <translation>, rồi </translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”, không phân biệt chữ hoa chữ thường</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, theo sau là ít nhất %2 chữ cái, chữ số, _ hoặc -</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>giá trị được viết sau “%1”</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
-        <translation type="unfinished"></translation>
+        <translation>mọi nội dung khớp với biểu thức chính quy của bạn</translation>
     </message>
 </context>
 <context>
@@ -454,52 +454,52 @@
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp AI</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh toán</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đám mây</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý mã nguồn &amp; gói</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhắn tin &amp; email</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Cơ sở dữ liệu</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Token &amp; khóa riêng tư</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp cấu hình</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin cá nhân</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy tắc tùy chỉnh</translation>
     </message>
 </context>
 <context>
@@ -507,182 +507,182 @@
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
         <source>Anthropic API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API Anthropic</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
         <source>OpenRouter key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa OpenRouter</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API OpenAI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
         <source>Google / Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API Google / Gemini</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
         <source>Hugging Face token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Hugging Face</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
         <source>Groq API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API Groq</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
         <source>Replicate token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Replicate</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
         <source>xAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API xAI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
         <source>Stripe secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa bí mật Stripe</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
         <source>Stripe webhook secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Bí mật webhook Stripe</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
         <source>AWS access key ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID khóa truy cập AWS</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
         <source>AWS secret access key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa truy cập bí mật AWS</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
         <source>GCP service account key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa tài khoản dịch vụ GCP</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
         <source>Azure storage key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa lưu trữ Azure</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
         <source>Vercel / Supabase token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Vercel / Supabase</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
         <source>GitHub token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token GitHub</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
         <source>GitLab token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token GitLab</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
         <source>npm token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token npm</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
         <source>Slack token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Token hoặc webhook Slack</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
         <source>Discord bot token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Token bot hoặc webhook Discord</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
         <source>Telegram bot token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token bot Telegram</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
         <source>SendGrid API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API SendGrid</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
         <source>Twilio API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API Twilio</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
         <source>Database credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin đăng nhập cơ sở dữ liệu</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
         <source>Private key block</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối khóa riêng tư</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
         <source>JSON Web Token</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Web Token</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
         <source>Bearer or API key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Header Bearer hoặc khóa API</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
         <source>2FA setup URI</source>
-        <translation type="unfinished"></translation>
+        <translation>URI thiết lập 2FA</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
         <source>Secret in .env or config</source>
-        <translation type="unfinished"></translation>
+        <translation>Bí mật trong .env hoặc tệp cấu hình</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
         <source>Labelled password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu có nhãn</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
         <source>Credit card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số thẻ tín dụng</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
         <source>US Social Security number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số An sinh Xã hội Hoa Kỳ</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ email</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số điện thoại</translation>
     </message>
 </context>
 <context>
@@ -690,47 +690,47 @@
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
         <source>Clipboard image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh từ bảng nhớ tạm</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh thử</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục bản gốc</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
         <source>Black Out All</source>
-        <translation type="unfinished"></translation>
+        <translation>Che tất cả</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
         <source>Black Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Che %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
         <source>Change Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi kiểu</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
         <source>Delete Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa ảnh chụp màn hình</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
         <source>Delete %1 Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa %1 ảnh chụp màn hình</translation>
     </message>
 </context>
 <context>
@@ -738,12 +738,12 @@
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động trình nhận dạng văn bản: thiếu dữ liệu ngôn ngữ tiếng Anh.</translation>
     </message>
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
         <source>The image has no pixels to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh không có điểm ảnh nào để đọc.</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <message>
         <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
 </context>
 <context>
@@ -32,22 +32,22 @@
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
         <source>Screenshot file</source>
-        <translation type="unfinished"></translation>
+        <translation>截图文件</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="9"/>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="10"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>测试截图</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="11"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>已导入</translation>
     </message>
 </context>
 <context>
@@ -56,27 +56,27 @@
         <location filename="../../src/detection/CustomRule.cpp" line="26"/>
         <location filename="../../src/detection/CustomRule.cpp" line="39"/>
         <source>Custom rule</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义规则</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="29"/>
         <source>Like %1</source>
-        <translation type="unfinished"></translation>
+        <translation>类似 %1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="35"/>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的值</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="45"/>
         <source>Never blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>从不遮盖：%1</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRule.cpp" line="46"/>
         <source>Blacks out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>遮盖：%1</translation>
     </message>
 </context>
 <context>
@@ -84,52 +84,52 @@
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
-        <translation type="unfinished"></translation>
+        <translation>形如示例</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴一个示例，例如 CUS-004213</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
-        <translation type="unfinished"></translation>
+        <translation>精确文本</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
-        <translation type="unfinished"></translation>
+        <translation>要隐藏的文本，例如 Project Falcon</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>开头为</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
-        <translation type="unfinished"></translation>
+        <translation>固定开头，例如 cus_</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
-        <translation type="unfinished"></translation>
+        <translation>位于标签之后</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
-        <translation type="unfinished"></translation>
+        <translation>标签，例如 员工编号</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>正则表达式</translation>
     </message>
     <message>
         <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
-        <translation type="unfinished"></translation>
+        <translation>例如 CUS-\d{6}</translation>
     </message>
 </context>
 <context>
@@ -137,12 +137,12 @@
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
         <source>Replace with clean copy</source>
-        <translation type="unfinished"></translation>
+        <translation>用干净副本替换</translation>
     </message>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
-        <translation type="unfinished"></translation>
+        <translation>在旁边保存干净副本</translation>
     </message>
 </context>
 <context>
@@ -150,12 +150,12 @@
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现任何内容</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · 另有 %3 项</translation>
     </message>
 </context>
 <context>
@@ -163,22 +163,22 @@
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 小时</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="17"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 小时</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="18"/>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 天</translation>
     </message>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="19"/>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天</translation>
     </message>
 </context>
 <context>
@@ -186,43 +186,43 @@
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="56"/>
         <source>1 secret blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>已遮盖 1 项敏感信息</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="57"/>
         <source>%1 secrets blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>已遮盖 %1 项敏感信息</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="66"/>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="67"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。剪贴板中现在是干净副本。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="71"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。干净副本已在剪贴板中，可直接粘贴。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="73"/>
         <source>%1. The screenshot file is now clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。截图文件现已清理干净。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>查看</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
 </context>
 <context>
@@ -230,17 +230,17 @@
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>已保护</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="10"/>
         <source>Partly protected</source>
-        <translation type="unfinished"></translation>
+        <translation>部分保护</translation>
     </message>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
 </context>
 <context>
@@ -248,22 +248,22 @@
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>纯色</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>马赛克</translation>
     </message>
 </context>
 <context>
@@ -271,17 +271,17 @@
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“已遮盖”</translation>
     </message>
     <message>
         <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
-        <translation type="unfinished"></translation>
+        <translation>敏感信息类型</translation>
     </message>
 </context>
 <context>
@@ -289,17 +289,17 @@
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="9"/>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>已遮盖</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="10"/>
         <source>Partly redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>部分遮盖</translation>
     </message>
     <message>
         <location filename="../../src/stores/RedactionState.cpp" line="11"/>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原图</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     <message>
         <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
-        <translation type="unfinished"></translation>
+        <translation>纯色加标签</translation>
     </message>
 </context>
 <context>
@@ -315,25 +315,25 @@
     <message>
         <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
         <source>REDACTED</source>
-        <translation type="unfinished"></translation>
+        <translation>已遮盖</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
         <source>The image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解码该图像。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
         <source>The image file is damaged or not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件已损坏或不是受支持的图像。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
         <source>The image file holds no image.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件中没有图像。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
@@ -342,23 +342,23 @@
         <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
         <source>The image is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像太大。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
         <source>The file is not a supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是受支持的图像。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件为空。</translation>
     </message>
     <message>
         <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
         <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件：%1</translation>
     </message>
 </context>
 <context>
@@ -366,87 +366,87 @@
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个大写字母</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个大写字母</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个小写字母</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个小写字母</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个数字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个数字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>一个空格</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>约 %1 个字母和数字</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
-        <translation type="unfinished"></translation>
+        <translation>请粘贴更长的示例</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少使用 2 个字符</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是有效的正则表达式</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>如下形式的值：%1</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
-        <translation type="unfinished"></translation>
+        <translation>，然后 </translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”，不区分大小写</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 后跟至少 %2 个字母、数字、_ 或 -</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”之后的值</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
-        <translation type="unfinished"></translation>
+        <translation>正则表达式匹配的任何内容</translation>
     </message>
 </context>
 <context>
@@ -454,52 +454,52 @@
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服务商</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>支付</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>云服务</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>源代码管理与软件包</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
-        <translation type="unfinished"></translation>
+        <translation>消息与邮件</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>令牌与私钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>个人信息</translation>
     </message>
     <message>
         <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义规则</translation>
     </message>
 </context>
 <context>
@@ -507,182 +507,182 @@
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
         <source>Anthropic API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic API 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
         <source>OpenRouter key</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenRouter 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI API 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
         <source>Google / Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Google / Gemini API 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
         <source>Hugging Face token</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugging Face 令牌</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
         <source>Groq API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Groq API 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
         <source>Replicate token</source>
-        <translation type="unfinished"></translation>
+        <translation>Replicate 令牌</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
         <source>xAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI API 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
         <source>Stripe secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripe 私密密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
         <source>Stripe webhook secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripe Webhook 签名密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
         <source>AWS access key ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS 访问密钥 ID</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
         <source>AWS secret access key</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS 秘密访问密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
         <source>GCP service account key</source>
-        <translation type="unfinished"></translation>
+        <translation>GCP 服务账号密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
         <source>Azure storage key</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure 存储密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
         <source>Vercel / Supabase token</source>
-        <translation type="unfinished"></translation>
+        <translation>Vercel / Supabase 令牌</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
         <source>GitHub token</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub 令牌</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
         <source>GitLab token</source>
-        <translation type="unfinished"></translation>
+        <translation>GitLab 令牌</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
         <source>npm token</source>
-        <translation type="unfinished"></translation>
+        <translation>npm 令牌</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
         <source>Slack token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Slack 令牌或 Webhook</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
         <source>Discord bot token or webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord 机器人令牌或 Webhook</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
         <source>Telegram bot token</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram 机器人令牌</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
         <source>SendGrid API key</source>
-        <translation type="unfinished"></translation>
+        <translation>SendGrid API 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
         <source>Twilio API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Twilio API 密钥</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
         <source>Database credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库凭据</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
         <source>Private key block</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥块</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
         <source>JSON Web Token</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Web Token</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
         <source>Bearer or API key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearer 或 API 密钥请求头</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
         <source>2FA setup URI</source>
-        <translation type="unfinished"></translation>
+        <translation>2FA 设置 URI</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
         <source>Secret in .env or config</source>
-        <translation type="unfinished"></translation>
+        <translation>.env 或配置文件中的机密</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
         <source>Labelled password</source>
-        <translation type="unfinished"></translation>
+        <translation>带标签的密码</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
         <source>Credit card number</source>
-        <translation type="unfinished"></translation>
+        <translation>信用卡号</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
         <source>US Social Security number</source>
-        <translation type="unfinished"></translation>
+        <translation>美国社会安全号码</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件地址</translation>
     </message>
     <message>
         <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码</translation>
     </message>
 </context>
 <context>
@@ -690,47 +690,47 @@
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
         <source>Clipboard image</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板图像</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
         <source>Test shot</source>
-        <translation type="unfinished"></translation>
+        <translation>测试截图</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复原图</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
         <source>Black Out All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部遮盖</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
         <source>Black Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>遮盖 %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
         <source>Change Style</source>
-        <translation type="unfinished"></translation>
+        <translation>更改样式</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
         <source>Delete Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>删除截图</translation>
     </message>
     <message>
         <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
         <source>Delete %1 Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1 张截图</translation>
     </message>
 </context>
 <context>
@@ -738,12 +738,12 @@
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字识别无法启动：缺少英语语言数据。</translation>
     </message>
     <message>
         <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
         <source>The image has no pixels to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像中没有可读取的像素。</translation>
     </message>
 </context>
 </TS>
