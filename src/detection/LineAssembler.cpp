@@ -3,6 +3,7 @@
 #include "detection/TokenRepair.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <cmath>
 
@@ -186,6 +187,195 @@ QRectF LineAssembler::fitToInk(const QRectF& box, int top, int bottom) const
     if (first < 0)
         return box;
     return QRectF(first, box.top(), last + 1 - first, box.height());
+}
+
+std::optional<OCRLine> LineAssembler::assembleOnCells(const QList<Symbol>& symbols, const QRectF& lineBox,
+                                                      const Profile& profile, double pitch) const
+{
+    // Monospaced text is a row of cells of one pitch. Every cell with ink holds one glyph, an empty
+    // cell is a space, a cell with only a stroke below the baseline an underscore. The recognizer's
+    // symbols are matched to the cells in order, which undoes what its boxes get wrong: a box a
+    // glyph away from its glyph, one glyph read as two, an underscore or a glyph not read at all.
+    const qsizetype n = symbols.size();
+    // The pitch and phase of the grid, fitted to where the glyphs' ink sits: over a long line a
+    // pitch a fraction of a percent off puts the last glyphs a cell away.
+    auto resultant = [&](double p, double* phase) {
+        double re = 0, im = 0;
+        for (const Symbol& symbol : symbols) {
+            const double angle = 2 * M_PI * symbol.box.center().x() / p;
+            re += std::cos(angle);
+            im += std::sin(angle);
+        }
+        if (phase)
+            *phase = std::atan2(im, re);
+        return std::hypot(re, im);
+    };
+    const double coarse = pitch;
+    double best = resultant(coarse, nullptr);
+    for (double factor = 0.985; factor <= 1.015; factor += 0.0005) {
+        const double value = resultant(coarse * factor, nullptr);
+        if (value > best) {
+            best = value;
+            pitch = coarse * factor;
+        }
+    }
+    double phase = 0;
+    resultant(pitch, &phase);
+    const double origin = phase / (2 * M_PI) * pitch;
+    const int profileRight = profile.left + int(profile.body.size());
+    double lowest = symbols.first().box.center().x(), highest = lowest;
+    for (const Symbol& symbol : symbols) {
+        lowest = std::min(lowest, symbol.box.center().x());
+        highest = std::max(highest, symbol.box.center().x());
+    }
+    int firstCell = int(std::floor((lowest - origin) / pitch)) - 3;
+    int lastCell = int(std::ceil((highest - origin) / pitch)) + 3;
+    while (origin + (firstCell - 0.5) * pitch < profile.left)
+        ++firstCell;
+    while (origin + (lastCell + 0.5) * pitch > profileRight)
+        --lastCell;
+    if (lastCell < firstCell)
+        return std::nullopt;
+
+    enum Kind { Blank, Glyph, Underscore };
+    struct Cell
+    {
+        double centre;
+        Kind kind;
+    };
+    std::vector<Cell> cells;
+    for (int k = firstCell; k <= lastCell; ++k) {
+        const double centre = origin + k * pitch;
+        const int x0 = int(std::round(centre - pitch / 2));
+        const int x1 = int(std::round(centre + pitch / 2));
+        // Ink in the middle of the cell, not what a neighbour's wide glyph spills over its edges.
+        const int inner0 = int(std::round(centre - pitch * 0.35));
+        const int inner1 = int(std::round(centre + pitch * 0.35));
+        bool body = false;
+        for (int x = inner0; x < inner1 && !body; ++x)
+            body = !profile.blank(x);
+        Kind kind = body ? Glyph : Blank;
+        if (!body && profile.underscore(x0, x1 - x0))
+            kind = Underscore;
+        cells.push_back({centre, kind});
+    }
+    const qsizetype m = qsizetype(cells.size());
+
+    // Least cost to match the first i symbols with the first j cells.
+    constexpr double skipSymbol = 1.2;
+    auto skipCell = [](Kind kind) { return kind == Blank ? 0.0 : kind == Underscore ? 0.1 : 1.0; };
+    // Where a symbol stands: its centre, or for a box stretched over several glyphs its first cell.
+    auto position = [&](qsizetype i) {
+        const QRectF& box = symbols.at(i).box;
+        return box.width() > pitch * 1.3 ? box.left() + pitch / 2 : box.center().x();
+    };
+    auto assign = [&](qsizetype i, qsizetype j) {
+        // A box far off still more likely belongs to the next glyph in line than to none: the
+        // distance counts only up to a little under the cost of dropping a symbol and a glyph.
+        const double distance = std::min(1.8, std::abs(position(i) - cells[size_t(j)].centre) / pitch);
+        const bool underscore = symbols.at(i).text == u"_";
+        const Kind kind = cells[size_t(j)].kind;
+        const double misfit = kind == Glyph        ? (underscore ? 1.0 : 0.0)
+                              : kind == Underscore ? (underscore ? 0.0 : 1.0)
+                                                   : (underscore ? 0.5 : 1.5);
+        return distance + misfit;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    std::vector<double> cost(size_t((n + 1) * (m + 1)), infinity);
+    std::vector<char> step(size_t((n + 1) * (m + 1)), 0);
+    auto at = [&](qsizetype i, qsizetype j) { return size_t(i * (m + 1) + j); };
+    cost[at(0, 0)] = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        for (qsizetype j = 0; j <= m; ++j) {
+            const double here = cost[at(i, j)];
+            if (here == infinity)
+                continue;
+            if (j < m && here + skipCell(cells[size_t(j)].kind) < cost[at(i, j + 1)]) {
+                cost[at(i, j + 1)] = here + skipCell(cells[size_t(j)].kind);
+                step[at(i, j + 1)] = 'c';
+            }
+            if (i < n && here + skipSymbol < cost[at(i + 1, j)]) {
+                cost[at(i + 1, j)] = here + skipSymbol;
+                step[at(i + 1, j)] = 's';
+            }
+            if (i < n && j < m) {
+                const double through = here + assign(i, j);
+                if (through < cost[at(i + 1, j + 1)]) {
+                    cost[at(i + 1, j + 1)] = through;
+                    step[at(i + 1, j + 1)] = 'a';
+                }
+            }
+        }
+    }
+    std::vector<qsizetype> symbolOfCell(size_t(m), -1);
+    for (qsizetype i = n, j = m; i > 0 || j > 0;) {
+        const char how = step[at(i, j)];
+        if (how == 'a') {
+            symbolOfCell[size_t(j - 1)] = i - 1;
+            --i;
+            --j;
+        } else if (how == 'c') {
+            --j;
+        } else if (how == 's') {
+            --i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    qsizetype first = -1, last = -1;
+    for (qsizetype j = 0; j < m; ++j) {
+        if (symbolOfCell[size_t(j)] < 0)
+            continue;
+        if (first < 0)
+            first = j;
+        last = j;
+    }
+    if (first < 0)
+        return std::nullopt;
+
+    OCRLine line;
+    line.box = lineBox;
+    auto cellBox = [&](qsizetype j) {
+        return QRectF(cells[size_t(j)].centre - pitch / 2, lineBox.top(), pitch, lineBox.height());
+    };
+    bool pendingSpace = false;
+    for (qsizetype j = first; j <= last; ++j) {
+        const qsizetype symbol = symbolOfCell[size_t(j)];
+        const Kind kind = cells[size_t(j)].kind;
+        if (symbol < 0 && kind == Blank) {
+            pendingSpace = true;
+            continue;
+        }
+        if (symbol < 0 && kind == Glyph) {
+            // A glyph the recognizer did not read: nothing to put in its place, but its ink joins
+            // the character before it so that a cover over the word reaches it.
+            if (!pendingSpace && !line.characterBoxes.isEmpty() && !line.characterBoxes.last().isNull())
+                line.characterBoxes.last() = line.characterBoxes.last().united(cellBox(j));
+            continue;
+        }
+        if (pendingSpace) {
+            line.text += u' ';
+            line.characterBoxes << QRectF();
+            pendingSpace = false;
+        }
+        const QString text = symbol >= 0 ? symbols.at(symbol).text : QStringLiteral("_");
+        for (QChar unit : text) {
+            line.text += unit;
+            line.characterBoxes << cellBox(j);
+        }
+        line.box = line.box.united(cellBox(j));
+    }
+    // Glyphs the recognizer skipped at either end still belong to the line, and to the first or
+    // last character beside them.
+    for (qsizetype j = first - 1; j >= 0 && cells[size_t(j)].kind == Glyph; --j) {
+        line.box = line.box.united(cellBox(j));
+        line.characterBoxes.first() = line.characterBoxes.first().united(cellBox(j));
+    }
+    for (qsizetype j = last + 1; j < m && cells[size_t(j)].kind == Glyph; ++j) {
+        line.box = line.box.united(cellBox(j));
+        line.characterBoxes.last() = line.characterBoxes.last().united(cellBox(j));
+    }
+    return line;
 }
 
 void LineAssembler::fitWordsToInk(OCRLine& line, const std::vector<std::pair<int, int>>& clusters)
@@ -405,6 +595,12 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
     const bool monospaced = grid.monospaced;
     const double pitch = grid.pitch;
 
+    if (monospaced && pitch > 1) {
+        if (std::optional<OCRLine> onCells = assembleOnCells(symbols, lineBox, profile, pitch)) {
+            TokenRepair::repair(onCells->text, onCells->characterBoxes);
+            return *onCells;
+        }
+    }
     dropDoubles(symbols, monospaced, pitch);
 
     for (qsizetype i = 0; i < symbols.size(); ++i) {

@@ -54,6 +54,8 @@ public:
 
 private:
     struct Profile;
+    std::optional<OCRLine> assembleOnCells(const QList<Symbol>& symbols, const QRectF& lineBox,
+                                           const Profile& profile, double pitch) const;
     static void fitWordsToInk(OCRLine& line, const std::vector<std::pair<int, int>>& clusters);
     static void dropDoubles(QList<Symbol>& symbols, bool monospaced, double pitch);
     static QRectF cellOf(const QList<Symbol>& symbols, qsizetype i, bool monospaced, double pitch,

@@ -167,8 +167,10 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
         if (before < 6 || after < 6 || before + after < 16)
             continue;
         if (c != u'|' && c != u'!') {
+            // A bracket still open before it may be what this one closes.
             const QChar opener = c == u')' ? u'(' : c == u']' ? u'[' : u'{';
-            if (text.left(at).contains(opener))
+            const QString before = text.left(at);
+            if (before.count(opener) > before.count(c))
                 continue;
         }
         replace(text, boxes, at, 1, c == u'|' || c == u'!' ? QStringLiteral("l") : QStringLiteral("J"));

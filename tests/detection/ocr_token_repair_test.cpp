@@ -84,6 +84,8 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
     const QString right = body(12);
     EXPECT_EQ(repaired(left + "|" + right), left + "l" + right);
     EXPECT_EQ(repaired(left + ")" + right), left + "J" + right);
+    // A bracket that an earlier one already closed does not count.
+    EXPECT_EQ(repaired("[config] " + left + "]" + right), "[config] " + left + "J" + right);
     // A zero read as @ inside a token, at the end of a word, or inside a base64 key.
     EXPECT_EQ(repaired("SG." + body(22) + ".uLgy@3" + body(20)), "SG." + body(22) + ".uLgy03" + body(20));
     EXPECT_EQ(repaired("\"iban\": \"DE5@ 8273 1795\""), "\"iban\": \"DE50 8273 1795\"");
