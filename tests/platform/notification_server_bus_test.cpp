@@ -84,7 +84,7 @@ TEST_F(NotificationServerBusTest, NotifyCarriesEveryArgument)
     EXPECT_EQ(call.body, notification.body);
     EXPECT_EQ(call.actions, notification.actions);
     EXPECT_EQ(call.expireTimeout, -1);
-    // The specification wants a byte for the urgency; other integer types are ignored by servers.
+    // The notifications protocol carries the urgency as a byte; other integer types are ignored by servers.
     EXPECT_EQ(call.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
     EXPECT_EQ(call.hints.value("suppress-sound"), QVariant(true));
 }
