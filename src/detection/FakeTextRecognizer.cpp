@@ -22,17 +22,10 @@ int FakeTextRecognizer::callCount() const
     return m_callCount;
 }
 
-QSize FakeTextRecognizer::lastImageSize() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_lastImageSize;
-}
-
-std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage& image, QString* error)
+std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage&, QString* error)
 {
     QMutexLocker lock(&m_mutex);
     ++m_callCount;
-    m_lastImageSize = image.size();
     if (m_error) {
         if (error)
             *error = *m_error;

@@ -17,9 +17,8 @@ public:
     void setLines(QList<OCRLine> lines);
     // When set, every recognition fails with this message.
     void setError(std::optional<QString> error);
-    // How many times recognize() ran, and the size of the last image it saw.
+    // How many times recognize() ran.
     int callCount() const;
-    QSize lastImageSize() const;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
 
@@ -28,5 +27,4 @@ private:
     QList<OCRLine> m_lines;
     std::optional<QString> m_error;
     int m_callCount = 0;
-    QSize m_lastImageSize;
 };
