@@ -118,13 +118,6 @@ double ObjectReader::number(const QString& key, Presence presence, double fallba
     return value->toDouble();
 }
 
-std::optional<double> ObjectReader::optionalNumber(const QString& key)
-{
-    if (!has(key))
-        return std::nullopt;
-    return number(key);
-}
-
 qint64 ObjectReader::integer(const QString& key, Presence presence, qint64 fallback)
 {
     const auto value = member(key, presence);

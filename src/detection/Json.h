@@ -50,7 +50,6 @@ public:
     std::optional<QString> optionalString(const QString& key);
     bool boolean(const QString& key, Presence presence = Optional, bool fallback = false);
     double number(const QString& key, Presence presence = Optional, double fallback = 0);
-    std::optional<double> optionalNumber(const QString& key);
     // Integral numbers only: 3.5 fails, 3.0 reads as 3.
     qint64 integer(const QString& key, Presence presence = Optional, qint64 fallback = 0);
     std::optional<qint64> optionalInteger(const QString& key);
