@@ -26,14 +26,7 @@ QList<Regex> SecretRule::compile(const QStringList& patterns)
     QList<Regex> compiled;
     for (const QString& pattern : patterns) {
         // Trimmed only to recognise a blank pattern; the pattern itself is compiled as written.
-        bool blank = true;
-        for (const QChar c : pattern) {
-            if (c != u' ' && c != u'\t') {
-                blank = false;
-                break;
-            }
-        }
-        if (blank)
+        if (RuleBuilder::trimSpacesAndTabs(pattern).isEmpty())
             continue;
         if (auto regex = Regex::compile(pattern))
             compiled.append(std::move(*regex));
