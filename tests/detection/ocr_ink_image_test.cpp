@@ -84,7 +84,10 @@ TEST(InkImage, MeasuresLinesAndFindsColumns)
     const double height = ink.medianLineHeight(0, ink.height());
     EXPECT_GE(height, 14);
     EXPECT_LE(height, 24);
-    EXPECT_EQ(InkImage(QImage(50, 50, QImage::Format_RGB32)).medianLineHeight(0, 50), 0);
+    // A blank image (filled: a new QImage's pixels are whatever memory held) has no lines.
+    QImage blank(50, 50, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_EQ(InkImage(blank).medianLineHeight(0, 50), 0);
 
     // Two blocks of text with a wide gutter between them are two columns, unless the gutter is
     // narrower than asked for.
