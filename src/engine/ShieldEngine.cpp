@@ -430,19 +430,30 @@ void ShieldEngine::handleClipboardImage(const QByteArray& data)
 
 void ShieldEngine::processFile(const QString& path)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
-        return;
-    std::optional<QImage> image = Redactor::decodeImage(*bytes);
-    if (!image)
-        return;
-    Capture capture;
-    capture.image = std::move(*image);
-    capture.originalData = *bytes;
-    capture.source = CaptureSource::file;
-    capture.displayName = QFileInfo(path).fileName();
-    capture.filePath = path;
-    process(std::move(capture));
+    // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
+    // the GUI thread. The scan counts as active from here on.
+    changeActiveScans(+1);
+    QtConcurrent::run(&Redactor::pool(),
+                      [path]() -> std::optional<Capture> {
+                          std::optional<QByteArray> bytes = readWholeFile(path);
+                          if (!bytes)
+                              return std::nullopt;
+                          std::optional<QImage> image = Redactor::decodeImage(*bytes);
+                          if (!image)
+                              return std::nullopt;
+                          Capture capture;
+                          capture.image = std::move(*image);
+                          capture.originalData = std::move(*bytes);
+                          capture.source = CaptureSource::file;
+                          capture.displayName = QFileInfo(path).fileName();
+                          capture.filePath = path;
+                          return capture;
+                      })
+        .then(this, [this](std::optional<Capture> capture) {
+            if (capture)
+                process(std::move(*capture));
+            changeActiveScans(-1);
+        });
 }
 
 void ShieldEngine::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount)
