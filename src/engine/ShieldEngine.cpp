@@ -1062,63 +1062,47 @@ void ShieldEngine::applyStyle(const RedactionStyle& style, const QList<JournalEn
                               QUndoStack* undoStack)
 {
     if (const std::optional<QList<EntryStyle>> previous = changeStyles(style, entries))
-        pushStyleStep(undoStack, style, *previous);
+        pushStyleStep(undoStack, style, *previous, {}, /*undoApplies=*/false);
 }
 
 void ShieldEngine::restoreStyles(const QList<EntryStyle>& previous, const RedactionStyle& style,
                                  QUndoStack* undoStack)
 {
     const QList<JournalEntry> restored = revertStyles(previous);
-    if (!undoStack)
-        return;
     // Called directly, the step undoes this restore by applying the style again.
-    auto state = std::make_shared<QList<EntryStyle>>();
-    auto entries = std::make_shared<QList<JournalEntry>>(restored);
-    const QPointer<ShieldEngine> self(this);
-    const auto apply = [self, style, state, entries]() -> std::optional<QString> {
-        if (!self)
-            return std::nullopt;
-        const std::optional<QList<EntryStyle>> before = self->changeStyles(style, *entries);
-        if (!before)
-            return std::nullopt;
-        *state = *before;
-        return changeStyleActionName();
-    };
-    const auto revert = [self, state, entries]() -> std::optional<QString> {
-        if (!self)
-            return std::nullopt;
-        *entries = self->revertStyles(*state);
-        return changeStyleActionName();
-    };
-    undoStack->push(new JournalEditCommand(changeStyleActionName(), apply, revert));
+    pushStyleStep(undoStack, style, {}, restored, /*undoApplies=*/true);
 }
 
 void ShieldEngine::pushStyleStep(QUndoStack* undoStack, const RedactionStyle& style,
-                                 const QList<EntryStyle>& previous)
+                                 const QList<EntryStyle>& previous, const QList<JournalEntry>& entries,
+                                 bool undoApplies)
 {
     if (!undoStack)
         return;
     auto state = std::make_shared<QList<EntryStyle>>(previous);
-    auto entries = std::make_shared<QList<JournalEntry>>();
+    auto stepEntries = std::make_shared<QList<JournalEntry>>(entries);
     const QPointer<ShieldEngine> self(this);
-    // Undo always leaves a redo behind, even when it found nothing to change; a redo that changes
-    // nothing leaves no undo.
-    const auto revert = [self, state, entries]() -> std::optional<QString> {
+    // Reverting always leaves the other half of the step behind, even when it found nothing to
+    // change; applying that changes nothing leaves nothing behind.
+    const auto revert = [self, state, stepEntries]() -> std::optional<QString> {
         if (!self)
             return std::nullopt;
-        *entries = self->revertStyles(*state);
+        *stepEntries = self->revertStyles(*state);
         return changeStyleActionName();
     };
-    const auto apply = [self, style, state, entries]() -> std::optional<QString> {
+    const auto apply = [self, style, state, stepEntries]() -> std::optional<QString> {
         if (!self)
             return std::nullopt;
-        const std::optional<QList<EntryStyle>> before = self->changeStyles(style, *entries);
+        const std::optional<QList<EntryStyle>> before = self->changeStyles(style, *stepEntries);
         if (!before)
             return std::nullopt;
         *state = *before;
         return changeStyleActionName();
     };
-    undoStack->push(new JournalEditCommand(changeStyleActionName(), revert, apply));
+    if (undoApplies)
+        undoStack->push(new JournalEditCommand(changeStyleActionName(), apply, revert));
+    else
+        undoStack->push(new JournalEditCommand(changeStyleActionName(), revert, apply));
 }
 
 std::optional<QList<ShieldEngine::EntryStyle>> ShieldEngine::changeStyles(const RedactionStyle& style,

@@ -384,7 +384,10 @@ private:
                                                   const QList<JournalEntry>& entries);
     // What restoreStyles stores; returns the entries still in the Journal, as read.
     QList<JournalEntry> revertStyles(const QList<EntryStyle>& previous);
-    void pushStyleStep(QUndoStack* undoStack, const RedactionStyle& style, const QList<EntryStyle>& previous);
+    // A step whose undo reverts the entries to the styles in previous and whose redo applies style to
+    // entries again; undoApplies swaps the two.
+    void pushStyleStep(QUndoStack* undoStack, const RedactionStyle& style, const QList<EntryStyle>& previous,
+                       const QList<JournalEntry>& entries, bool undoApplies);
     // The body of a render job: the original's bytes unchanged when nothing is covered, otherwise
     // the covered image as PNG. Reads, decodes, renders and encodes off the GUI thread.
     QFuture<std::optional<QByteArray>> renderCleanImage(const JournalEntry& entry,
