@@ -226,60 +226,38 @@ void Journal::restore(const QList<JournalEntry>& entries)
 std::optional<JournalEntry> Journal::updateFindings(const QList<Finding>& findings, const QByteArray& png,
                                                     const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
+    if (indexOf(id) < 0)
         return std::nullopt;
     writeProtected(png, cleanImageURL(id));
-    changeInPlace([&](QList<JournalEntry>& entries) {
-        JournalEntry& entry = entries[index];
+    return editEntry(id, [&](JournalEntry& entry) {
         entry.findings = findings;
         entry.disabledFindingIDs = QSet<QUuid>();
         entry.revision = entry.revisionValue() + 1;
     });
-    save();
-    return m_entries.at(index);
 }
 
 std::optional<JournalEntry> Journal::storeCleanImage(const QByteArray& png, const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
+    if (indexOf(id) < 0)
         return std::nullopt;
     // The file comes first: whoever sees the new revision must find the new image.
     writeProtected(png, cleanImageURL(id));
-    changeInPlace([&](QList<JournalEntry>& entries) {
-        JournalEntry& entry = entries[index];
-        entry.revision = entry.revisionValue() + 1;
-    });
-    save();
-    return m_entries.at(index);
+    return editEntry(id, [](JournalEntry& entry) { entry.revision = entry.revisionValue() + 1; });
 }
 
 void Journal::setDisabledFindingIDs(const std::optional<QSet<QUuid>>& ids, const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return;
-    changeInPlace([&](QList<JournalEntry>& entries) { entries[index].disabledFindingIDs = ids; });
-    save();
+    editEntry(id, [&](JournalEntry& entry) { entry.disabledFindingIDs = ids; });
 }
 
 void Journal::setStyle(const std::optional<RedactionStyle>& style, const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return;
-    changeInPlace([&](QList<JournalEntry>& entries) { entries[index].style = style; });
-    save();
+    editEntry(id, [&](JournalEntry& entry) { entry.style = style; });
 }
 
 void Journal::setCleanCopyPath(const std::optional<QString>& path, const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return;
-    changeInPlace([&](QList<JournalEntry>& entries) { entries[index].cleanCopyPath = path; });
-    save();
+    editEntry(id, [&](JournalEntry& entry) { entry.cleanCopyPath = path; });
 }
 
 Journal::ReconcileResult Journal::reconcile()
@@ -384,6 +362,17 @@ void Journal::changeInPlace(const std::function<void(QList<JournalEntry>&)>& edi
 {
     edit(m_entries);
     Q_EMIT entriesChanged();
+}
+
+std::optional<JournalEntry> Journal::editEntry(const QUuid& id,
+                                               const std::function<void(JournalEntry&)>& change)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    changeInPlace([&](QList<JournalEntry>& entries) { change(entries[index]); });
+    save();
+    return m_entries.at(index);
 }
 
 qsizetype Journal::indexOf(const QUuid& id) const

@@ -112,6 +112,8 @@ private:
     // Moves an index.json that could not be read out of the way before it would be overwritten.
     bool setAsideUnreadableIndex();
     void changeInPlace(const std::function<void(QList<JournalEntry>&)>& edit);
+    // Changes the entry with the id, announces the change and saves; nothing when no entry has it.
+    std::optional<JournalEntry> editEntry(const QUuid& id, const std::function<void(JournalEntry&)>& change);
     qsizetype indexOf(const QUuid& id) const;
 
     QString m_directory;
