@@ -626,43 +626,47 @@ QFuture<ImportResult> ShieldEngine::importImages(const QStringList& paths)
 
 void ShieldEngine::importNext(const std::shared_ptr<ImportJob>& job)
 {
-    // Files that cannot be read are settled here at once; the first readable one is redacted
-    // off the GUI thread and the batch goes on from its continuation.
-    while (job->next < job->paths.size()) {
-        const QString path = job->paths.at(job->next++);
-        const QString name = QFileInfo(path).fileName();
-        const std::optional<QByteArray> bytes = readWholeFile(path);
-        std::optional<QImage> image = bytes ? Redactor::decodeImage(*bytes) : std::nullopt;
-        if (!image) {
-            job->result.unreadable.append(name);
-            continue;
-        }
-        // The scanner is read per file: a rule changed during the batch applies to later files.
-        Redactor::redactAsync(*image, m_scanner, job->style, m_recognizer)
-            .then(
-                this, [this, job, path, name, image = *image](const std::optional<RedactionResult>& result) {
-                    if (!result) {
-                        job->result.unreadable.append(name);
-                    } else {
-                        const QByteArray cleanPng =
-                            result->redactedImage ? Redactor::pngData(*result->redactedImage) : QByteArray();
-                        const QByteArray originalPng =
-                            cleanPng.isEmpty() ? QByteArray() : Redactor::pngData(image);
-                        if (cleanPng.isEmpty() || originalPng.isEmpty()) {
-                            job->result.nothingFound.append(name);
-                        } else {
-                            const JournalEntry entry =
-                                makeEntry(CaptureSource::imported, name, path, *result, job->style);
-                            writeEntryFiles(entry.id, originalPng, cleanPng);
-                            insertEntry(entry);
-                            job->result.entries.append(entry);
-                        }
-                    }
-                    importNext(job);
-                });
+    if (job->next >= job->paths.size()) {
+        finishImport(job);
         return;
     }
-    finishImport(job);
+    const QString path = job->paths.at(job->next++);
+    const QString name = QFileInfo(path).fileName();
+    // Read, decoded and redacted off the GUI thread, one file at a time; the batch goes on from
+    // the continuation. The scanner is read per file: a rule changed during the batch applies to
+    // later files.
+    QtConcurrent::run(&Redactor::pool(),
+                      [path, scanner = m_scanner, style = job->style,
+                       recognizer = m_recognizer]() -> std::optional<std::pair<QImage, RedactionResult>> {
+                          const std::optional<QByteArray> bytes = readWholeFile(path);
+                          std::optional<QImage> image = bytes ? Redactor::decodeImage(*bytes) : std::nullopt;
+                          if (!image || !recognizer)
+                              return std::nullopt;
+                          std::optional<RedactionResult> result =
+                              Redactor::redact(*image, scanner, style, *recognizer);
+                          if (!result)
+                              return std::nullopt;
+                          return std::pair{std::move(*image), std::move(*result)};
+                      })
+        .then(this, [this, job, path, name](const std::optional<std::pair<QImage, RedactionResult>>& done) {
+            if (!done) {
+                job->result.unreadable.append(name);
+            } else {
+                const auto& [image, result] = *done;
+                const QByteArray cleanPng =
+                    result.redactedImage ? Redactor::pngData(*result.redactedImage) : QByteArray();
+                const QByteArray originalPng = cleanPng.isEmpty() ? QByteArray() : Redactor::pngData(image);
+                if (cleanPng.isEmpty() || originalPng.isEmpty()) {
+                    job->result.nothingFound.append(name);
+                } else {
+                    const JournalEntry entry = makeEntry(CaptureSource::imported, name, path, result, job->style);
+                    writeEntryFiles(entry.id, originalPng, cleanPng);
+                    insertEntry(entry);
+                    job->result.entries.append(entry);
+                }
+            }
+            importNext(job);
+        });
 }
 
 void ShieldEngine::finishImport(const std::shared_ptr<ImportJob>& job)
