@@ -12,6 +12,22 @@ namespace {
 
 const QString entryName = QStringLiteral("com.quenby.Kelvane.desktop");
 
+// The application's autostart entry under a configuration folder.
+QString autostartEntry(const QString& configDir)
+{
+    return configDir + QStringLiteral("/autostart/") + entryName;
+}
+
+// The first system-wide entry that exists; empty when there is none.
+QString systemEntry(const QStringList& configDirs)
+{
+    for (const QString& dir : configDirs) {
+        if (const QString path = autostartEntry(dir); QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
 // Characters that oblige an Exec= argument to be quoted.
 bool isReserved(QChar c)
 {
@@ -187,7 +203,7 @@ XdgAutostartLoginItem::XdgAutostartLoginItem(QString configHome, QStringList con
 
 QString XdgAutostartLoginItem::entryPath() const
 {
-    return m_configHome + QStringLiteral("/autostart/") + entryName;
+    return autostartEntry(m_configHome);
 }
 
 bool XdgAutostartLoginItem::isEnabled() const
@@ -195,12 +211,8 @@ bool XdgAutostartLoginItem::isEnabled() const
     // The user's entry, hidden or not, overrides a system-wide entry of the same name.
     if (QFileInfo::exists(entryPath()))
         return entryIsEnabled(entryPath());
-    for (const QString& dir : m_configDirs) {
-        const QString path = dir + QStringLiteral("/autostart/") + entryName;
-        if (QFileInfo::exists(path))
-            return entryIsEnabled(path);
-    }
-    return false;
+    const QString path = systemEntry(m_configDirs);
+    return !path.isEmpty() && entryIsEnabled(path);
 }
 
 bool XdgAutostartLoginItem::registerItem(QString* error)
@@ -223,13 +235,11 @@ bool XdgAutostartLoginItem::registerItem(QString* error)
 
 bool XdgAutostartLoginItem::unregisterItem(QString* error)
 {
-    for (const QString& dir : m_configDirs) {
-        if (QFileInfo::exists(dir + QStringLiteral("/autostart/") + entryName)) {
-            // Removing the user's entry would let the system-wide one start the application.
-            return writeFile(entryPath(),
-                             QStringLiteral("[Desktop Entry]\nType=Application\nName=Kelvane\nHidden=true\n"),
-                             error);
-        }
+    if (!systemEntry(m_configDirs).isEmpty()) {
+        // Removing the user's entry would let the system-wide one start the application.
+        return writeFile(entryPath(),
+                         QStringLiteral("[Desktop Entry]\nType=Application\nName=Kelvane\nHidden=true\n"),
+                         error);
     }
     QFile file(entryPath());
     if (!file.exists() || file.remove())
