@@ -433,27 +433,25 @@ void ShieldEngine::processFile(const QString& path)
     // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
     // the GUI thread. The scan counts as active from here on.
     changeActiveScans(+1);
-    QtConcurrent::run(&Redactor::pool(),
-                      [path]() -> std::optional<Capture> {
-                          std::optional<QByteArray> bytes = readWholeFile(path);
-                          if (!bytes)
-                              return std::nullopt;
-                          std::optional<QImage> image = Redactor::decodeImage(*bytes);
-                          if (!image)
-                              return std::nullopt;
-                          Capture capture;
-                          capture.image = std::move(*image);
-                          capture.originalData = std::move(*bytes);
-                          capture.source = CaptureSource::file;
-                          capture.displayName = QFileInfo(path).fileName();
-                          capture.filePath = path;
-                          return capture;
-                      })
-        .then(this, [this](std::optional<Capture> capture) {
-            if (capture)
-                process(std::move(*capture));
-            changeActiveScans(-1);
-        });
+    QtConcurrent::run(&Redactor::pool(), [path]() -> std::optional<Capture> {
+        std::optional<QByteArray> bytes = readWholeFile(path);
+        if (!bytes)
+            return std::nullopt;
+        std::optional<QImage> image = Redactor::decodeImage(*bytes);
+        if (!image)
+            return std::nullopt;
+        Capture capture;
+        capture.image = std::move(*image);
+        capture.originalData = std::move(*bytes);
+        capture.source = CaptureSource::file;
+        capture.displayName = QFileInfo(path).fileName();
+        capture.filePath = path;
+        return capture;
+    }).then(this, [this](std::optional<Capture> capture) {
+        if (capture)
+            process(std::move(*capture));
+        changeActiveScans(-1);
+    });
 }
 
 void ShieldEngine::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount)
@@ -659,7 +657,8 @@ void ShieldEngine::importNext(const std::shared_ptr<ImportJob>& job)
                 if (cleanPng.isEmpty() || originalPng.isEmpty()) {
                     job->result.nothingFound.append(name);
                 } else {
-                    const JournalEntry entry = makeEntry(CaptureSource::imported, name, path, result, job->style);
+                    const JournalEntry entry =
+                        makeEntry(CaptureSource::imported, name, path, result, job->style);
                     writeEntryFiles(entry.id, originalPng, cleanPng);
                     insertEntry(entry);
                     job->result.entries.append(entry);
