@@ -7,7 +7,7 @@ function(kelvane_add_test)
     cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;LAUNCHER" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
     target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Test)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Gui Qt6::Test)
     target_compile_definitions(${T_NAME} PRIVATE
         KELVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
         KELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")

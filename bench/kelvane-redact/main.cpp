@@ -6,11 +6,12 @@
 // DIR/NAME.png. The recognizer's engines are started before the first image, as in the running
 // application, so "ms" is the time of a redaction alone.
 
-#include "detection/RedactionStyle.h"
+#include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
-#include "detection/SecretRule.h"
-#include "detection/SecretScanner.h"
-#include "detection/TesseractRecognizer.h"
+#include "detection/covers/RedactionStyle.h"
+#include "detection/recognition/TesseractRecognizer.h"
+#include "detection/rules/SecretRule.h"
+#include "detection/rules/SecretScanner.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).completeBaseName();
         QString error;
-        const std::optional<QImage> image = Redactor::decodeImageFile(path, &error);
+        const std::optional<QImage> image = ImageCodec::decodeFile(path, &error);
         std::optional<RedactionResult> result;
         if (image)
             result = Redactor::redact(*image, scanner, RedactionStyle::defaultStyle(), recognizer, &error);
@@ -81,7 +82,7 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         if (!outDir.isEmpty()) {
             QFile file(QDir(outDir).filePath(name + ".png"));
-            const QByteArray png = Redactor::pngData(result->redactedImage.value_or(*image));
+            const QByteArray png = ImageCodec::encodePng(result->redactedImage.value_or(*image));
             if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
                 std::fprintf(stderr, "kelvane-redact: cannot write %s\n", qPrintable(file.fileName()));
                 status = 1;

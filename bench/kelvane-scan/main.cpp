@@ -5,8 +5,8 @@
 //   kelvane-scan --each     every input line scanned on its own; one JSON object per input line
 //   kelvane-scan --bench    median time of scanning a generated screen of about 100 lines
 
-#include "detection/SecretRule.h"
-#include "detection/SecretScanner.h"
+#include "detection/rules/SecretRule.h"
+#include "detection/rules/SecretScanner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,10 +2,9 @@
 
 #include <QFontMetricsF>
 
-#include <optional>
-
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 struct CorpusScenes::Theme

@@ -1,8 +1,9 @@
 // Prints the lines the recognizer reads in each image, one JSON object per image, for looking into
 // what the benchmark missed:  ocr-lines [--boxes] IMAGE...
 
+#include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
-#include "detection/TextRecognizer.h"
+#include "detection/recognition/TextRecognizer.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
     const bool withBoxes = paths.removeAll(QStringLiteral("--boxes")) > 0;
     for (const QString& path : paths) {
         QString error;
-        const std::optional<QImage> image = Redactor::decodeImageFile(path, &error);
+        const std::optional<QImage> image = ImageCodec::decodeFile(path, &error);
         QJsonObject out{{"file", QFileInfo(path).fileName()}};
         if (!image) {
             out["error"] = error;

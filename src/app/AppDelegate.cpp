@@ -42,7 +42,7 @@ AppDelegate::AppDelegate(QDBusConnection systemBus, std::function<void()> termin
 #endif
 }
 
-void AppDelegate::applicationDidFinishLaunching()
+void AppDelegate::startWatchingPowerOff()
 {
     // QtDBus delivers the signal only when it comes from the current owner of org.freedesktop.login1.
     m_systemBus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
@@ -56,7 +56,7 @@ void AppDelegate::prepareForShutdown(bool start)
         allowTermination();
 }
 
-AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()
+AppDelegate::TerminateReply AppDelegate::shouldTerminate()
 {
     if (terminationAllowed() || isSystemQuitEvent())
         return TerminateReply::terminateNow;
@@ -96,7 +96,7 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
 void AppDelegate::answerQuitRequest(QuitOrigin origin)
 {
     m_currentQuit = origin;
-    const TerminateReply reply = applicationShouldTerminate();
+    const TerminateReply reply = shouldTerminate();
     m_currentQuit.reset();
     if (reply == TerminateReply::terminateNow)
         m_terminate();

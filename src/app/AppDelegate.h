@@ -5,11 +5,10 @@
 // application's titled windows. The process ends when termination was allowed first (the panel's
 // Quit, a relaunch, the system announcing a power-off), or when the system itself ends it: the
 // session manager ending the session, or SIGTERM/SIGINT/SIGHUP (what logind and a terminal send).
-// The permission itself is the application-wide flag of platform/TerminationAllowed.h, which the
-// updater sets too.
+// The permission itself is the application-wide flag of app/TerminationAllowed.h.
 
+#include "app/TerminationAllowed.h"
 #include "app/UnixSignalWatcher.h"
-#include "platform/TerminationAllowed.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -30,11 +29,11 @@ public:
                          std::function<void()> terminate = {}, QObject* parent = nullptr);
 
     // Starts listening for logind's power-off notice, for the rest of the process.
-    void applicationDidFinishLaunching();
+    void startWatchingPowerOff();
 
     // terminateNow when termination is allowed or the request comes from the system; otherwise
     // closes every visible titled window and answers terminateCancel.
-    TerminateReply applicationShouldTerminate();
+    TerminateReply shouldTerminate();
 
     // Whether the quit request being answered comes from the system ending the session.
     bool isSystemQuitEvent() const;

@@ -2,13 +2,14 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <vector>
 
 namespace {

@@ -5,6 +5,8 @@
 #include "app/SingleInstance.h"
 #include "engine/ShieldEngine.h"
 #include "stores/AppLanguage.h"
+#include "stores/Preferences.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -27,12 +29,14 @@ bool KelvaneApp::init()
     LaunchLanguage::install(rawValue(appLanguageAtLaunch()));
 
     m_engine = std::make_unique<ShieldEngine>();
+    // The stores keep the chosen appearance; the palettes that show it are the interface's.
+    m_engine->preferences().setAppearanceApplier(&Theme::apply);
     // The desktop's own alert sound, for what the engine signals only that way.
     connect(m_engine.get(), &ShieldEngine::beepRequested, this, [] { QApplication::beep(); });
     m_engine->start();
 
     QTimer::singleShot(0, m_delegate.get(),
-                       [delegate = m_delegate.get()] { delegate->applicationDidFinishLaunching(); });
+                       [delegate = m_delegate.get()] { delegate->startWatchingPowerOff(); });
     return true;
 }
 

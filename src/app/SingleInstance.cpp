@@ -10,11 +10,12 @@
 #include <QThread>
 #include <QVariantMap>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Kelvane's entry point: everything it starts lives in the app library.
 
 #include "app/KelvaneApp.h"
-#include "platform/QtPasteboard.h"
+#include "platform/QtClipboard.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     // In a Wayland session with XWayland, run on X so that other applications' copies reach the
     // clipboard guard.
-    QtPasteboard::preferWatchablePlatform();
+    QtClipboard::preferWatchablePlatform();
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("com.quenby.Kelvane"));

@@ -1,6 +1,6 @@
 #include "detection/Finding.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 
 #include <QJsonArray>
 

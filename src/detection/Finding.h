@@ -3,7 +3,8 @@
 // One secret found in an image: which rule found it and the area to cover, in pixels of the decoded
 // image (top-left origin). Stored inside journal entries as JSON.
 
-#include "detection/RuleCategory.h"
+#include "core/RuleCategory.h"
+#include "detection/covers/RedactionMark.h"
 
 #include <QJsonObject>
 #include <QRectF>
@@ -20,6 +21,9 @@ struct Finding
     QString title;
     RuleCategory category = RuleCategory::custom;
     QRectF rect;
+
+    // What the renderer covers for this finding: its rectangle, title and category.
+    RedactionMark mark() const { return {rect, title, category}; }
 
     // A finding with a fresh random id.
     static Finding make(QString ruleID, QString title, RuleCategory category, QRectF rect);

@@ -1,6 +1,7 @@
 #include "detection/Redactor.h"
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
+#include "detection/covers/CoverRenderer.h"
 
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
@@ -76,7 +77,7 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
         QList<RedactionMark> marks;
         marks.reserve(result.findings.size());
         for (const Finding& finding : std::as_const(result.findings))
-            marks.append(RedactionMark::fromFinding(finding));
+            marks.append(finding.mark());
         result.redactedImage = render(image, marks, style);
     }
 
@@ -94,6 +95,12 @@ QFuture<std::optional<RedactionResult>> redactAsync(QImage image, SecretScanner 
                                      return std::nullopt;
                                  return redact(image, scanner, style, *recognizer);
                              });
+}
+
+std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& marks,
+                             const RedactionStyle& style)
+{
+    return CoverRenderer::render(image, marks, style);
 }
 
 QThreadPool& pool()

@@ -3,12 +3,12 @@
 // The stateless detection and drawing operations: from an image to findings and a covered image.
 // Everything here may run on any thread, several calls at once.
 
-#include "detection/OCRLine.h"
-#include "detection/RedactionMark.h"
 #include "detection/RedactionResult.h"
-#include "detection/RedactionStyle.h"
-#include "detection/SecretScanner.h"
-#include "detection/TextRecognizer.h"
+#include "detection/covers/RedactionMark.h"
+#include "detection/covers/RedactionStyle.h"
+#include "detection/recognition/OCRLine.h"
+#include "detection/recognition/TextRecognizer.h"
+#include "detection/rules/SecretScanner.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -38,13 +38,7 @@ std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer&
 // covered in `style`, in list order. std::nullopt when the bitmap cannot be made.
 std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& marks,
                              const RedactionStyle& style);
-// `image` as one PNG without text metadata; empty when it cannot be encoded.
-QByteArray pngData(const QImage& image);
-
-// The one decoder for every image that comes in: PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP, the first
-// image only, pixels as stored (no automatic orientation), with a bounded allocation.
-std::optional<QImage> decodeImage(const QByteArray& bytes, QString* error = nullptr);
-std::optional<QImage> decodeImageFile(const QString& path, QString* error = nullptr);
+// Decoding and PNG encoding are ImageCodec's.
 
 // The dedicated pool for redaction jobs.
 QThreadPool& pool();

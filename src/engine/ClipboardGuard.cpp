@@ -36,12 +36,11 @@ QByteArray tiffData(const QImage& image)
 
 } // namespace
 
-ClipboardGuard::ClipboardGuard(OnNewImage onNewImage, std::shared_ptr<Pasteboard> pasteboard,
+ClipboardGuard::ClipboardGuard(OnNewImage onNewImage, std::shared_ptr<Clipboard> clipboard,
                                const Clock& clock, QObject* parent)
-    : QObject(parent), m_pasteboard(std::move(pasteboard)), m_clock(clock),
-      m_onNewImage(std::move(onNewImage))
+    : QObject(parent), m_clipboard(std::move(clipboard)), m_clock(clock), m_onNewImage(std::move(onNewImage))
 {
-    m_lastChangeCount = m_pasteboard->changeCount();
+    m_lastChangeCount = m_clipboard->changeCount();
 }
 
 ClipboardGuard::~ClipboardGuard() = default;
@@ -50,7 +49,7 @@ void ClipboardGuard::start()
 {
     if (m_timer)
         return;
-    m_lastChangeCount = m_pasteboard->changeCount();
+    m_lastChangeCount = m_clipboard->changeCount();
     // The timer is our child: once the guard is gone it cannot fire.
     m_timer = new QTimer(this);
     m_timer->setInterval(pollIntervalMs);
@@ -73,7 +72,7 @@ bool ClipboardGuard::isPolling() const
 
 void ClipboardGuard::poll()
 {
-    const qint64 count = m_pasteboard->changeCount();
+    const qint64 count = m_clipboard->changeCount();
     if (count == m_lastChangeCount)
         return;
     // From here on every way out leaves this change behind: it is looked at once only.
@@ -83,18 +82,18 @@ void ClipboardGuard::poll()
     if (m_trustedUntil && m_clock.now() < *m_trustedUntil)
         return;
 
-    const QStringList types = m_pasteboard->types();
+    const QStringList types = m_clipboard->types();
     if (types.contains(fileListType) || types.contains(concealedType))
         return;
     if (types.contains(passwordManagerHintType) &&
-        m_pasteboard->data(passwordManagerHintType).trimmed() == secretHint)
+        m_clipboard->data(passwordManagerHintType).trimmed() == secretHint)
         return;
 
     QByteArray bytes;
     if (types.contains(pngType))
-        bytes = m_pasteboard->data(pngType);
+        bytes = m_clipboard->data(pngType);
     if (bytes.isEmpty() && types.contains(tiffType))
-        bytes = m_pasteboard->data(tiffType);
+        bytes = m_clipboard->data(tiffType);
     if (bytes.isEmpty() || isOwnImage(bytes))
         return;
     if (m_onNewImage)
@@ -103,7 +102,7 @@ void ClipboardGuard::poll()
 
 void ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
 {
-    Pasteboard::Items items{{pngType, png}};
+    Clipboard::Items items{{pngType, png}};
     m_ownImageDigests = {digest(png)};
     const QImage image = QImage::fromData(png);
     if (!image.isNull()) {
@@ -115,13 +114,13 @@ void ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
     }
     if (kind == ImageKind::original)
         items.append({passwordManagerHintType, secretHint});
-    m_pasteboard->write(items);
+    m_clipboard->write(items);
     markOwnWrite();
 }
 
 void ClipboardGuard::writeText(const QString& text)
 {
-    m_pasteboard->write({{QStringLiteral("text/plain"), text.toUtf8()}});
+    m_clipboard->write({{QStringLiteral("text/plain"), text.toUtf8()}});
     m_ownImageDigests.clear();
     markOwnWrite();
 }
@@ -133,12 +132,12 @@ void ClipboardGuard::trustFor(double seconds)
 
 bool ClipboardGuard::canWatch() const
 {
-    return m_pasteboard->canWatch();
+    return m_clipboard->canWatch();
 }
 
 void ClipboardGuard::markOwnWrite()
 {
-    m_ownChangeCount = m_pasteboard->changeCount();
+    m_ownChangeCount = m_clipboard->changeCount();
     m_lastChangeCount = *m_ownChangeCount;
 }
 

@@ -5,8 +5,8 @@
 // are not caught again. The clipboard has no change notification that works everywhere, so the
 // guard polls a change count.
 
-#include "detection/Clock.h"
-#include "platform/Pasteboard.h"
+#include "core/Clock.h"
+#include "platform/Clipboard.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -37,7 +37,7 @@ public:
 
     // What is on the clipboard now is never caught: only later changes are.
     explicit ClipboardGuard(OnNewImage onNewImage,
-                            std::shared_ptr<Pasteboard> pasteboard = Pasteboard::general(),
+                            std::shared_ptr<Clipboard> clipboard = Clipboard::general(),
                             const Clock& clock = Clock::system(), QObject* parent = nullptr);
     ~ClipboardGuard() override;
 
@@ -64,7 +64,7 @@ public:
     // no display); the engine reports the clipboard as unguarded then.
     bool canWatch() const;
 
-    Pasteboard& pasteboard() { return *m_pasteboard; }
+    Clipboard& clipboard() { return *m_clipboard; }
     qint64 lastChangeCount() const { return m_lastChangeCount; }
     std::optional<qint64> ownChangeCount() const { return m_ownChangeCount; }
 
@@ -72,7 +72,7 @@ private:
     void markOwnWrite();
     bool isOwnImage(const QByteArray& bytes) const;
 
-    std::shared_ptr<Pasteboard> m_pasteboard;
+    std::shared_ptr<Clipboard> m_clipboard;
     const Clock& m_clock;
     QTimer* m_timer = nullptr;
     qint64 m_lastChangeCount = 0;

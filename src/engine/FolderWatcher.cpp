@@ -1,6 +1,7 @@
 #include "engine/FolderWatcher.h"
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
+#include "detection/ImageCodec.h"
 #include "platform/FileEventSource.h"
 #include "platform/InotifyFileEventSource.h"
 
@@ -9,8 +10,9 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
+
+#include <optional>
 
 namespace {
 
@@ -64,10 +66,7 @@ FolderWatcher::~FolderWatcher()
 
 const QSet<QString>& FolderWatcher::imageExtensions()
 {
-    static const QSet<QString> extensions{QStringLiteral("png"),  QStringLiteral("jpg"),
-                                          QStringLiteral("jpeg"), QStringLiteral("heic"),
-                                          QStringLiteral("tiff"), QStringLiteral("tif")};
-    return extensions;
+    return ImageCodec::screenshotSuffixes();
 }
 
 QString FolderWatcher::standardizedPath(const QString& path)

@@ -1,6 +1,6 @@
 #include "engine/ProtectionLevel.h"
 
-#include "detection/EnumTable.h"
+#include "core/EnumTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/SettingsPane.h"
 
-#include "detection/EnumTable.h"
+#include "core/EnumTable.h"
 
 namespace {
 

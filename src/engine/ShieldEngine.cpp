@@ -1,19 +1,20 @@
 #include "engine/ShieldEngine.h"
 
+#include "core/Graphemes.h"
+#include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
+#include "detection/rules/Regex.h"
+#include "detection/rules/RuleBuilder.h"
 #include "engine/ClipboardGuard.h"
 #include "engine/FolderWatcher.h"
 #include "engine/JournalEditCommand.h"
 #include "engine/Updater.h"
-#include "detection/Graphemes.h"
-#include "detection/Regex.h"
-#include "detection/RuleBuilder.h"
+#include "platform/Clipboard.h"
 #include "platform/DesktopScreenshotService.h"
 #include "platform/FileEventSource.h"
 #include "platform/FileManager.h"
 #include "platform/LoginItem.h"
 #include "platform/NotificationServer.h"
-#include "platform/Pasteboard.h"
 #include "platform/ScreenshotService.h"
 #include "platform/UpdateFeed.h"
 #include "platform/XdgAutostartLoginItem.h"
@@ -111,7 +112,7 @@ struct ShieldEngine::ImportJob
 ShieldEngine::ShieldEngine(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_clock(dependencies.clock ? *dependencies.clock : Clock::system()),
       m_recognizer(dependencies.recognizer ? std::move(dependencies.recognizer) : TextRecognizer::standard()),
-      m_pasteboard(dependencies.pasteboard ? std::move(dependencies.pasteboard) : Pasteboard::general()),
+      m_clipboard(dependencies.clipboard ? std::move(dependencies.clipboard) : Clipboard::general()),
       m_screenshotService(dependencies.screenshotService ? std::move(dependencies.screenshotService)
                                                          : std::make_shared<DesktopScreenshotService>()),
       m_loginItem(dependencies.loginItem ? std::move(dependencies.loginItem)
@@ -179,7 +180,7 @@ void ShieldEngine::start()
             if (self)
                 self->handleClipboardImage(data);
         },
-        m_pasteboard, m_clock);
+        m_clipboard, m_clock);
     m_notifier->configure();
     m_notifier->setOnAction([self](const Notifier::Action& action) {
         if (self)
@@ -196,7 +197,7 @@ void ShieldEngine::start()
     m_updater->checkIfDue();
 }
 
-// MARK: Preferences
+// Preferences
 
 void ShieldEngine::applyPreferences()
 {
@@ -271,7 +272,7 @@ void ShieldEngine::runMaintenance()
     m_journal->prune(seconds(m_preferences->retention()));
 }
 
-// MARK: Derived values and requests
+// Derived values and requests
 
 bool ShieldEngine::hasFloatingThumbnail() const
 {
@@ -280,7 +281,7 @@ bool ShieldEngine::hasFloatingThumbnail() const
 
 bool ShieldEngine::canWatchClipboard() const
 {
-    return m_clipboardGuard ? m_clipboardGuard->canWatch() : m_pasteboard->canWatch();
+    return m_clipboardGuard ? m_clipboardGuard->canWatch() : m_clipboard->canWatch();
 }
 
 ProtectionLevel ShieldEngine::protectionLevel() const
@@ -407,7 +408,7 @@ void ShieldEngine::setLaunchesAtLoginValue(bool enabled)
     Q_EMIT launchesAtLoginChanged();
 }
 
-// MARK: Capture road
+// Capture road
 
 void ShieldEngine::handleNewFile(const QUrl& file)
 {
@@ -424,7 +425,7 @@ void ShieldEngine::handleClipboardImage(const QByteArray& data)
     // Remember which clipboard content this is, so the clean copy replaces only that.
     std::optional<qint64> changeCount;
     if (m_clipboardGuard)
-        changeCount = m_clipboardGuard->pasteboard().changeCount();
+        changeCount = m_clipboardGuard->clipboard().changeCount();
     QTimer::singleShot(0, this, [this, data, changeCount] { processClipboardImage(data, changeCount); });
 }
 
@@ -437,7 +438,7 @@ void ShieldEngine::processFile(const QString& path)
         std::optional<QByteArray> bytes = readWholeFile(path);
         if (!bytes)
             return std::nullopt;
-        std::optional<QImage> image = Redactor::decodeImage(*bytes);
+        std::optional<QImage> image = ImageCodec::decode(*bytes);
         if (!image)
             return std::nullopt;
         Capture capture;
@@ -456,10 +457,10 @@ void ShieldEngine::processFile(const QString& path)
 
 void ShieldEngine::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount)
 {
-    std::optional<QImage> image = Redactor::decodeImage(data);
+    std::optional<QImage> image = ImageCodec::decode(data);
     if (!image)
         return;
-    QByteArray png = Redactor::pngData(*image);
+    QByteArray png = ImageCodec::encodePng(*image);
     if (png.isEmpty())
         return;
     Capture capture;
@@ -493,7 +494,7 @@ void ShieldEngine::finishCapture(const Capture& capture, const RedactionStyle& s
     m_stats->recordScan();
     if (!result->redactedImage)
         return;
-    const QByteArray cleanPng = Redactor::pngData(*result->redactedImage);
+    const QByteArray cleanPng = ImageCodec::encodePng(*result->redactedImage);
     if (cleanPng.isEmpty())
         return;
 
@@ -549,13 +550,13 @@ bool ShieldEngine::deliverCleanImage(const Capture& capture, const JournalEntry&
 
 bool ShieldEngine::clipboardStillHolds(const Capture& capture) const
 {
-    Pasteboard& pasteboard = m_clipboardGuard->pasteboard();
-    if (capture.clipboardChangeCount && pasteboard.changeCount() == *capture.clipboardChangeCount)
+    Clipboard& clipboard = m_clipboardGuard->clipboard();
+    if (capture.clipboardChangeCount && clipboard.changeCount() == *capture.clipboardChangeCount)
         return true;
     // A clipboard manager may have taken the content over unchanged; that still counts as the
     // captured image.
-    return pasteboard.data(ClipboardGuard::pngType) == capture.clipboardData ||
-           pasteboard.data(ClipboardGuard::tiffType) == capture.clipboardData;
+    return clipboard.data(ClipboardGuard::pngType) == capture.clipboardData ||
+           clipboard.data(ClipboardGuard::tiffType) == capture.clipboardData;
 }
 
 bool ShieldEngine::writeWatchedFile(const QString& path, const QByteArray& data)
@@ -569,9 +570,9 @@ bool ShieldEngine::writeEntryFiles(const QUuid& id, const QByteArray& originalDa
                                    const QByteArray& cleanPng)
 {
     m_journal->createEntryDirectory(id);
-    const QString originalPath = m_journal->originalImageURL(id);
+    const QString originalPath = m_journal->originalImagePath(id);
     Journal::writeProtected(originalData, originalPath);
-    Journal::writeProtected(cleanPng, m_journal->cleanImageURL(id));
+    Journal::writeProtected(cleanPng, m_journal->cleanImagePath(id));
     return readWholeFile(originalPath) == originalData;
 }
 
@@ -598,16 +599,11 @@ JournalEntry ShieldEngine::makeEntry(CaptureSource source, const QString& displa
     return entry;
 }
 
-// MARK: Import and test shot
+// Import and test shot
 
 const QStringList& ShieldEngine::supportedImageTypes()
 {
-    static const QStringList types{
-        QStringLiteral("image/png"),  QStringLiteral("image/jpeg"), QStringLiteral("image/heic"),
-        QStringLiteral("image/tiff"), QStringLiteral("image/gif"),  QStringLiteral("image/bmp"),
-        QStringLiteral("image/webp"),
-    };
-    return types;
+    return ImageCodec::supportedMimeTypes();
 }
 
 QFuture<ImportResult> ShieldEngine::importImages(const QStringList& paths)
@@ -637,7 +633,7 @@ void ShieldEngine::importNext(const std::shared_ptr<ImportJob>& job)
                       [path, scanner = m_scanner, style = job->style,
                        recognizer = m_recognizer]() -> std::optional<std::pair<QImage, RedactionResult>> {
                           const std::optional<QByteArray> bytes = readWholeFile(path);
-                          std::optional<QImage> image = bytes ? Redactor::decodeImage(*bytes) : std::nullopt;
+                          std::optional<QImage> image = bytes ? ImageCodec::decode(*bytes) : std::nullopt;
                           if (!image || !recognizer)
                               return std::nullopt;
                           std::optional<RedactionResult> result =
@@ -652,8 +648,9 @@ void ShieldEngine::importNext(const std::shared_ptr<ImportJob>& job)
             } else {
                 const auto& [image, result] = *done;
                 const QByteArray cleanPng =
-                    result.redactedImage ? Redactor::pngData(*result.redactedImage) : QByteArray();
-                const QByteArray originalPng = cleanPng.isEmpty() ? QByteArray() : Redactor::pngData(image);
+                    result.redactedImage ? ImageCodec::encodePng(*result.redactedImage) : QByteArray();
+                const QByteArray originalPng =
+                    cleanPng.isEmpty() ? QByteArray() : ImageCodec::encodePng(image);
                 if (cleanPng.isEmpty() || originalPng.isEmpty()) {
                     job->result.nothingFound.append(name);
                 } else {
@@ -687,8 +684,9 @@ QFuture<std::optional<TestShotResult>> ShieldEngine::runTestShot(const QImage& i
                   TestShotResult answer{std::nullopt, *result};
                   if (!result->redactedImage)
                       return answer;
-                  const QByteArray cleanPng = Redactor::pngData(*result->redactedImage);
-                  const QByteArray originalPng = cleanPng.isEmpty() ? QByteArray() : Redactor::pngData(image);
+                  const QByteArray cleanPng = ImageCodec::encodePng(*result->redactedImage);
+                  const QByteArray originalPng =
+                      cleanPng.isEmpty() ? QByteArray() : ImageCodec::encodePng(image);
                   if (cleanPng.isEmpty() || originalPng.isEmpty())
                       return answer;
                   JournalEntry entry =
@@ -702,7 +700,7 @@ QFuture<std::optional<TestShotResult>> ShieldEngine::runTestShot(const QImage& i
               });
 }
 
-// MARK: System state and clipboard
+// System state and clipboard
 
 void ShieldEngine::refreshSystemState()
 {
@@ -742,7 +740,7 @@ void ShieldEngine::trustClipboard(double seconds)
         m_clipboardGuard->trustFor(seconds);
 }
 
-// MARK: Journal edits
+// Journal edits
 
 QString ShieldEngine::restoreOriginalActionName()
 {
@@ -912,7 +910,7 @@ void ShieldEngine::pushDeletionStep(QUndoStack* undoStack, const QList<JournalEn
         undoStack->push(new JournalEditCommand(actionName, remove, restore));
 }
 
-// MARK: Copy steps of restore and black-out
+// Copy steps of restore and black-out
 
 void ShieldEngine::copyRestoredImage(const JournalEntry& entry, bool copyToClipboard)
 {
@@ -933,16 +931,16 @@ void ShieldEngine::recopyCleanImage(const JournalEntry& entry, bool copyToClipbo
 
 void ShieldEngine::copyJournalImage(const JournalEntry& entry, bool isOriginal)
 {
-    std::optional<QByteArray> bytes = readWholeFile(m_journal->cleanImageURL(entry.id));
+    std::optional<QByteArray> bytes = readWholeFile(m_journal->cleanImagePath(entry.id));
     if (!bytes || !m_clipboardGuard)
         return;
     // With every finding shown, clean.png is a byte copy of the original, which for a screenshot
     // may be JPEG or HEIC; the clipboard offers it as PNG, so it must be PNG.
     if (!isPngData(*bytes)) {
-        const std::optional<QImage> image = Redactor::decodeImage(*bytes);
+        const std::optional<QImage> image = ImageCodec::decode(*bytes);
         if (!image)
             return;
-        *bytes = Redactor::pngData(*image);
+        *bytes = ImageCodec::encodePng(*image);
         if (bytes->isEmpty())
             return;
     }
@@ -950,7 +948,7 @@ void ShieldEngine::copyJournalImage(const JournalEntry& entry, bool isOriginal)
                                                     : ClipboardGuard::ImageKind::clean);
 }
 
-// MARK: Re-rendering
+// Re-rendering
 
 QFuture<std::optional<JournalEntry>> ShieldEngine::rerender(const JournalEntry& entry,
                                                             const QSet<QUuid>& disabled)
@@ -965,7 +963,7 @@ QFuture<std::optional<JournalEntry>> ShieldEngine::rerender(const JournalEntry& 
     QList<RedactionMark> marks;
     for (const Finding& finding : stored.findings) {
         if (!disabled.contains(finding.id))
-            marks.append(RedactionMark::fromFinding(finding));
+            marks.append(finding.mark());
     }
     const QUuid id = entry.id;
     return renderCleanImage(stored, marks, stored.effectiveStyle())
@@ -1005,7 +1003,7 @@ QFuture<std::optional<QByteArray>> ShieldEngine::renderCleanImage(const JournalE
                                                                   const QList<RedactionMark>& marks,
                                                                   const RedactionStyle& style) const
 {
-    const QString path = m_journal->originalImageURL(entry.id);
+    const QString path = m_journal->originalImagePath(entry.id);
     return QtConcurrent::run(&Redactor::pool(), [path, marks, style]() -> std::optional<QByteArray> {
         std::optional<QByteArray> bytes = readWholeFile(path);
         if (!bytes)
@@ -1013,13 +1011,13 @@ QFuture<std::optional<QByteArray>> ShieldEngine::renderCleanImage(const JournalE
         // Nothing to cover: the original's own bytes, in whatever format it came.
         if (marks.isEmpty())
             return bytes;
-        const std::optional<QImage> image = Redactor::decodeImage(*bytes);
+        const std::optional<QImage> image = ImageCodec::decode(*bytes);
         if (!image)
             return std::nullopt;
         const std::optional<QImage> covered = Redactor::render(*image, marks, style);
         if (!covered)
             return std::nullopt;
-        QByteArray png = Redactor::pngData(*covered);
+        QByteArray png = ImageCodec::encodePng(*covered);
         if (png.isEmpty())
             return std::nullopt;
         return png;
@@ -1059,7 +1057,7 @@ void ShieldEngine::writeCleanFile(const QByteArray& data, const JournalEntry& en
         writeWatchedFile(*target, data);
 }
 
-// MARK: Styles
+// Styles
 
 void ShieldEngine::applyStyle(const RedactionStyle& style, const QList<JournalEntry>& entries,
                               QUndoStack* undoStack)
@@ -1149,7 +1147,7 @@ QList<JournalEntry> ShieldEngine::revertStyles(const QList<EntryStyle>& previous
     return restored;
 }
 
-// MARK: Rules from text, rescan, reconcile, reveal
+// Rules from text, rescan, reconcile, reveal
 
 bool ShieldEngine::addBlackOutRule(const QString& text)
 {
@@ -1194,8 +1192,8 @@ QFuture<std::optional<JournalEntry>> ShieldEngine::rescan(const JournalEntry& en
 {
     const JournalEntry stored = storedCopy(entry);
     const QUuid id = stored.id;
-    std::optional<QByteArray> original = readWholeFile(m_journal->originalImageURL(id));
-    std::optional<QImage> image = original ? Redactor::decodeImage(*original) : std::nullopt;
+    std::optional<QByteArray> original = readWholeFile(m_journal->originalImagePath(id));
+    std::optional<QImage> image = original ? ImageCodec::decode(*original) : std::nullopt;
     if (!image)
         return QtFuture::makeReadyFuture(std::optional<JournalEntry>());
     // A scanner of its own: the engine's follows a new rule only on a later turn.
@@ -1207,7 +1205,7 @@ QFuture<std::optional<JournalEntry>> ShieldEngine::rescan(const JournalEntry& en
                   if (!result)
                       return std::nullopt;
                   QByteArray clean =
-                      result->redactedImage ? Redactor::pngData(*result->redactedImage) : QByteArray();
+                      result->redactedImage ? ImageCodec::encodePng(*result->redactedImage) : QByteArray();
                   if (clean.isEmpty())
                       clean = original;
                   // A render still running was made from the findings replaced here; its image must not
@@ -1230,15 +1228,15 @@ qsizetype ShieldEngine::reconcileJournal()
     return result.removedCount;
 }
 
-void ShieldEngine::revealInFinder(const JournalEntry& entry)
+void ShieldEngine::revealInFileManager(const JournalEntry& entry)
 {
     if (entry.filePath && QFileInfo::exists(*entry.filePath))
         m_fileManager->showItem(*entry.filePath);
     else
-        m_fileManager->showItem(m_journal->cleanImageURL(entry.id));
+        m_fileManager->showItem(m_journal->cleanImagePath(entry.id));
 }
 
-// MARK: Notification actions
+// Notification actions
 
 void ShieldEngine::handleNotificationAction(const Notifier::Action& action)
 {

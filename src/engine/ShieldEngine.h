@@ -18,10 +18,10 @@
 // on the redaction pool and comes back through continuations whose context is the engine, so
 // nothing runs on a destroyed engine.
 
-#include "detection/Clock.h"
-#include "detection/RedactionStyle.h"
-#include "detection/SecretScanner.h"
-#include "detection/TextRecognizer.h"
+#include "core/Clock.h"
+#include "detection/covers/RedactionStyle.h"
+#include "detection/recognition/TextRecognizer.h"
+#include "detection/rules/SecretScanner.h"
 #include "engine/AppWindow.h"
 #include "engine/ImportResult.h"
 #include "engine/Notifier.h"
@@ -35,10 +35,10 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QHash>
-#include <QList>
-#include <QSet>
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -56,7 +56,7 @@ class FolderWatcher;
 class Journal;
 class LoginItem;
 class NotificationServer;
-class Pasteboard;
+class Clipboard;
 class Preferences;
 class QUndoStack;
 class ScreenshotService;
@@ -106,7 +106,7 @@ public:
         const Clock* clock = nullptr;
         // Makes the folder watcher's event source when start() creates the watcher.
         std::function<std::unique_ptr<FileEventSource>()> fileEventSource;
-        std::shared_ptr<Pasteboard> pasteboard;
+        std::shared_ptr<Clipboard> clipboard;
         std::shared_ptr<NotificationServer> notificationServer;
         std::shared_ptr<ScreenshotService> screenshotService;
         std::shared_ptr<LoginItem> loginItem;
@@ -294,7 +294,7 @@ public:
     qsizetype reconcileJournal();
     // Shows the entry's screenshot or imported file in the file manager, or its clean image in the
     // Journal folder when that file is gone or there is none.
-    void revealInFinder(const JournalEntry& entry);
+    void revealInFileManager(const JournalEntry& entry);
 
     // Entries with a render job whose result is still wanted.
     qsizetype renderTaskCount() const { return m_renderTasks.size(); }
@@ -412,7 +412,7 @@ private:
 
     const Clock& m_clock;
     std::shared_ptr<TextRecognizer> m_recognizer;
-    std::shared_ptr<Pasteboard> m_pasteboard;
+    std::shared_ptr<Clipboard> m_clipboard;
     std::shared_ptr<ScreenshotService> m_screenshotService;
     std::shared_ptr<LoginItem> m_loginItem;
     std::shared_ptr<FileManager> m_fileManager;

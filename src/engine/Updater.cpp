@@ -1,7 +1,6 @@
 #include "engine/Updater.h"
 
-#include "detection/Json.h"
-#include "platform/TerminationAllowed.h"
+#include "core/Json.h"
 
 #include <QGuiApplication>
 
@@ -59,11 +58,6 @@ std::optional<QDateTime> Updater::lastCheckDate() const
 void Updater::userDidAttend()
 {
     setUpdateAvailable(false);
-}
-
-void Updater::willRelaunchApplication()
-{
-    allowTermination();
 }
 
 void Updater::setIsInImmediateFocus(std::function<bool()> isInImmediateFocus)

@@ -5,7 +5,7 @@
 // updateAvailable that an update is waiting. The check only reads a small feed over HTTPS; it never
 // downloads or runs anything. It is the application's only network traffic.
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
 #include "platform/UpdateFeed.h"
 #include "stores/SettingsFile.h"
 
@@ -58,8 +58,6 @@ public:
     std::optional<FeedRelease> availableUpdate() const { return m_availableUpdate; }
     // The user has looked at the waiting update (opened its page or dismissed it).
     void userDidAttend();
-    // An update is about to relaunch the application: the quit request that follows ends it at once.
-    void willRelaunchApplication();
 
     // The version checks compare against; the build's own unless a test sets another.
     QVersionNumber currentVersion() const { return m_currentVersion; }

@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QSettings>
 #include <QTextStream>
-#include <QFuture>
 
 #include <libintl.h>
+
 #include <optional>
 
 namespace {

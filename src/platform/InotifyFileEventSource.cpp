@@ -1,6 +1,6 @@
 #include "platform/InotifyFileEventSource.h"
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,12 +8,13 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 namespace {
 

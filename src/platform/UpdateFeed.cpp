@@ -1,6 +1,6 @@
 #include "platform/UpdateFeed.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 #include "platform/HttpsUpdateFeed.h"
 
 std::optional<FeedRelease> UpdateFeed::parse(const QByteArray& document)

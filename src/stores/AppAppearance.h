@@ -1,11 +1,9 @@
 #pragma once
 
 // The application's own appearance: follow the desktop, or always light, or always dark. The raw
-// value is stored under "appearance". Qt 6.4 cannot ask the platform for a colour scheme, so light
-// and dark are palettes of our own, set as the application palette.
+// value is stored under "appearance"; the palettes that show it are interface code (ui/theme).
 
 #include <QList>
-#include <QPalette>
 #include <QString>
 
 #include <optional>
@@ -22,9 +20,3 @@ QString rawValue(AppAppearance appearance);
 std::optional<AppAppearance> appAppearanceFromRawValue(const QString& raw);
 // Localized: "System", "Light", "Dark".
 QString title(AppAppearance appearance);
-
-// The palette the appearance sets; nothing for `system`, which keeps the desktop's palette.
-std::optional<QPalette> palette(AppAppearance appearance);
-// Sets the application palette: the appearance's own, or back to the desktop's for `system`.
-// Does nothing before the QGuiApplication exists.
-void apply(AppAppearance appearance);

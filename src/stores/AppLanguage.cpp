@@ -1,6 +1,6 @@
 #include "stores/AppLanguage.h"
 
-#include "detection/EnumTable.h"
+#include "core/EnumTable.h"
 #include "stores/SettingsFile.h"
 
 #include <QCoreApplication>

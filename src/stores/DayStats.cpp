@@ -1,6 +1,6 @@
 #include "stores/DayStats.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 
 void DayStats::addCatch(const QList<Finding>& findings)
 {

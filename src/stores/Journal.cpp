@@ -1,6 +1,6 @@
 #include "stores/Journal.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 #include "stores/StoreFiles.h"
 
 #include <QDir>
@@ -91,19 +91,19 @@ QString Journal::entryDirectory(const QUuid& id) const
     return m_directory + QLatin1Char('/') + Json::uuidString(id);
 }
 
-QString Journal::fileURL(const QString& name, const QUuid& id) const
+QString Journal::entryFilePath(const QString& name, const QUuid& id) const
 {
     return entryDirectory(id) + QLatin1Char('/') + name;
 }
 
-QString Journal::originalImageURL(const QUuid& id) const
+QString Journal::originalImagePath(const QUuid& id) const
 {
-    return fileURL(originalName, id);
+    return entryFilePath(originalName, id);
 }
 
-QString Journal::cleanImageURL(const QUuid& id) const
+QString Journal::cleanImagePath(const QUuid& id) const
 {
-    return fileURL(cleanName, id);
+    return entryFilePath(cleanName, id);
 }
 
 bool Journal::createEntryDirectory(const QUuid& id) const
@@ -169,7 +169,7 @@ std::optional<QString> Journal::exportCopy(const JournalEntry& entry) const
     }
     const QString destination = m_exportDirectory + QLatin1Char('/') + base + suffix + QStringLiteral(".png");
     StoreFiles::removeRecursively(destination);
-    if (!QFile::copy(cleanImageURL(entry.id), destination))
+    if (!QFile::copy(cleanImagePath(entry.id), destination))
         return std::nullopt;
     return destination;
 }
@@ -228,7 +228,7 @@ std::optional<JournalEntry> Journal::updateFindings(const QList<Finding>& findin
 {
     if (indexOf(id) < 0)
         return std::nullopt;
-    writeProtected(png, cleanImageURL(id));
+    writeProtected(png, cleanImagePath(id));
     return editEntry(id, [&](JournalEntry& entry) {
         entry.findings = findings;
         entry.disabledFindingIDs = QSet<QUuid>();
@@ -241,7 +241,7 @@ std::optional<JournalEntry> Journal::storeCleanImage(const QByteArray& png, cons
     if (indexOf(id) < 0)
         return std::nullopt;
     // The file comes first: whoever sees the new revision must find the new image.
-    writeProtected(png, cleanImageURL(id));
+    writeProtected(png, cleanImagePath(id));
     return editEntry(id, [](JournalEntry& entry) { entry.revision = entry.revisionValue() + 1; });
 }
 
@@ -264,7 +264,7 @@ Journal::ReconcileResult Journal::reconcile()
 {
     QSet<QUuid> missing;
     for (const JournalEntry& entry : std::as_const(m_entries)) {
-        if (!QFileInfo::exists(originalImageURL(entry.id)))
+        if (!QFileInfo::exists(originalImagePath(entry.id)))
             missing.insert(entry.id);
     }
     ReconcileResult result;
@@ -278,7 +278,7 @@ Journal::ReconcileResult Journal::reconcile()
         save();
     }
     for (const JournalEntry& entry : std::as_const(m_entries)) {
-        if (!QFileInfo::exists(cleanImageURL(entry.id)))
+        if (!QFileInfo::exists(cleanImagePath(entry.id)))
             result.needsCleanImage.append(entry);
     }
     return result;

@@ -6,9 +6,9 @@
 // included, runs there synchronously. File-system errors are ignored and the operation goes on:
 // the store reports nothing to its callers, except that exportCopy returns nothing on failure.
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
 #include "detection/Finding.h"
-#include "detection/RedactionStyle.h"
+#include "detection/covers/RedactionStyle.h"
 #include "stores/JournalEntry.h"
 
 #include <QByteArray>
@@ -61,9 +61,9 @@ public:
 
     // Local paths inside the Journal folder: <folder>/<UUID>/<name>.
     QString entryDirectory(const QUuid& id) const;
-    QString fileURL(const QString& name, const QUuid& id) const;
-    QString originalImageURL(const QUuid& id) const;
-    QString cleanImageURL(const QUuid& id) const;
+    QString entryFilePath(const QString& name, const QUuid& id) const;
+    QString originalImagePath(const QUuid& id) const;
+    QString cleanImagePath(const QUuid& id) const;
     // Creates an entry's folder (0700) with any missing folders above it.
     bool createEntryDirectory(const QUuid& id) const;
 

@@ -1,6 +1,6 @@
 #include "stores/JournalEntry.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>

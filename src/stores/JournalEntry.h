@@ -5,7 +5,7 @@
 // A plain value; the Journal keeps the list and changes fields only through its operations.
 
 #include "detection/Finding.h"
-#include "detection/RedactionStyle.h"
+#include "detection/covers/RedactionStyle.h"
 #include "stores/CaptureSource.h"
 #include "stores/RedactionState.h"
 

@@ -1,6 +1,6 @@
 #include "stores/JournalRetention.h"
 
-#include "detection/EnumTable.h"
+#include "core/EnumTable.h"
 
 namespace {
 

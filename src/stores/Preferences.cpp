@@ -1,6 +1,6 @@
 #include "stores/Preferences.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -338,7 +338,13 @@ void Preferences::editPatternOverrides(const std::function<void(PatternOverrides
 
 void Preferences::applyAppearance() const
 {
-    apply(m_appearance);
+    if (m_appearanceApplier)
+        m_appearanceApplier(m_appearance);
+}
+
+void Preferences::setAppearanceApplier(std::function<void(AppAppearance)> applier)
+{
+    m_appearanceApplier = std::move(applier);
 }
 
 void Preferences::writeIsPaused()

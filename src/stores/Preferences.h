@@ -8,11 +8,11 @@
 // edit functions change a collection in place: they always notify and write, also when nothing
 // changed (the engine relies on this to re-apply the rules after every switch).
 
-#include "detection/CustomRule.h"
-#include "detection/DetectorPattern.h"
-#include "detection/RedactionStyle.h"
-#include "detection/SecretRule.h"
-#include "detection/SecretScanner.h"
+#include "detection/covers/RedactionStyle.h"
+#include "detection/rules/CustomRule.h"
+#include "detection/rules/DetectorPattern.h"
+#include "detection/rules/SecretRule.h"
+#include "detection/rules/SecretScanner.h"
 #include "stores/AppAppearance.h"
 #include "stores/FileHandling.h"
 #include "stores/JournalRetention.h"
@@ -113,8 +113,10 @@ public:
     void setPatternOverrides(const PatternOverrides& value);
     void editPatternOverrides(const std::function<void(PatternOverrides&)>& edit);
 
-    // Sets the application palette for the chosen appearance.
+    // Hands the chosen appearance to the applier, if one is set. The interface sets the applier
+    // (it owns the palettes); the stores only keep the setting.
     void applyAppearance() const;
+    void setAppearanceApplier(std::function<void(AppAppearance)> applier);
 
     // The scanner of the effective rules: the built-in detectors that are on, with their pattern
     // overrides, then the enabled custom black-out rules, sorted by category priority; the enabled
@@ -191,6 +193,7 @@ private:
     JournalRetention m_retention = JournalRetention::oneDay;
     bool m_hasFinishedSetup = false;
     AppAppearance m_appearance = AppAppearance::system;
+    std::function<void(AppAppearance)> m_appearanceApplier;
     QSet<QString> m_disabledRuleIDs;
     QSet<QString> m_enabledOptInRuleIDs;
     QList<CustomRule> m_customRules;

@@ -1,15 +1,16 @@
 #include "stores/SettingsFile.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 #include "stores/StoreFiles.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace SettingsFile {
 

@@ -1,6 +1,6 @@
 #include "stores/Stats.h"
 
-#include "detection/Json.h"
+#include "core/Json.h"
 
 #include <QRegularExpression>
 

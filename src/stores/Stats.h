@@ -4,7 +4,7 @@
 // many of each kind. Kept for 90 days under "stats.days" in the application's settings; nothing
 // leaves the device. Lives on the GUI thread.
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
 #include "detection/Finding.h"
 #include "stores/DayStats.h"
 #include "stores/SettingsFile.h"

@@ -17,9 +17,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
-#include <sys/stat.h>
 
 namespace {
 

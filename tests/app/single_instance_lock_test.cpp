@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "core/Json.h"
 #include "detection/Finding.h"
-#include "detection/Json.h"
-#include "detection/RedactionMark.h"
+#include "detection/covers/RedactionMark.h"
 
 #include <QJsonArray>
 
@@ -119,7 +119,7 @@ TEST(Finding, EqualityIsExactAndCoversEveryField)
 TEST(Finding, MarkCopiesRectTitleAndCategory)
 {
     const Finding finding = sample();
-    const RedactionMark mark = RedactionMark::fromFinding(finding);
+    const RedactionMark mark = finding.mark();
     EXPECT_EQ(mark.rect, finding.rect);
     EXPECT_EQ(mark.title, finding.title);
     EXPECT_EQ(mark.category, finding.category);

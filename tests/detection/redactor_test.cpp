@@ -1,5 +1,5 @@
-#include "detection/FakeTextRecognizer.h"
 #include "detection/Redactor.h"
+#include "fakes/FakeTextRecognizer.h"
 
 #include <QTest>
 #include <QThread>

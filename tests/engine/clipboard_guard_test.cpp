@@ -2,7 +2,7 @@
 // over, and how the system's own writes and the trusted time keep it quiet.
 
 #include "engine/ClipboardGuard.h"
-#include "platform/FakePasteboard.h"
+#include "fakes/FakeClipboard.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -31,13 +31,13 @@ class ClipboardGuardTest : public ::testing::Test
 {
 protected:
     ClipboardGuardTest()
-        : pasteboard(std::make_shared<FakePasteboard>()),
-          guard([this](const QByteArray& bytes) { caught.append(bytes); }, pasteboard, clock)
+        : clipboard(std::make_shared<FakeClipboard>()),
+          guard([this](const QByteArray& bytes) { caught.append(bytes); }, clipboard, clock)
     {
     }
 
     ManualClock clock;
-    std::shared_ptr<FakePasteboard> pasteboard;
+    std::shared_ptr<FakeClipboard> clipboard;
     QList<QByteArray> caught;
     ClipboardGuard guard;
 };
@@ -45,7 +45,7 @@ protected:
 struct CopyCase
 {
     const char* name;
-    Pasteboard::Items items;
+    Clipboard::Items items;
     QByteArray expected; // empty: nothing caught
 };
 
@@ -60,7 +60,7 @@ class ClipboardGuardCopyTest : public ClipboardGuardTest, public ::testing::With
 
 TEST_P(ClipboardGuardCopyTest, HandsOnImagesAndPassesOverFilesAndConcealedData)
 {
-    pasteboard->copy(GetParam().items);
+    clipboard->copy(GetParam().items);
     guard.poll();
     if (GetParam().expected.isEmpty())
         EXPECT_TRUE(caught.isEmpty());
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClipboardGuardTest, WhatIsThereAtConstructionIsNeverCaught)
 {
-    auto board = std::make_shared<FakePasteboard>();
+    auto board = std::make_shared<FakeClipboard>();
     board->copy({{"image/png", png}});
     ClipboardGuard fresh([this](const QByteArray& bytes) { caught.append(bytes); }, board, clock);
     fresh.poll();
@@ -99,20 +99,20 @@ TEST_F(ClipboardGuardTest, WhatIsThereAtConstructionIsNeverCaught)
 
 TEST_F(ClipboardGuardTest, AnUnchangedCountReadsNothingElse)
 {
-    pasteboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", png}});
     guard.poll();
-    const int reads = pasteboard->reads();
+    const int reads = clipboard->reads();
     guard.poll();
     guard.poll();
-    EXPECT_EQ(pasteboard->reads(), reads);
+    EXPECT_EQ(clipboard->reads(), reads);
     EXPECT_EQ(caught.size(), 1);
 }
 
 TEST_F(ClipboardGuardTest, TwoCopiesBetweenPollsShowOnlyTheLast)
 {
     const QByteArray blue = pngOf(Qt::blue);
-    pasteboard->copy({{"image/png", png}});
-    pasteboard->copy({{"image/png", blue}});
+    clipboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", blue}});
     guard.poll();
     EXPECT_EQ(caught, QList<QByteArray>{blue});
 }
@@ -123,7 +123,7 @@ TEST_F(ClipboardGuardTest, OwnImageWriteIsNotCaughtAndOffersPngThenTiff)
     guard.poll();
     EXPECT_TRUE(caught.isEmpty());
 
-    const Pasteboard::Items items = pasteboard->items();
+    const Clipboard::Items items = clipboard->items();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items.at(0), std::make_pair(QStringLiteral("image/png"), png));
     EXPECT_EQ(items.at(1).first, QStringLiteral("image/tiff"));
@@ -131,14 +131,14 @@ TEST_F(ClipboardGuardTest, OwnImageWriteIsNotCaughtAndOffersPngThenTiff)
     ASSERT_FALSE(fromTiff.isNull());
     EXPECT_EQ(fromTiff.size(), QSize(8, 6));
     EXPECT_EQ(fromTiff.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(guard.ownChangeCount(), pasteboard->changeCount());
-    EXPECT_EQ(guard.lastChangeCount(), pasteboard->changeCount());
+    EXPECT_EQ(guard.ownChangeCount(), clipboard->changeCount());
+    EXPECT_EQ(guard.lastChangeCount(), clipboard->changeCount());
 }
 
 TEST_F(ClipboardGuardTest, OriginalsCarryThePasswordManagerHint)
 {
     guard.writeImage(png, ClipboardGuard::ImageKind::original);
-    const Pasteboard::Items items = pasteboard->items();
+    const Clipboard::Items items = clipboard->items();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.at(2), std::make_pair(QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")));
 }
@@ -146,23 +146,23 @@ TEST_F(ClipboardGuardTest, OriginalsCarryThePasswordManagerHint)
 TEST_F(ClipboardGuardTest, BytesThatDoNotDecodeAreWrittenAsPngOnly)
 {
     guard.writeImage("not an image");
-    ASSERT_EQ(pasteboard->items().size(), 1);
-    EXPECT_EQ(pasteboard->items().at(0).first, QStringLiteral("image/png"));
+    ASSERT_EQ(clipboard->items().size(), 1);
+    EXPECT_EQ(clipboard->items().at(0).first, QStringLiteral("image/png"));
 }
 
 TEST_F(ClipboardGuardTest, OwnWriteOfferedAgainByAnotherOwnerIsNotCaught)
 {
     // A clipboard manager takes over the selection and offers exactly our bytes again.
     guard.writeImage(png);
-    const Pasteboard::Items ours = pasteboard->items();
-    pasteboard->copy(ours);
+    const Clipboard::Items ours = clipboard->items();
+    clipboard->copy(ours);
     guard.poll();
-    pasteboard->copy({ours.at(1)}); // the TIFF alone
+    clipboard->copy({ours.at(1)}); // the TIFF alone
     guard.poll();
     EXPECT_TRUE(caught.isEmpty());
 
     const QByteArray other = pngOf(Qt::green);
-    pasteboard->copy({{"image/png", other}});
+    clipboard->copy({{"image/png", other}});
     guard.poll();
     EXPECT_EQ(caught, QList<QByteArray>{other});
 }
@@ -171,11 +171,11 @@ TEST_F(ClipboardGuardTest, OwnTextWriteIsNotCaughtAndEndsTheOwnImage)
 {
     guard.writeImage(png);
     guard.writeText(QStringLiteral("selected text"));
-    EXPECT_EQ(pasteboard->items(), (Pasteboard::Items{{"text/plain", "selected text"}}));
-    EXPECT_EQ(guard.ownChangeCount(), pasteboard->changeCount());
+    EXPECT_EQ(clipboard->items(), (Clipboard::Items{{"text/plain", "selected text"}}));
+    EXPECT_EQ(guard.ownChangeCount(), clipboard->changeCount());
 
     // After the text, the same image copied again is a copy of the user's, not our write.
-    pasteboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", png}});
     guard.poll();
     EXPECT_EQ(caught.size(), 1);
 }
@@ -184,7 +184,7 @@ TEST_F(ClipboardGuardTest, ChangeAfterOwnWriteIsCaught)
 {
     guard.writeImage(png);
     const QByteArray blue = pngOf(Qt::blue);
-    pasteboard->copy({{"image/png", blue}});
+    clipboard->copy({{"image/png", blue}});
     guard.poll();
     EXPECT_EQ(caught, QList<QByteArray>{blue});
 }
@@ -193,14 +193,14 @@ TEST_F(ClipboardGuardTest, ACopyInTheTrustedTimeIsNeverCaught)
 {
     guard.trustFor(2);
     clock.advanceMs(1000);
-    pasteboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", png}});
     guard.poll();
     clock.advanceMs(5000);
     guard.poll();
     EXPECT_TRUE(caught.isEmpty());
 
     const QByteArray blue = pngOf(Qt::blue);
-    pasteboard->copy({{"image/png", blue}});
+    clipboard->copy({{"image/png", blue}});
     guard.poll();
     EXPECT_EQ(caught, QList<QByteArray>{blue});
 }
@@ -211,7 +211,7 @@ TEST_F(ClipboardGuardTest, AShorterTrustEndsTheTrustedTimeEarlier)
     guard.trustFor(1);
     EXPECT_EQ(guard.trustedUntil(), clock.now().addSecs(1));
     clock.advanceMs(1500);
-    pasteboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", png}});
     guard.poll();
     EXPECT_EQ(caught.size(), 1);
 }
@@ -221,7 +221,7 @@ TEST_F(ClipboardGuardTest, ACopyWhileStoppedIsNotCaught)
     guard.start();
     guard.stop();
     EXPECT_FALSE(guard.isPolling());
-    pasteboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", png}});
     guard.start();
     guard.poll();
     EXPECT_TRUE(caught.isEmpty());
@@ -230,7 +230,7 @@ TEST_F(ClipboardGuardTest, ACopyWhileStoppedIsNotCaught)
 TEST_F(ClipboardGuardTest, StartingWhilePollingKeepsPendingChanges)
 {
     guard.start();
-    pasteboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", png}});
     guard.start();
     guard.poll();
     EXPECT_EQ(caught.size(), 1);
@@ -239,19 +239,19 @@ TEST_F(ClipboardGuardTest, StartingWhilePollingKeepsPendingChanges)
 TEST_F(ClipboardGuardTest, WritesWorkWhileStopped)
 {
     guard.writeImage(png);
-    EXPECT_EQ(pasteboard->items().at(0).second, png);
+    EXPECT_EQ(clipboard->items().at(0).second, png);
 }
 
 TEST_F(ClipboardGuardTest, TheTimerPollsByItself)
 {
     guard.start();
-    pasteboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", png}});
     QDeadlineTimer deadline(3000);
     while (caught.isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(caught.size(), 1);
     guard.stop();
-    pasteboard->copy({{"image/png", pngOf(Qt::blue)}});
+    clipboard->copy({{"image/png", pngOf(Qt::blue)}});
     QDeadlineTimer quiet(2 * ClipboardGuard::pollIntervalMs);
     while (!quiet.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -54,16 +54,16 @@ protected:
         // Let the news of an earlier test's clipboard owner going away arrive first.
         waitUntil([] { return false; }, 200);
         guard = std::make_unique<ClipboardGuard>([this](const QByteArray& bytes) { caught.append(bytes); },
-                                                 Pasteboard::general(), clock);
+                                                 Clipboard::general(), clock);
     }
 
     // Another process takes the clipboard; returns once this process has noticed the change.
     void peerCopies(const ClipboardPeer::Items& items)
     {
-        const qint64 before = guard->pasteboard().changeCount();
+        const qint64 before = guard->clipboard().changeCount();
         QString error;
         ASSERT_TRUE(peer.copy(items, &error)) << error.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return guard->pasteboard().changeCount() != before; }));
+        ASSERT_TRUE(waitUntil([&] { return guard->clipboard().changeCount() != before; }));
     }
 
     // What another process reads from the clipboard under `target`.
@@ -97,10 +97,10 @@ TEST_F(ClipboardGuardXTest, ImageCopiedByXclipIsSeenOnce)
     file.write(png);
     file.close();
 
-    const qint64 before = guard->pasteboard().changeCount();
+    const qint64 before = guard->clipboard().changeCount();
     // xclip forks a child that keeps serving the clipboard until someone else takes it.
     ASSERT_EQ(QProcess::execute("xclip", {"-selection", "clipboard", "-t", "image/png", "-i", path}), 0);
-    ASSERT_TRUE(waitUntil([&] { return guard->pasteboard().changeCount() != before; }));
+    ASSERT_TRUE(waitUntil([&] { return guard->clipboard().changeCount() != before; }));
     guard->poll();
     guard->poll();
     EXPECT_EQ(caught, QList<QByteArray>{png});

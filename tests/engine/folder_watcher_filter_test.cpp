@@ -1,9 +1,9 @@
 // The watcher's filter and its stream handling, driven through a fake event source over real files
 // (the creation time is always read from disk).
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
 #include "engine/FolderWatcher.h"
-#include "platform/FakeFileEventSource.h"
+#include "fakes/FakeFileEventSource.h"
 
 #include <QDir>
 #include <QFile>

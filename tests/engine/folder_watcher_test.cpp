@@ -1,7 +1,7 @@
 // The watcher over real inotify in temporary folders: files are handed on once they are complete,
 // whichever way the screenshot tool writes them.
 
-#include "detection/Clock.h"
+#include "core/Clock.h"
 #include "engine/FolderWatcher.h"
 #include "platform/InotifyFileEventSource.h"
 

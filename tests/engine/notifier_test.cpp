@@ -2,7 +2,7 @@
 // of the user's choices reach the engine.
 
 #include "engine/Notifier.h"
-#include "platform/FakeNotificationServer.h"
+#include "fakes/FakeNotificationServer.h"
 #include "stores/JournalEntry.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,11 @@
 // The capture road from a watched folder and from the clipboard, through the real engine, the real
 // stores in a temporary home, the real folder watcher (inotify) and a scripted recognizer.
 
-#include "support/EngineHarness.h"
-
 #include "engine/ClipboardGuard.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
+#include "support/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,12 +34,12 @@ protected:
     QString shot(const QString& name) const { return harness.screenshotFolder() + "/" + name; }
     QByteArray journalFile(const QUuid& id, const QString& name)
     {
-        return readFile(engine().journal().fileURL(name, id)).value_or(QByteArray());
+        return readFile(engine().journal().entryFilePath(name, id)).value_or(QByteArray());
     }
     // The clean image on the fake clipboard, when it holds one.
     QByteArray clipboardPng()
     {
-        for (const auto& [type, bytes] : harness.pasteboard->items()) {
+        for (const auto& [type, bytes] : harness.clipboard->items()) {
             if (type == ClipboardGuard::pngType)
                 return bytes;
         }
@@ -174,14 +173,14 @@ TEST_F(CaptureTest, KeepBothRecordsCopyPathEvenWhenCopyCannotBeWritten)
 TEST_F(CaptureTest, CopySettingDecidesClipboardForFilesOnly)
 {
     engine().preferences().setCopiesCleanImage(false);
-    harness.pasteboard->copy({{"text/plain", "keep me"}});
+    harness.clipboard->copy({{"text/plain", "keep me"}});
     writeFile(shot("Shot.png"), encode(screenshot(), "PNG"));
     ASSERT_TRUE(idleWithCatches(1));
-    EXPECT_EQ(harness.pasteboard->items(), (Pasteboard::Items{{"text/plain", "keep me"}}));
+    EXPECT_EQ(harness.clipboard->items(), (Clipboard::Items{{"text/plain", "keep me"}}));
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
     EXPECT_TRUE(harness.notifications->posted().last().body.endsWith("The screenshot file is now clean."));
 
-    harness.pasteboard->copy({{ClipboardGuard::pngType, encode(screenshot(640, 200), "PNG")}});
+    harness.clipboard->copy({{ClipboardGuard::pngType, encode(screenshot(640, 200), "PNG")}});
     ASSERT_TRUE(idleWithCatches(2));
     const JournalEntry entry = engine().journal().entries().first();
     EXPECT_EQ(entry.source, CaptureSource::clipboard);
@@ -195,7 +194,7 @@ TEST_F(CaptureTest, ClipboardImageIsRecordedAsPngAndCleanCopyReplacesIt)
 {
     // A TIFF-only copy is re-encoded as PNG for the Journal.
     const QImage image = screenshot(700, 200);
-    harness.pasteboard->copy({{ClipboardGuard::tiffType, encode(image, "TIFF")}});
+    harness.clipboard->copy({{ClipboardGuard::tiffType, encode(image, "TIFF")}});
     ASSERT_TRUE(idleWithCatches(1));
 
     const JournalEntry entry = engine().journal().entries().first();
@@ -219,13 +218,13 @@ TEST_F(CaptureTest, ClipboardImageIsRecordedAsPngAndCleanCopyReplacesIt)
 TEST_F(CaptureTest, ClipboardCleanCopyDoesNotOverwriteNewerCopy)
 {
     harness.recognizer->closeGate();
-    harness.pasteboard->copy({{ClipboardGuard::pngType, encode(screenshot(), "PNG")}});
+    harness.clipboard->copy({{ClipboardGuard::pngType, encode(screenshot(), "PNG")}});
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
-    harness.pasteboard->copy({{"text/plain", "something else"}});
+    harness.clipboard->copy({{"text/plain", "something else"}});
     harness.recognizer->openGate();
 
     ASSERT_TRUE(idleWithCatches(1));
-    EXPECT_EQ(harness.pasteboard->items(), (Pasteboard::Items{{"text/plain", "something else"}}));
+    EXPECT_EQ(harness.clipboard->items(), (Clipboard::Items{{"text/plain", "something else"}}));
     EXPECT_EQ(engine().journal().entries().size(), 1);
 }
 
@@ -241,7 +240,7 @@ TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
     EXPECT_EQ(readFile(shot("Clean.png")), original);
     EXPECT_EQ(engine().catchCount(), 0);
     EXPECT_FALSE(engine().latestEntryID());
-    EXPECT_TRUE(harness.pasteboard->items().isEmpty());
+    EXPECT_TRUE(harness.clipboard->items().isEmpty());
     settle(100);
     EXPECT_TRUE(harness.notifications->posted().isEmpty());
 }
@@ -294,7 +293,7 @@ TEST_F(CaptureTest, PauseStopsNewCapturesButNotARunningOne)
     writeFile(shot("WhilePaused.png"), original);
     engine().handleNewFile(QUrl::fromLocalFile(shot("WhilePaused.png")));
     engine().handleClipboardImage(original);
-    harness.pasteboard->copy({{ClipboardGuard::pngType, original}});
+    harness.clipboard->copy({{ClipboardGuard::pngType, original}});
 
     harness.recognizer->openGate();
     ASSERT_TRUE(idleWithCatches(1));
@@ -330,7 +329,7 @@ TEST_F(CaptureTest, FailedJournalWriteLeavesScreenshotUntouched)
     EXPECT_TRUE(engine().journal().entries().isEmpty());
     EXPECT_EQ(engine().catchCount(), 0);
     EXPECT_EQ(today().caught, 0);
-    EXPECT_TRUE(harness.pasteboard->items().isEmpty());
+    EXPECT_TRUE(harness.clipboard->items().isEmpty());
     EXPECT_TRUE(harness.notifications->posted().isEmpty());
 }
 
@@ -340,10 +339,10 @@ TEST_F(CaptureTest, FailedJournalWriteLeavesClipboardOriginal)
     ASSERT_TRUE(QDir(journal).removeRecursively());
     writeFile(journal, "in the way");
 
-    const Pasteboard::Items copied{{ClipboardGuard::pngType, encode(screenshot(), "PNG")}};
-    harness.pasteboard->copy(copied);
+    const Clipboard::Items copied{{ClipboardGuard::pngType, encode(screenshot(), "PNG")}};
+    harness.clipboard->copy(copied);
     ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
-    EXPECT_EQ(harness.pasteboard->items(), copied);
+    EXPECT_EQ(harness.clipboard->items(), copied);
     EXPECT_EQ(engine().catchCount(), 0);
 }
 

@@ -3,14 +3,14 @@
 // clean copy, the clipboard after a restore, and the notification's actions. Real stores, real
 // inotify and real files in a temporary home; a scripted recognizer.
 
-#include "support/EngineHarness.h"
-
+#include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
 #include "engine/FolderWatcher.h"
 #include "engine/UndoGroup.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "support/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,7 @@ protected:
     JournalEntry catchClipboard(int width = 640)
     {
         const int before = engine().catchCount();
-        harness.pasteboard->copy({{ClipboardGuard::pngType, encode(screenshot(width), "PNG")}});
+        harness.clipboard->copy({{ClipboardGuard::pngType, encode(screenshot(width), "PNG")}});
         EXPECT_TRUE(
             waitFor([&] { return engine().catchCount() == before + 1 && engine().activeScans() == 0; }));
         return journal().entries().isEmpty() ? JournalEntry() : journal().entries().first();
@@ -89,18 +89,18 @@ protected:
     }
     QByteArray cleanPng(const JournalEntry& entry)
     {
-        return readFile(journal().cleanImageURL(entry.id)).value_or(QByteArray());
+        return readFile(journal().cleanImagePath(entry.id)).value_or(QByteArray());
     }
     QByteArray originalData(const JournalEntry& entry)
     {
-        return readFile(journal().originalImageURL(entry.id)).value_or(QByteArray());
+        return readFile(journal().originalImagePath(entry.id)).value_or(QByteArray());
     }
     // Whether the finding is covered in the entry's clean image: the pixel at its centre is no
     // longer the original's.
     bool isCovered(const JournalEntry& entry, const Finding& finding)
     {
-        const QImage original = Redactor::decodeImage(originalData(entry)).value_or(QImage());
-        const QImage clean = Redactor::decodeImage(cleanPng(entry)).value_or(QImage());
+        const QImage original = ImageCodec::decode(originalData(entry)).value_or(QImage());
+        const QImage clean = ImageCodec::decode(cleanPng(entry)).value_or(QImage());
         const QPoint centre = finding.rect.center().toPoint();
         const QColor a = original.pixelColor(centre);
         const QColor b = clean.pixelColor(centre);
@@ -123,24 +123,24 @@ protected:
 
     QByteArray clipboardData(const QString& type)
     {
-        for (const auto& [itemType, bytes] : harness.pasteboard->items()) {
+        for (const auto& [itemType, bytes] : harness.clipboard->items()) {
             if (itemType == type)
                 return bytes;
         }
         return {};
     }
     // Puts the user's own text on the clipboard, so that a later write shows.
-    void markClipboard() { harness.pasteboard->copy({{"text/plain", "mine"}}); }
+    void markClipboard() { harness.clipboard->copy({{"text/plain", "mine"}}); }
     bool clipboardUntouched()
     {
-        return harness.pasteboard->items() == Pasteboard::Items{{"text/plain", "mine"}};
+        return harness.clipboard->items() == Clipboard::Items{{"text/plain", "mine"}};
     }
 
     EngineHarness harness;
     QUndoStack stack;
 };
 
-// MARK: Restore and black-out round trips
+// Restore and black-out round trips
 
 struct RoundTripCase
 {
@@ -366,7 +366,7 @@ TEST_F(EditsTest, RapidTogglesStoreOnlyTheLastImage)
     }
 }
 
-// MARK: Copy steps
+// Copy steps
 
 struct CopyCase
 {
@@ -412,8 +412,8 @@ TEST_P(CopyTest, CopiesByTheCatchRule)
     }
     const QByteArray png = clipboardData(ClipboardGuard::pngType);
     ASSERT_TRUE(isPng(png));
-    EXPECT_EQ(Redactor::decodeImage(png)->convertToFormat(QImage::Format_RGB32),
-              Redactor::decodeImage(cleanPng(entry))->convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ImageCodec::decode(png)->convertToFormat(QImage::Format_RGB32),
+              ImageCodec::decode(cleanPng(entry))->convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(!clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty(), c.restore);
     settle(ClipboardGuard::pollIntervalMs * 2);
     EXPECT_EQ(engine().catchCount(), 1) << "the engine's own copy is not caught";
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"BlackOutClipboardNotAsked", true, true, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// MARK: Deletion
+// Deletion
 
 TEST_F(EditsTest, DeleteUndoAndRedoAlternate)
 {
@@ -471,7 +471,7 @@ TEST_F(EditsTest, DeleteUndoAndRedoAlternate)
     EXPECT_TRUE(journal().entry(a.id));
 }
 
-// MARK: Write-back
+// Write-back
 
 // The write-back replaces whatever file the entry names, and those names come from index.json:
 // only the screenshot under its own name or its clean copy beside it is written, only while it is
@@ -598,7 +598,7 @@ TEST_F(EditsTest, UndoAfterEntryDeletedDoesNothing)
     EXPECT_EQ(cleanPng(entry), original);
 }
 
-// MARK: Notification actions
+// Notification actions
 
 // "Undo" restores the original and puts it on the clipboard, also with copying clean images off;
 // "Review" opens the Journal on the entry; an action for a deleted entry does nothing.
@@ -639,7 +639,7 @@ TEST_F(EditsTest, NotificationActionsReachTheEngine)
 TEST_F(EditsTest, NotificationDoesNotClaimAClipboardItLeftAlone)
 {
     harness.recognizer->closeGate();
-    harness.pasteboard->copy({{ClipboardGuard::pngType, encode(screenshot(), "PNG")}});
+    harness.clipboard->copy({{ClipboardGuard::pngType, encode(screenshot(), "PNG")}});
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
     markClipboard();
     harness.recognizer->openGate();

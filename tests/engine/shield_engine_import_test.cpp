@@ -1,11 +1,10 @@
 // Image import and the test shot: the same redaction as a capture, recorded in the Journal only,
 // never counted, copied or announced, and working while protection is paused.
 
-#include "support/EngineHarness.h"
-
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
+#include "support/EngineHarness.h"
 
 #include <QDir>
 
@@ -64,13 +63,13 @@ protected:
         EXPECT_TRUE(engine().stats().days().isEmpty());
         EXPECT_EQ(engine().catchCount(), 0);
         EXPECT_EQ(engine().activeScans(), 0);
-        EXPECT_TRUE(harness.pasteboard->items().isEmpty());
+        EXPECT_TRUE(harness.clipboard->items().isEmpty());
         settle(50);
         EXPECT_TRUE(harness.notifications->posted().isEmpty());
     }
     QByteArray journalFile(const QUuid& id, const QString& name)
     {
-        return readFile(engine().journal().fileURL(name, id)).value_or(QByteArray());
+        return readFile(engine().journal().entryFilePath(name, id)).value_or(QByteArray());
     }
 
     EngineHarness harness;

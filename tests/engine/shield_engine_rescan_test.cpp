@@ -2,13 +2,13 @@
 // Journal with its folder, and revealing an entry's file. Real stores, real inotify and real files
 // in a temporary home; a scripted recognizer and a fake file manager.
 
-#include "support/EngineHarness.h"
-
+#include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
+#include "support/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,21 +91,21 @@ protected:
     }
     QByteArray cleanPng(const JournalEntry& entry)
     {
-        return readFile(journal().cleanImageURL(entry.id)).value_or(QByteArray());
+        return readFile(journal().cleanImagePath(entry.id)).value_or(QByteArray());
     }
     QByteArray originalData(const JournalEntry& entry)
     {
-        return readFile(journal().originalImageURL(entry.id)).value_or(QByteArray());
+        return readFile(journal().originalImagePath(entry.id)).value_or(QByteArray());
     }
     // The colour of the clean image at the centre of a finding.
     QColor coverColor(const JournalEntry& entry, const Finding& finding)
     {
-        const QImage clean = Redactor::decodeImage(cleanPng(entry)).value_or(QImage());
+        const QImage clean = ImageCodec::decode(cleanPng(entry)).value_or(QImage());
         return clean.pixelColor(finding.rect.center().toPoint());
     }
     bool isCovered(const JournalEntry& entry, const Finding& finding)
     {
-        const QImage original = Redactor::decodeImage(originalData(entry)).value_or(QImage());
+        const QImage original = ImageCodec::decode(originalData(entry)).value_or(QImage());
         const QColor a = original.pixelColor(finding.rect.center().toPoint());
         const QColor b = coverColor(entry, finding);
         return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
@@ -127,7 +127,7 @@ bool isRed(const QColor& color)
     return color.red() > 200 && color.green() < 60 && color.blue() < 60;
 }
 
-// MARK: Styles
+// Styles
 
 // Three entries, one of which has the style already: one step, two renders; undo gives the two
 // their earlier style back as their own and renders them; redo applies the style to them again.
@@ -191,7 +191,7 @@ TEST_F(RescanTest, StyleThatChangesNothingPushesNothing)
     EXPECT_FALSE(stored(entry).style) << "still without a style of its own";
 }
 
-// MARK: Rules from text
+// Rules from text
 
 TEST_F(RescanTest, RulesFromSelectedText)
 {
@@ -283,7 +283,7 @@ TEST_F(RescanTest, RulesFromSelectedText)
         << "stored with the preferences";
 }
 
-// MARK: Rescan
+// Rescan
 
 // A rule added from text applies to the entry at once: the rescan does not wait for the engine's
 // own scanner. The findings are replaced, all covered, the revision rises by one and the screenshot
@@ -296,7 +296,7 @@ TEST_F(RescanTest, RescanAfterNewRuleReplacesFindings)
     engine().setFindingDisabled(entry.findings.first(), true, entry, nullptr);
     ASSERT_TRUE(waitForRevision(entry, 1));
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
-    harness.pasteboard->copy({{"text/plain", "mine"}});
+    harness.clipboard->copy({{"text/plain", "mine"}});
     const QMap<QString, DayStats> days = engine().stats().days();
 
     ASSERT_TRUE(engine().addBlackOutRule(falcon));
@@ -316,7 +316,7 @@ TEST_F(RescanTest, RescanAfterNewRuleReplacesFindings)
     EXPECT_EQ(engine().catchCount(), 1);
     EXPECT_EQ(engine().stats().days(), days);
     EXPECT_EQ(harness.notifications->posted().size(), 1);
-    EXPECT_EQ(harness.pasteboard->items(), (Pasteboard::Items{{"text/plain", "mine"}}));
+    EXPECT_EQ(harness.clipboard->items(), (Clipboard::Items{{"text/plain", "mine"}}));
 }
 
 // When the new rules find nothing the entry stays, without findings, and its clean image and the
@@ -369,7 +369,7 @@ TEST_F(RescanTest, FailedRescanChangesNothing)
     EXPECT_EQ(stored(entry), entry);
     EXPECT_EQ(cleanPng(entry), clean);
 
-    QFile::remove(journal().originalImageURL(entry.id));
+    QFile::remove(journal().originalImagePath(entry.id));
     EXPECT_FALSE(rescan(entry));
     EXPECT_EQ(stored(entry), entry);
     EXPECT_EQ(readFile(shot("Shot.png")), file);
@@ -401,7 +401,7 @@ TEST_F(RescanTest, RescanSupersedesRenderStillRunning)
     EXPECT_EQ(readFile(shot("Shot.png")), cleanPng(entry));
 }
 
-// MARK: Reconcile
+// Reconcile
 
 // Files deleted by hand in the Journal folder: an entry without its original goes, one without its
 // clean image gets it rendered again (and written back), the rest is left alone.
@@ -410,8 +410,8 @@ TEST_F(RescanTest, ReconcileAfterFilesWereDeletedByHand)
     const JournalEntry lost = catchFile("Lost.png", encode(screenshot(), "PNG"));
     const JournalEntry bare = catchFile("Bare.png", encode(screenshot(), "PNG"));
     const JournalEntry whole = catchFile("Whole.png", encode(screenshot(), "PNG"));
-    QFile::remove(journal().originalImageURL(lost.id));
-    QFile::remove(journal().cleanImageURL(bare.id));
+    QFile::remove(journal().originalImagePath(lost.id));
+    QFile::remove(journal().cleanImagePath(bare.id));
     QFile::remove(shot("Bare.png"));
     writeFile(shot("Bare.png"), "stale");
 
@@ -429,7 +429,7 @@ TEST_F(RescanTest, ReconcileAfterFilesWereDeletedByHand)
     EXPECT_EQ(revision(bare), 1);
 }
 
-// MARK: Reveal
+// Reveal
 
 TEST_F(RescanTest, RevealShowsTheFileOrTheCleanImage)
 {
@@ -454,18 +454,18 @@ TEST_F(RescanTest, RevealShowsTheFileOrTheCleanImage)
         QString shown;
     } cases[] = {
         {"screenshot", file, shot("Shot.png")},
-        {"screenshot moved away", moved, journal().cleanImageURL(moved.id)},
+        {"screenshot moved away", moved, journal().cleanImagePath(moved.id)},
         {"import", import, importPath},
-        {"test shot", demo, journal().cleanImageURL(demo.id)},
+        {"test shot", demo, journal().cleanImagePath(demo.id)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        engine().revealInFinder(c.entry);
+        engine().revealInFileManager(c.entry);
         EXPECT_EQ(harness.fileManager->shown().last(), c.shown);
     }
     QFile::remove(importPath);
-    engine().revealInFinder(import);
-    EXPECT_EQ(harness.fileManager->shown().last(), journal().cleanImageURL(import.id));
+    engine().revealInFileManager(import);
+    EXPECT_EQ(harness.fileManager->shown().last(), journal().cleanImagePath(import.id));
 }
 
 } // namespace

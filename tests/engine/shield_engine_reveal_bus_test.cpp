@@ -3,10 +3,9 @@
 // file's folder when the file manager refuses. The file manager here is the test's own, on a
 // connection of its own.
 
-#include "support/EngineHarness.h"
-
 #include "platform/DBusFileManager.h"
 #include "stores/Journal.h"
+#include "support/EngineHarness.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -76,7 +75,7 @@ TEST(RevealBusTest, AsksTheFileManagerAndFallsBackToTheFolder)
     ASSERT_TRUE(waitFor([&] { return engine.catchCount() == 1 && engine.activeScans() == 0; }));
     const JournalEntry entry = engine.journal().entries().first();
 
-    engine.revealInFinder(entry);
+    engine.revealInFileManager(entry);
     ASSERT_TRUE(waitFor([&] { return fileManager.calls.size() == 1; }));
     const QVariantList arguments = fileManager.calls.first();
     ASSERT_EQ(arguments.size(), 2);
@@ -88,7 +87,7 @@ TEST(RevealBusTest, AsksTheFileManagerAndFallsBackToTheFolder)
     EXPECT_TRUE(opener.opened.isEmpty());
 
     fileManager.refuses = true;
-    engine.revealInFinder(entry);
+    engine.revealInFileManager(entry);
     ASSERT_TRUE(waitFor([&] { return opener.opened.size() == 1; }));
     EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile(harness.screenshotFolder()));
 }

@@ -1,9 +1,8 @@
 // The whole road with the real on-device recognizer: a rendered screenshot dropped into the watched
 // folder comes back clean, with the key found by reading the pixels.
 
-#include "support/EngineHarness.h"
-
 #include "stores/Journal.h"
+#include "support/EngineHarness.h"
 
 #include <QFont>
 #include <QPainter>

@@ -2,13 +2,12 @@
 // open capture paths, the latest entry and window requests, maintenance, and the system-state and
 // clipboard operations. The file events are faked here, so the test can see what is watched.
 
-#include "support/EngineHarness.h"
-
 #include "engine/ClipboardGuard.h"
 #include "engine/FolderWatcher.h"
 #include "engine/Updater.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "support/EngineHarness.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -67,7 +66,7 @@ TEST_F(EngineStateTest, ConstructionReadsSystemStateAndWaitsForStart)
     // Without a guard, the clipboard operations do nothing.
     engine().copyText("hello");
     engine().trustClipboard(2);
-    EXPECT_TRUE(harness.pasteboard->items().isEmpty());
+    EXPECT_TRUE(harness.clipboard->items().isEmpty());
 }
 
 TEST_F(EngineStateTest, StartWatchesGuardedSourcesAndChecksForUpdates)
@@ -192,7 +191,7 @@ TEST_F(EngineStateTest, ProtectionLevelAndOpenCapturePaths)
         engine().preferences().setGuardsScreenshotFolder(c.guardsScreenshots);
         engine().preferences().setGuardsClipboard(c.guardsClipboard);
         harness.screenshotService->setShowsFloatingThumbnailValue(c.thumbnail);
-        harness.pasteboard->setCanWatch(c.clipboardWatchable);
+        harness.clipboard->setCanWatch(c.clipboardWatchable);
         engine().refreshSystemState();
         EXPECT_EQ(engine().protectionLevel(), c.level);
         EXPECT_EQ(engine().openCapturePathCount(), c.open);
@@ -387,9 +386,9 @@ TEST_F(EngineStateTest, CopyTextAndTrustClipboardGoThroughGuard)
     harness.makeEngine(std::move(dependencies));
 
     engine().copyText("selected words");
-    ASSERT_FALSE(harness.pasteboard->items().isEmpty());
-    EXPECT_EQ(harness.pasteboard->items().first().second, "selected words");
-    EXPECT_EQ(engine().clipboardGuard()->ownChangeCount(), harness.pasteboard->changeCount());
+    ASSERT_FALSE(harness.clipboard->items().isEmpty());
+    EXPECT_EQ(harness.clipboard->items().first().second, "selected words");
+    EXPECT_EQ(engine().clipboardGuard()->ownChangeCount(), harness.clipboard->changeCount());
 
     engine().trustClipboard(15);
     EXPECT_EQ(engine().clipboardGuard()->trustedUntil(), clock.now().addSecs(15));

@@ -1,10 +1,9 @@
 // Update scheduling with a clock that tests move and a feed in memory: when a background check is
 // due, what the user's own check answers, and how a found update is announced.
 
+#include "core/Json.h"
 #include "engine/Updater.h"
-#include "detection/Json.h"
-#include "platform/FakeUpdateFeed.h"
-#include "platform/TerminationAllowed.h"
+#include "fakes/FakeUpdateFeed.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -227,14 +226,6 @@ TEST_F(UpdaterTest, AUserCheckDuringABackgroundCheckIsAnsweredByIt)
     EXPECT_EQ(feed->checks(), 1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), Updater::CheckResult::upToDate);
-}
-
-TEST_F(UpdaterTest, ARelaunchAllowsTermination)
-{
-    auto updater = makeUpdater();
-    EXPECT_FALSE(terminationAllowed());
-    updater->willRelaunchApplication();
-    EXPECT_TRUE(terminationAllowed());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-#include "support/StoreTestSupport.h"
-
-#include "detection/Json.h"
+#include "core/Json.h"
 #include "stores/JournalEntry.h"
+#include "support/StoreTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,7 @@
-#include "support/StoreTestSupport.h"
-
-#include "detection/Clock.h"
-#include "detection/Json.h"
+#include "core/Clock.h"
+#include "core/Json.h"
 #include "stores/Journal.h"
+#include "support/StoreTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +45,8 @@ protected:
     {
         JournalEntry e = StoreTest::entry(name, m_clock.now().addSecs(-secondsAgo), std::move(findings));
         EXPECT_TRUE(journal.createEntryDirectory(e.id));
-        Journal::writeProtected("original " + name.toUtf8(), journal.originalImageURL(e.id));
-        Journal::writeProtected("clean " + name.toUtf8(), journal.cleanImageURL(e.id));
+        Journal::writeProtected("original " + name.toUtf8(), journal.originalImagePath(e.id));
+        Journal::writeProtected("clean " + name.toUtf8(), journal.cleanImagePath(e.id));
         journal.insertEntry(0, e);
         journal.save();
         return e;
@@ -105,7 +104,7 @@ TEST_F(JournalTest, EntriesSurviveARestartAndTrashDoesNot)
         ASSERT_EQ(journal->deleteEntries({gone.id}).size(), 1);
         ASSERT_TRUE(QFileInfo::exists(trashPath() + QLatin1Char('/') + Json::uuidString(gone.id)));
         EXPECT_EQ(mode(journal->entryDirectory(recorded[0].id)), 0700);
-        EXPECT_EQ(mode(journal->originalImageURL(recorded[0].id)), 0600);
+        EXPECT_EQ(mode(journal->originalImagePath(recorded[0].id)), 0600);
     }
     auto journal = open();
     EXPECT_EQ(journal->entries(), recorded);
@@ -208,7 +207,7 @@ TEST_F(JournalTest, InternalFilesAreThoseInsideTheJournalOrExportFolder)
         QString path;
         bool internal;
     } cases[] = {
-        {journal->cleanImageURL(e.id), true},
+        {journal->cleanImagePath(e.id), true},
         {m_directory + QStringLiteral("/x/../index.json"), true},
         {m_directory, false},
         {m_directory + QLatin1Char('/'), false},
@@ -255,7 +254,7 @@ TEST_F(JournalTest, ExportCopyIsNamedAfterTheEntryAndItsState)
         const auto copy = journal->exportCopy(c.entry);
         ASSERT_TRUE(copy) << c.name.toStdString();
         EXPECT_EQ(*copy, m_exportDirectory + QLatin1Char('/') + c.name);
-        EXPECT_EQ(readFile(*copy), readFile(journal->cleanImageURL(c.entry.id)));
+        EXPECT_EQ(readFile(*copy), readFile(journal->cleanImagePath(c.entry.id)));
     }
     EXPECT_EQ(mode(m_exportDirectory), 0700);
 
@@ -265,7 +264,7 @@ TEST_F(JournalTest, ExportCopyIsNamedAfterTheEntryAndItsState)
     EXPECT_EQ(readFile(m_exportDirectory + QStringLiteral("/Shot 1 (redacted).png")),
               QByteArray("clean Shot 1.jpeg"));
 
-    ASSERT_TRUE(QFile::remove(journal->cleanImageURL(again.id)));
+    ASSERT_TRUE(QFile::remove(journal->cleanImagePath(again.id)));
     EXPECT_FALSE(journal->exportCopy(again));
 }
 
@@ -364,7 +363,7 @@ TEST_F(JournalTest, RestoreBringsFoldersBackInDateOrder)
     journal->restore(deleted);
     EXPECT_EQ(ids(journal->entries()), (QList<QUuid>{newest.id, newer.id, older.id, oldest.id}));
     EXPECT_EQ(indexIds(), ids(journal->entries()));
-    EXPECT_EQ(readFile(journal->originalImageURL(older.id)), QByteArray("original 2.png"));
+    EXPECT_EQ(readFile(journal->originalImagePath(older.id)), QByteArray("original 2.png"));
     EXPECT_TRUE(StoreTest::folderNames(trashPath()).isEmpty());
 
     // Already present: left as it is in the journal, which is still sorted and saved.
@@ -405,8 +404,8 @@ TEST_F(JournalTest, FieldUpdatesRaiseTheRevisionOnlyWhenTheImageIsRewritten)
     EXPECT_EQ(updated->findings, rescanned);
     EXPECT_EQ(updated->disabledFindingIDs, QSet<QUuid>());
     EXPECT_EQ(updated->revision, 1);
-    EXPECT_EQ(readFile(journal->cleanImageURL(e.id)), QByteArray("png 1"));
-    EXPECT_EQ(mode(journal->cleanImageURL(e.id)), 0600);
+    EXPECT_EQ(readFile(journal->cleanImagePath(e.id)), QByteArray("png 1"));
+    EXPECT_EQ(mode(journal->cleanImagePath(e.id)), 0600);
     EXPECT_EQ(journal->updateFindings(rescanned, "png 2", e.id)->revision, 2);
 
     journal->setDisabledFindingIDs(QSet<QUuid>{rescanned[0].id}, e.id);
@@ -415,7 +414,7 @@ TEST_F(JournalTest, FieldUpdatesRaiseTheRevisionOnlyWhenTheImageIsRewritten)
     EXPECT_EQ(updated->revision, 3);
     EXPECT_EQ(updated->findings, rescanned);
     EXPECT_EQ(updated->disabledFindingIDs, QSet<QUuid>{rescanned[0].id});
-    EXPECT_EQ(readFile(journal->cleanImageURL(e.id)), QByteArray("png 3"));
+    EXPECT_EQ(readFile(journal->cleanImagePath(e.id)), QByteArray("png 3"));
 
     RedactionStyle style = RedactionStyle::defaultStyle();
     style.padding = 0.3;
@@ -466,8 +465,8 @@ TEST_F(JournalTest, ReconcileDropsEntriesWithoutOriginalAndListsThoseWithoutClea
     EXPECT_TRUE(result.needsCleanImage.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(indexPath()));
 
-    ASSERT_TRUE(QFile::remove(journal->originalImageURL(first.id)));
-    ASSERT_TRUE(QFile::remove(journal->cleanImageURL(second.id)));
+    ASSERT_TRUE(QFile::remove(journal->originalImagePath(first.id)));
+    ASSERT_TRUE(QFile::remove(journal->cleanImagePath(second.id)));
     result = journal->reconcile();
     EXPECT_EQ(result.removedCount, 1);
     EXPECT_EQ(result.needsCleanImage, QList<JournalEntry>{second});

@@ -1,9 +1,7 @@
+#include "core/Json.h"
+#include "stores/Preferences.h"
 #include "support/StoreTestSupport.h"
 
-#include "detection/Json.h"
-#include "stores/Preferences.h"
-
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -304,21 +302,19 @@ TEST_F(PreferencesTest, InPlaceEditsAlwaysNotifyAndWrite)
 TEST_F(PreferencesTest, AppearanceIsAppliedOnEveryWrite)
 {
     auto prefs = open();
-    const QColor desktopWindow = QGuiApplication::palette().color(QPalette::Window);
-    const QColor darkWindow = palette(AppAppearance::dark)->color(QPalette::Window);
-    ASSERT_NE(desktopWindow, darkWindow);
+    QList<AppAppearance> applied;
+    prefs->setAppearanceApplier([&](AppAppearance appearance) { applied.append(appearance); });
 
     prefs->setAppearance(AppAppearance::dark);
-    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), darkWindow);
-    // Something else changed the palette: assigning the same value puts it back.
-    QGuiApplication::setPalette(*palette(AppAppearance::light));
+    EXPECT_EQ(applied, QList<AppAppearance>{AppAppearance::dark});
+    // Something else may have changed the palette: assigning the same value applies it again.
     QSignalSpy spy(prefs.get(), &Preferences::appearanceChanged);
     prefs->setAppearance(AppAppearance::dark);
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), darkWindow);
+    EXPECT_EQ(applied, (QList<AppAppearance>{AppAppearance::dark, AppAppearance::dark}));
 
     prefs->setAppearance(AppAppearance::system);
-    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), desktopWindow);
+    EXPECT_EQ(applied.last(), AppAppearance::system);
     EXPECT_EQ(raw().value(QStringLiteral("appearance")).toString(), QStringLiteral("system"));
 }
 

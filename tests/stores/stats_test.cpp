@@ -1,8 +1,7 @@
-#include "support/StoreTestSupport.h"
-
-#include "detection/Clock.h"
-#include "detection/Json.h"
+#include "core/Clock.h"
+#include "core/Json.h"
 #include "stores/Stats.h"
+#include "support/StoreTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

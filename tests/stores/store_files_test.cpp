@@ -1,16 +1,15 @@
-#include "support/StoreTestSupport.h"
-
 #include "stores/StoreFiles.h"
+#include "support/StoreTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 using StoreTest::mode;
 using StoreTest::readFile;

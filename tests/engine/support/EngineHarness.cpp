@@ -99,7 +99,7 @@ ShieldEngine::Dependencies EngineHarness::dependencies(bool fakeFileEvents)
     dependencies.journalExportDirectory = m_root.path() + "/runtime/Kelvane";
     dependencies.downloadsFolder = downloadsFolder();
     dependencies.recognizer = recognizer;
-    dependencies.pasteboard = pasteboard;
+    dependencies.clipboard = clipboard;
     dependencies.notificationServer = notifications;
     dependencies.screenshotService = screenshotService;
     dependencies.loginItem = loginItem;

@@ -3,15 +3,15 @@
 // What the engine tests share: a private home with its XDG folders in a temporary folder, the
 // fakes of the desktop services, and a real ShieldEngine over them with the real stores.
 
-#include "ScriptedRecognizer.h"
 #include "engine/ShieldEngine.h"
-#include "platform/FakeFileEventSource.h"
-#include "platform/FakeFileManager.h"
-#include "platform/FakeLoginItem.h"
-#include "platform/FakeNotificationServer.h"
-#include "platform/FakePasteboard.h"
-#include "platform/FakeScreenshotService.h"
-#include "platform/FakeUpdateFeed.h"
+#include "fakes/FakeClipboard.h"
+#include "fakes/FakeFileEventSource.h"
+#include "fakes/FakeFileManager.h"
+#include "fakes/FakeLoginItem.h"
+#include "fakes/FakeNotificationServer.h"
+#include "fakes/FakeScreenshotService.h"
+#include "fakes/FakeUpdateFeed.h"
+#include "fakes/ScriptedRecognizer.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -50,7 +50,7 @@ public:
     QString journalDirectory() const;
 
     std::shared_ptr<ScriptedRecognizer> recognizer = std::make_shared<ScriptedRecognizer>();
-    std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::shared_ptr<FakeNotificationServer> notifications = std::make_shared<FakeNotificationServer>();
     std::shared_ptr<FakeScreenshotService> screenshotService = std::make_shared<FakeScreenshotService>();
     std::shared_ptr<FakeLoginItem> loginItem = std::make_shared<FakeLoginItem>();

@@ -10,8 +10,9 @@
 #include <QMimeData>
 #include <QSocketNotifier>
 
-#include <cstdio>
 #include <unistd.h>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {

@@ -1,0 +1,265 @@
+#include "detection/ImageCodec.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace {
+
+std::nullopt_t failure(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return std::nullopt;
+}
+
+bool withinLimits(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width <= ImageCodec::maximumSide && height <= ImageCodec::maximumSide &&
+           width * height * 4 <= ImageCodec::allocationLimitBytes;
+}
+
+struct ImageFormat
+{
+    const char* mimeType;
+    // The first is the name Qt's image reader gives the format.
+    QList<const char*> suffixes;
+    // Saved by screenshot tools, so a new file of this type in a watched folder is a capture.
+    bool isScreenshotFormat;
+};
+
+// The formats that come in from screenshots, the clipboard and imports. Everything else (vector
+// images, icons, obscure formats) is refused rather than handed to a decoder nobody needs here.
+const QList<ImageFormat>& formats()
+{
+    static const QList<ImageFormat> all{
+        {"image/png", {"png"}, true},    {"image/jpeg", {"jpeg", "jpg"}, true},
+        {"image/heic", {"heic"}, true},  {"image/tiff", {"tiff", "tif"}, true},
+        {"image/gif", {"gif"}, false},   {"image/bmp", {"bmp"}, false},
+        {"image/webp", {"webp"}, false},
+    };
+    return all;
+}
+
+bool isAcceptedFormat(const QByteArray& format)
+{
+    const QByteArray lower = format.toLower();
+    for (const ImageFormat& imageFormat : formats()) {
+        for (const char* suffix : imageFormat.suffixes) {
+            if (lower == suffix)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isHeif(const QByteArray& bytes)
+{
+    const heif_filetype_result type = heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                          int(std::min<qsizetype>(bytes.size(), 64)));
+    return type == heif_filetype_yes_supported || type == heif_filetype_yes_unsupported;
+}
+
+QColorSpace heifColorSpace(const heif_image_handle* handle)
+{
+    switch (heif_image_handle_get_color_profile_type(handle)) {
+    case heif_color_profile_type_prof:
+    case heif_color_profile_type_rICC: {
+        const size_t size = heif_image_handle_get_raw_color_profile_size(handle);
+        if (size == 0 || size > (size_t(4) << 20))
+            return QColorSpace(QColorSpace::SRgb);
+        QByteArray profile(qsizetype(size), Qt::Uninitialized);
+        if (heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
+            return QColorSpace(QColorSpace::SRgb);
+        const QColorSpace space = QColorSpace::fromIccProfile(profile);
+        return space.isValid() ? space : QColorSpace(QColorSpace::SRgb);
+    }
+    case heif_color_profile_type_nclx: {
+        heif_color_profile_nclx* nclx = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
+            return QColorSpace(QColorSpace::SRgb);
+        const heif_color_primaries primaries = nclx->color_primaries;
+        heif_nclx_color_profile_free(nclx);
+        // Phones and Macs write Display P3 (SMPTE EG 432-1); everything else is read as sRGB.
+        if (primaries == heif_color_primaries_SMPTE_EG_432_1)
+            return QColorSpace(QColorSpace::DisplayP3);
+        return QColorSpace(QColorSpace::SRgb);
+    }
+    default:
+        return QColorSpace(QColorSpace::SRgb);
+    }
+}
+
+std::optional<QImage> decodeHeif(const QByteArray& bytes, QString* error)
+{
+    struct Release
+    {
+        void operator()(heif_context* context) const { heif_context_free(context); }
+        void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+        void operator()(heif_image* image) const { heif_image_release(image); }
+        void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+    };
+    const std::unique_ptr<heif_context, Release> context(heif_context_alloc());
+    if (!context)
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image could not be decoded."));
+    heif_context_set_maximum_image_size_limit(context.get(), ImageCodec::maximumSide);
+    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()),
+                                                   nullptr)
+            .code != heif_error_Ok)
+        return failure(error, QCoreApplication::translate(
+                                  "ImageCodec", "The image file is damaged or not a supported image."));
+
+    heif_image_handle* rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok || !rawHandle)
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image file holds no image."));
+    const std::unique_ptr<heif_image_handle, Release> handle(rawHandle);
+
+    const int width = heif_image_handle_get_width(handle.get());
+    const int height = heif_image_handle_get_height(handle.get());
+    if (!withinLimits(width, height))
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image is too large."));
+
+    const std::unique_ptr<heif_decoding_options, Release> options(heif_decoding_options_alloc());
+    // Pixels as stored: rotation and mirroring are left to whoever shows the image, as for every
+    // other format.
+    if (options) {
+        options->ignore_transformations = 1;
+        // Ten- and twelve-bit images come out as 8-bit RGB like every other image.
+        options->convert_hdr_to_8bit = 1;
+    }
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+    heif_image* rawImage = nullptr;
+    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get())
+                .code != heif_error_Ok ||
+        !rawImage)
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image could not be decoded."));
+    const std::unique_ptr<heif_image, Release> decoded(rawImage);
+
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    const int planeWidth = heif_image_get_width(decoded.get(), heif_channel_interleaved);
+    const int planeHeight = heif_image_get_height(decoded.get(), heif_channel_interleaved);
+    const int bitsPerPixel = heif_image_get_bits_per_pixel(decoded.get(), heif_channel_interleaved);
+    if (!plane || !withinLimits(planeWidth, planeHeight) || bitsPerPixel != (alpha ? 32 : 24) ||
+        stride < planeWidth * (alpha ? 4 : 3))
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image could not be decoded."));
+
+    // The copy owns its pixels; libheif's buffer is released with `decoded`.
+    QImage image = QImage(plane, planeWidth, planeHeight, stride,
+                          alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
+                       .copy();
+    if (image.isNull())
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image is too large."));
+    image.setColorSpace(heifColorSpace(handle.get()));
+    return image;
+}
+
+std::optional<QImage> decodeWithReader(const QByteArray& bytes, QString* error)
+{
+    QByteArray data = bytes; // shared, not copied
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    reader.setAllocationLimit(int(ImageCodec::allocationLimitBytes >> 20));
+    if (!reader.canRead() || !isAcceptedFormat(reader.format()))
+        return failure(error,
+                       QCoreApplication::translate("ImageCodec", "The file is not a supported image."));
+    const QSize size = reader.size();
+    if (size.isValid() && !withinLimits(size.width(), size.height()))
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image is too large."));
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return failure(error, QCoreApplication::translate(
+                                  "ImageCodec", "The image file is damaged or not a supported image."));
+    if (!withinLimits(image.width(), image.height()))
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image is too large."));
+    return image;
+}
+
+} // namespace
+
+namespace ImageCodec {
+
+const QStringList& supportedMimeTypes()
+{
+    static const QStringList types = [] {
+        QStringList list;
+        for (const ImageFormat& format : formats())
+            list.append(QString::fromLatin1(format.mimeType));
+        return list;
+    }();
+    return types;
+}
+
+const QSet<QString>& screenshotSuffixes()
+{
+    static const QSet<QString> suffixes = [] {
+        QSet<QString> set;
+        for (const ImageFormat& format : formats()) {
+            if (!format.isScreenshotFormat)
+                continue;
+            for (const char* suffix : format.suffixes)
+                set.insert(QString::fromLatin1(suffix));
+        }
+        return set;
+    }();
+    return suffixes;
+}
+
+std::optional<QImage> decode(const QByteArray& bytes, QString* error)
+{
+    if (bytes.isEmpty())
+        return failure(error, QCoreApplication::translate("ImageCodec", "The file is empty."));
+    if (isHeif(bytes))
+        return decodeHeif(bytes, error);
+    return decodeWithReader(bytes, error);
+}
+
+std::optional<QImage> decodeFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(error, QCoreApplication::translate("ImageCodec", "The file could not be read: %1")
+                                  .arg(file.errorString()));
+    // A file far beyond any image that the limit lets through is not read into memory at all.
+    if (file.size() > ImageCodec::allocationLimitBytes)
+        return failure(error, QCoreApplication::translate("ImageCodec", "The image is too large."));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(error, QCoreApplication::translate("ImageCodec", "The file could not be read: %1")
+                                  .arg(file.errorString()));
+    return decode(bytes, error);
+}
+
+QByteArray encodePng(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    // A fresh image over the same pixels carries none of the source's text entries, which the PNG
+    // writer would otherwise store as tEXt chunks.
+    QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    pixels.setColorTable(image.colorTable());
+    pixels.setColorSpace(image.colorSpace());
+    pixels.setDevicePixelRatio(1);
+
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(pixels))
+        return {};
+    return data;
+}
+
+} // namespace ImageCodec

@@ -1,0 +1,360 @@
+#include "detection/recognition/TesseractRecognizer.h"
+
+#include "detection/recognition/InkImage.h"
+#include "detection/recognition/LineAssembler.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <dlfcn.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Recognition reads best when the x-height is near this many pixels: smaller text is scaled up,
+// larger text down.
+constexpr double targetXHeight = 20;
+// An x-height is about this share of a line's ink height (ascender to descender).
+constexpr double xHeightShare = 0.55;
+
+// Tesseract's LSTM would otherwise start an OpenMP team of its own inside every engine, and with one
+// engine per core that oversubscribes the machine many times over. OMP_THREAD_LIMIT is read when the
+// OpenMP runtime loads, which may be before this code runs, so each worker thread also limits its
+// own parallel regions to one thread. libgomp is already loaded with Tesseract; look the call up
+// rather than linking OpenMP.
+void limitOpenMpInThisThread()
+{
+    thread_local bool done = false;
+    if (done)
+        return;
+    done = true;
+    using SetLevels = void (*)(int);
+    if (auto set = reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")))
+        set(0);
+}
+
+struct Band
+{
+    // Rows of the image the band owns; lines whose centre falls here are kept.
+    int ownTop = 0;
+    int ownBottom = 0;
+    // Rows handed to the recognizer: the owned rows and an overlap on each side.
+    int top = 0;
+    int bottom = 0;
+    double scale = 1;
+    double lineHeight = 0;
+};
+
+struct BandResult
+{
+    QList<OCRLine> lines;
+    bool failed = false;
+    QString error;
+};
+
+} // namespace
+
+class TesseractRecognizer::Private
+{
+public:
+    Options options;
+    int workers = 1;
+    QThreadPool threads;
+
+    std::mutex mutex;
+    std::condition_variable available;
+    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle;
+    int created = 0;
+    QString startError;
+
+    std::unique_ptr<tesseract::TessBaseAPI> acquire(QString* error);
+    void release(std::unique_ptr<tesseract::TessBaseAPI> engine);
+    std::unique_ptr<tesseract::TessBaseAPI> makeEngine(QString* error);
+
+    QList<Band> planBands(const InkImage& ink) const;
+    BandResult recognizeBand(const InkImage& ink, const Band& band);
+};
+
+std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::makeEngine(QString* error)
+{
+    auto engine = std::make_unique<tesseract::TessBaseAPI>();
+    // Dictionaries pull screen text (tokens, paths, code) towards English words; they can only be
+    // switched off when the engine starts.
+    // The LSTM loads its own word, punctuation and number lists only when lstm_use_matrix is on;
+    // the load_*_dawg switches cover the rest.
+    static const char* names[] = {"load_system_dawg", "load_freq_dawg",   "load_unambig_dawg",
+                                  "load_punc_dawg",   "load_number_dawg", "load_bigram_dawg",
+                                  "lstm_use_matrix"};
+    static const char* values[] = {"0", "0", "0", "0", "0", "0", "0"};
+    std::vector<std::string> nameList(std::begin(names), std::end(names));
+    std::vector<std::string> valueList(std::begin(values), std::end(values));
+    const QByteArray dataPath = options.dataPath.toLocal8Bit();
+    const int status = engine->Init(dataPath.isEmpty() ? nullptr : dataPath.constData(), "eng",
+                                    tesseract::OEM_LSTM_ONLY, nullptr, 0, &nameList, &valueList, false);
+    if (status != 0) {
+        if (error)
+            *error = QCoreApplication::translate(
+                "TesseractRecognizer",
+                "The text recognizer could not start: its English language data is missing.");
+        return nullptr;
+    }
+    // Printable ASCII, the space included: without the space the LSTM emits no spaces at all.
+    QByteArray whitelist;
+    for (char c = ' '; c <= '~'; ++c)
+        whitelist += c;
+    engine->SetVariable("tessedit_char_whitelist", whitelist.constData());
+    // Inversion is decided here per tile; Tesseract's own retry of every line inverted doubles the
+    // time and adds nothing once the image is dark ink on white.
+    engine->SetVariable("tessedit_do_invert", "0");
+    // Tesseract's progress notes ("Detected 12 diacritics") would go to stderr.
+    engine->SetVariable("debug_file", "/dev/null");
+    // One block of text per band and column: Tesseract's own page layout finds columns in aligned
+    // terminal output and drops lines such as "-----BEGIN ... KEY-----" as rulings.
+    engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    return engine;
+}
+
+std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(QString* error)
+{
+    std::unique_lock lock(mutex);
+    for (;;) {
+        if (!idle.empty()) {
+            auto engine = std::move(idle.back());
+            idle.pop_back();
+            return engine;
+        }
+        if (!startError.isEmpty()) {
+            if (error)
+                *error = startError;
+            return nullptr;
+        }
+        if (created < workers) {
+            ++created;
+            lock.unlock();
+            QString message;
+            auto engine = makeEngine(&message);
+            lock.lock();
+            if (!engine) {
+                --created;
+                startError = message;
+                available.notify_all();
+                if (error)
+                    *error = message;
+                return nullptr;
+            }
+            return engine;
+        }
+        available.wait(lock);
+    }
+}
+
+void TesseractRecognizer::Private::release(std::unique_ptr<tesseract::TessBaseAPI> engine)
+{
+    engine->Clear();
+    std::lock_guard lock(mutex);
+    idle.push_back(std::move(engine));
+    available.notify_one();
+}
+
+QList<Band> TesseractRecognizer::Private::planBands(const InkImage& ink) const
+{
+    const int h = ink.height();
+    const double lineHeight = std::max(8.0, ink.medianLineHeight(0, h));
+    const QList<int>& inkRows = ink.inkPerRow();
+
+    // Bands of several lines each, about two per worker so that a band of blank space does not hold
+    // up the others.
+    const double pitch = lineHeight * 1.25;
+    const int lines = std::max(1, int(h / pitch));
+    const int linesPerBand = std::clamp(lines / (workers * 2), 4, 40);
+    const int target = int(linesPerBand * pitch);
+
+    QList<int> cuts{0};
+    while (h - cuts.back() > target * 3 / 2) {
+        // Cut in the emptiest row near the target, preferring a row without any ink.
+        const int wanted = cuts.back() + target;
+        const int reach = int(pitch * 2);
+        int best = wanted;
+        for (int y = std::max(cuts.back() + target / 2, wanted - reach); y <= std::min(h - 1, wanted + reach);
+             ++y) {
+            if (inkRows.at(y) < inkRows.at(best) ||
+                (inkRows.at(y) == inkRows.at(best) && std::abs(y - wanted) < std::abs(best - wanted)))
+                best = y;
+        }
+        cuts << best;
+    }
+    cuts << h;
+
+    QList<Band> bands;
+    for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
+        Band band;
+        band.ownTop = cuts.at(i);
+        band.ownBottom = cuts.at(i + 1);
+        // A clean cut needs only a sliver of context; a cut through text needs a whole line on each
+        // side so that a line across the cut is seen whole by the band that owns its centre.
+        const int overlapTop = i == 0 ? 0 : (inkRows.at(band.ownTop) == 0 ? 4 : int(lineHeight * 1.5));
+        const int overlapBottom =
+            i + 2 == cuts.size() ? 0 : (inkRows.at(band.ownBottom) == 0 ? 4 : int(lineHeight * 1.5));
+        band.top = std::max(0, band.ownTop - overlapTop);
+        band.bottom = std::min(h, band.ownBottom + overlapBottom);
+        const double bandLineHeight = ink.medianLineHeight(band.top, band.bottom);
+        const double xHeight = (bandLineHeight > 0 ? bandLineHeight : lineHeight) * xHeightShare;
+        double scale = targetXHeight / xHeight;
+        if (xHeight >= 14 && xHeight <= 30)
+            scale = 1;
+        band.scale = std::clamp(std::round(scale * 4) / 4, 0.5, 3.5);
+        band.lineHeight = bandLineHeight > 0 ? bandLineHeight : lineHeight;
+        bands << band;
+    }
+    return bands;
+}
+
+BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, const Band& band)
+{
+    BandResult result;
+    limitOpenMpInThisThread();
+    const QImage picture = ink.band(band.top, band.bottom, band.scale);
+    if (picture.isNull() || picture.width() < 3 || picture.height() < 3)
+        return result;
+    std::unique_ptr<tesseract::TessBaseAPI> engine = acquire(&result.error);
+    if (!engine) {
+        result.failed = true;
+        return result;
+    }
+    engine->SetImage(picture.constBits(), picture.width(), picture.height(), 1, int(picture.bytesPerLine()));
+    engine->SetSourceResolution(300);
+
+    const double inverse = 1.0 / band.scale;
+    auto toImage = [&](int left, int top, int right, int bottom) {
+        return QRectF(left * inverse, band.top + top * inverse, (right - left) * inverse,
+                      (bottom - top) * inverse);
+    };
+    // Windows or panes side by side are read one at a time: read as one block, their lines would
+    // run together across the gap and a block hit would cover both.
+    const int gutter = std::max(24, int(band.lineHeight * 2.5));
+    const int margin = 4;
+    for (const auto& [left, right] : ink.columns(band.top, band.bottom, gutter)) {
+        const int x0 = std::max(0, int(std::floor((left - margin) * band.scale)));
+        const int x1 = std::min(picture.width(), int(std::ceil((right + margin) * band.scale)));
+        if (x1 - x0 < 3)
+            continue;
+        engine->SetRectangle(x0, 0, x1 - x0, picture.height());
+        if (engine->Recognize(nullptr) != 0)
+            continue; // nothing readable here
+        QList<LineAssembler::RawLine> raw;
+        std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
+        if (it) {
+            it->Begin();
+            do {
+                if (it->Empty(tesseract::RIL_TEXTLINE))
+                    continue;
+                int l, t, r, b;
+                if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
+                    continue;
+                const QRectF lineBox = toImage(l, t, r, b);
+                const double centre = lineBox.center().y();
+                const bool owned = centre >= band.ownTop && centre < band.ownBottom;
+                QList<LineAssembler::Symbol> symbols;
+                do {
+                    if (!owned)
+                        continue;
+                    std::unique_ptr<char[]> utf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+                    if (!utf8 || !it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b))
+                        continue;
+                    symbols << LineAssembler::Symbol{QString::fromUtf8(utf8.get()), toImage(l, t, r, b),
+                                                     it->IsAtBeginningOf(tesseract::RIL_WORD),
+                                                     it->Confidence(tesseract::RIL_SYMBOL)};
+                } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_SYMBOL) &&
+                         it->Next(tesseract::RIL_SYMBOL));
+                if (owned && !symbols.isEmpty())
+                    raw << LineAssembler::RawLine{symbols, lineBox};
+            } while (it->Next(tesseract::RIL_TEXTLINE));
+        }
+        for (const OCRLine& line : LineAssembler(ink).assemble(raw))
+            if (!line.text.trimmed().isEmpty())
+                result.lines << line;
+    }
+    release(std::move(engine));
+    return result;
+}
+
+TesseractRecognizer::TesseractRecognizer() : TesseractRecognizer(Options{}) {}
+
+TesseractRecognizer::TesseractRecognizer(Options options) : d(std::make_unique<Private>())
+{
+    // For engines started in threads that never call limitOpenMpInThisThread, and for any OpenMP
+    // runtime loaded after this point.
+    if (!qEnvironmentVariableIsSet("OMP_THREAD_LIMIT"))
+        qputenv("OMP_THREAD_LIMIT", "1");
+    d->options = std::move(options);
+    d->workers = d->options.workers > 0 ? d->options.workers : std::max(1, QThread::idealThreadCount());
+    d->threads.setMaxThreadCount(d->workers);
+    // Engines are kept between images; the threads that drive them may come and go.
+    d->threads.setExpiryTimeout(60000);
+}
+
+TesseractRecognizer::~TesseractRecognizer()
+{
+    d->threads.waitForDone();
+}
+
+bool TesseractRecognizer::prepare(QString* error)
+{
+    QList<int> slots;
+    for (int i = 0; i < d->workers; ++i)
+        slots << i;
+    // Every worker holds its engine until all have one, so that each starts a new engine.
+    std::mutex mutex;
+    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> held;
+    QString message;
+    QtConcurrent::blockingMap(&d->threads, slots, [&](int) {
+        limitOpenMpInThisThread();
+        QString failure;
+        auto engine = d->acquire(&failure);
+        std::lock_guard lock(mutex);
+        if (engine)
+            held.push_back(std::move(engine));
+        else
+            message = failure;
+    });
+    for (auto& engine : held)
+        d->release(std::move(engine));
+    if (!message.isEmpty() && error)
+        *error = message;
+    return message.isEmpty();
+}
+
+std::optional<QList<OCRLine>> TesseractRecognizer::recognize(const QImage& image, QString* error)
+{
+    if (image.isNull()) {
+        if (error)
+            *error = QCoreApplication::translate("TesseractRecognizer", "The image has no pixels to read.");
+        return std::nullopt;
+    }
+    const InkImage ink(image);
+    const QList<Band> bands = d->planBands(ink);
+    const QList<BandResult> results = QtConcurrent::blockingMapped(
+        &d->threads, bands, [&](const Band& band) { return d->recognizeBand(ink, band); });
+
+    QList<OCRLine> lines;
+    for (const BandResult& result : results) {
+        if (result.failed) {
+            if (error)
+                *error = result.error;
+            return std::nullopt;
+        }
+        lines << result.lines;
+    }
+    OCRLine::sortInReadingOrder(lines);
+    return lines;
+}

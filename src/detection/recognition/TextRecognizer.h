@@ -1,0 +1,26 @@
+#pragma once
+
+// Reads the text of an image on the device. Implementations are thread-safe: several images may be
+// recognised at the same time from different threads.
+
+#include "detection/recognition/OCRLine.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TextRecognizer
+{
+public:
+    virtual ~TextRecognizer() = default;
+
+    // The lines of text in `image`, in reading order (possibly none). std::nullopt when the image
+    // cannot be read at all; `error` then says why.
+    virtual std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) = 0;
+
+    // The process-wide on-device recognizer, made on first use; safe to call from any thread.
+    static std::shared_ptr<TextRecognizer> standard();
+};

@@ -1,0 +1,412 @@
+#include "detection/recognition/TokenRepair.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool isTokenChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'-';
+}
+
+// How many token characters run from `from` onwards.
+qsizetype tokenRun(const QString& text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && isTokenChar(text.at(end)))
+        ++end;
+    return end - from;
+}
+
+bool startsRun(const QString& text, qsizetype at)
+{
+    return at == 0 || !isTokenChar(text.at(at - 1));
+}
+
+// Replaces text[at, at + length) by `with`, sharing the old boxes out over the new characters.
+void replace(QString& text, QList<QRectF>& boxes, qsizetype at, qsizetype length, const QString& with)
+{
+    if (with.size() == length) {
+        for (qsizetype i = 0; i < length; ++i)
+            text[at + i] = with.at(i);
+        return;
+    }
+    QRectF united;
+    for (qsizetype i = at; i < at + length && i < boxes.size(); ++i)
+        if (!boxes.at(i).isNull())
+            united = united.isNull() ? boxes.at(i) : united.united(boxes.at(i));
+    QList<QRectF> shared;
+    const double step = united.width() / double(std::max<qsizetype>(1, with.size()));
+    for (qsizetype i = 0; i < with.size(); ++i)
+        shared << (united.isNull()
+                       ? QRectF()
+                       : QRectF(united.left() + step * double(i), united.top(), step, united.height()));
+    text.replace(at, length, with);
+    if (boxes.size() >= at + length) {
+        boxes.remove(at, length);
+        for (qsizetype i = 0; i < shared.size(); ++i)
+            boxes.insert(at + i, shared.at(i));
+    }
+}
+
+int editDistance(const QString& a, const QString& b)
+{
+    std::vector<int> previous(size_t(b.size()) + 1), current(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        previous[size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
+                                           previous[size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+        std::swap(previous, current);
+    }
+    return previous[size_t(b.size())];
+}
+
+struct PrefixFix
+{
+    // The prefix as it should read, and for each of its characters the misreadings to accept there
+    // (empty: only the character itself).
+    QString prefix;
+    QList<QString> misreadings;
+    // How many token characters must follow for the repair to apply.
+    int body;
+};
+
+const QList<PrefixFix>& prefixFixes()
+{
+    // I, l, 1 and | look alike in most screen fonts; J loses its hook and reads as I, ), ] or j;
+    // 0 reads as O or @; 8 as B.
+    static const QList<PrefixFix> fixes = {
+        {QStringLiteral("eyJ"), {{}, {}, QStringLiteral("Il1|)]j!}")}, 8},
+        {QStringLiteral("AIza"), {{}, QStringLiteral("l1|i"), QStringLiteral("Z"), {}}, 30},
+        {QStringLiteral("AKIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
+        {QStringLiteral("ASIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
+        {QStringLiteral("ABIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
+        {QStringLiteral("sk_live_"),
+         {{}, {}, {}, QStringLiteral("LI1|"), QStringLiteral("l1|I"), {}, {}, {}},
+         16},
+        {QStringLiteral("rk_live_"),
+         {{}, {}, {}, QStringLiteral("LI1|"), QStringLiteral("l1|I"), {}, {}, {}},
+         16},
+        {QStringLiteral("r8_"), {{}, QStringLiteral("B"), {}}, 30},
+        {QStringLiteral("xai-"), {{}, {}, QStringLiteral("l1|"), {}}, 40},
+        {QStringLiteral("glpat-"), {{}, QStringLiteral("LI1|"), {}, {}, {}, {}}, 20},
+        {QStringLiteral("sk-ant-api03-"),
+         {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("O@o"), {}, {}},
+         20},
+    };
+    return fixes;
+}
+
+void repairPrefixes(QString& text, QList<QRectF>& boxes)
+{
+    for (const PrefixFix& fix : prefixFixes()) {
+        const qsizetype n = fix.prefix.size();
+        for (qsizetype at = 0; at + n <= text.size(); ++at) {
+            if (!startsRun(text, at))
+                continue;
+            bool matches = true;
+            bool changed = false;
+            for (qsizetype i = 0; i < n && matches; ++i) {
+                const QChar c = text.at(at + i);
+                if (c == fix.prefix.at(i))
+                    continue;
+                changed = true;
+                matches = fix.misreadings.value(i).contains(c);
+            }
+            if (!matches || !changed || tokenRun(text, at + n) < fix.body)
+                continue;
+            replace(text, boxes, at, n, fix.prefix);
+        }
+    }
+}
+
+// A bar or a closing bracket between two long runs of token characters is a letter read wrongly:
+// nothing opened that bracket, and real text puts spaces around a bar.
+void repairInsideTokens(QString& text, QList<QRectF>& boxes)
+{
+    // A zero read as "@". An address puts a host after its "@" (a name followed by a dot or a
+    // port), a URL's credentials come after "://"; an "@" that ends a word or sits in a long token
+    // is neither.
+    for (qsizetype at = text.indexOf(u'@'); at > 0; at = text.indexOf(u'@', at + 1)) {
+        // Base64 keys carry "+" and "/" among their letters.
+        auto inKey = [](QChar c) { return isTokenChar(c) || c == u'+' || c == u'/'; };
+        qsizetype before = 0;
+        while (at - before - 1 >= 0 && inKey(text.at(at - before - 1)))
+            ++before;
+        qsizetype end = at + 1;
+        while (end < text.size() && inKey(text.at(end)))
+            ++end;
+        const qsizetype after = end - at - 1;
+        const bool hostFollows =
+            after > 0 && end < text.size() && (text.at(end) == u'.' || text.at(end) == u':');
+        qsizetype wordStart = at;
+        while (wordStart > 0 && text.at(wordStart - 1) != u' ')
+            --wordStart;
+        const bool url = text.mid(wordStart, at - wordStart).contains(QStringLiteral("://"));
+        const bool endsWord = after == 0 && (end == text.size() || text.at(end) != u'.');
+        if (before >= 2 && !hostFollows && !url && (endsWord || before >= 16 || after >= 16))
+            replace(text, boxes, at, 1, QStringLiteral("0"));
+    }
+
+    static const QString stray = QStringLiteral("|)]}!");
+    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (!stray.contains(c))
+            continue;
+        qsizetype before = 0;
+        while (at - before - 1 >= 0 && isTokenChar(text.at(at - before - 1)))
+            ++before;
+        const qsizetype after = tokenRun(text, at + 1);
+        if (before < 6 || after < 6 || before + after < 16)
+            continue;
+        if (c != u'|' && c != u'!') {
+            // A bracket still open before it may be what this one closes.
+            const QChar opener = c == u')' ? u'(' : c == u']' ? u'[' : u'{';
+            const QString before = text.left(at);
+            if (before.count(opener) > before.count(c))
+                continue;
+        }
+        replace(text, boxes, at, 1, c == u'|' || c == u'!' ? QStringLiteral("l") : QStringLiteral("J"));
+    }
+}
+
+// The key of a service-account file: "private_key_id", which the recognizer tends to break up or
+// stutter on ("privat_ekey_id", "private_key_iid").
+void repairServiceAccountKey(QString& text, QList<QRectF>& boxes)
+{
+    static const QString wanted = QStringLiteral("privatekeyid");
+    for (qsizetype open = text.indexOf(u'"'); open >= 0 && open + 1 < text.size();
+         open = text.indexOf(u'"', open + 1)) {
+        const qsizetype close = text.indexOf(u'"', open + 1);
+        if (close < 0)
+            return;
+        const QString inside = text.mid(open + 1, close - open - 1);
+        if (inside.size() < 12 || inside.size() > 18 || inside == QStringLiteral("private_key_id"))
+            continue;
+        QString letters;
+        for (QChar c : inside)
+            if (c != u'_' && c != u' ')
+                letters += c.toLower();
+
+        // Followed by a colon: it is a key, not a value.
+        qsizetype next = close + 1;
+        while (next < text.size() && text.at(next) == u' ')
+            ++next;
+        if (editDistance(letters, wanted) > 2 || next >= text.size() || text.at(next) != u':')
+            continue;
+        replace(text, boxes, open + 1, close - open - 1, QStringLiteral("private_key_id"));
+        return;
+    }
+}
+
+// A long run of lower-case hexadecimal digits (key ids, hashes, API keys) with a few characters
+// that only look like hex digits: O for 0, l or I for 1, an upper-case hex letter.
+void repairHexRuns(QString& text, QList<QRectF>& boxes)
+{
+    auto hexValue = [](QChar c) -> QChar {
+        if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))
+            return c;
+        switch (c.unicode()) {
+        case u'O':
+        case u'o':
+            return u'0';
+        case u'I':
+        case u'l':
+        case u'i':
+        case u'|':
+            return u'1';
+        case u'A':
+        case u'B':
+        case u'C':
+        case u'D':
+        case u'E':
+        case u'F':
+            return c.toLower();
+        default:
+            return QChar();
+        }
+    };
+    for (qsizetype start = 0; start < text.size();) {
+        if (!isTokenChar(text.at(start)) || !startsRun(text, start)) {
+            ++start;
+            continue;
+        }
+        const qsizetype length = tokenRun(text, start);
+        int exact = 0;
+        int lookalike = 0;
+        for (qsizetype i = start; i < start + length; ++i) {
+            const QChar c = text.at(i);
+            const QChar value = hexValue(c);
+            if (value.isNull())
+                break;
+            (value == c ? exact : lookalike)++;
+        }
+        // Whole run hex-like, long, and nearly all real hex digits already.
+        if (exact + lookalike == length && length >= 30 && lookalike > 0 && lookalike * 10 <= length) {
+            QString fixed;
+            for (qsizetype i = start; i < start + length; ++i)
+                fixed += hexValue(text.at(i));
+            replace(text, boxes, start, length, fixed);
+        }
+        start += std::max<qsizetype>(1, length);
+    }
+}
+
+// The boundary lines of a PEM private key ("-----BEGIN RSA PRIVATE KEY-----" and its END line):
+// a key block is found and closed by their exact words, and a misread letter there either loses
+// the whole block or lets it run on over the lines below.
+void repairPemBoundary(QString& text, QList<QRectF>& boxes)
+{
+    const qsizetype dashes = text.indexOf(QStringLiteral("---"));
+    if (dashes < 0)
+        return;
+    qsizetype at = dashes;
+    while (at < text.size() && text.at(at) == u'-')
+        ++at;
+    while (at < text.size() && text.at(at) == u' ')
+        ++at;
+    // The keyword, allowing I read as l, 1 or |.
+    qsizetype keywordEnd = -1;
+    QString keyword;
+    if (text.mid(at, 5).size() == 5 && text.mid(at, 3) == QStringLiteral("BEG") &&
+        QStringLiteral("Il1|").contains(text.at(at + 3)) && text.at(at + 4) == u'N') {
+        keyword = QStringLiteral("BEGIN");
+        keywordEnd = at + 5;
+    } else if (text.mid(at, 3) == QStringLiteral("END")) {
+        keyword = QStringLiteral("END");
+        keywordEnd = at + 3;
+    }
+    if (keywordEnd < 0)
+        return;
+    // The words up to the closing dashes (or the end of the line).
+    qsizetype wordsEnd = text.indexOf(QStringLiteral("--"), keywordEnd);
+    if (wordsEnd < 0)
+        wordsEnd = text.size();
+    QString letters;
+    for (qsizetype i = keywordEnd; i < wordsEnd; ++i) {
+        const QChar c = text.at(i);
+        if (c == u' ')
+            continue;
+        if (!c.isLetter() && !QStringLiteral("1|").contains(c))
+            return;
+        letters += c.toUpper();
+    }
+    static const QString suffix = QStringLiteral("PRIVATEKEY");
+    // The key type in front, if any, is one of the usual ones; the rest must be close to
+    // "PRIVATE KEY".
+    static const QStringList types = {QString(),
+                                      QStringLiteral("RSA"),
+                                      QStringLiteral("EC"),
+                                      QStringLiteral("DSA"),
+                                      QStringLiteral("OPENSSH"),
+                                      QStringLiteral("ENCRYPTED")};
+    for (const QString& type : types) {
+        if (!letters.startsWith(type))
+            continue;
+        const QString rest = letters.mid(type.size());
+        if (rest.size() < suffix.size() - 2 || editDistance(rest, suffix) > 2)
+            continue;
+        const QString words =
+            QStringLiteral(" ") + (type.isEmpty() ? QString() : type + u' ') + QStringLiteral("PRIVATE KEY");
+        QString wanted = keyword + words;
+        const QString current = text.mid(at, wordsEnd - at);
+        // Keep the spacing before the closing dashes as it was.
+        qsizetype trailing = 0;
+        while (trailing < current.size() && current.at(current.size() - 1 - trailing) == u' ')
+            ++trailing;
+        wanted += QString(trailing, u' ');
+        if (current != wanted)
+            replace(text, boxes, at, wordsEnd - at, wanted);
+        return;
+    }
+}
+
+// The keys of a connection string ("AccountName=x;AccountKey=y;..."): a detector looks for the
+// exact key in front of the secret.
+void repairConnectionKeys(QString& text, QList<QRectF>& boxes)
+{
+    static const QStringList keys = {QStringLiteral("AccountKey"), QStringLiteral("SharedAccessSignature"),
+                                     QStringLiteral("Password")};
+    for (qsizetype equals = text.indexOf(u'='); equals > 0; equals = text.indexOf(u'=', equals + 1)) {
+        qsizetype start = equals;
+        while (start > 0 && text.at(start - 1).isLetter())
+            --start;
+        // Only inside a connection string: the key follows a ";" (or starts it).
+        const bool inString = start > 0 ? text.at(start - 1) == u';' : text.indexOf(u';', equals) > 0;
+        const QString key = text.mid(start, equals - start);
+        if (!inString || key.size() < 6)
+            continue;
+        for (const QString& wanted : keys) {
+            if (key != wanted &&
+                editDistance(key.toLower(), wanted.toLower()) <= (wanted.size() >= 10 ? 2 : 1)) {
+                replace(text, boxes, start, key.size(), wanted);
+                equals += wanted.size() - key.size();
+                break;
+            }
+        }
+    }
+}
+
+// Host names are written in lower case; a capital in one is a misread letter ("hooks.sLack.com"),
+// and the detectors of webhook URLs look for the host exactly.
+void repairUrlHosts(QString& text, QList<QRectF>&)
+{
+    for (qsizetype scheme = text.indexOf(QStringLiteral("://")); scheme >= 0;
+         scheme = text.indexOf(QStringLiteral("://"), scheme + 3)) {
+        qsizetype start = scheme + 3;
+        qsizetype end = start;
+        while (end < text.size() && !QStringLiteral("/?#: \"'").contains(text.at(end)))
+            ++end;
+        // Credentials before the host are left as they are.
+        const qsizetype at = text.lastIndexOf(u'@', end - 1);
+        if (at >= start)
+            start = at + 1;
+        for (qsizetype i = start; i < end; ++i)
+            if (text.at(i) >= u'A' && text.at(i) <= u'Z')
+                text[i] = text.at(i).toLower();
+    }
+}
+
+// The scheme of a two-factor setup URI, which its detector needs whole ("otpaut://" for
+// "otpauth://").
+void repairOtpScheme(QString& text, QList<QRectF>& boxes)
+{
+    static const QString scheme = QStringLiteral("otpauth");
+    for (qsizetype at = text.indexOf(QStringLiteral("://")); at > 0;
+         at = text.indexOf(QStringLiteral("://"), at + 3)) {
+        qsizetype start = at;
+        while (start > 0 && text.at(start - 1).isLetter())
+            --start;
+        const QString found = text.mid(start, at - start);
+        if (found != scheme && found.size() >= 6 && found.size() <= 8 &&
+            editDistance(found.toLower(), scheme) <= 1) {
+            replace(text, boxes, start, found.size(), scheme);
+            at += scheme.size() - found.size();
+        }
+    }
+}
+
+} // namespace
+
+namespace TokenRepair {
+
+void repair(QString& text, QList<QRectF>& boxes)
+{
+    repairInsideTokens(text, boxes);
+    repairPrefixes(text, boxes);
+    repairHexRuns(text, boxes);
+    repairServiceAccountKey(text, boxes);
+    repairPemBoundary(text, boxes);
+    repairConnectionKeys(text, boxes);
+    repairUrlHosts(text, boxes);
+    repairOtpScheme(text, boxes);
+}
+
+} // namespace TokenRepair

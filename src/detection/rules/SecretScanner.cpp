@@ -1,0 +1,330 @@
+#include "detection/rules/SecretScanner.h"
+
+#include "core/Graphemes.h"
+
+#include <QHash>
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Every source is in the Basic Multilingual Plane and every target is one ASCII character, so
+// folding maps code unit to code unit and keeps every position of a line.
+constexpr char16_t lookalikeLimit = 0x2213;
+
+struct LookalikePair
+{
+    const char16_t* from;
+    const char* to;
+};
+
+constexpr LookalikePair lookalikePairs[] = {
+    // Cyrillic capitals
+    {u"\u0410\u0412\u0415\u041A\u041C\u041D\u041E\u0420\u0421\u0422\u0425\u0423\u0406\u0408\u0405",
+     "ABEKMHOPCTXYIJS"},
+    // Cyrillic small letters
+    {u"\u0430\u0435\u043E\u0440\u0441\u0445\u0443\u0456\u0458\u0455", "aeopcxyijs"},
+    // Greek capitals
+    {u"\u0391\u0392\u0395\u0396\u0397\u0399\u039A\u039C\u039D\u039F\u03A1\u03A4\u03A5\u03A7",
+     "ABEZHIKMNOPTYX"},
+    // Greek small letters
+    {u"\u03BF\u03BD\u03C4", "ovt"},
+    // O with stroke: the capital reads as a slashed zero
+    {u"\u00D8\u00F8", "0o"},
+    // Dashes and minus
+    {u"\u2010\u2011\u2012\u2013\u2014\u2212", "------"},
+    // Curly double quotes
+    {u"\u201C\u201D\u201E", "\"\"\""},
+    // Curly single quotes
+    {u"\u2018\u2019", "''"},
+};
+
+// The look-alike table, indexed by code unit; 0 where a character stays as it is.
+const std::array<char16_t, lookalikeLimit>& lookalikeMap()
+{
+    static const std::array<char16_t, lookalikeLimit> map = [] {
+        std::array<char16_t, lookalikeLimit> table{};
+        for (const LookalikePair& pair : lookalikePairs) {
+            for (int n = 0; pair.from[n] != 0; ++n)
+                table[pair.from[n]] = char16_t(pair.to[n]);
+        }
+        return table;
+    }();
+    return map;
+}
+
+char32_t firstScalar(const QString& grapheme)
+{
+    if (grapheme.isEmpty())
+        return 0;
+    if (grapheme.size() >= 2 && grapheme[0].isHighSurrogate() && grapheme[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(grapheme[0], grapheme[1]);
+    return grapheme[0].unicode();
+}
+
+// The whole-number value a character stands for, if any ("7", "٧", "⑦").
+std::optional<int> wholeNumberValue(const QString& grapheme)
+{
+    if (grapheme.size() == 1 && grapheme[0] >= u'0' && grapheme[0] <= u'9')
+        return grapheme[0].unicode() - u'0';
+    // Only a character of one scalar stands for a number ("7" followed by a keycap mark does not).
+    const char32_t scalar = firstScalar(grapheme);
+    if (grapheme.size() != QChar::requiresSurrogates(scalar) + 1)
+        return std::nullopt;
+    const double value = u_getNumericValue(UChar32(scalar));
+    if (value == U_NO_NUMERIC_VALUE || value < 0 || std::trunc(value) != value || value > 1e9)
+        return std::nullopt;
+    return int(value);
+}
+
+bool isNumber(const QString& grapheme)
+{
+    return u_getIntPropertyValue(UChar32(firstScalar(grapheme)), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+bool isLetter(const QString& grapheme)
+{
+    return u_isalpha(UChar32(firstScalar(grapheme)));
+}
+
+bool passesEntropy(const QString& value, double minimum)
+{
+    const QStringList characters = Graphemes::split(value);
+    if (characters.size() < 8)
+        return false;
+    if (std::none_of(characters.begin(), characters.end(), isNumber))
+        return false;
+    if (std::none_of(characters.begin(), characters.end(), isLetter))
+        return false;
+    const double bits = SecretScanner::entropy(value);
+    return !std::isnan(bits) && bits >= minimum;
+}
+
+bool accepts(const RuleValidator& validator, const QString& value)
+{
+    switch (validator.kind()) {
+    case RuleValidator::Kind::none:
+        return true;
+    case RuleValidator::Kind::luhn:
+        return SecretScanner::luhn(value);
+    case RuleValidator::Kind::entropy:
+        return passesEntropy(value, validator.minimum());
+    }
+    return true;
+}
+
+// The searchers of one scan: one per expression, made on first use and reused line after line.
+// Compiled expressions are shared; searchers are not, so every scan (and thread) has its own.
+class MatcherSet
+{
+public:
+    explicit MatcherSet(const QList<SecretRule>& rules) : m_rules(rules), m_matchers(rules.size()) {}
+
+    Regex::Matcher& matcher(qsizetype rule, qsizetype regex)
+    {
+        auto& list = m_matchers[rule];
+        if (list.empty()) {
+            for (const Regex& expression : m_rules[rule].regexes)
+                list.push_back(std::make_unique<Regex::Matcher>(expression.matcher()));
+        }
+        return *list[regex];
+    }
+
+private:
+    const QList<SecretRule>& m_rules;
+    std::vector<std::vector<std::unique_ptr<Regex::Matcher>>> m_matchers;
+};
+
+TextRange secretRange(const Regex::Match& match)
+{
+    return match.secret ? *match.secret : match.range;
+}
+
+} // namespace
+
+SecretScanner::SecretScanner(QList<SecretRule> rules, QList<SecretRule> allowRules)
+    : m_rules(std::move(rules)), m_allowRules(std::move(allowRules))
+{
+    sortRules(m_rules);
+}
+
+QList<LineHit> SecretScanner::scan(const QStringList& lines) const
+{
+    QList<LineHit> output;
+    if (lines.isEmpty())
+        return output;
+
+    QStringList folded;
+    folded.reserve(lines.size());
+    for (const QString& line : lines)
+        folded.append(fold(line));
+
+    MatcherSet ruleMatchers(m_rules);
+    MatcherSet allowMatchers(m_allowRules);
+    std::vector<bool> covered(size_t(folded.size()), false);
+    QList<TextRange> allowed;
+    QList<LineHit> lineHits;
+
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        if (covered[size_t(i)])
+            continue;
+        const QString& line = folded[i];
+        const LiteralPrefilter::Summary summary(line);
+
+        allowed.clear();
+        for (qsizetype a = 0; a < m_allowRules.size(); ++a) {
+            for (qsizetype r = 0; r < m_allowRules[a].regexes.size(); ++r) {
+                for (const Regex::Match& match : allowMatchers.matcher(a, r).matches(line, summary))
+                    allowed.append(secretRange(match));
+            }
+        }
+
+        lineHits.clear();
+        bool blocked = false;
+        for (qsizetype ruleIndex = 0; ruleIndex < m_rules.size() && !blocked; ++ruleIndex) {
+            const SecretRule& rule = m_rules[ruleIndex];
+            if (rule.scope.kind() == RuleScope::Kind::block) {
+                bool triggered = false;
+                for (qsizetype r = 0; r < rule.regexes.size() && !triggered; ++r)
+                    triggered = ruleMatchers.matcher(ruleIndex, r).firstMatch(line, summary).has_value();
+                if (!triggered)
+                    continue;
+                // The block ends on the first later line holding every end marker, within the window.
+                const qsizetype window = std::min(i + blockWindow, folded.size());
+                qsizetype endLine = std::max(i, window - 1);
+                for (qsizetype j = i + 1; j < window; ++j) {
+                    const QStringList& markers = rule.scope.endMarkers();
+                    const bool closes =
+                        std::all_of(markers.begin(), markers.end(),
+                                    [&](const QString& marker) { return folded[j].contains(marker); });
+                    if (closes) {
+                        endLine = j;
+                        break;
+                    }
+                }
+                for (qsizetype k = i; k <= endLine; ++k) {
+                    covered[size_t(k)] = true;
+                    output.append(LineHit{k, std::nullopt, rule.id, rule.title, rule.category});
+                }
+                blocked = true;
+                continue;
+            }
+
+            for (qsizetype r = 0; r < rule.regexes.size(); ++r) {
+                for (const Regex::Match& match : ruleMatchers.matcher(ruleIndex, r).matches(line, summary)) {
+                    const TextRange range = secretRange(match);
+                    if (range.length < 1)
+                        continue;
+                    const bool isAllowed = std::any_of(allowed.begin(), allowed.end(),
+                                                       [&](const TextRange& a) { return a.contains(range); });
+                    if (isAllowed)
+                        continue;
+                    if (!accepts(rule.validator, line.mid(range.location, range.length)))
+                        continue;
+                    auto overlapping =
+                        std::find_if(lineHits.begin(), lineHits.end(),
+                                     [&](const LineHit& hit) { return hit.range->overlaps(range); });
+                    if (overlapping != lineHits.end())
+                        overlapping->range = overlapping->range->united(range);
+                    else
+                        lineHits.append(LineHit{i, range, rule.id, rule.title, rule.category});
+                }
+            }
+        }
+        if (!blocked)
+            output.append(lineHits);
+    }
+    return output;
+}
+
+void SecretScanner::sortRules(QList<SecretRule>& rules)
+{
+    std::stable_sort(rules.begin(), rules.end(), [](const SecretRule& a, const SecretRule& b) {
+        return priority(a.category) < priority(b.category);
+    });
+}
+
+int SecretScanner::priority(RuleCategory category)
+{
+    switch (category) {
+    case RuleCategory::tokens:
+        return 0;
+    case RuleCategory::ai:
+    case RuleCategory::payments:
+    case RuleCategory::cloud:
+    case RuleCategory::sourceControl:
+    case RuleCategory::messaging:
+    case RuleCategory::databases:
+    case RuleCategory::custom:
+        return 1;
+    case RuleCategory::personal:
+        return 2;
+    case RuleCategory::generic:
+        return 3;
+    }
+    return 1;
+}
+
+QString SecretScanner::fold(const QString& text)
+{
+    const auto& map = lookalikeMap();
+    QString result = text;
+    // Only touch (and so copy) the text when something folds.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0xD8 && u < lookalikeLimit && map[u] != 0)
+            result[i] = QChar(map[u]);
+    }
+    return result;
+}
+
+QList<Regex::Match> SecretScanner::matches(const QList<Regex>& regexes, const QString& text, TextRange range)
+{
+    QList<Regex::Match> all;
+    for (const Regex& regex : regexes)
+        all.append(regex.matcher().matches(text, range));
+    return all;
+}
+
+bool SecretScanner::luhn(const QString& value)
+{
+    QList<int> digits;
+    for (const QString& character : Graphemes::split(value)) {
+        if (const auto digit = wholeNumberValue(character))
+            digits.append(*digit);
+    }
+    if (digits.size() < 13 || digits.size() > 19)
+        return false;
+    qint64 sum = 0;
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+        const int digit = digits[digits.size() - 1 - k];
+        if (k % 2 == 0)
+            sum += digit;
+        else
+            sum += digit < 5 ? 2 * digit : 2 * digit - 9;
+    }
+    return sum % 10 == 0;
+}
+
+double SecretScanner::entropy(const QString& value)
+{
+    const QStringList characters = Graphemes::split(value);
+    if (characters.isEmpty())
+        return 0;
+    QHash<QString, int> counts;
+    for (const QString& character : characters)
+        counts[character] += 1;
+    const double n = double(characters.size());
+    double bits = 0;
+    for (const int count : std::as_const(counts)) {
+        const double p = count / n;
+        bits -= p * std::log2(p);
+    }
+    return bits;
+}

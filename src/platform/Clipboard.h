@@ -1,0 +1,38 @@
+#pragma once
+
+// What the clipboard guard needs of a clipboard: a change count that rises with every change, the
+// list of types present, reading data by type, and replacing the whole content in one change.
+// X11 has no change count of its own, so the Qt implementation keeps one.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+
+class Clipboard
+{
+public:
+    // Type and bytes, in the order they are offered to readers.
+    using Items = QList<std::pair<QString, QByteArray>>;
+
+    virtual ~Clipboard() = default;
+
+    // Rises by at least one with every change of the content, whoever made it.
+    virtual qint64 changeCount() = 0;
+    // MIME types (and other target names) offered right now; empty when the clipboard is empty.
+    virtual QStringList types() = 0;
+    // The bytes offered under one type; empty when the type is not offered.
+    virtual QByteArray data(const QString& type) = 0;
+    // Clears the clipboard and puts all items on it, as one change.
+    virtual void write(const Items& items) = 0;
+    // Whether changes made by other applications reach this process at all. A native Wayland
+    // session without an X server, or a platform without a display, cannot be watched.
+    virtual bool canWatch() const = 0;
+
+    // The desktop's clipboard (the one QGuiApplication talks to), shared by the whole process.
+    // Needs a QGuiApplication.
+    static std::shared_ptr<Clipboard> general();
+};

@@ -1,0 +1,61 @@
+#include "platform/QtClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+// Qt adds this to the formats of any data that holds an image; no application offers it.
+const QString qtImageType = QStringLiteral("application/x-qt-image");
+
+} // namespace
+
+QtClipboard::QtClipboard(QObject* parent) : QObject(parent)
+{
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ++m_changeCount; });
+}
+
+qint64 QtClipboard::changeCount()
+{
+    return m_changeCount;
+}
+
+QStringList QtClipboard::types()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!mime)
+        return {};
+    QStringList formats = mime->formats();
+    formats.removeAll(qtImageType);
+    return formats;
+}
+
+QByteArray QtClipboard::data(const QString& type)
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return mime ? mime->data(type) : QByteArray();
+}
+
+void QtClipboard::write(const Items& items)
+{
+    auto* mime = new QMimeData;
+    for (const auto& [type, bytes] : items)
+        mime->setData(type, bytes);
+    // One change: QClipboard replaces the whole content and emits dataChanged once.
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+bool QtClipboard::canWatch() const
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void QtClipboard::preferWatchablePlatform()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}

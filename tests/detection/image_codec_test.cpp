@@ -1,0 +1,385 @@
+#include "detection/ImageCodec.h"
+#include "detection/Redactor.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+#include <libheif/heif.h>
+
+namespace {
+
+// Four solid quarters, so that a decoder that rotates, mirrors or scales gets them in the wrong place.
+QImage quarters(int width = 64, int height = 48)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, QColor(220, 40, 40));
+    painter.fillRect(width / 2, 0, width - width / 2, height / 2, QColor(40, 200, 40));
+    painter.fillRect(0, height / 2, width / 2, height - height / 2, QColor(40, 40, 220));
+    painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, QColor(240, 240, 240));
+    return image;
+}
+
+void expectQuarters(const QImage& image, int tolerance, const std::string& name)
+{
+    ASSERT_EQ(image.size(), QSize(64, 48)) << name;
+    const struct
+    {
+        QPoint at;
+        QColor color;
+    } samples[] = {{{10, 10}, QColor(220, 40, 40)},
+                   {{54, 10}, QColor(40, 200, 40)},
+                   {{10, 38}, QColor(40, 40, 220)},
+                   {{54, 38}, QColor(240, 240, 240)}};
+    for (const auto& sample : samples) {
+        const QColor actual = image.pixelColor(sample.at);
+        EXPECT_NEAR(actual.red(), sample.color.red(), tolerance) << name;
+        EXPECT_NEAR(actual.green(), sample.color.green(), tolerance) << name;
+        EXPECT_NEAR(actual.blue(), sample.color.blue(), tolerance) << name;
+    }
+}
+
+QByteArray written(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    EXPECT_TRUE(writer.write(image)) << format << ": " << writer.errorString().toStdString();
+    return bytes;
+}
+
+heif_error appendTo(heif_context*, const void* data, size_t size, void* target)
+{
+    static_cast<QByteArray*>(target)->append(static_cast<const char*>(data), qsizetype(size));
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// HEIC made here with libheif's own HEVC encoder, as a phone would write it.
+QByteArray heic(const QImage& source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    heif_encoder_set_lossy_quality(encoder, 95);
+    heif_image* picture = nullptr;
+    heif_image_create(image.width(), image.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                      &picture);
+    heif_image_add_plane(picture, heif_channel_interleaved, image.width(), image.height(), 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(picture, heif_channel_interleaved, &stride);
+    for (int y = 0; y < image.height(); ++y)
+        memcpy(plane + y * stride, image.constScanLine(y), size_t(image.width()) * 3);
+    heif_image_handle* handle = nullptr;
+    heif_context_encode_image(context, picture, encoder, nullptr, &handle);
+    QByteArray bytes;
+    heif_writer writer{1, &appendTo};
+    heif_context_write(context, &writer, &bytes);
+    heif_image_handle_release(handle);
+    heif_image_release(picture);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+    return bytes;
+}
+
+// A GIF with two frames (first red, then blue), written by hand: Qt reads GIF but does not write it.
+// Every pixel code is preceded by a clear code, which keeps the LZW codes 3 bits wide.
+QByteArray twoFrameGif(int width, int height)
+{
+    QByteArray gif("GIF89a");
+    auto word = [&](int value) {
+        gif.append(char(value & 0xff));
+        gif.append(char(value >> 8));
+    };
+    word(width);
+    word(height);
+    gif.append(char(0xF1)); // global colour table of 4 entries
+    gif.append('\0');
+    gif.append('\0');
+    gif.append(QByteArray::fromHex("000000ff00000000ffffffff"));
+    for (int colorIndex : {1, 2}) {
+        gif.append(',');
+        word(0);
+        word(0);
+        word(width);
+        word(height);
+        gif.append('\0');
+        gif.append(char(2)); // minimum code size
+        QByteArray codes;
+        quint32 bits = 0;
+        int count = 0;
+        auto code = [&](int value) {
+            bits |= quint32(value) << count;
+            count += 3;
+            while (count >= 8) {
+                codes.append(char(bits & 0xff));
+                bits >>= 8;
+                count -= 8;
+            }
+        };
+        for (int i = 0; i < width * height; ++i) {
+            code(4);
+            code(colorIndex);
+        }
+        code(5);
+        if (count > 0)
+            codes.append(char(bits & 0xff));
+        for (qsizetype at = 0; at < codes.size(); at += 255) {
+            const QByteArray block = codes.mid(at, 255);
+            gif.append(char(block.size()));
+            gif.append(block);
+        }
+        gif.append('\0');
+    }
+    gif.append(';');
+    return gif;
+}
+
+quint32 crc32(const QByteArray& data)
+{
+    quint32 crc = 0xffffffffu;
+    for (char byte : data) {
+        crc ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG that only declares its size: no pixel data follows the header.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    QByteArray ihdr("IHDR");
+    char numbers[8];
+    qToBigEndian(width, numbers);
+    qToBigEndian(height, numbers + 4);
+    ihdr.append(numbers, 8);
+    ihdr.append(QByteArray::fromHex("0806000000"));
+    char length[4], crc[4];
+    qToBigEndian(quint32(13), length);
+    qToBigEndian(crc32(ihdr), crc);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(length, 4) + ihdr + QByteArray(crc, 4);
+}
+
+QByteArray bmpHeader(qint32 width, qint32 height)
+{
+    QByteArray bmp("BM");
+    char field[4];
+    auto little = [&](qint32 value, int size) {
+        qToLittleEndian(value, field);
+        bmp.append(field, size);
+    };
+    little(54 + width * height * 3, 4);
+    little(0, 4);
+    little(54, 4);
+    little(40, 4);
+    little(width, 4);
+    little(height, 4);
+    little(1, 2);
+    little(24, 2);
+    little(0, 4);
+    little(0, 4);
+    little(2835, 4);
+    little(2835, 4);
+    little(0, 4);
+    little(0, 4);
+    return bmp + QByteArray(64, '\0');
+}
+
+// A JPEG whose EXIF data asks viewers to turn it a quarter clockwise (orientation 6).
+QByteArray rotatedJpeg(const QImage& image)
+{
+    const QByteArray jpeg = written(image, "jpeg");
+    const QByteArray tiff = QByteArray::fromHex("4d4d002a00000008"         // big-endian TIFF header, IFD at 8
+                                                "0001"                     // one entry
+                                                "011200030000000100060000" // Orientation, SHORT, 1, value 6
+                                                "00000000");
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    char length[2];
+    qToBigEndian(quint16(payload.size() + 2), length);
+    return jpeg.left(2) + QByteArray::fromHex("ffe1") + QByteArray(length, 2) + payload + jpeg.mid(2);
+}
+
+QList<QByteArray> pngChunkTypes(const QByteArray& png)
+{
+    QList<QByteArray> types;
+    qsizetype at = 8;
+    while (at + 8 <= png.size()) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        types.append(png.mid(at + 4, 4));
+        at += 12 + qsizetype(length);
+    }
+    return types;
+}
+
+} // namespace
+
+TEST(ImageCodec, DecodesEveryAcceptedFormat)
+{
+    const QImage image = quarters();
+    const std::pair<const char*, int> formats[] = {
+        {"png", 0}, {"jpeg", 12}, {"tiff", 0}, {"bmp", 0}, {"webp", 12}};
+    for (const auto& [format, tolerance] : formats) {
+        QString error;
+        const auto decoded = ImageCodec::decode(written(image, format), &error);
+        ASSERT_TRUE(decoded) << format << ": " << error.toStdString();
+        expectQuarters(*decoded, tolerance, format);
+    }
+}
+
+TEST(ImageCodec, DecodesHeicThroughLibheif)
+{
+    ASSERT_TRUE(heif_have_encoder_for_format(heif_compression_HEVC))
+        << "libheif was built without an HEVC encoder";
+    const QByteArray bytes = heic(quarters());
+    ASSERT_GT(bytes.size(), 100);
+    QString error;
+    const auto decoded = ImageCodec::decode(bytes, &error);
+    ASSERT_TRUE(decoded) << error.toStdString();
+    expectQuarters(*decoded, 16, "heic");
+    EXPECT_TRUE(decoded->colorSpace().isValid());
+
+    // Truncated HEIC: refused with a message, no crash.
+    for (qsizetype length : {bytes.size() / 2, qsizetype(40)}) {
+        error.clear();
+        const auto partial = ImageCodec::decode(bytes.left(length), &error);
+        if (!partial)
+            EXPECT_FALSE(error.isEmpty()) << length;
+    }
+
+    // A header that claims an enormous image is refused before any decoding.
+    QByteArray huge = bytes;
+    const qsizetype ispe = huge.indexOf("ispe");
+    ASSERT_GT(ispe, 0);
+    char side[4];
+    qToBigEndian(quint32(60000), side);
+    huge.replace(ispe + 8, 4, QByteArray(side, 4));
+    huge.replace(ispe + 12, 4, QByteArray(side, 4));
+    error.clear();
+    EXPECT_FALSE(ImageCodec::decode(huge, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ImageCodec, GifGivesItsFirstFrameOnly)
+{
+    QString error;
+    const auto decoded = ImageCodec::decode(twoFrameGif(6, 4), &error);
+    ASSERT_TRUE(decoded) << error.toStdString();
+    EXPECT_EQ(decoded->size(), QSize(6, 4));
+    EXPECT_EQ(decoded->pixelColor(3, 2), QColor(255, 0, 0));
+}
+
+TEST(ImageCodec, OrientationIsNotApplied)
+{
+    const auto decoded = ImageCodec::decode(rotatedJpeg(quarters()));
+    ASSERT_TRUE(decoded);
+    // As stored: 64 × 48 with red still top-left, not turned to 48 × 64.
+    expectQuarters(*decoded, 12, "jpeg with orientation 6");
+}
+
+TEST(ImageCodec, UnreadableBytesGiveACleanError)
+{
+    const QByteArray png = written(quarters(), "png");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", QByteArray()},
+        {"text", QByteArray("hello, this is not an image")},
+        {"random", QByteArray::fromHex("8f2a77e1c0de0042baadf00d13375eed").repeated(64)},
+        {"PNG signature only", png.left(8)},
+        {"PNG cut in its header", png.left(20)},
+        {"SVG (not an accepted format)",
+         QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>")},
+        {"XPM (not an accepted format)",
+         QByteArray("/* XPM */\nstatic char* x[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        QString error;
+        EXPECT_FALSE(ImageCodec::decode(bytes, &error)) << name;
+        EXPECT_FALSE(error.isEmpty()) << name;
+    }
+}
+
+TEST(ImageCodec, TruncatedFilesNeverCrash)
+{
+    // A decoder may still make an image of the declared size from part of the data; it must not
+    // crash or hand back anything else.
+    const QImage image = quarters();
+    for (const char* format : {"png", "jpeg", "tiff", "bmp", "webp"}) {
+        const QByteArray bytes = written(image, format);
+        for (qsizetype length : {bytes.size() / 3, bytes.size() - 10}) {
+            QString error;
+            const auto decoded = ImageCodec::decode(bytes.left(length), &error);
+            if (decoded)
+                EXPECT_EQ(decoded->size(), image.size()) << format;
+            else
+                EXPECT_FALSE(error.isEmpty()) << format;
+        }
+    }
+}
+
+TEST(ImageCodec, OversizedDimensionsAreRefusedBeforeAllocation)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"PNG 100000 x 100000", pngHeader(100000, 100000)},
+        {"PNG 20000 x 20000 (over the byte limit)", pngHeader(20000, 20000)},
+        {"PNG 40000 x 1 (over the side limit)", pngHeader(40000, 1)},
+        {"BMP 30000 x 30000", bmpHeader(30000, 30000)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        QString error;
+        EXPECT_FALSE(ImageCodec::decode(bytes, &error)) << name;
+        EXPECT_FALSE(error.isEmpty()) << name;
+    }
+    EXPECT_GE(ImageCodec::allocationLimitBytes, qint64(7680) * 4320 * 4);
+}
+
+TEST(ImageCodec, ReadsFilesAndReportsUnreadableOnes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("shot.png");
+    ASSERT_TRUE(quarters().save(path));
+    const auto decoded = ImageCodec::decodeFile(path);
+    ASSERT_TRUE(decoded);
+    expectQuarters(*decoded, 0, "file");
+
+    for (const QString& bad : {folder.filePath("missing.png"), folder.path()}) {
+        QString error;
+        EXPECT_FALSE(ImageCodec::decodeFile(bad, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(ImageCodec, PngHoldsOneImageAndNoMetadata)
+{
+    QImage image = quarters();
+    image.setText("Comment", "secret sk_live_ " + QString("example"));
+    image.setText("Author", "someone");
+    const QByteArray png = ImageCodec::encodePng(image);
+    ASSERT_FALSE(png.isEmpty());
+    ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+    const QList<QByteArray> chunks = pngChunkTypes(png);
+    EXPECT_EQ(chunks.first(), "IHDR");
+    EXPECT_EQ(chunks.last(), "IEND");
+    EXPECT_EQ(chunks.count("IEND"), 1);
+    for (const char* text : {"tEXt", "zTXt", "iTXt", "eXIf", "tIME"})
+        EXPECT_FALSE(chunks.contains(text)) << text;
+    EXPECT_FALSE(png.contains("someone"));
+
+    QBuffer buffer;
+    buffer.setData(png);
+    QImageReader reader(&buffer, "png");
+    const QImage back = reader.read();
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(back.textKeys().isEmpty());
+    // The source keeps its own text.
+    EXPECT_EQ(image.text("Author"), "someone");
+
+    EXPECT_TRUE(ImageCodec::encodePng(QImage()).isEmpty());
+}

@@ -1,0 +1,124 @@
+// The ink picture text recognition reads: dark ink on white whatever the colours and polarity of
+// each part of the screen, its line heights, its columns and its scaled bands.
+
+#include "detection/recognition/InkImage.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 64x64 panel of `background` with a few 3x3 dots of `ink`, like sparse glyphs.
+void panel(QImage& image, QPoint at, QColor background, QColor ink)
+{
+    QPainter painter(&image);
+    painter.fillRect(QRect(at, QSize(64, 64)), background);
+    for (int y = 8; y < 64; y += 16)
+        for (int x = 8; x < 64; x += 12)
+            painter.fillRect(QRect(at + QPoint(x, y), QSize(3, 3)), ink);
+}
+
+QImage textImage(const QStringList& lines, int pixelSize, QColor background, QColor ink, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(ink);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QPointF(10, (i + 1) * pixelSize * 1.5), lines.at(i));
+    return image;
+}
+
+} // namespace
+
+TEST(InkImage, InkIsDarkOnWhiteWhateverThePanelsColours)
+{
+    struct Case
+    {
+        const char* name;
+        QColor background;
+        QColor ink;
+    };
+    const Case cases[] = {
+        {"dark on light", QColor("#fafafa"), QColor("#202020")},
+        {"light on dark terminal", QColor("#1e1e1e"), QColor("#d4d4d4")},
+        {"blue on black", Qt::black, QColor(0, 0, 238)},
+        {"yellow on white", Qt::white, QColor(230, 220, 0)},
+        {"white on a coloured bar", QColor(0, 122, 204), Qt::white},
+    };
+    QImage image(64 * int(std::size(cases)), 64, QImage::Format_RGB32);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        panel(image, QPoint(64 * int(i), 0), cases[i].background, cases[i].ink);
+    const InkImage ink(image);
+    ASSERT_EQ(ink.width(), image.width());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int x0 = 64 * int(i);
+        EXPECT_LE(ink.at(x0 + 9, 9), InkImage::inkLevel) << cases[i].name;
+        EXPECT_GE(ink.at(x0 + 2, 2), 240) << cases[i].name;
+        EXPECT_GE(ink.at(x0 + 14, 30), 240) << cases[i].name;
+    }
+}
+
+TEST(InkImage, TransparentAreasReadAsPaper)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(QRect(10, 10, 3, 3), Qt::black);
+    const InkImage ink(image);
+    EXPECT_LE(ink.at(11, 11), InkImage::inkLevel);
+    EXPECT_GE(ink.at(2, 2), 240);
+    EXPECT_TRUE(InkImage(QImage()).isNull());
+}
+
+TEST(InkImage, MeasuresLinesAndFindsColumns)
+{
+    const QStringList lines{"export DATABASE_URL=postgres://x", "PORT=3000 LOG_LEVEL=debug", "gpq_jy"};
+    const QImage image = textImage(lines, 20, Qt::black, Qt::white, QSize(900, 120));
+    const InkImage ink(image);
+    // Ascender to descender of 20 px type.
+    const double height = ink.medianLineHeight(0, ink.height());
+    EXPECT_GE(height, 14);
+    EXPECT_LE(height, 24);
+    // A blank image (filled: a new QImage's pixels are whatever memory held) has no lines.
+    QImage blank(50, 50, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_EQ(InkImage(blank).medianLineHeight(0, 50), 0);
+
+    // Two blocks of text with a wide gutter between them are two columns, unless the gutter is
+    // narrower than asked for.
+    QImage twoPanes = textImage(lines, 20, Qt::black, Qt::white, QSize(900, 120));
+    {
+        QPainter painter(&twoPanes);
+        painter.fillRect(QRect(450, 0, 450, 120), Qt::black);
+        QFont font("DejaVu Sans Mono");
+        font.setPixelSize(20);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(700, 30), "right pane");
+    }
+    const InkImage panes(twoPanes);
+    const auto columns = panes.columns(0, panes.height(), 60);
+    ASSERT_EQ(columns.size(), 2);
+    EXPECT_LT(columns.at(0).second, 450);
+    EXPECT_GE(columns.at(1).first, 700);
+    EXPECT_EQ(panes.columns(0, panes.height(), 1000).size(), 1);
+}
+
+TEST(InkImage, BandsScaleUpAndDown)
+{
+    QImage image(100, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const InkImage ink(image);
+    const QImage up = ink.band(10, 30, 2.5);
+    EXPECT_EQ(up.size(), QSize(250, 50));
+    const QImage down = ink.band(0, 40, 0.5);
+    EXPECT_EQ(down.size(), QSize(50, 20));
+    EXPECT_EQ(up.pixelColor(100, 20).value(), 255);
+    EXPECT_EQ(down.pixelColor(10, 10).value(), 255);
+    EXPECT_EQ(ink.band(0, 40, 1).size(), QSize(100, 40));
+}

@@ -1,0 +1,218 @@
+// The real recognizer on rendered screenshots: a dark terminal with a .env file full of keys, a
+// screen tall enough to be read in several bands, a light desktop beside a dark terminal, and the
+// edges (no pixels, no text, several images at once).
+
+#include "detection/Redactor.h"
+#include "detection/covers/RedactionStyle.h"
+#include "detection/recognition/TextRecognizer.h"
+#include "detection/rules/SecretRule.h"
+#include "detection/rules/SecretScanner.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Screen
+{
+    QImage image;
+    // The ink of each marked part of the text, by name.
+    QMap<QString, QRectF> marked;
+};
+
+// Lines of monospaced text on a terminal; a line is a list of parts, a part named when it matters.
+struct Part
+{
+    QString text;
+    QString name = {};
+};
+
+Screen terminal(const QList<QList<Part>>& lines, QSize size, QColor background, QColor ink,
+                int pixelSize = 15, QPoint origin = {12, 0})
+{
+    Screen screen{QImage(size, QImage::Format_RGB32), {}};
+    screen.image.fill(background);
+    QPainter painter(&screen.image);
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(ink);
+    const QFontMetricsF metrics(font);
+    double y = origin.y() + 10 + metrics.ascent();
+    for (const QList<Part>& line : lines) {
+        double x = origin.x();
+        for (const Part& part : line) {
+            painter.drawText(QPointF(x, y), part.text);
+            if (!part.name.isEmpty()) {
+                QPainterPath path;
+                path.addText(QPointF(x, y), font, part.text);
+                screen.marked.insert(part.name, path.boundingRect());
+            }
+            x += metrics.horizontalAdvance(part.text);
+        }
+        y += std::ceil(metrics.height() * 1.2);
+    }
+    return screen;
+}
+
+SecretScanner defaultScanner()
+{
+    QList<SecretRule> rules;
+    for (const SecretRule& rule : SecretRule::builtIn())
+        if (rule.enabledByDefault)
+            rules << rule;
+    return SecretScanner(rules, {});
+}
+
+QStringList texts(const QList<OCRLine>& lines)
+{
+    QStringList out;
+    for (const OCRLine& line : lines)
+        out << line.text;
+    return out;
+}
+
+} // namespace
+
+TEST(TesseractRecognizer, DarkTerminalEnvFileGivesOneCoveredFindingPerKey)
+{
+    const QString stripe = QStringLiteral("sk_live_") + "51HqLyjWDarjtT1zdp7dcW2xQ4eC39";
+    const QString anthropic =
+        QStringLiteral("sk-ant-api03-") + "Xq7vN2kLp9RtZw4mYc8bHf3sJd6gTa1eUo5iKr0nVy" + "AA";
+    const QString github = QStringLiteral("ghp_") + "a1B2c3D4e5F6g7H8i9J0kLmNoPqRsTuVwXyZ";
+    const QString database =
+        QStringLiteral("postgres://billing:") + "Tr0ub4dor3xK" + "@db.internal:5432/shop";
+    const Screen screen = terminal({{{"dev@laptop:~/shop$ cat .env"}},
+                                    {{"NODE_ENV=production"}},
+                                    {{"STRIPE_SECRET_KEY="}, {stripe, "pay.stripe"}},
+                                    {{"ANTHROPIC_API_KEY="}, {anthropic, "ai.anthropic"}},
+                                    {{"GITHUB_TOKEN="}, {github, "scm.github"}},
+                                    {{"DATABASE_URL="}, {database, "db.url"}},
+                                    {{"PORT=3000"}},
+                                    {{"dev@laptop:~/shop$ "}}},
+                                   QSize(1280, 300), QColor("#1e1e1e"), QColor("#d4d4d4"));
+
+    QString error;
+    const std::optional<RedactionResult> result = Redactor::redact(
+        screen.image, defaultScanner(), RedactionStyle::defaultStyle(), *TextRecognizer::standard(), &error);
+    ASSERT_TRUE(result) << error.toStdString();
+    ASSERT_TRUE(result->redactedImage);
+    QStringList ids;
+    for (const Finding& finding : result->findings)
+        ids << finding.ruleID;
+    EXPECT_EQ(ids, (QStringList{"pay.stripe", "ai.anthropic", "scm.github", "db.url"}))
+        << ids.join(' ').toStdString() << "\n"
+        << texts(TextRecognizer::standard()->recognize(screen.image).value_or(QList<OCRLine>{}))
+               .join('\n')
+               .toStdString();
+
+    // Each secret lies under its own finding, and no light pixel of it is left in the covered image.
+    const QImage covered = result->redactedImage->convertToFormat(QImage::Format_RGB32);
+    for (const Finding& finding : result->findings) {
+        const QRectF ink = screen.marked.value(finding.ruleID);
+        ASSERT_FALSE(ink.isNull()) << finding.ruleID.toStdString();
+        EXPECT_TRUE(finding.rect.adjusted(-2, -2, 2, 2).contains(ink)) << finding.ruleID.toStdString();
+        int lit = 0;
+        const QRect pixels = ink.toAlignedRect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                lit += qGray(covered.pixel(x, y)) > 100;
+        EXPECT_EQ(lit, 0) << finding.ruleID.toStdString();
+    }
+}
+
+TEST(TesseractRecognizer, TallScreenReadsEveryLineOnceInOrder)
+{
+    // Enough lines that the screen is read in several bands recognised side by side; each line
+    // must come back once, in order, whichever band it fell in.
+    QList<QList<Part>> lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QList<Part>{{QString("row %1 of the deploy log, status ok").arg(i, 2, 10, QChar('0'))}};
+    const Screen screen = terminal(lines, QSize(900, 1300), Qt::black, QColor("#c0c0c0"), 14);
+    QString error;
+    const auto recognized = TextRecognizer::standard()->recognize(screen.image, &error);
+    ASSERT_TRUE(recognized) << error.toStdString();
+    QList<int> rows;
+    static const QRegularExpression row(QStringLiteral("row (\\d\\d) of"));
+    for (const QString& text : texts(*recognized)) {
+        const QRegularExpressionMatch match = row.match(text);
+        if (match.hasMatch())
+            rows << match.captured(1).toInt();
+    }
+    EXPECT_GE(rows.size(), 57) << texts(*recognized).join('\n').toStdString();
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows.at(i - 1), rows.at(i)) << "duplicated or out of order at " << rows.at(i);
+}
+
+TEST(TesseractRecognizer, ReadsDarkAndLightPartsOfOneScreen)
+{
+    // A light desktop with dark text, and a dark terminal window with light text on it.
+    QImage image(1200, 260, QImage::Format_RGB32);
+    image.fill(QColor("#e8e4dc"));
+    {
+        QPainter painter(&image);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(16);
+        painter.setFont(font);
+        painter.setPen(QColor("#2e3436"));
+        painter.drawText(QPointF(20, 60), "Quarterly planning notes");
+        painter.fillRect(QRect(560, 30, 620, 200), QColor("#171421"));
+        font.setFamily("DejaVu Sans Mono");
+        painter.setFont(font);
+        painter.setPen(QColor("#d0cfcc"));
+        painter.drawText(QPointF(580, 80), "deploy finished without errors");
+    }
+    const auto recognized = TextRecognizer::standard()->recognize(image);
+    ASSERT_TRUE(recognized);
+    const QString all = texts(*recognized).join('\n');
+    EXPECT_TRUE(all.contains("Quarterly planning notes")) << all.toStdString();
+    EXPECT_TRUE(all.contains("deploy finished without errors")) << all.toStdString();
+}
+
+TEST(TesseractRecognizer, EmptyAndBrokenImages)
+{
+    QString error;
+    EXPECT_FALSE(TextRecognizer::standard()->recognize(QImage(), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    struct Case
+    {
+        const char* name;
+        QSize size;
+        QColor fill;
+    };
+    const Case cases[] = {{"blank", QSize(400, 200), Qt::white},
+                          {"single pixel", QSize(1, 1), Qt::black},
+                          {"one row", QSize(300, 1), Qt::gray},
+                          {"dark blank", QSize(64, 900), Qt::black}};
+    for (const Case& c : cases) {
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(c.fill);
+        const auto lines = TextRecognizer::standard()->recognize(image, &error);
+        ASSERT_TRUE(lines) << c.name;
+        EXPECT_TRUE(lines->isEmpty()) << c.name;
+    }
+}
+
+TEST(TesseractRecognizer, SeveralImagesAtOnceReadAsOneAtATime)
+{
+    const Screen screen = terminal({{{"first line of the screen"}}, {{"export REGION=eu-west-1"}}},
+                                   QSize(600, 90), QColor("#002b36"), QColor("#93a1a1"));
+    const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::standard();
+    const auto alone = recognizer->recognize(screen.image);
+    ASSERT_TRUE(alone);
+    QList<QFuture<std::optional<QList<OCRLine>>>> together;
+    for (int i = 0; i < 4; ++i)
+        together << QtConcurrent::run([&] { return recognizer->recognize(screen.image); });
+    for (auto& future : together) {
+        const auto lines = future.result();
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(texts(*lines), texts(*alone));
+    }
+}

@@ -1,0 +1,139 @@
+// The repairs of misread token prefixes and characters: made where a token's shape says what the
+// characters must be, and nowhere else.
+
+#include "detection/recognition/TokenRepair.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failures.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QString repaired(QString text)
+{
+    QList<QRectF> boxes;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        boxes << QRectF(10.0 * double(i), 0, 10, 20);
+    TokenRepair::repair(text, boxes);
+    EXPECT_EQ(boxes.size(), text.size()) << "one box per character after " << text.toStdString();
+    return text;
+}
+
+QString body(int length)
+{
+    // Token characters only, no look-alikes of what is repaired.
+    const QString alphabet = QStringLiteral("abcdefghjkmnpqrstuvwxyzABCDEFGHJKMNPQRSTUVWXYZ23456789");
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out += alphabet.at((i * 7) % alphabet.size());
+    return out;
+}
+
+} // namespace
+
+TEST(TokenRepair, RestoresMisreadPrefixesWhenATokenFollows)
+{
+    struct Case
+    {
+        QString seen;
+        QString wanted;
+    };
+    const QString jwtPart = body(20);
+    const Case cases[] = {
+        {"eyI" + jwtPart + ".eyl" + jwtPart, "eyJ" + jwtPart + ".eyJ" + jwtPart},
+        {"key=Alza" + body(35), "key=AIza" + body(35)},
+        {"AK1A" + QStringLiteral("ABCDEFGH23456789"), "AKIA" + QStringLiteral("ABCDEFGH23456789")},
+        {"sk-ant-api@3-" + body(40), "sk-ant-api03-" + body(40)},
+        {"xal-" + body(50), "xai-" + body(50)},
+        {"gLpat-" + body(20), "glpat-" + body(20)},
+        {QString("sk_") + "Live_" + body(24), QString("sk_") + "live_" + body(24)},
+        {"rB_" + body(37), "r8_" + body(37)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(repaired(c.seen), c.wanted) << c.seen.toStdString();
+}
+
+TEST(TokenRepair, LeavesOrdinaryTextAlone)
+{
+    const QString untouched[] = {
+        "eyIt is short", // no token after the prefix
+        "Alza is a name",
+        "see AK1A here",
+        "mail me at firstname.lastname@example.com", // an address keeps its @
+        "postgres://app:" + body(20) + "@db.internal:5432/app",
+        "redis://:" + body(20) + "@cache/0", // credentials of a URL
+        "git@github.com:org/repo.git",
+        "if (a | b) return;",                // a bar between spaces
+        "call(" + body(10) + ")" + body(10), // a bracket that something opened
+        "count | 12345678901234567890",
+        "-----BEGIN CERTIFICATE-----", // not a key
+    };
+    for (const QString& text : untouched)
+        EXPECT_EQ(repaired(text), text) << text.toStdString();
+}
+
+TEST(TokenRepair, RepairsCharactersInsideLongTokens)
+{
+    const QString left = body(10);
+    const QString right = body(12);
+    EXPECT_EQ(repaired(left + "|" + right), left + "l" + right);
+    EXPECT_EQ(repaired(left + ")" + right), left + "J" + right);
+    // A bracket that an earlier one already closed does not count.
+    EXPECT_EQ(repaired("[config] " + left + "]" + right), "[config] " + left + "J" + right);
+    // A zero read as @ inside a token, at the end of a word, or inside a base64 key.
+    EXPECT_EQ(repaired("SG." + body(22) + ".uLgy@3" + body(20)), "SG." + body(22) + ".uLgy03" + body(20));
+    EXPECT_EQ(repaired("\"iban\": \"DE5@ 8273 1795\""), "\"iban\": \"DE50 8273 1795\"");
+    EXPECT_EQ(repaired("AccountKey=ab+cd/" + body(14) + "@" + body(12) + "+x=="),
+              "AccountKey=ab+cd/" + body(14) + "0" + body(12) + "+x==");
+    // A long lower-case hex run with a few look-alikes.
+    EXPECT_EQ(repaired("\"0a1b2c3d4e5f60718293a4b5c6d7e8f9O0a1b2cl\""),
+              "\"0a1b2c3d4e5f60718293a4b5c6d7e8f900a1b2c1\"");
+    // ...but a run of ordinary words is not hex.
+    EXPECT_EQ(repaired("DeadBeefCafeFaceFadedDecadeBeadedIdeal"), "DeadBeefCafeFaceFadedDecadeBeadedIdeal");
+}
+
+TEST(TokenRepair, RestoresTheFixedWordsDetectorsLookFor)
+{
+    struct Case
+    {
+        QString seen;
+        QString wanted;
+    };
+    const Case cases[] = {
+        {"\"privat_ekey_id\": \"abc\"", "\"private_key_id\": \"abc\""},
+        {"\"private_key_iid\": \"abc\"", "\"private_key_id\": \"abc\""},
+        {"-----BEGIN RSA PRIVATE KE-----", "-----BEGIN RSA PRIVATE KEY-----"},
+        {"-----BEGlN OPENSSH PRlVATE KEY-----", "-----BEGIN OPENSSH PRIVATE KEY-----"},
+        {"-----END PRIVATEKEY-----", "-----END PRIVATE KEY-----"},
+        {"AccountName=x;AcountKey=abc;", "AccountName=x;AccountKey=abc;"},
+        {"OTP_URI=otpaut://totp/Acme:me?secret=ABC", "OTP_URI=otpauth://totp/Acme:me?secret=ABC"},
+        {"https://hooks.sLack.com/services/T0/B0/x", "https://hooks.slack.com/services/T0/B0/x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(repaired(c.seen), c.wanted) << c.seen.toStdString();
+    // A value that merely resembles the key, or a key without its colon, stays.
+    EXPECT_EQ(repaired("\"private_key_id\""), "\"private_key_id\"");
+    EXPECT_EQ(repaired("\"privatekeyid is here\""), "\"privatekeyid is here\"");
+}
+
+TEST(TokenRepair, KeepsBoxesInStepWhenLengthsChange)
+{
+    QString text = "-----BEGIN RSA PRIVATE KE-----";
+    QList<QRectF> boxes;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        boxes << (text.at(i) == u' ' ? QRectF() : QRectF(10.0 * double(i), 0, 10, 20));
+    TokenRepair::repair(text, boxes);
+    ASSERT_EQ(text, "-----BEGIN RSA PRIVATE KEY-----");
+    ASSERT_EQ(boxes.size(), text.size());
+    // The rewritten words lie where the old ones did.
+    const qsizetype y = text.indexOf(u'Y');
+    EXPECT_FALSE(boxes.at(y).isNull());
+    EXPECT_GE(boxes.at(y).left(), 10.0 * 11);
+    EXPECT_LE(boxes.at(y).right(), 10.0 * 25);
+}

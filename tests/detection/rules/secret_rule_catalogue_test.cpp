@@ -1,0 +1,345 @@
+#include "detection/rules/SecretRule.h"
+#include "detection/rules/SecretScanner.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Token bodies are made at run time so that no fixture is a complete token in one literal.
+QString chars(int length, const char* alphabet = "aB3dE5gH7jK9mN1pQ2sT4vW6yZ8")
+{
+    const QString set = QString::fromLatin1(alphabet);
+    QString body;
+    for (int i = 0; i < length; ++i)
+        body += set[(i * 7 + 3) % set.size()];
+    return body;
+}
+
+QString hex(int length)
+{
+    return chars(length, "0123456789abcdef");
+}
+
+const SecretRule& detector(const QString& id)
+{
+    for (const SecretRule& rule : SecretRule::builtIn()) {
+        if (rule.id == id)
+            return rule;
+    }
+    throw std::runtime_error("no detector " + id.toStdString());
+}
+
+// What one detector covers on one line, on its own: the covered texts, or "<line>" for a whole line.
+QStringList covered(const QString& id, const QString& line)
+{
+    const SecretScanner scanner({detector(id)}, {});
+    QStringList texts;
+    for (const LineHit& hit : scanner.scan({line}))
+        texts.append(hit.range ? line.mid(hit.range->location, hit.range->length) : QStringLiteral("<line>"));
+    return texts;
+}
+
+SecretScanner defaultScanner()
+{
+    QList<SecretRule> rules;
+    for (const SecretRule& rule : SecretRule::builtIn()) {
+        if (rule.enabledByDefault)
+            rules.append(rule);
+    }
+    return SecretScanner(rules, {});
+}
+
+QStringList ruleIDs(const QList<LineHit>& hits)
+{
+    QStringList ids;
+    for (const LineHit& hit : hits)
+        ids.append(hit.ruleID);
+    return ids;
+}
+
+} // namespace
+
+TEST(Catalogue, ThirtySixDetectorsInOrderWithTheirSwitches)
+{
+    struct Row
+    {
+        const char* id;
+        RuleCategory category;
+        qsizetype patterns;
+    };
+    const Row rows[] = {
+        {"ai.anthropic", RuleCategory::ai, 1},
+        {"ai.openrouter", RuleCategory::ai, 1},
+        {"ai.openai", RuleCategory::ai, 1},
+        {"ai.google", RuleCategory::ai, 1},
+        {"ai.huggingface", RuleCategory::ai, 1},
+        {"ai.groq", RuleCategory::ai, 1},
+        {"ai.replicate", RuleCategory::ai, 1},
+        {"ai.xai", RuleCategory::ai, 1},
+        {"pay.stripe", RuleCategory::payments, 4},
+        {"pay.stripe.webhook", RuleCategory::payments, 1},
+        {"cloud.aws.id", RuleCategory::cloud, 1},
+        {"cloud.aws.secret", RuleCategory::cloud, 1},
+        {"cloud.gcp.serviceaccount", RuleCategory::cloud, 1},
+        {"cloud.azure", RuleCategory::cloud, 2},
+        {"cloud.vercel", RuleCategory::cloud, 2},
+        {"scm.github", RuleCategory::sourceControl, 6},
+        {"scm.gitlab", RuleCategory::sourceControl, 1},
+        {"scm.npm", RuleCategory::sourceControl, 1},
+        {"msg.slack", RuleCategory::messaging, 6},
+        {"msg.discord", RuleCategory::messaging, 2},
+        {"msg.telegram", RuleCategory::messaging, 1},
+        {"msg.sendgrid", RuleCategory::messaging, 1},
+        {"msg.twilio", RuleCategory::messaging, 1},
+        {"db.url", RuleCategory::databases, 3},
+        {"tok.privatekey", RuleCategory::tokens, 1},
+        {"tok.jwt", RuleCategory::tokens, 1},
+        {"tok.bearer", RuleCategory::tokens, 2},
+        {"tok.otpauth", RuleCategory::tokens, 1},
+        {"gen.env", RuleCategory::generic, 1},
+        {"gen.password", RuleCategory::generic, 1},
+        {"pii.card", RuleCategory::personal, 1},
+        {"pii.ssn", RuleCategory::personal, 1},
+        {"pii.iban", RuleCategory::personal, 1},
+        {"pii.ipv4", RuleCategory::personal, 1},
+        {"pii.email", RuleCategory::personal, 1},
+        {"pii.phone", RuleCategory::personal, 2},
+    };
+    const QList<SecretRule>& all = SecretRule::builtIn();
+    ASSERT_EQ(all.size(), 36);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const SecretRule& rule = all[i];
+        EXPECT_EQ(rule.id, QLatin1String(rows[i].id));
+        EXPECT_EQ(rule.category, rows[i].category) << rows[i].id;
+        EXPECT_EQ(rule.defaultPatterns.size(), rows[i].patterns) << rows[i].id;
+        // Every shipped pattern compiles.
+        EXPECT_EQ(rule.regexes.size(), rows[i].patterns) << rows[i].id;
+        EXPECT_FALSE(rule.title.isEmpty());
+        EXPECT_FALSE(rule.hint.isEmpty());
+        const bool optIn = rule.id == QLatin1String("pii.email") || rule.id == QLatin1String("pii.phone");
+        EXPECT_EQ(rule.enabledByDefault, !optIn) << rows[i].id;
+        const bool block = rule.id == QLatin1String("tok.privatekey");
+        EXPECT_EQ(rule.scope.kind(), block ? RuleScope::Kind::block : RuleScope::Kind::match);
+    }
+    EXPECT_EQ(detector("tok.privatekey").scope.endMarkers(), (QStringList{"END", "PRIVATE KEY"}));
+    EXPECT_EQ(detector("gen.env").validator, RuleValidator::entropy(3.0));
+    EXPECT_EQ(detector("pii.card").validator, RuleValidator::luhn());
+    EXPECT_EQ(detector("ai.anthropic").title, QStringLiteral("Anthropic API key"));
+    EXPECT_EQ(detector("pay.stripe").hint.size(), 23);
+    EXPECT_EQ(detector("scm.github").hint.size(), 22);
+    EXPECT_EQ(detector("msg.slack").hint.size(), 28);
+    EXPECT_EQ(detector("msg.discord").hint.size(), 35);
+    EXPECT_EQ(detector("msg.telegram").hint.size(), 12);
+    EXPECT_EQ(detector("tok.privatekey").hint.size(), 31);
+    EXPECT_EQ(detector("cloud.gcp.serviceaccount").hint.size(), 21);
+    EXPECT_EQ(detector("pii.email").hint.size(), 16);
+    EXPECT_EQ(detector("pii.phone").hint.size(), 30);
+}
+
+TEST(Catalogue, MadeOnceAndSharedAcrossThreads)
+{
+    std::vector<const QList<SecretRule>*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] { seen[t] = &SecretRule::builtIn(); });
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto* list : seen)
+        EXPECT_EQ(list, &SecretRule::builtIn());
+}
+
+TEST(Catalogue, EachDetectorFindsItsSecretsAndSkipsNearMisses)
+{
+    struct Case
+    {
+        const char* id;
+        QString line;
+        QStringList expected;
+    };
+    const QString github = QString("ghp") + "_" + chars(36);
+    const Case cases[] = {
+        {"ai.anthropic",
+         "key " + QString("sk-ant-") + "api03-" + chars(40),
+         {QString("sk-ant-") + "api03-" + chars(40)}},
+        {"ai.anthropic", QString("sk-ant-") + chars(19), {}},
+        {"ai.openrouter", QString("sk-or-") + "v1-" + chars(40), {QString("sk-or-") + "v1-" + chars(40)}},
+        {"ai.openrouter", QString("sk-or-") + chars(19), {}},
+        {"ai.openai", QString("sk-") + "proj-" + chars(40), {QString("sk-") + "proj-" + chars(40)}},
+        {"ai.openai", QString("sk-") + chars(48), {QString("sk-") + chars(48)}},
+        {"ai.openai", QString("sk-") + "svcacct-" + chars(30), {QString("sk-") + "svcacct-" + chars(30)}},
+        {"ai.openai", QString("sk-ant-") + chars(40), {}},
+        {"ai.openai", QString("sk-or-") + chars(40), {}},
+        {"ai.openai", QString("sk-") + chars(19), {}},
+        {"ai.google", QString("AIza") + chars(35), {QString("AIza") + chars(35)}},
+        {"ai.google", QString("AIza") + chars(29), {}},
+        {"ai.huggingface", QString("hf_") + chars(34), {QString("hf_") + chars(34)}},
+        {"ai.huggingface", QString("hf_") + chars(29), {}},
+        {"ai.groq", QString("gsk_") + chars(52), {QString("gsk_") + chars(52)}},
+        {"ai.groq", QString("gsk_") + chars(29), {}},
+        {"ai.replicate", QString("r8_") + chars(37), {QString("r8_") + chars(37)}},
+        {"ai.replicate", QString("r8_") + chars(29), {}},
+        {"ai.xai", QString("xai-") + chars(80), {QString("xai-") + chars(80)}},
+        {"ai.xai", QString("xai-") + chars(39), {}},
+        {"pay.stripe", QString("sk_") + "live_" + chars(24), {QString("sk_") + "live_" + chars(24)}},
+        {"pay.stripe", QString("rk_") + "test_" + chars(24), {QString("rk_") + "test_" + chars(24)}},
+        {"pay.stripe", QString("sk_") + "live_" + chars(15), {}},
+        {"pay.stripe", QString("pk_") + "live_" + chars(24), {}},
+        {"pay.stripe.webhook", QString("whsec") + "_" + chars(32), {QString("whsec") + "_" + chars(32)}},
+        {"pay.stripe.webhook", QString("whsec") + "_" + chars(19), {}},
+        {"cloud.aws.id",
+         "id " + QString("AKIA") + "IOSFODNN7EXAMPLE",
+         {QString("AKIA") + "IOSFODNN7EXAMPLE"}},
+        {"cloud.aws.id", QString("ASIA") + "Y34FZKBOKMUTVV7A,", {QString("ASIA") + "Y34FZKBOKMUTVV7A"}},
+        {"cloud.aws.id", QString("AKIA") + "IOSFODNN7EXAMPL", {}},
+        {"cloud.aws.id", QString("XAKIA") + "IOSFODNN7EXAMPLE", {}},
+        {"cloud.aws.id", QString("AKIA") + "iosfodnn7example", {}},
+        {"cloud.aws.secret",
+         "aws_secret_access_key = " + QString("wJalrXUtnFEMI/K7MDENG/") + "bPxRfiCYEXAMPLEKEY",
+         {QString("wJalrXUtnFEMI/K7MDENG/") + "bPxRfiCYEXAMPLEKEY"}},
+        {"cloud.aws.secret", "AWS_SECRET: \"" + chars(30) + "\"", {chars(30)}},
+        {"cloud.aws.secret", "aws_secret_access_key = short123", {}},
+        {"cloud.gcp.serviceaccount", "  \"private_key_id\": \"" + hex(40) + "\",", {hex(40)}},
+        {"cloud.gcp.serviceaccount", "  \"private_key_id\": \"" + hex(29) + "\",", {}},
+        {"cloud.gcp.serviceaccount", "  \"private_key_id\": \"" + hex(40).toUpper() + "\",", {}},
+        {"cloud.azure",
+         "DefaultEndpointsProtocol=https;AccountKey=" + chars(86) + "==;EndpointSuffix=core",
+         {chars(86) + "=="}},
+        {"cloud.azure",
+         "SharedAccessSignature=sv=2021-08-06&sig=" + chars(20) + ";x",
+         {"sv=2021-08-06&sig=" + chars(20)}},
+        {"cloud.azure", "AccountKey=" + chars(39), {}},
+        {"cloud.vercel", QString("vercel") + "_" + chars(24), {QString("vercel") + "_" + chars(24)}},
+        {"cloud.vercel", QString("sbp") + "_" + hex(40), {QString("sbp") + "_" + hex(40)}},
+        {"cloud.vercel", QString("vercel") + "_" + chars(23), {}},
+        {"scm.github", "token: " + github + "!more", {github}},
+        {"scm.github", "x" + github, {github}},
+        {"scm.github", QString("ghp") + "_" + chars(29), {}},
+        {"scm.github", QString("ghp") + "_" + chars(30), {QString("ghp") + "_" + chars(30)}},
+        {"scm.github", QString("gho") + "_" + chars(36), {QString("gho") + "_" + chars(36)}},
+        {"scm.github", QString("github") + "_pat_" + chars(82), {QString("github") + "_pat_" + chars(82)}},
+        {"scm.github", QString("github") + "_pat_" + chars(39), {}},
+        {"scm.gitlab", QString("glpat") + "-" + chars(20), {QString("glpat") + "-" + chars(20)}},
+        {"scm.gitlab", QString("glpat") + "-" + chars(19), {}},
+        {"scm.npm", QString("npm") + "_" + chars(36), {QString("npm") + "_" + chars(36)}},
+        {"scm.npm", QString("npm") + "_" + chars(29), {}},
+        {"msg.slack",
+         QString("xoxb") + "-1234567890-" + chars(24),
+         {QString("xoxb") + "-1234567890-" + chars(24)}},
+        {"msg.slack", QString("xoxp") + "-" + chars(10), {QString("xoxp") + "-" + chars(10)}},
+        {"msg.slack",
+         "post to https://hooks.slack.com/services/" + QString("T000/B000/") + chars(24),
+         {"https://hooks.slack.com/services/" + QString("T000/B000/") + chars(24)}},
+        {"msg.slack", QString("xoxb") + "-" + chars(9), {}},
+        {"msg.slack", "http://hooks.slack.com/services/T000/B000/x", {}},
+        {"msg.discord",
+         QString("MTA") + chars(21) + "." + chars(6) + "." + chars(27),
+         {QString("MTA") + chars(21) + "." + chars(6) + "." + chars(27)}},
+        {"msg.discord",
+         "https://discord.com/api/webhooks/123/" + chars(20),
+         {"https://discord.com/api/webhooks/123/" + chars(20)}},
+        {"msg.discord",
+         "https://canary.discordapp.com/api/webhooks/1/x",
+         {"https://canary.discordapp.com/api/webhooks/1/x"}},
+        {"msg.discord", "https://discord.com/api/v10/channels", {}},
+        {"msg.discord", QString("MTA") + chars(21) + "." + chars(5) + "." + chars(27), {}},
+        {"msg.telegram",
+         "bot 123456789:" + QString("AA") + chars(33),
+         {"123456789:" + QString("AA") + chars(33)}},
+        {"msg.telegram", "12345:" + QString("AA") + chars(33), {}},
+        {"msg.telegram", "123456789:" + QString("BB") + chars(33), {}},
+        {"msg.sendgrid",
+         QString("SG") + "." + chars(22) + "." + chars(43),
+         {QString("SG") + "." + chars(22) + "." + chars(43)}},
+        {"msg.sendgrid", QString("SG") + "." + chars(15) + "." + chars(43), {}},
+        {"msg.twilio", QString("SK") + hex(32), {QString("SK") + hex(32)}},
+        {"msg.twilio", QString("SK") + hex(31), {}},
+        {"msg.twilio", QString("SK") + hex(33), {}},
+        {"db.url",
+         "DATABASE_URL=postgres://admin:" + QString("s3cr3t") + "@db.example.com:5432/app now",
+         {"postgres://admin:" + QString("s3cr3t") + "@db.example.com:5432/app"}},
+        {"db.url",
+         "redis://:" + QString("pa55") + "@cache:6379",
+         {"redis://:" + QString("pa55") + "@cache:6379"}},
+        {"db.url",
+         "jdbc:mysql://host:3306/db?user=a&password=" + QString("hunter22") + "&ssl=true",
+         {"hunter22"}},
+        {"db.url",
+         "Server=tcp:x;Database=y;User Id=u;Password=" + QString("p@ss") + ";Encrypt=True",
+         {"p@ss"}},
+        {"db.url", "https://example.com/path", {}},
+        {"db.url", "postgres://db.example.com/app", {}},
+        {"tok.privatekey", "-----BEGIN RSA " + QString("PRIVATE KEY-----"), {"<line>"}},
+        {"tok.privatekey", "-----BEGIN OPENSSH " + QString("PRIVATE KEY-----"), {"<line>"}},
+        {"tok.privatekey", "-----BEGIN PUBLIC KEY-----", {}},
+        {"tok.privatekey", "-----BEGIN CERTIFICATE-----", {}},
+        {"tok.jwt",
+         QString("eyJ") + "hbGciOiJIUzI1NiJ9.eyJ" + "zdWIiOiIxMjM0NTY3ODkwIn0." + chars(43),
+         {QString("eyJ") + "hbGciOiJIUzI1NiJ9.eyJ" + "zdWIiOiIxMjM0NTY3ODkwIn0." + chars(43)}},
+        {"tok.jwt", QString("eyJ") + "hbGciOiJIUzI1NiJ9.eyJ" + "zdWIiOiIxMjM0NTY3ODkwIn0", {}},
+        {"tok.bearer", "Authorization: Bearer " + chars(32), {chars(32)}},
+        {"tok.bearer", "x-api-key: " + chars(24), {chars(24)}},
+        {"tok.bearer", "Authorization: Bearer short", {}},
+        {"tok.bearer", "x-api-key: " + chars(11), {}},
+        {"tok.otpauth",
+         "otpauth://totp/Example:alice?secret=" + chars(16) + "&issuer=Example",
+         {"otpauth://totp/Example:alice?secret=" + chars(16) + "&issuer=Example"}},
+        {"tok.otpauth", "otpauth:/totp/x", {}},
+        {"gen.env", "API_KEY=" + QString("a8F3kZ9q") + "L2xV7mN4", {QString("a8F3kZ9q") + "L2xV7mN4"}},
+        {"gen.env", "client_secret: '" + QString("Zq81xP0w") + "LmT4'", {QString("Zq81xP0w") + "LmT4"}},
+        {"gen.env", "API_KEY=abcdefghijklmnop", {}},
+        {"gen.env", "TOKEN=1234567890123", {}},
+        {"gen.env", "SECRET=ab12ab12ab12ab12", {}},
+        {"gen.env", "API_KEY=a1b2c3d", {}},
+        {"gen.password", "password: " + QString("hunter2"), {"hunter2"}},
+        {"gen.password", "PWD=\"" + QString("s3cr3t") + "\";", {"s3cr3t"}},
+        {"gen.password", "password: abc", {}},
+        {"gen.password", "passwords are great", {}},
+        {"pii.card", "card 4242 4242 4242 4242 exp", {"4242 4242 4242 4242"}},
+        {"pii.card", "4000-0566-5566-5556", {"4000-0566-5566-5556"}},
+        {"pii.card", "4242 4242 4242 4241", {}},
+        {"pii.card", "424242424242", {}},
+        {"pii.ssn", "ssn 123-45-6789", {"123-45-6789"}},
+        {"pii.ssn", "123-456-789", {}},
+        {"pii.ssn", "1234-56-7890", {}},
+        {"pii.iban", "IBAN DE89 3704 0044 0532 0130 00", {"DE89 3704 0044 0532 0130 00"}},
+        {"pii.iban", "GB29NWBK60161331926819", {"GB29NWBK60161331926819"}},
+        {"pii.iban", "DE89 3704", {}},
+        {"pii.ipv4", "from 192.168.1.42:8080", {"192.168.1.42"}},
+        {"pii.ipv4", "256.1.1.1", {}},
+        {"pii.ipv4", "version 1.2.3", {}},
+        {"pii.email", "mail jane.doe@example.com today", {"jane.doe@example.com"}},
+        {"pii.email", "jane@localhost", {}},
+        {"pii.phone", "call +44 20 7946 0958", {"+44 20 7946 0958"}},
+        {"pii.phone", "(212) 555-0100", {"(212) 555-0100"}},
+        {"pii.phone", "call 555-0100", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(covered(QString::fromLatin1(c.id), c.line), c.expected)
+            << c.id << ": " << c.line.toStdString();
+    }
+}
+
+TEST(Catalogue, DefaultSwitchesAndDetectorOrder)
+{
+    const SecretScanner scanner = defaultScanner();
+    // Opt-in detectors are off for a new user.
+    EXPECT_TRUE(scanner.scan({"mail jane.doe@example.com", "call +44 20 7946 0958"}).isEmpty());
+
+    // The Anthropic and OpenRouter prefixes belong to their own detectors only.
+    EXPECT_EQ(ruleIDs(scanner.scan({QString("sk-ant-") + "api03-" + chars(40)})),
+              QStringList{"ai.anthropic"});
+    EXPECT_EQ(ruleIDs(scanner.scan({QString("sk-or-") + "v1-" + chars(40)})), QStringList{"ai.openrouter"});
+
+    // A short password is a labelled password; a long random one is found first by the config rule.
+    EXPECT_EQ(ruleIDs(scanner.scan({"password: " + QString("hunt3r2")})), QStringList{"gen.password"});
+    const QList<LineHit> strong = scanner.scan({"password: " + QString("Xk9#mP2$") + "vL7q"});
+    ASSERT_EQ(strong.size(), 1);
+    EXPECT_EQ(strong[0].ruleID, QStringLiteral("gen.env"));
+    EXPECT_EQ(strong[0].title, QStringLiteral("Secret in .env or config"));
+    EXPECT_EQ(strong[0].range, (TextRange{10, 12}));
+}

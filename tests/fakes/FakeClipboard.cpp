@@ -1,0 +1,26 @@
+#include "fakes/FakeClipboard.h"
+
+QStringList FakeClipboard::types()
+{
+    ++m_reads;
+    QStringList result;
+    for (const auto& item : m_items)
+        result << item.first;
+    return result;
+}
+
+QByteArray FakeClipboard::data(const QString& type)
+{
+    ++m_reads;
+    for (const auto& item : m_items) {
+        if (item.first == type)
+            return item.second;
+    }
+    return {};
+}
+
+void FakeClipboard::write(const Items& items)
+{
+    m_items = items;
+    ++m_changeCount;
+}

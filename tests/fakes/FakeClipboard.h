@@ -1,0 +1,30 @@
+#pragma once
+
+// A clipboard in memory for tests: another application's copy is simulated with copy(), and the
+// counts of reads show what a poll looked at.
+
+#include "platform/Clipboard.h"
+
+class FakeClipboard final : public Clipboard
+{
+public:
+    qint64 changeCount() override { return m_changeCount; }
+    QStringList types() override;
+    QByteArray data(const QString& type) override;
+    void write(const Items& items) override;
+    bool canWatch() const override { return m_canWatch; }
+
+    // Another application replaces the content.
+    void copy(const Items& items) { write(items); }
+    void setCanWatch(bool canWatch) { m_canWatch = canWatch; }
+
+    Items items() const { return m_items; }
+    // How often types() and data() were called, to check that an unchanged count reads nothing.
+    int reads() const { return m_reads; }
+
+private:
+    Items m_items;
+    qint64 m_changeCount = 0;
+    int m_reads = 0;
+    bool m_canWatch = true;
+};

@@ -1,0 +1,22 @@
+#include "fakes/FakeNotificationServer.h"
+
+QFuture<std::optional<QStringList>> FakeNotificationServer::capabilities()
+{
+    if (!m_present)
+        return QtFuture::makeReadyFuture(std::optional<QStringList>());
+    return QtFuture::makeReadyFuture(std::optional<QStringList>(m_capabilities));
+}
+
+QFuture<std::optional<quint32>> FakeNotificationServer::notify(const Notification& notification)
+{
+    if (!m_present)
+        return QtFuture::makeReadyFuture(std::optional<quint32>());
+    m_posted.append(notification);
+    return QtFuture::makeReadyFuture(std::optional<quint32>(m_nextID++));
+}
+
+void FakeNotificationServer::restart()
+{
+    m_nextID = 1;
+    Q_EMIT serverChanged();
+}

@@ -1,0 +1,11 @@
+#include "fakes/FakeScreenshotService.h"
+
+#include <QFuture>
+
+QFuture<void> FakeScreenshotService::setShowsFloatingThumbnail(bool show)
+{
+    m_switchCalls.append(show);
+    if (!m_switchFails)
+        m_showsThumbnail = show;
+    return QtFuture::makeReadyFuture();
+}
