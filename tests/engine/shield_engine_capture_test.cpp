@@ -27,24 +27,8 @@ protected:
     }
 
     ShieldEngine& engine() { return harness.engine(); }
-    DayStats today()
-    {
-        return engine().stats().days().value(engine().stats().dayKey(engine().clock().now()));
-    }
-    QString shot(const QString& name) const { return harness.screenshotFolder() + "/" + name; }
-    QByteArray journalFile(const QUuid& id, const QString& name)
-    {
-        return readFile(engine().journal().entryFilePath(name, id)).value_or(QByteArray());
-    }
     // The clean image on the fake clipboard, when it holds one.
-    QByteArray clipboardPng()
-    {
-        for (const auto& [type, bytes] : harness.clipboard->items()) {
-            if (type == ClipboardGuard::pngType)
-                return bytes;
-        }
-        return {};
-    }
+    QByteArray clipboardPng() { return harness.clipboardData(ClipboardGuard::pngType); }
     bool idleWithCatches(int catches)
     {
         return waitFor([&] { return engine().catchCount() == catches && engine().activeScans() == 0; });
@@ -80,14 +64,14 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
     }
     ASSERT_FALSE(original.isEmpty());
 
-    writeFile(shot(format.fileName), original);
+    writeFile(harness.shot(format.fileName), original);
     ASSERT_TRUE(idleWithCatches(1));
 
     ASSERT_EQ(engine().journal().entries().size(), 1);
     const JournalEntry entry = engine().journal().entries().first();
     EXPECT_EQ(entry.source, CaptureSource::file);
     EXPECT_EQ(entry.displayName, format.fileName);
-    EXPECT_EQ(entry.filePath, shot(format.fileName));
+    EXPECT_EQ(entry.filePath, harness.shot(format.fileName));
     EXPECT_FALSE(entry.cleanCopyPath);
     EXPECT_EQ(entry.findings.size(), 2);
     EXPECT_EQ(entry.pixelWidth, 800);
@@ -95,17 +79,18 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
     EXPECT_EQ(entry.style, engine().preferences().redactionStyle());
     EXPECT_EQ(engine().latestEntryID(), entry.id);
 
-    const QByteArray clean = journalFile(entry.id, "clean.png");
-    EXPECT_EQ(journalFile(entry.id, "original.png"), original);
+    const QByteArray clean = harness.journalFile(entry.id, "clean.png");
+    EXPECT_EQ(harness.journalFile(entry.id, "original.png"), original);
     EXPECT_TRUE(isPng(clean));
-    EXPECT_EQ(readFile(shot(format.fileName)), clean) << "the file keeps its name and holds the clean PNG";
+    EXPECT_EQ(readFile(harness.shot(format.fileName)), clean)
+        << "the file keeps its name and holds the clean PNG";
     EXPECT_EQ(clipboardPng(), clean);
 
-    EXPECT_EQ(today().scanned, 1);
-    EXPECT_EQ(today().caught, 1);
-    EXPECT_EQ(today().secrets, 2);
-    EXPECT_EQ(today().categories.value("sourceControl"), 1);
-    EXPECT_EQ(today().categories.value("payments"), 1);
+    EXPECT_EQ(harness.today().scanned, 1);
+    EXPECT_EQ(harness.today().caught, 1);
+    EXPECT_EQ(harness.today().secrets, 2);
+    EXPECT_EQ(harness.today().categories.value("sourceControl"), 1);
+    EXPECT_EQ(harness.today().categories.value("payments"), 1);
 
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
     EXPECT_EQ(harness.notifications->posted().first().summary, "2 secrets blacked out");
@@ -116,7 +101,7 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
     settle(700);
     EXPECT_EQ(engine().catchCount(), 1);
     EXPECT_EQ(engine().journal().entries().size(), 1);
-    EXPECT_EQ(today().scanned, 1);
+    EXPECT_EQ(harness.today().scanned, 1);
     EXPECT_EQ(harness.notifications->posted().size(), 1);
 }
 
@@ -144,13 +129,13 @@ TEST_F(CaptureTest, KeepBothWritesCleanCopyBesideFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         const QByteArray original = encode(screenshot(), c.format);
-        writeFile(shot(c.file), original);
+        writeFile(harness.shot(c.file), original);
         ASSERT_TRUE(idleWithCatches(++catches));
 
         const JournalEntry entry = engine().journal().entries().first();
-        EXPECT_EQ(readFile(shot(c.file)), original);
-        EXPECT_EQ(entry.cleanCopyPath, shot(c.copy));
-        EXPECT_EQ(readFile(shot(c.copy)), journalFile(entry.id, "clean.png"));
+        EXPECT_EQ(readFile(harness.shot(c.file)), original);
+        EXPECT_EQ(entry.cleanCopyPath, harness.shot(c.copy));
+        EXPECT_EQ(readFile(harness.shot(c.copy)), harness.journalFile(entry.id, "clean.png"));
     }
     settle(500);
     EXPECT_EQ(engine().catchCount(), 3) << "the clean copies are not caught again";
@@ -161,11 +146,11 @@ TEST_F(CaptureTest, KeepBothRecordsCopyPathEvenWhenCopyCannotBeWritten)
 {
     engine().preferences().setFileHandling(FileHandling::keepBoth);
     // A folder in the way of the copy's name makes its write fail, whoever runs the test.
-    QDir().mkpath(shot("Blocked (clean).png"));
-    writeFile(shot("Blocked.png"), encode(screenshot(), "PNG"));
+    QDir().mkpath(harness.shot("Blocked (clean).png"));
+    writeFile(harness.shot("Blocked.png"), encode(screenshot(), "PNG"));
     ASSERT_TRUE(idleWithCatches(1));
-    EXPECT_EQ(engine().journal().entries().first().cleanCopyPath, shot("Blocked (clean).png"));
-    EXPECT_TRUE(QFileInfo(shot("Blocked (clean).png")).isDir());
+    EXPECT_EQ(engine().journal().entries().first().cleanCopyPath, harness.shot("Blocked (clean).png"));
+    EXPECT_TRUE(QFileInfo(harness.shot("Blocked (clean).png")).isDir());
 }
 
 // The clean copy goes to the clipboard for a screenshot only while the user keeps that on; a
@@ -174,7 +159,7 @@ TEST_F(CaptureTest, CopySettingDecidesClipboardForFilesOnly)
 {
     engine().preferences().setCopiesCleanImage(false);
     harness.clipboard->copy({{"text/plain", "keep me"}});
-    writeFile(shot("Shot.png"), encode(screenshot(), "PNG"));
+    writeFile(harness.shot("Shot.png"), encode(screenshot(), "PNG"));
     ASSERT_TRUE(idleWithCatches(1));
     EXPECT_EQ(harness.clipboard->items(), (Clipboard::Items{{"text/plain", "keep me"}}));
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
@@ -184,7 +169,7 @@ TEST_F(CaptureTest, CopySettingDecidesClipboardForFilesOnly)
     ASSERT_TRUE(idleWithCatches(2));
     const JournalEntry entry = engine().journal().entries().first();
     EXPECT_EQ(entry.source, CaptureSource::clipboard);
-    EXPECT_EQ(clipboardPng(), journalFile(entry.id, "clean.png"));
+    EXPECT_EQ(clipboardPng(), harness.journalFile(entry.id, "clean.png"));
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 2; }));
     EXPECT_TRUE(
         harness.notifications->posted().last().body.endsWith("Your clipboard now holds the clean copy."));
@@ -201,12 +186,12 @@ TEST_F(CaptureTest, ClipboardImageIsRecordedAsPngAndCleanCopyReplacesIt)
     EXPECT_EQ(entry.source, CaptureSource::clipboard);
     EXPECT_EQ(entry.displayName, "Clipboard image");
     EXPECT_FALSE(entry.filePath);
-    const QByteArray original = journalFile(entry.id, "original.png");
+    const QByteArray original = harness.journalFile(entry.id, "original.png");
     EXPECT_TRUE(isPng(original));
     EXPECT_EQ(QImage::fromData(original).convertToFormat(QImage::Format_RGB32), image);
-    EXPECT_EQ(clipboardPng(), journalFile(entry.id, "clean.png"));
-    EXPECT_EQ(today().scanned, 1);
-    EXPECT_EQ(today().caught, 1);
+    EXPECT_EQ(clipboardPng(), harness.journalFile(entry.id, "clean.png"));
+    EXPECT_EQ(harness.today().scanned, 1);
+    EXPECT_EQ(harness.today().caught, 1);
 
     // The clean copy the engine wrote is not caught again.
     settle(800);
@@ -232,12 +217,12 @@ TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
 {
     harness.recognizer->setDefaultLines(harmlessLines());
     const QByteArray original = encode(screenshot(), "PNG");
-    writeFile(shot("Clean.png"), original);
-    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+    writeFile(harness.shot("Clean.png"), original);
+    ASSERT_TRUE(waitFor([&] { return harness.today().scanned == 1 && engine().activeScans() == 0; }));
 
-    EXPECT_EQ(today().caught, 0);
+    EXPECT_EQ(harness.today().caught, 0);
     EXPECT_TRUE(engine().journal().entries().isEmpty());
-    EXPECT_EQ(readFile(shot("Clean.png")), original);
+    EXPECT_EQ(readFile(harness.shot("Clean.png")), original);
     EXPECT_EQ(engine().catchCount(), 0);
     EXPECT_FALSE(engine().latestEntryID());
     EXPECT_TRUE(harness.clipboard->items().isEmpty());
@@ -249,12 +234,12 @@ TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
 TEST_F(CaptureTest, UnreadableFileCountsNothing)
 {
     harness.recognizer->setDefaultLines(harmlessLines());
-    writeFile(shot("notes.png"), "just some text");
+    writeFile(harness.shot("notes.png"), "just some text");
     // A good file after it: once that is counted, the bad one has had its turn.
-    writeFile(shot("later.png"), encode(screenshot(), "PNG"));
-    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+    writeFile(harness.shot("later.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(waitFor([&] { return harness.today().scanned == 1 && engine().activeScans() == 0; }));
     settle(200);
-    EXPECT_EQ(today().scanned, 1);
+    EXPECT_EQ(harness.today().scanned, 1);
     EXPECT_EQ(harness.recognizer->callCount(), 1);
 }
 
@@ -262,20 +247,20 @@ TEST_F(CaptureTest, FailedRedactionCountsNoScan)
 {
     harness.recognizer->setFailsFor(321);
     harness.recognizer->setLines(640, harmlessLines());
-    writeFile(shot("odd.png"), encode(screenshot(321, 100), "PNG"));
-    writeFile(shot("later.png"), encode(screenshot(640, 200), "PNG"));
+    writeFile(harness.shot("odd.png"), encode(screenshot(321, 100), "PNG"));
+    writeFile(harness.shot("later.png"), encode(screenshot(640, 200), "PNG"));
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->callCount() == 2 && engine().activeScans() == 0; }));
-    EXPECT_EQ(today().scanned, 1);
+    EXPECT_EQ(harness.today().scanned, 1);
     EXPECT_TRUE(engine().journal().entries().isEmpty());
 }
 
 TEST_F(CaptureTest, NotificationsOffStillRecordsEverythingElse)
 {
     engine().preferences().setShowsNotifications(false);
-    writeFile(shot("Shot.png"), encode(screenshot(), "PNG"));
+    writeFile(harness.shot("Shot.png"), encode(screenshot(), "PNG"));
     ASSERT_TRUE(idleWithCatches(1));
     EXPECT_EQ(engine().journal().entries().size(), 1);
-    EXPECT_EQ(today().caught, 1);
+    EXPECT_EQ(harness.today().caught, 1);
     settle(100);
     EXPECT_TRUE(harness.notifications->posted().isEmpty());
 }
@@ -285,13 +270,13 @@ TEST_F(CaptureTest, PauseStopsNewCapturesButNotARunningOne)
 {
     harness.recognizer->closeGate();
     const QByteArray original = encode(screenshot(), "PNG");
-    writeFile(shot("Running.png"), original);
+    writeFile(harness.shot("Running.png"), original);
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
 
     engine().preferences().setIsPaused(true);
     settle(50);
-    writeFile(shot("WhilePaused.png"), original);
-    engine().handleNewFile(QUrl::fromLocalFile(shot("WhilePaused.png")));
+    writeFile(harness.shot("WhilePaused.png"), original);
+    engine().handleNewFile(QUrl::fromLocalFile(harness.shot("WhilePaused.png")));
     engine().handleClipboardImage(original);
     harness.clipboard->copy({{ClipboardGuard::pngType, original}});
 
@@ -301,7 +286,7 @@ TEST_F(CaptureTest, PauseStopsNewCapturesButNotARunningOne)
     EXPECT_EQ(harness.recognizer->callCount(), 1);
     EXPECT_EQ(engine().journal().entries().size(), 1);
     EXPECT_EQ(engine().journal().entries().first().displayName, "Running.png");
-    EXPECT_EQ(readFile(shot("WhilePaused.png")), original);
+    EXPECT_EQ(readFile(harness.shot("WhilePaused.png")), original);
 }
 
 TEST_F(CaptureTest, UnguardedClipboardIsIgnored)
@@ -316,32 +301,28 @@ TEST_F(CaptureTest, UnguardedClipboardIsIgnored)
 // recorded, copied or announced; the scan still counts.
 TEST_F(CaptureTest, FailedJournalWriteLeavesScreenshotUntouched)
 {
-    const QString journal = engine().journal().directory();
-    ASSERT_TRUE(QDir(journal).removeRecursively());
-    writeFile(journal, "in the way");
+    harness.blockJournalFolder();
 
     const QByteArray original = encode(screenshot(), "PNG");
-    writeFile(shot("Precious.png"), original);
-    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+    writeFile(harness.shot("Precious.png"), original);
+    ASSERT_TRUE(waitFor([&] { return harness.today().scanned == 1 && engine().activeScans() == 0; }));
     settle(100);
 
-    EXPECT_EQ(readFile(shot("Precious.png")), original);
+    EXPECT_EQ(readFile(harness.shot("Precious.png")), original);
     EXPECT_TRUE(engine().journal().entries().isEmpty());
     EXPECT_EQ(engine().catchCount(), 0);
-    EXPECT_EQ(today().caught, 0);
+    EXPECT_EQ(harness.today().caught, 0);
     EXPECT_TRUE(harness.clipboard->items().isEmpty());
     EXPECT_TRUE(harness.notifications->posted().isEmpty());
 }
 
 TEST_F(CaptureTest, FailedJournalWriteLeavesClipboardOriginal)
 {
-    const QString journal = engine().journal().directory();
-    ASSERT_TRUE(QDir(journal).removeRecursively());
-    writeFile(journal, "in the way");
+    harness.blockJournalFolder();
 
     const Clipboard::Items copied{{ClipboardGuard::pngType, encode(screenshot(), "PNG")}};
     harness.clipboard->copy(copied);
-    ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return harness.today().scanned == 1 && engine().activeScans() == 0; }));
     EXPECT_EQ(harness.clipboard->items(), copied);
     EXPECT_EQ(engine().catchCount(), 0);
 }
@@ -352,14 +333,14 @@ TEST_F(CaptureTest, VanishedFileIsNotRecreated)
 {
     harness.recognizer->closeGate();
     const QByteArray original = encode(screenshot(), "PNG");
-    writeFile(shot("Gone.png"), original);
+    writeFile(harness.shot("Gone.png"), original);
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
-    ASSERT_TRUE(QFile::remove(shot("Gone.png")));
+    ASSERT_TRUE(QFile::remove(harness.shot("Gone.png")));
     harness.recognizer->openGate();
 
     ASSERT_TRUE(idleWithCatches(1));
-    EXPECT_FALSE(QFileInfo::exists(shot("Gone.png")));
-    EXPECT_EQ(journalFile(engine().journal().entries().first().id, "original.png"), original);
+    EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone.png")));
+    EXPECT_EQ(harness.journalFile(engine().journal().entries().first().id, "original.png"), original);
 }
 
 // Two redactions that overlap both complete; the one that finishes last is first in the Journal
@@ -367,9 +348,9 @@ TEST_F(CaptureTest, VanishedFileIsNotRecreated)
 TEST_F(CaptureTest, OverlappingCapturesBothComplete)
 {
     harness.recognizer->closeGate();
-    writeFile(shot("First.png"), encode(screenshot(), "PNG"));
+    writeFile(harness.shot("First.png"), encode(screenshot(), "PNG"));
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
-    writeFile(shot("Second.png"), encode(screenshot(), "PNG"));
+    writeFile(harness.shot("Second.png"), encode(screenshot(), "PNG"));
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 2; }));
     EXPECT_EQ(engine().activeScans(), 2);
 
@@ -384,7 +365,7 @@ TEST_F(CaptureTest, OverlappingCapturesBothComplete)
     EXPECT_EQ(entries.at(0).displayName, "First.png");
     EXPECT_EQ(entries.at(1).displayName, "Second.png");
     EXPECT_EQ(engine().latestEntryID(), entries.at(0).id);
-    EXPECT_EQ(today().caught, 2);
+    EXPECT_EQ(harness.today().caught, 2);
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 2; }));
 }
 

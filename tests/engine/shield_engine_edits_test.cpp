@@ -4,7 +4,6 @@
 // inotify and real files in a temporary home; a scripted recognizer.
 
 #include "detection/ImageCodec.h"
-#include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
 #include "engine/FolderWatcher.h"
 #include "engine/UndoGroup.h"
@@ -33,84 +32,12 @@ protected:
     }
 
     ShieldEngine& engine() { return harness.engine(); }
-    Journal& journal() { return engine().journal(); }
-    QString shot(const QString& name) const { return harness.screenshotFolder() + "/" + name; }
-
-    // Writes a screenshot into the watched folder and waits for its catch.
-    JournalEntry catchFile(const QString& name, const QByteArray& bytes)
-    {
-        const int before = engine().catchCount();
-        writeFile(shot(name), bytes);
-        EXPECT_TRUE(
-            waitFor([&] { return engine().catchCount() == before + 1 && engine().activeScans() == 0; }));
-        return journal().entries().isEmpty() ? JournalEntry() : journal().entries().first();
-    }
-    // Copies an image to the (fake) clipboard and waits for its catch.
-    JournalEntry catchClipboard(int width = 640)
-    {
-        const int before = engine().catchCount();
-        harness.clipboard->copy({{ClipboardGuard::pngType, encode(screenshot(width), "PNG")}});
-        EXPECT_TRUE(
-            waitFor([&] { return engine().catchCount() == before + 1 && engine().activeScans() == 0; }));
-        return journal().entries().isEmpty() ? JournalEntry() : journal().entries().first();
-    }
-    JournalEntry importFile(const QString& path)
-    {
-        std::optional<ImportResult> answer;
-        engine().importImages({path}).then(&engine(), [&](const ImportResult& result) { answer = result; });
-        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
-        return answer && !answer->entries.isEmpty() ? answer->entries.first() : JournalEntry();
-    }
-    JournalEntry testShot()
-    {
-        std::optional<TestShotResult> answer;
-        engine().runTestShot(screenshot()).then(&engine(), [&](const std::optional<TestShotResult>& result) {
-            answer = result;
-        });
-        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
-        return answer && answer->entry ? *answer->entry : JournalEntry();
-    }
-
-    JournalEntry stored(const JournalEntry& entry)
-    {
-        return journal().entry(entry.id).value_or(JournalEntry());
-    }
-    qint64 revision(const JournalEntry& entry) { return stored(entry).revisionValue(); }
-    bool waitForRevision(const JournalEntry& entry, qint64 value)
-    {
-        return waitFor([&] { return revision(entry) == value && engine().renderTaskCount() == 0; });
-    }
-    // Lets every render job, superseded ones too, run out and hand back.
-    void finishRenders()
-    {
-        Redactor::pool().waitForDone();
-        waitFor([&] { return engine().renderTaskCount() == 0; });
-        settle(20);
-    }
-    QByteArray cleanPng(const JournalEntry& entry)
-    {
-        return readFile(journal().cleanImagePath(entry.id)).value_or(QByteArray());
-    }
-    QByteArray originalData(const JournalEntry& entry)
-    {
-        return readFile(journal().originalImagePath(entry.id)).value_or(QByteArray());
-    }
-    // Whether the finding is covered in the entry's clean image: the pixel at its centre is no
-    // longer the original's.
-    bool isCovered(const JournalEntry& entry, const Finding& finding)
-    {
-        const QImage original = ImageCodec::decode(originalData(entry)).value_or(QImage());
-        const QImage clean = ImageCodec::decode(cleanPng(entry)).value_or(QImage());
-        const QPoint centre = finding.rect.center().toPoint();
-        const QColor a = original.pixelColor(centre);
-        const QColor b = clean.pixelColor(centre);
-        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
-    }
+    const Journal& journal() { return engine().journal(); }
     int coveredCount(const JournalEntry& entry)
     {
         int count = 0;
         for (const Finding& finding : entry.findings)
-            count += isCovered(entry, finding) ? 1 : 0;
+            count += harness.isCovered(entry, finding) ? 1 : 0;
         return count;
     }
     QSet<QUuid> allFindingIDs(const JournalEntry& entry)
@@ -121,14 +48,6 @@ protected:
         return ids;
     }
 
-    QByteArray clipboardData(const QString& type)
-    {
-        for (const auto& [itemType, bytes] : harness.clipboard->items()) {
-            if (itemType == type)
-                return bytes;
-        }
-        return {};
-    }
     // Puts the user's own text on the clipboard, so that a later write shows.
     void markClipboard() { harness.clipboard->copy({{"text/plain", "mine"}}); }
     bool clipboardUntouched()
@@ -163,31 +82,32 @@ TEST_P(RoundTripTest, RestoreAndBlackOutThroughUndoAndRedo)
     engine().preferences().setFileHandling(c.fileHandling);
     const QString fileName = QString("Shot.") + (QByteArray(c.format) == "JPEG" ? "jpg" : "png");
     const QByteArray original = encode(screenshot(), c.format);
-    const JournalEntry entry = catchFile(fileName, original);
+    const JournalEntry entry = harness.catchFile(fileName, original);
     ASSERT_EQ(entry.findings.size(), 2);
     const QString target =
-        c.fileHandling == FileHandling::keepBoth ? shot("Shot (clean).png") : shot(fileName);
-    ASSERT_EQ(readFile(target), cleanPng(entry));
+        c.fileHandling == FileHandling::keepBoth ? harness.shot("Shot (clean).png") : harness.shot(fileName);
+    ASSERT_EQ(readFile(target), harness.cleanImage(entry));
     markClipboard();
 
     engine().restoreOriginal(entry, &stack, /*copyToClipboard=*/false);
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), "Restore Original");
-    EXPECT_EQ(stored(entry).disabledFindingIDs, allFindingIDs(entry)) << "the new set is stored at once";
-    ASSERT_TRUE(waitForRevision(entry, 1));
-    EXPECT_EQ(cleanPng(entry), original) << "a byte copy of the original";
+    EXPECT_EQ(harness.stored(entry).disabledFindingIDs, allFindingIDs(entry))
+        << "the new set is stored at once";
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
+    EXPECT_EQ(harness.cleanImage(entry), original) << "a byte copy of the original";
     EXPECT_EQ(readFile(target), original);
 
     stack.undo();
-    ASSERT_TRUE(waitForRevision(entry, 2));
-    EXPECT_EQ(stored(entry).disabledFindingIDs, QSet<QUuid>());
-    EXPECT_EQ(coveredCount(stored(entry)), 2);
-    EXPECT_TRUE(isPng(cleanPng(entry)));
-    EXPECT_EQ(readFile(target), cleanPng(entry));
+    ASSERT_TRUE(harness.waitForRevision(entry, 2));
+    EXPECT_EQ(harness.stored(entry).disabledFindingIDs, QSet<QUuid>());
+    EXPECT_EQ(coveredCount(harness.stored(entry)), 2);
+    EXPECT_TRUE(isPng(harness.cleanImage(entry)));
+    EXPECT_EQ(readFile(target), harness.cleanImage(entry));
     EXPECT_EQ(stack.redoText(), "Restore Original");
 
     stack.redo();
-    ASSERT_TRUE(waitForRevision(entry, 3));
+    ASSERT_TRUE(harness.waitForRevision(entry, 3));
     EXPECT_EQ(readFile(target), original);
     EXPECT_EQ(stack.undoText(), "Restore Original");
 
@@ -195,18 +115,18 @@ TEST_P(RoundTripTest, RestoreAndBlackOutThroughUndoAndRedo)
     engine().blackOutAll(entry, &stack, /*copyToClipboard=*/false);
     ASSERT_EQ(stack.count(), 2);
     EXPECT_EQ(stack.undoText(), "Black Out All");
-    ASSERT_TRUE(waitForRevision(entry, 4));
-    EXPECT_EQ(coveredCount(stored(entry)), 2);
-    EXPECT_EQ(readFile(target), cleanPng(entry));
+    ASSERT_TRUE(harness.waitForRevision(entry, 4));
+    EXPECT_EQ(coveredCount(harness.stored(entry)), 2);
+    EXPECT_EQ(readFile(target), harness.cleanImage(entry));
 
     stack.undo();
-    ASSERT_TRUE(waitForRevision(entry, 5));
+    ASSERT_TRUE(harness.waitForRevision(entry, 5));
     EXPECT_EQ(readFile(target), original);
     EXPECT_EQ(stack.redoText(), "Black Out All");
 
     EXPECT_TRUE(clipboardUntouched()) << "undo and redo never copy";
     if (c.fileHandling == FileHandling::keepBoth) {
-        EXPECT_EQ(readFile(shot(fileName)), original) << "the screenshot itself is left alone";
+        EXPECT_EQ(readFile(harness.shot(fileName)), original) << "the screenshot itself is left alone";
     }
     settle(500);
     EXPECT_EQ(engine().catchCount(), 1) << "the write-backs are not caught as new screenshots";
@@ -223,29 +143,29 @@ INSTANTIATE_TEST_SUITE_P(Targets, RoundTripTest,
 // a switch turned to where it already is changes nothing.
 TEST_F(EditsTest, SingleFindingShowsAndCoversWithItsOwnName)
 {
-    const JournalEntry entry = catchFile("Shot.png", encode(screenshot(), "PNG"));
+    const JournalEntry entry = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
     ASSERT_EQ(entry.findings.size(), 2);
     const Finding& first = entry.findings.at(0);
     const Finding& second = entry.findings.at(1);
 
     engine().setFindingDisabled(first, /*disabled=*/true, entry, &stack);
     EXPECT_EQ(stack.undoText(), "Show " + first.title);
-    ASSERT_TRUE(waitForRevision(entry, 1));
-    EXPECT_FALSE(isCovered(stored(entry), first));
-    EXPECT_TRUE(isCovered(stored(entry), second));
-    EXPECT_EQ(readFile(shot("Shot.png")), cleanPng(entry));
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
+    EXPECT_FALSE(harness.isCovered(harness.stored(entry), first));
+    EXPECT_TRUE(harness.isCovered(harness.stored(entry), second));
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), harness.cleanImage(entry));
 
     stack.undo();
-    ASSERT_TRUE(waitForRevision(entry, 2));
-    EXPECT_TRUE(isCovered(stored(entry), first));
+    ASSERT_TRUE(harness.waitForRevision(entry, 2));
+    EXPECT_TRUE(harness.isCovered(harness.stored(entry), first));
     stack.redo();
-    ASSERT_TRUE(waitForRevision(entry, 3));
-    EXPECT_FALSE(isCovered(stored(entry), first));
+    ASSERT_TRUE(harness.waitForRevision(entry, 3));
+    EXPECT_FALSE(harness.isCovered(harness.stored(entry), first));
 
     engine().setFindingDisabled(first, /*disabled=*/false, entry, &stack);
     EXPECT_EQ(stack.undoText(), "Black Out " + first.title);
-    ASSERT_TRUE(waitForRevision(entry, 4));
-    EXPECT_EQ(coveredCount(stored(entry)), 2);
+    ASSERT_TRUE(harness.waitForRevision(entry, 4));
+    EXPECT_EQ(coveredCount(harness.stored(entry)), 2);
 
     // Covering a covered finding, showing a shown one: no render, no step.
     engine().setFindingDisabled(second, /*disabled=*/false, entry, &stack);
@@ -253,52 +173,58 @@ TEST_F(EditsTest, SingleFindingShowsAndCoversWithItsOwnName)
     engine().setFindingDisabled(first, /*disabled=*/true, entry, &stack);
     EXPECT_EQ(stack.count(), 3);
     EXPECT_EQ(stack.undoText(), "Show " + first.title);
-    finishRenders();
-    EXPECT_EQ(revision(entry), 5);
+    harness.finishRenders();
+    EXPECT_EQ(harness.revision(entry), 5);
 }
 
 // Operations that find the entry already as asked push nothing and render nothing; restore and
 // black-out still run their copy step.
 TEST_F(EditsTest, NoOpsPushNothing)
 {
-    const JournalEntry entry = catchFile("Shot.png", encode(screenshot(), "PNG"));
+    const JournalEntry entry = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
     markClipboard();
 
     engine().blackOutAll(entry, &stack, /*copyToClipboard=*/false);
     engine().setDisabledFindings(entry, {}, &stack, "Anything");
-    finishRenders();
+    harness.finishRenders();
     EXPECT_EQ(stack.count(), 0);
-    EXPECT_EQ(revision(entry), 0);
+    EXPECT_EQ(harness.revision(entry), 0);
     EXPECT_TRUE(clipboardUntouched());
+    // The copy is read on the redaction pool; it comes without a render.
     engine().blackOutAll(entry, &stack, /*copyToClipboard=*/true);
     EXPECT_EQ(stack.count(), 0);
-    EXPECT_EQ(clipboardData(ClipboardGuard::pngType), cleanPng(entry)) << "copying clean images is on";
-    EXPECT_TRUE(clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty());
+    EXPECT_TRUE(waitFor([&] {
+        return harness.clipboardData(ClipboardGuard::pngType) == harness.cleanImage(entry);
+    })) << "copying clean images is on";
+    EXPECT_TRUE(harness.clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty());
+    EXPECT_EQ(harness.revision(entry), 0);
     markClipboard();
 
     engine().restoreOriginal(entry, nullptr, false);
-    ASSERT_TRUE(waitForRevision(entry, 1));
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
     engine().restoreOriginal(entry, &stack, /*copyToClipboard=*/false);
-    finishRenders();
+    harness.finishRenders();
     EXPECT_EQ(stack.count(), 0);
-    EXPECT_EQ(revision(entry), 1);
+    EXPECT_EQ(harness.revision(entry), 1);
     EXPECT_TRUE(clipboardUntouched()) << "without the copy flag an idle restore does nothing at all";
 
     engine().restoreOriginal(entry, &stack, /*copyToClipboard=*/true);
     EXPECT_EQ(stack.count(), 0);
-    EXPECT_EQ(clipboardData(ClipboardGuard::pngType), originalData(entry)) << "copied at once";
-    EXPECT_FALSE(clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty());
+    EXPECT_TRUE(waitFor(
+        [&] { return harness.clipboardData(ClipboardGuard::pngType) == harness.originalImage(entry); }));
+    EXPECT_FALSE(harness.clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty());
+    EXPECT_EQ(harness.revision(entry), 1) << "copied without a render";
 }
 
 // Several entries at once, as the Journal window's bulk buttons do it: one step for all, in which
 // entries already restored take no part; a group in which nothing changed leaves no step.
 TEST_F(EditsTest, GroupedRestoreIsOneStep)
 {
-    const JournalEntry a = catchFile("A.png", encode(screenshot(), "PNG"));
-    const JournalEntry b = catchFile("B.png", encode(screenshot(), "PNG"));
-    const JournalEntry c = catchFile("C.png", encode(screenshot(), "PNG"));
+    const JournalEntry a = harness.catchFile("A.png", encode(screenshot(), "PNG"));
+    const JournalEntry b = harness.catchFile("B.png", encode(screenshot(), "PNG"));
+    const JournalEntry c = harness.catchFile("C.png", encode(screenshot(), "PNG"));
     engine().restoreOriginal(b, nullptr, false);
-    ASSERT_TRUE(waitForRevision(b, 1));
+    ASSERT_TRUE(harness.waitForRevision(b, 1));
     markClipboard();
 
     {
@@ -308,22 +234,22 @@ TEST_F(EditsTest, GroupedRestoreIsOneStep)
     }
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), "Restore Original");
-    ASSERT_TRUE(waitForRevision(a, 1));
-    ASSERT_TRUE(waitForRevision(c, 1));
+    ASSERT_TRUE(harness.waitForRevision(a, 1));
+    ASSERT_TRUE(harness.waitForRevision(c, 1));
     EXPECT_TRUE(clipboardUntouched()) << "restoring several entries copies nothing";
 
     stack.undo();
-    ASSERT_TRUE(waitForRevision(a, 2));
-    ASSERT_TRUE(waitForRevision(c, 2));
-    EXPECT_EQ(coveredCount(stored(a)), 2);
-    EXPECT_EQ(coveredCount(stored(c)), 2);
-    EXPECT_EQ(revision(b), 1) << "b was restored before the group";
-    EXPECT_EQ(coveredCount(stored(b)), 0);
+    ASSERT_TRUE(harness.waitForRevision(a, 2));
+    ASSERT_TRUE(harness.waitForRevision(c, 2));
+    EXPECT_EQ(coveredCount(harness.stored(a)), 2);
+    EXPECT_EQ(coveredCount(harness.stored(c)), 2);
+    EXPECT_EQ(harness.revision(b), 1) << "b was restored before the group";
+    EXPECT_EQ(coveredCount(harness.stored(b)), 0);
 
     stack.redo();
-    ASSERT_TRUE(waitForRevision(a, 3));
-    ASSERT_TRUE(waitForRevision(c, 3));
-    EXPECT_EQ(coveredCount(stored(a)), 0);
+    ASSERT_TRUE(harness.waitForRevision(a, 3));
+    ASSERT_TRUE(harness.waitForRevision(c, 3));
+    EXPECT_EQ(coveredCount(harness.stored(a)), 0);
 
     {
         UndoGroup group(&stack, ShieldEngine::restoreOriginalActionName());
@@ -350,7 +276,7 @@ TEST_F(EditsTest, RapidTogglesStoreOnlyTheLastImage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const JournalEntry entry = catchFile(QString(c.name) + ".png", encode(screenshot(), "PNG"));
+        const JournalEntry entry = harness.catchFile(QString(c.name) + ".png", encode(screenshot(), "PNG"));
         const Finding& finding = entry.findings.first();
         stack.clear();
 
@@ -358,11 +284,11 @@ TEST_F(EditsTest, RapidTogglesStoreOnlyTheLastImage)
         for (bool show : c.switches)
             engine().setFindingDisabled(finding, show, entry, &stack);
         EXPECT_EQ(stack.count(), c.switches.size());
-        finishRenders();
+        harness.finishRenders();
 
-        EXPECT_EQ(revision(entry), 1);
-        EXPECT_EQ(isCovered(stored(entry), finding), !c.finalShown);
-        EXPECT_EQ(readFile(shot(QString(c.name) + ".png")), cleanPng(entry));
+        EXPECT_EQ(harness.revision(entry), 1);
+        EXPECT_EQ(harness.isCovered(harness.stored(entry), finding), !c.finalShown);
+        EXPECT_EQ(readFile(harness.shot(QString(c.name) + ".png")), harness.cleanImage(entry));
     }
 }
 
@@ -390,31 +316,32 @@ TEST_P(CopyTest, CopiesByTheCatchRule)
     const CopyCase& c = GetParam();
     engine().preferences().setCopiesCleanImage(c.copiesCleanImage);
     // A JPEG screenshot: a restored original goes to the clipboard as PNG all the same.
-    const JournalEntry entry =
-        c.clipboardEntry ? catchClipboard() : catchFile("Shot.jpg", encode(screenshot(), "JPEG"));
+    const JournalEntry entry = c.clipboardEntry ? harness.catchClipboard()
+                                                : harness.catchFile("Shot.jpg", encode(screenshot(), "JPEG"));
     if (!c.restore) {
         engine().restoreOriginal(entry, nullptr, false);
-        ASSERT_TRUE(waitForRevision(entry, 1));
+        ASSERT_TRUE(harness.waitForRevision(entry, 1));
     }
     markClipboard();
-    const qint64 before = revision(entry);
+    const qint64 before = harness.revision(entry);
 
     if (c.restore)
         engine().restoreOriginal(entry, nullptr, c.copyToClipboard);
     else
         engine().blackOutAll(entry, nullptr, c.copyToClipboard);
-    ASSERT_TRUE(waitForRevision(entry, before + 1));
-    settle(20);
+    ASSERT_TRUE(harness.waitForRevision(entry, before + 1));
 
     if (!c.expectCopied) {
+        harness.finishRenders();
         EXPECT_TRUE(clipboardUntouched());
         return;
     }
-    const QByteArray png = clipboardData(ClipboardGuard::pngType);
-    ASSERT_TRUE(isPng(png));
+    // The copy is read and converted on the redaction pool once the render has been stored.
+    ASSERT_TRUE(waitFor([&] { return isPng(harness.clipboardData(ClipboardGuard::pngType)); }));
+    const QByteArray png = harness.clipboardData(ClipboardGuard::pngType);
     EXPECT_EQ(ImageCodec::decode(png)->convertToFormat(QImage::Format_RGB32),
-              ImageCodec::decode(cleanPng(entry))->convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(!clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty(), c.restore);
+              ImageCodec::decode(harness.cleanImage(entry))->convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(!harness.clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty(), c.restore);
     settle(ClipboardGuard::pollIntervalMs * 2);
     EXPECT_EQ(engine().catchCount(), 1) << "the engine's own copy is not caught";
 }
@@ -434,9 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditsTest, DeleteUndoAndRedoAlternate)
 {
-    const JournalEntry a = catchFile("A.png", encode(screenshot(), "PNG"));
-    const JournalEntry b = catchFile("B.png", encode(screenshot(), "PNG"));
-    const JournalEntry c = catchFile("C.png", encode(screenshot(), "PNG"));
+    const JournalEntry a = harness.catchFile("A.png", encode(screenshot(), "PNG"));
+    const JournalEntry b = harness.catchFile("B.png", encode(screenshot(), "PNG"));
+    const JournalEntry c = harness.catchFile("C.png", encode(screenshot(), "PNG"));
     const QList<JournalEntry> all = journal().entries();
 
     engine().deleteEntries({QUuid::createUuid()}, &stack);
@@ -449,7 +376,7 @@ TEST_F(EditsTest, DeleteUndoAndRedoAlternate)
 
     stack.undo();
     EXPECT_EQ(journal().entries(), all) << "back in date order";
-    EXPECT_EQ(originalData(a), encode(screenshot(), "PNG"));
+    EXPECT_EQ(harness.originalImage(a), encode(screenshot(), "PNG"));
     EXPECT_EQ(stack.redoText(), "Delete 2 Screenshots");
     stack.redo();
     EXPECT_EQ(journal().entries(), QList<JournalEntry>{b});
@@ -469,6 +396,24 @@ TEST_F(EditsTest, DeleteUndoAndRedoAlternate)
     EXPECT_FALSE(journal().entry(a.id));
     other.redo();
     EXPECT_TRUE(journal().entry(a.id));
+}
+
+// Deleting everything takes every entry with its folder at once and for good; the screenshots and
+// clean copies outside the Journal stay, and no undo step is left.
+TEST_F(EditsTest, RemoveAllEntriesLeavesFilesOutsideTheJournal)
+{
+    engine().preferences().setFileHandling(FileHandling::keepBoth);
+    const QByteArray original = encode(screenshot(), "PNG");
+    const JournalEntry a = harness.catchFile("A.png", original);
+    const JournalEntry b = harness.catchClipboard();
+    engine().deleteEntries({b.id}, &stack);
+
+    engine().removeAllEntries();
+    EXPECT_TRUE(journal().entries().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(journal().entryDirectory(a.id)));
+    EXPECT_EQ(readFile(harness.shot("A.png")), original);
+    EXPECT_TRUE(QFileInfo::exists(harness.shot("A (clean).png")));
+    EXPECT_EQ(stack.count(), 1) << "only the earlier deletion's step";
 }
 
 // Write-back
@@ -505,18 +450,26 @@ TEST_F(EditsTest, WriteBackOnlyToTheEntrysOwnFiles)
          }},
         {"path edited to another file", FileHandling::replace,
          [&](const JournalEntry& e) {
-             journal().editEntries([&](QList<JournalEntry>& list) { list.first().filePath = outside; });
+             harness.editJournalOffline([&](Journal& journal) {
+                 journal.editEntries([&](QList<JournalEntry>& list) { list.first().filePath = outside; });
+             });
              return QStringList{outside, *e.filePath};
          }},
         {"clean copy path edited", FileHandling::keepBoth,
          [&](const JournalEntry& e) {
-             journal().editEntries([&](QList<JournalEntry>& list) { list.first().cleanCopyPath = outside; });
+             harness.editJournalOffline([&](Journal& journal) {
+                 journal.editEntries(
+                     [&](QList<JournalEntry>& list) { list.first().cleanCopyPath = outside; });
+             });
              return QStringList{outside, *e.filePath, *e.cleanCopyPath};
          }},
         {"relative path", FileHandling::replace,
          [&](const JournalEntry& e) {
              QDir::setCurrent(harness.screenshotFolder());
-             journal().editEntries([&](QList<JournalEntry>& list) { list.first().filePath = e.displayName; });
+             harness.editJournalOffline([&](Journal& journal) {
+                 journal.editEntries(
+                     [&](QList<JournalEntry>& list) { list.first().filePath = e.displayName; });
+             });
              return QStringList{*e.filePath};
          }},
         {"handling switched to keep both", FileHandling::replace,
@@ -531,7 +484,7 @@ TEST_F(EditsTest, WriteBackOnlyToTheEntrysOwnFiles)
         engine().preferences().setFileHandling(c.fileHandling);
         writeFile(outside, "do not touch");
         const QString name = QString("Shot %1.png").arg(++index);
-        const JournalEntry entry = catchFile(name, encode(screenshot(), "PNG"));
+        const JournalEntry entry = harness.catchFile(name, encode(screenshot(), "PNG"));
         const QStringList kept = c.change(entry);
         QHash<QString, std::optional<QByteArray>> before;
         for (const QString& path : kept)
@@ -540,18 +493,18 @@ TEST_F(EditsTest, WriteBackOnlyToTheEntrysOwnFiles)
             QDir(harness.screenshotFolder()).entryList(QDir::Files | QDir::System);
 
         // Through an undo step as well: restore, then undo.
-        engine().restoreOriginal(stored(entry), &stack, false);
-        ASSERT_TRUE(waitForRevision(entry, 1));
+        engine().restoreOriginal(harness.stored(entry), &stack, false);
+        ASSERT_TRUE(harness.waitForRevision(entry, 1));
         stack.undo();
-        ASSERT_TRUE(waitForRevision(entry, 2));
-        EXPECT_EQ(coveredCount(stored(entry)), 2);
+        ASSERT_TRUE(harness.waitForRevision(entry, 2));
+        EXPECT_EQ(coveredCount(harness.stored(entry)), 2);
 
         for (const QString& path : kept)
             EXPECT_EQ(readFile(path), before.value(path)) << path.toStdString();
         EXPECT_EQ(QDir(harness.screenshotFolder()).entryList(QDir::Files | QDir::System), namesBefore)
             << "nothing is made again";
         EXPECT_EQ(readFile(outside), QByteArray("do not touch"));
-        EXPECT_FALSE(engine().cleanFileTarget(stored(entry)));
+        EXPECT_FALSE(engine().cleanFileTarget(harness.stored(entry)));
     }
 }
 
@@ -561,15 +514,15 @@ TEST_F(EditsTest, OtherSourcesWriteOnlyTheJournal)
     const QString importedPath = harness.home() + "/Import.png";
     const QByteArray importedBytes = encode(screenshot(), "PNG");
     writeFile(importedPath, importedBytes);
-    const JournalEntry imported = importFile(importedPath);
-    const JournalEntry demo = testShot();
-    const JournalEntry clip = catchClipboard();
+    const JournalEntry imported = harness.importImages({importedPath}).entries.value(0);
+    const JournalEntry demo = harness.testShot();
+    const JournalEntry clip = harness.catchClipboard();
     for (const JournalEntry& entry : {imported, demo, clip}) {
         SCOPED_TRACE(rawValue(entry.source).toStdString());
         engine().restoreOriginal(entry, nullptr, false);
-        ASSERT_TRUE(waitForRevision(entry, 1));
-        EXPECT_EQ(cleanPng(entry), originalData(entry));
-        EXPECT_FALSE(engine().cleanFileTarget(stored(entry)));
+        ASSERT_TRUE(harness.waitForRevision(entry, 1));
+        EXPECT_EQ(harness.cleanImage(entry), harness.originalImage(entry));
+        EXPECT_FALSE(engine().cleanFileTarget(harness.stored(entry)));
     }
     EXPECT_EQ(readFile(importedPath), importedBytes);
 }
@@ -579,23 +532,23 @@ TEST_F(EditsTest, OtherSourcesWriteOnlyTheJournal)
 TEST_F(EditsTest, UndoAfterEntryDeletedDoesNothing)
 {
     const QByteArray original = encode(screenshot(), "PNG");
-    const JournalEntry entry = catchFile("Shot.png", original);
+    const JournalEntry entry = harness.catchFile("Shot.png", original);
     engine().restoreOriginal(entry, &stack, false);
-    ASSERT_TRUE(waitForRevision(entry, 1));
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
 
     QUndoStack journalWindow;
     engine().deleteEntries({entry.id}, &journalWindow);
     stack.undo();
-    finishRenders();
+    harness.finishRenders();
     EXPECT_EQ(stack.count(), 0);
     EXPECT_TRUE(journal().entries().isEmpty());
-    EXPECT_EQ(readFile(shot("Shot.png")), original);
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), original);
     EXPECT_FALSE(QFileInfo::exists(journal().entryDirectory(entry.id)));
 
     journalWindow.undo();
     ASSERT_TRUE(journal().entry(entry.id));
-    EXPECT_EQ(revision(entry), 1);
-    EXPECT_EQ(cleanPng(entry), original);
+    EXPECT_EQ(harness.revision(entry), 1);
+    EXPECT_EQ(harness.cleanImage(entry), original);
 }
 
 // Notification actions
@@ -606,16 +559,16 @@ TEST_F(EditsTest, NotificationActionsReachTheEngine)
 {
     engine().preferences().setCopiesCleanImage(false);
     const QByteArray original = encode(screenshot(), "PNG");
-    const JournalEntry entry = catchFile("Shot.png", original);
+    const JournalEntry entry = harness.catchFile("Shot.png", original);
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
     const quint32 notification = harness.notifications->lastID();
     markClipboard();
 
     harness.notifications->invokeAction(notification, "restore");
-    ASSERT_TRUE(waitForRevision(entry, 1));
-    EXPECT_EQ(readFile(shot("Shot.png")), original);
-    ASSERT_TRUE(waitFor([&] { return clipboardData(ClipboardGuard::pngType) == original; }));
-    EXPECT_FALSE(clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty());
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), original);
+    ASSERT_TRUE(waitFor([&] { return harness.clipboardData(ClipboardGuard::pngType) == original; }));
+    EXPECT_FALSE(harness.clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty());
 
     harness.notifications->invokeAction(notification, "review");
     ASSERT_TRUE(engine().windowRequest());
@@ -623,14 +576,14 @@ TEST_F(EditsTest, NotificationActionsReachTheEngine)
     EXPECT_EQ(engine().journalSelection(), entry.id);
 
     engine().blackOutAll(entry, nullptr, false);
-    ASSERT_TRUE(waitForRevision(entry, 2));
+    ASSERT_TRUE(harness.waitForRevision(entry, 2));
     engine().deleteEntries({entry.id}, nullptr);
     markClipboard();
-    const QByteArray file = *readFile(shot("Shot.png"));
+    const QByteArray file = *readFile(harness.shot("Shot.png"));
     harness.notifications->invokeAction(notification, "restore");
-    finishRenders();
+    harness.finishRenders();
     EXPECT_TRUE(clipboardUntouched());
-    EXPECT_EQ(readFile(shot("Shot.png")), file);
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), file);
     EXPECT_TRUE(journal().entries().isEmpty());
 }
 

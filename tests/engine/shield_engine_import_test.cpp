@@ -7,6 +7,7 @@
 #include "support/EngineHarness.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -39,24 +40,6 @@ protected:
         writeFile(path, bytes);
         return path;
     }
-    ImportResult import(const QStringList& paths)
-    {
-        std::optional<ImportResult> answer;
-        engine().importImages(paths).then(&engine(), [&](const ImportResult& result) { answer = result; });
-        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
-        return answer.value_or(ImportResult());
-    }
-    std::optional<TestShotResult> testShot(const QImage& image, bool* answered = nullptr)
-    {
-        bool done = false;
-        std::optional<TestShotResult> answer;
-        engine().runTestShot(image).then(&engine(), [&](const std::optional<TestShotResult>& result) {
-            answer = result;
-            done = true;
-        });
-        EXPECT_TRUE(waitFor([&] { return done; }));
-        return answer;
-    }
     // Nothing a capture would also do happened.
     void expectNoCaptureEffects()
     {
@@ -66,10 +49,6 @@ protected:
         EXPECT_TRUE(harness.clipboard->items().isEmpty());
         settle(50);
         EXPECT_TRUE(harness.notifications->posted().isEmpty());
-    }
-    QByteArray journalFile(const QUuid& id, const QString& name)
-    {
-        return readFile(engine().journal().entryFilePath(name, id)).value_or(QByteArray());
     }
 
     EngineHarness harness;
@@ -83,7 +62,7 @@ TEST_F(ImportTest, SortsFilesIntoEntriesNothingFoundAndUnreadable)
     const QString text = file("notes.png", "not an image");
     const QString failed = file("odd.png", encode(screenshot(failing), "PNG"));
     const ImportResult result =
-        import({secret, clean, text, failed, harness.root() + "/missing.png", folder()});
+        harness.importImages({secret, clean, text, failed, harness.root() + "/missing.png", folder()});
 
     ASSERT_EQ(result.entries.size(), 1);
     EXPECT_EQ(result.entries.first().findings.size(), 2);
@@ -106,12 +85,12 @@ TEST_F(ImportTest, StoresOriginalAsPngAndLeavesFileAlone)
 {
     const QByteArray jpeg = encode(screenshot(withSecrets), "JPEG");
     const QString path = file("photo.jpg", jpeg);
-    const ImportResult result = import({path});
+    const ImportResult result = harness.importImages({path});
     ASSERT_EQ(result.entries.size(), 1);
-    const QByteArray original = journalFile(result.entries.first().id, "original.png");
+    const QByteArray original = harness.journalFile(result.entries.first().id, "original.png");
     EXPECT_TRUE(isPng(original));
     EXPECT_EQ(QImage::fromData(original).size(), QSize(withSecrets, 200));
-    EXPECT_TRUE(isPng(journalFile(result.entries.first().id, "clean.png")));
+    EXPECT_TRUE(isPng(harness.journalFile(result.entries.first().id, "clean.png")));
     EXPECT_EQ(readFile(path), jpeg);
 }
 
@@ -119,7 +98,7 @@ TEST_F(ImportTest, KeepsInputOrderWhileJournalShowsNewestFirst)
 {
     const QString a = file("a.png", encode(screenshot(withSecrets), "PNG"));
     const QString b = file("b.png", encode(screenshot(withSecrets), "PNG"));
-    const ImportResult result = import({a, b, a});
+    const ImportResult result = harness.importImages({a, b, a});
     ASSERT_EQ(result.entries.size(), 3);
     EXPECT_EQ(result.entries.at(0).displayName, "a.png");
     EXPECT_EQ(result.entries.at(1).displayName, "b.png");
@@ -133,7 +112,7 @@ TEST_F(ImportTest, EmptyListStillRaisesAndLowersActivity)
     std::vector<int> seen;
     QObject::connect(&engine(), &ShieldEngine::activeScansChanged,
                      [&] { seen.push_back(engine().activeScans()); });
-    const ImportResult result = import({});
+    const ImportResult result = harness.importImages({});
     EXPECT_TRUE(result.entries.isEmpty());
     EXPECT_TRUE(result.nothingFound.isEmpty());
     EXPECT_TRUE(result.unreadable.isEmpty());
@@ -162,8 +141,9 @@ TEST_F(ImportTest, BatchRaisesActivityOnceAndRedactsOneFileAtATime)
 TEST_F(ImportTest, ImportAndTestShotWorkWhilePaused)
 {
     engine().preferences().setIsPaused(true);
-    EXPECT_EQ(import({file("a.png", encode(screenshot(withSecrets), "PNG"))}).entries.size(), 1);
-    const std::optional<TestShotResult> shot = testShot(screenshot(withSecrets));
+    EXPECT_EQ(harness.importImages({file("a.png", encode(screenshot(withSecrets), "PNG"))}).entries.size(),
+              1);
+    const std::optional<TestShotResult> shot = harness.runTestShot(screenshot(withSecrets));
     ASSERT_TRUE(shot);
     EXPECT_TRUE(shot->entry);
 }
@@ -179,7 +159,7 @@ TEST_F(ImportTest, SupportedImageTypesInOrder)
 TEST_F(ImportTest, TestShotIsRecordedAndBecomesLatest)
 {
     const QImage image = screenshot(withSecrets);
-    const std::optional<TestShotResult> shot = testShot(image);
+    const std::optional<TestShotResult> shot = harness.runTestShot(image);
     ASSERT_TRUE(shot);
     ASSERT_TRUE(shot->entry);
     EXPECT_EQ(shot->result.findings.size(), 2);
@@ -190,11 +170,12 @@ TEST_F(ImportTest, TestShotIsRecordedAndBecomesLatest)
     EXPECT_FALSE(entry.filePath);
     EXPECT_EQ(engine().journal().entries().first(), entry);
     EXPECT_EQ(engine().latestEntryID(), entry.id);
-    EXPECT_EQ(QImage::fromData(journalFile(entry.id, "original.png")).convertToFormat(QImage::Format_RGB32),
-              image);
+    EXPECT_EQ(
+        QImage::fromData(harness.journalFile(entry.id, "original.png")).convertToFormat(QImage::Format_RGB32),
+        image);
     expectNoCaptureEffects();
 
-    const std::optional<TestShotResult> again = testShot(image);
+    const std::optional<TestShotResult> again = harness.runTestShot(image);
     ASSERT_TRUE(again && again->entry);
     EXPECT_EQ(engine().journal().entries().size(), 2);
     EXPECT_EQ(engine().latestEntryID(), again->entry->id);
@@ -202,12 +183,42 @@ TEST_F(ImportTest, TestShotIsRecordedAndBecomesLatest)
 
 TEST_F(ImportTest, TestShotWithNothingFoundOrFailedRecordsNothing)
 {
-    const std::optional<TestShotResult> clean = testShot(screenshot(withoutSecrets));
+    const std::optional<TestShotResult> clean = harness.runTestShot(screenshot(withoutSecrets));
     ASSERT_TRUE(clean);
     EXPECT_FALSE(clean->entry);
     EXPECT_TRUE(clean->result.findings.isEmpty());
 
-    EXPECT_FALSE(testShot(screenshot(failing)));
+    EXPECT_FALSE(harness.runTestShot(screenshot(failing)));
+    EXPECT_TRUE(engine().journal().entries().isEmpty());
+    EXPECT_FALSE(engine().latestEntryID());
+}
+
+// An import whose entry cannot be stored was not imported: the file counts as unreadable, and the
+// batch goes on with the next file.
+TEST_F(ImportTest, FileWhoseEntryCannotBeStoredIsUnreadable)
+{
+    const QString secret = file("secret.png", encode(screenshot(withSecrets), "PNG"));
+    const QString clean = file("clean.png", encode(screenshot(withoutSecrets), "PNG"));
+    harness.blockJournalFolder();
+
+    const ImportResult result = harness.importImages({secret, clean});
+    EXPECT_TRUE(result.entries.isEmpty());
+    EXPECT_EQ(result.nothingFound, QStringList{"clean.png"});
+    EXPECT_EQ(result.unreadable, QStringList{"secret.png"});
+    EXPECT_TRUE(engine().journal().entries().isEmpty());
+    EXPECT_TRUE(QFileInfo(engine().journal().directory()).isFile()) << "nothing was made in its place";
+    expectNoCaptureEffects();
+}
+
+// A test shot whose entry cannot be stored answers with its redaction and no entry, and does not
+// become the latest entry.
+TEST_F(ImportTest, TestShotWhoseEntryCannotBeStoredAnswersWithoutEntry)
+{
+    harness.blockJournalFolder();
+    const std::optional<TestShotResult> shot = harness.runTestShot(screenshot(withSecrets));
+    ASSERT_TRUE(shot);
+    EXPECT_FALSE(shot->entry);
+    EXPECT_EQ(shot->result.findings.size(), 2);
     EXPECT_TRUE(engine().journal().entries().isEmpty());
     EXPECT_FALSE(engine().latestEntryID());
 }

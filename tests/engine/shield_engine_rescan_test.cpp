@@ -2,7 +2,6 @@
 // Journal with its folder, and revealing an entry's file. Real stores, real inotify and real files
 // in a temporary home; a scripted recognizer and a fake file manager.
 
-#include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
 #include "stores/Journal.h"
@@ -42,73 +41,12 @@ protected:
     }
 
     ShieldEngine& engine() { return harness.engine(); }
-    Journal& journal() { return engine().journal(); }
-    QString shot(const QString& name) const { return harness.screenshotFolder() + "/" + name; }
-
-    JournalEntry catchFile(const QString& name, const QByteArray& bytes)
+    const Journal& journal() { return engine().journal(); }
+    // Takes the entry's own style away, so that it is drawn in the default one: only an index.json
+    // from before styles were kept has such entries.
+    void dropOwnStyle(const JournalEntry& entry)
     {
-        const int before = engine().catchCount();
-        writeFile(shot(name), bytes);
-        EXPECT_TRUE(
-            waitFor([&] { return engine().catchCount() == before + 1 && engine().activeScans() == 0; }));
-        return journal().entries().isEmpty() ? JournalEntry() : journal().entries().first();
-    }
-    JournalEntry testShot()
-    {
-        std::optional<TestShotResult> answer;
-        engine().runTestShot(screenshot()).then(&engine(), [&](const std::optional<TestShotResult>& result) {
-            answer = result;
-        });
-        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
-        return answer && answer->entry ? *answer->entry : JournalEntry();
-    }
-    std::optional<JournalEntry> rescan(const JournalEntry& entry)
-    {
-        bool done = false;
-        std::optional<JournalEntry> updated;
-        engine().rescan(entry).then(&engine(), [&](const std::optional<JournalEntry>& result) {
-            updated = result;
-            done = true;
-        });
-        EXPECT_TRUE(waitFor([&] { return done; }));
-        return updated;
-    }
-
-    JournalEntry stored(const JournalEntry& entry)
-    {
-        return journal().entry(entry.id).value_or(JournalEntry());
-    }
-    qint64 revision(const JournalEntry& entry) { return stored(entry).revisionValue(); }
-    bool waitForRevision(const JournalEntry& entry, qint64 value)
-    {
-        return waitFor([&] { return revision(entry) == value && engine().renderTaskCount() == 0; });
-    }
-    void finishRenders()
-    {
-        Redactor::pool().waitForDone();
-        waitFor([&] { return engine().renderTaskCount() == 0; });
-        settle(20);
-    }
-    QByteArray cleanPng(const JournalEntry& entry)
-    {
-        return readFile(journal().cleanImagePath(entry.id)).value_or(QByteArray());
-    }
-    QByteArray originalData(const JournalEntry& entry)
-    {
-        return readFile(journal().originalImagePath(entry.id)).value_or(QByteArray());
-    }
-    // The colour of the clean image at the centre of a finding.
-    QColor coverColor(const JournalEntry& entry, const Finding& finding)
-    {
-        const QImage clean = ImageCodec::decode(cleanPng(entry)).value_or(QImage());
-        return clean.pixelColor(finding.rect.center().toPoint());
-    }
-    bool isCovered(const JournalEntry& entry, const Finding& finding)
-    {
-        const QImage original = ImageCodec::decode(originalData(entry)).value_or(QImage());
-        const QColor a = original.pixelColor(finding.rect.center().toPoint());
-        const QColor b = coverColor(entry, finding);
-        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
+        harness.editJournalOffline([&](Journal& journal) { journal.setStyle(std::nullopt, entry.id); });
     }
 
     EngineHarness harness;
@@ -133,62 +71,62 @@ bool isRed(const QColor& color)
 // their earlier style back as their own and renders them; redo applies the style to them again.
 TEST_F(RescanTest, StyleChangeOnSeveralEntriesIsOneStep)
 {
-    const JournalEntry a = testShot();
-    const JournalEntry b = testShot();
-    const JournalEntry c = testShot();
+    const JournalEntry a = harness.testShot();
+    const JournalEntry b = harness.testShot();
+    const JournalEntry c = harness.testShot();
     // c has no style of its own: the default one is drawn.
-    journal().setStyle(std::nullopt, c.id);
+    dropOwnStyle(c);
     engine().applyStyle(redStyle(), {a}, nullptr);
-    ASSERT_TRUE(waitForRevision(a, 1));
+    ASSERT_TRUE(harness.waitForRevision(a, 1));
 
     engine().applyStyle(redStyle(), {a, b, c}, &stack);
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), "Change Style");
-    ASSERT_TRUE(waitForRevision(b, 1));
-    ASSERT_TRUE(waitForRevision(c, 1));
-    finishRenders();
-    EXPECT_EQ(revision(a), 1) << "a had the style already";
+    ASSERT_TRUE(harness.waitForRevision(b, 1));
+    ASSERT_TRUE(harness.waitForRevision(c, 1));
+    harness.finishRenders();
+    EXPECT_EQ(harness.revision(a), 1) << "a had the style already";
     for (const JournalEntry& entry : {a, b, c}) {
-        EXPECT_EQ(stored(entry).style, redStyle());
-        EXPECT_TRUE(isRed(coverColor(entry, entry.findings.first())));
+        EXPECT_EQ(harness.stored(entry).style, redStyle());
+        EXPECT_TRUE(isRed(harness.coverColor(entry, entry.findings.first())));
     }
 
     stack.undo();
-    ASSERT_TRUE(waitForRevision(b, 2));
-    ASSERT_TRUE(waitForRevision(c, 2));
-    finishRenders();
-    EXPECT_EQ(revision(a), 1);
-    EXPECT_EQ(stored(a).style, redStyle());
-    EXPECT_EQ(stored(b).style, RedactionStyle::defaultStyle());
-    EXPECT_EQ(stored(c).style, RedactionStyle::defaultStyle()) << "the default is now c's own style";
-    EXPECT_FALSE(isRed(coverColor(b, b.findings.first())));
-    EXPECT_TRUE(isCovered(b, b.findings.first()));
+    ASSERT_TRUE(harness.waitForRevision(b, 2));
+    ASSERT_TRUE(harness.waitForRevision(c, 2));
+    harness.finishRenders();
+    EXPECT_EQ(harness.revision(a), 1);
+    EXPECT_EQ(harness.stored(a).style, redStyle());
+    EXPECT_EQ(harness.stored(b).style, RedactionStyle::defaultStyle());
+    EXPECT_EQ(harness.stored(c).style, RedactionStyle::defaultStyle()) << "the default is now c's own style";
+    EXPECT_FALSE(isRed(harness.coverColor(b, b.findings.first())));
+    EXPECT_TRUE(harness.isCovered(b, b.findings.first()));
     EXPECT_EQ(stack.redoText(), "Change Style");
 
     stack.redo();
-    ASSERT_TRUE(waitForRevision(b, 3));
-    ASSERT_TRUE(waitForRevision(c, 3));
-    finishRenders();
-    EXPECT_EQ(revision(a), 1);
-    EXPECT_TRUE(isRed(coverColor(c, c.findings.first())));
+    ASSERT_TRUE(harness.waitForRevision(b, 3));
+    ASSERT_TRUE(harness.waitForRevision(c, 3));
+    harness.finishRenders();
+    EXPECT_EQ(harness.revision(a), 1);
+    EXPECT_TRUE(isRed(harness.coverColor(c, c.findings.first())));
 }
 
 // A style equal to what an entry is drawn in already changes nothing; entries gone from the
 // Journal are skipped.
 TEST_F(RescanTest, StyleThatChangesNothingPushesNothing)
 {
-    const JournalEntry entry = testShot();
-    journal().setStyle(std::nullopt, entry.id);
-    const JournalEntry gone = testShot();
+    const JournalEntry entry = harness.testShot();
+    dropOwnStyle(entry);
+    const JournalEntry gone = harness.testShot();
     engine().deleteEntries({gone.id}, nullptr);
 
     engine().applyStyle(RedactionStyle::defaultStyle(), {entry}, &stack);
     engine().applyStyle(redStyle(), {gone}, &stack);
     engine().applyStyle(redStyle(), {}, &stack);
-    finishRenders();
+    harness.finishRenders();
     EXPECT_EQ(stack.count(), 0);
-    EXPECT_EQ(revision(entry), 0);
-    EXPECT_FALSE(stored(entry).style) << "still without a style of its own";
+    EXPECT_EQ(harness.revision(entry), 0);
+    EXPECT_FALSE(harness.stored(entry).style) << "still without a style of its own";
 }
 
 // Rules from text
@@ -291,26 +229,26 @@ TEST_F(RescanTest, RulesFromSelectedText)
 TEST_F(RescanTest, RescanAfterNewRuleReplacesFindings)
 {
     harness.recognizer->setDefaultLines(linesWithProject());
-    const JournalEntry entry = catchFile("Shot.png", encode(screenshot(), "PNG"));
+    const JournalEntry entry = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
     ASSERT_EQ(entry.findings.size(), 2);
     engine().setFindingDisabled(entry.findings.first(), true, entry, nullptr);
-    ASSERT_TRUE(waitForRevision(entry, 1));
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
     harness.clipboard->copy({{"text/plain", "mine"}});
     const QMap<QString, DayStats> days = engine().stats().days();
 
     ASSERT_TRUE(engine().addBlackOutRule(falcon));
-    const std::optional<JournalEntry> updated = rescan(entry);
+    const std::optional<JournalEntry> updated = harness.rescan(entry);
     ASSERT_TRUE(updated);
-    EXPECT_EQ(*updated, stored(entry));
+    EXPECT_EQ(*updated, harness.stored(entry));
     ASSERT_EQ(updated->findings.size(), 3);
     for (const Finding& finding : updated->findings) {
         EXPECT_FALSE(finding.id == entry.findings.at(0).id || finding.id == entry.findings.at(1).id);
-        EXPECT_TRUE(isCovered(*updated, finding));
+        EXPECT_TRUE(harness.isCovered(*updated, finding));
     }
     EXPECT_EQ(updated->disabledFindingIDs, QSet<QUuid>());
     EXPECT_EQ(updated->revision, 2);
-    EXPECT_EQ(readFile(shot("Shot.png")), cleanPng(entry));
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), harness.cleanImage(entry));
 
     settle(300);
     EXPECT_EQ(engine().catchCount(), 1);
@@ -324,15 +262,15 @@ TEST_F(RescanTest, RescanAfterNewRuleReplacesFindings)
 TEST_F(RescanTest, RescanFindingNothingKeepsTheEntryWithTheOriginal)
 {
     const QByteArray original = encode(screenshot(), "JPEG");
-    const JournalEntry entry = catchFile("Shot.jpg", original);
+    const JournalEntry entry = harness.catchFile("Shot.jpg", original);
     harness.recognizer->setDefaultLines(harmlessLines());
 
-    const std::optional<JournalEntry> updated = rescan(entry);
+    const std::optional<JournalEntry> updated = harness.rescan(entry);
     ASSERT_TRUE(updated);
     EXPECT_TRUE(updated->findings.isEmpty());
     EXPECT_EQ(updated->revision, 1);
-    EXPECT_EQ(cleanPng(entry), original);
-    EXPECT_EQ(readFile(shot("Shot.jpg")), original);
+    EXPECT_EQ(harness.cleanImage(entry), original);
+    EXPECT_EQ(readFile(harness.shot("Shot.jpg")), original);
     EXPECT_EQ(journal().entries().size(), 1);
 }
 
@@ -340,12 +278,12 @@ TEST_F(RescanTest, RescanFindingNothingKeepsTheEntryWithTheOriginal)
 // while it runs, stores and writes nothing.
 TEST_F(RescanTest, FailedRescanChangesNothing)
 {
-    const JournalEntry entry = catchFile("Shot.png", encode(screenshot(), "PNG"));
-    const QByteArray file = *readFile(shot("Shot.png"));
-    const QByteArray clean = cleanPng(entry);
+    const JournalEntry entry = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
+    const QByteArray file = *readFile(harness.shot("Shot.png"));
+    const QByteArray clean = harness.cleanImage(entry);
 
     harness.recognizer->setFailsFor(800);
-    EXPECT_FALSE(rescan(entry));
+    EXPECT_FALSE(harness.rescan(entry));
     harness.recognizer->setDefaultLines(linesWithProject());
     harness.recognizer->setLines(800, linesWithProject());
 
@@ -364,15 +302,15 @@ TEST_F(RescanTest, FailedRescanChangesNothing)
     harness.recognizer->release(call);
     ASSERT_TRUE(waitFor([&] { return done; }));
     EXPECT_FALSE(answer);
-    EXPECT_EQ(readFile(shot("Shot.png")), file);
-    journal().restore({entry});
-    EXPECT_EQ(stored(entry), entry);
-    EXPECT_EQ(cleanPng(entry), clean);
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), file);
+    engine().restoreDeletedEntries({entry}, nullptr);
+    EXPECT_EQ(harness.stored(entry), entry);
+    EXPECT_EQ(harness.cleanImage(entry), clean);
 
     QFile::remove(journal().originalImagePath(entry.id));
-    EXPECT_FALSE(rescan(entry));
-    EXPECT_EQ(stored(entry), entry);
-    EXPECT_EQ(readFile(shot("Shot.png")), file);
+    EXPECT_FALSE(harness.rescan(entry));
+    EXPECT_EQ(harness.stored(entry), entry);
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), file);
 }
 
 // A render of the older findings that hands back after the rescan has stored its result is
@@ -380,7 +318,7 @@ TEST_F(RescanTest, FailedRescanChangesNothing)
 TEST_F(RescanTest, RescanSupersedesRenderStillRunning)
 {
     harness.recognizer->setDefaultLines(linesWithProject());
-    const JournalEntry entry = catchFile("Shot.png", encode(screenshot(), "PNG"));
+    const JournalEntry entry = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
     ASSERT_TRUE(engine().addBlackOutRule(falcon));
 
     // Without turning the event loop between them, the rescan's result is handed back first and
@@ -391,14 +329,14 @@ TEST_F(RescanTest, RescanSupersedesRenderStillRunning)
     engine().setFindingDisabled(entry.findings.first(), true, entry, nullptr);
     Redactor::pool().waitForDone();
     ASSERT_TRUE(waitFor([&] { return done; }));
-    finishRenders();
+    harness.finishRenders();
 
-    const JournalEntry updated = stored(entry);
+    const JournalEntry updated = harness.stored(entry);
     ASSERT_EQ(updated.findings.size(), 3);
     EXPECT_EQ(updated.revision, 1);
     EXPECT_EQ(updated.disabledFindingIDs, QSet<QUuid>());
-    EXPECT_TRUE(isCovered(updated, updated.findings.last())) << "the new finding is covered";
-    EXPECT_EQ(readFile(shot("Shot.png")), cleanPng(entry));
+    EXPECT_TRUE(harness.isCovered(updated, updated.findings.last())) << "the new finding is covered";
+    EXPECT_EQ(readFile(harness.shot("Shot.png")), harness.cleanImage(entry));
 }
 
 // Reconcile
@@ -407,35 +345,35 @@ TEST_F(RescanTest, RescanSupersedesRenderStillRunning)
 // clean image gets it rendered again (and written back), the rest is left alone.
 TEST_F(RescanTest, ReconcileAfterFilesWereDeletedByHand)
 {
-    const JournalEntry lost = catchFile("Lost.png", encode(screenshot(), "PNG"));
-    const JournalEntry bare = catchFile("Bare.png", encode(screenshot(), "PNG"));
-    const JournalEntry whole = catchFile("Whole.png", encode(screenshot(), "PNG"));
+    const JournalEntry lost = harness.catchFile("Lost.png", encode(screenshot(), "PNG"));
+    const JournalEntry bare = harness.catchFile("Bare.png", encode(screenshot(), "PNG"));
+    const JournalEntry whole = harness.catchFile("Whole.png", encode(screenshot(), "PNG"));
     QFile::remove(journal().originalImagePath(lost.id));
     QFile::remove(journal().cleanImagePath(bare.id));
-    QFile::remove(shot("Bare.png"));
-    writeFile(shot("Bare.png"), "stale");
+    QFile::remove(harness.shot("Bare.png"));
+    writeFile(harness.shot("Bare.png"), "stale");
 
     EXPECT_EQ(engine().reconcileJournal(), 1);
     EXPECT_FALSE(journal().entry(lost.id));
     EXPECT_FALSE(QFileInfo::exists(journal().entryDirectory(lost.id)));
-    ASSERT_TRUE(waitForRevision(bare, 1));
-    EXPECT_TRUE(isPng(cleanPng(bare)));
-    EXPECT_TRUE(isCovered(bare, bare.findings.first()));
-    EXPECT_EQ(readFile(shot("Bare.png")), cleanPng(bare));
-    EXPECT_EQ(revision(whole), 0);
+    ASSERT_TRUE(harness.waitForRevision(bare, 1));
+    EXPECT_TRUE(isPng(harness.cleanImage(bare)));
+    EXPECT_TRUE(harness.isCovered(bare, bare.findings.first()));
+    EXPECT_EQ(readFile(harness.shot("Bare.png")), harness.cleanImage(bare));
+    EXPECT_EQ(harness.revision(whole), 0);
 
     EXPECT_EQ(engine().reconcileJournal(), 0);
-    finishRenders();
-    EXPECT_EQ(revision(bare), 1);
+    harness.finishRenders();
+    EXPECT_EQ(harness.revision(bare), 1);
 }
 
 // Reveal
 
 TEST_F(RescanTest, RevealShowsTheFileOrTheCleanImage)
 {
-    const JournalEntry file = catchFile("Shot.png", encode(screenshot(), "PNG"));
-    const JournalEntry moved = catchFile("Moved.png", encode(screenshot(), "PNG"));
-    QFile::rename(shot("Moved.png"), harness.home() + "/Moved.png");
+    const JournalEntry file = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
+    const JournalEntry moved = harness.catchFile("Moved.png", encode(screenshot(), "PNG"));
+    QFile::rename(harness.shot("Moved.png"), harness.home() + "/Moved.png");
     const QString importPath = harness.home() + "/Import.png";
     writeFile(importPath, encode(screenshot(), "PNG"));
     std::optional<ImportResult> imported;
@@ -445,7 +383,7 @@ TEST_F(RescanTest, RevealShowsTheFileOrTheCleanImage)
     ASSERT_TRUE(waitFor([&] { return imported.has_value(); }));
     ASSERT_EQ(imported->entries.size(), 1);
     const JournalEntry import = imported->entries.first();
-    const JournalEntry demo = testShot();
+    const JournalEntry demo = harness.testShot();
 
     const struct
     {
@@ -453,7 +391,7 @@ TEST_F(RescanTest, RevealShowsTheFileOrTheCleanImage)
         JournalEntry entry;
         QString shown;
     } cases[] = {
-        {"screenshot", file, shot("Shot.png")},
+        {"screenshot", file, harness.shot("Shot.png")},
         {"screenshot moved away", moved, journal().cleanImagePath(moved.id)},
         {"import", import, importPath},
         {"test shot", demo, journal().cleanImagePath(demo.id)},

@@ -30,16 +30,6 @@ protected:
     QStringList watched() { return fileEvents().isRunning() ? fileEvents().folders() : QStringList(); }
     // One turn of the event loop, where re-applications of the preferences run.
     void nextTurn() { settle(0); }
-    // Records a test shot and returns its entry.
-    JournalEntry testShot()
-    {
-        std::optional<TestShotResult> answer;
-        engine().runTestShot(screenshot()).then(&engine(), [&](const std::optional<TestShotResult>& result) {
-            answer = result;
-        });
-        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
-        return answer && answer->entry ? *answer->entry : JournalEntry();
-    }
 
     EngineHarness harness;
 };
@@ -234,16 +224,16 @@ TEST_F(EngineStateTest, LatestEntryFallsBackToNewest)
     makeEngine();
     EXPECT_FALSE(engine().latestEntry());
 
-    const JournalEntry first = testShot();
-    const JournalEntry second = testShot();
+    const JournalEntry first = harness.testShot();
+    const JournalEntry second = harness.testShot();
     ASSERT_EQ(engine().latestEntryID(), second.id);
     EXPECT_EQ(engine().latestEntry()->id, second.id);
 
     QSignalSpy spy(&engine(), &ShieldEngine::latestEntryChanged);
-    engine().journal().deleteEntries({second.id});
+    engine().deleteEntries({second.id}, nullptr);
     EXPECT_GE(spy.count(), 1);
     EXPECT_EQ(engine().latestEntry()->id, first.id);
-    engine().journal().deleteEntries({first.id});
+    engine().deleteEntries({first.id}, nullptr);
     EXPECT_FALSE(engine().latestEntry());
 }
 
@@ -308,7 +298,7 @@ TEST_F(EngineStateTest, MaintenancePrunesByRetentionReadThen)
     ShieldEngine::Dependencies dependencies = harness.dependencies(true);
     dependencies.clock = &clock;
     harness.makeEngine(std::move(dependencies));
-    testShot();
+    harness.testShot();
     clock.advanceMs(2 * 3600 * 1000);
 
     engine().runMaintenance();

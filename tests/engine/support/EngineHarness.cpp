@@ -1,6 +1,10 @@
 #include "EngineHarness.h"
 
+#include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
+#include "engine/ClipboardGuard.h"
+#include "stores/Journal.h"
+#include "stores/Stats.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,6 +13,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <gtest/gtest.h>
 #include <libheif/heif.h>
 
 namespace EngineTest {
@@ -119,10 +124,161 @@ ShieldEngine& EngineHarness::makeEngine(ShieldEngine::Dependencies dependencies,
 {
     m_engine.reset();
     m_fileEvents = nullptr;
+    m_dependencies = dependencies;
+    m_started = start;
     m_engine = std::make_unique<ShieldEngine>(std::move(dependencies));
     if (start)
         m_engine->start();
     return *m_engine;
+}
+
+void EngineHarness::editJournalOffline(const std::function<void(Journal&)>& edit)
+{
+    // Whatever the engine still has running hands back to nobody.
+    finishRenders();
+    m_engine.reset();
+    m_fileEvents = nullptr;
+    Redactor::pool().waitForDone();
+    {
+        Journal journal(journalDirectory(), m_root.path() + "/runtime/Kelvane");
+        edit(journal);
+        journal.save();
+    }
+    makeEngine(*m_dependencies, m_started);
+}
+
+void EngineHarness::blockJournalFolder()
+{
+    const QString journal = engine().journal().directory();
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    writeFile(journal, "in the way");
+}
+
+QString EngineHarness::shot(const QString& name) const
+{
+    return screenshotFolder() + "/" + name;
+}
+
+JournalEntry EngineHarness::catchFile(const QString& name, const QByteArray& bytes)
+{
+    const int before = engine().catchCount();
+    writeFile(shot(name), bytes);
+    EXPECT_TRUE(waitFor([&] { return engine().catchCount() == before + 1 && engine().activeScans() == 0; }));
+    return engine().journal().entries().value(0);
+}
+
+JournalEntry EngineHarness::catchClipboard(int width)
+{
+    const int before = engine().catchCount();
+    clipboard->copy({{ClipboardGuard::pngType, encode(screenshot(width), "PNG")}});
+    EXPECT_TRUE(waitFor([&] { return engine().catchCount() == before + 1 && engine().activeScans() == 0; }));
+    return engine().journal().entries().value(0);
+}
+
+ImportResult EngineHarness::importImages(const QStringList& paths)
+{
+    std::optional<ImportResult> answer;
+    engine().importImages(paths).then(&engine(), [&](const ImportResult& result) { answer = result; });
+    EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
+    return answer.value_or(ImportResult());
+}
+
+std::optional<TestShotResult> EngineHarness::runTestShot(const QImage& image)
+{
+    bool done = false;
+    std::optional<TestShotResult> answer;
+    engine().runTestShot(image).then(&engine(), [&](const std::optional<TestShotResult>& result) {
+        answer = result;
+        done = true;
+    });
+    EXPECT_TRUE(waitFor([&] { return done; }));
+    return answer;
+}
+
+JournalEntry EngineHarness::testShot()
+{
+    const std::optional<TestShotResult> answer = runTestShot(screenshot());
+    return answer && answer->entry ? *answer->entry : JournalEntry();
+}
+
+std::optional<JournalEntry> EngineHarness::rescan(const JournalEntry& entry)
+{
+    bool done = false;
+    std::optional<JournalEntry> updated;
+    engine().rescan(entry).then(&engine(), [&](const std::optional<JournalEntry>& result) {
+        updated = result;
+        done = true;
+    });
+    EXPECT_TRUE(waitFor([&] { return done; }));
+    return updated;
+}
+
+JournalEntry EngineHarness::stored(const JournalEntry& entry)
+{
+    return engine().journal().entry(entry.id).value_or(JournalEntry());
+}
+
+qint64 EngineHarness::revision(const JournalEntry& entry)
+{
+    return stored(entry).revisionValue();
+}
+
+bool EngineHarness::waitForRevision(const JournalEntry& entry, qint64 value)
+{
+    return waitFor([&] { return revision(entry) == value && engine().renderTaskCount() == 0; });
+}
+
+void EngineHarness::finishRenders()
+{
+    if (!m_engine)
+        return;
+    // A pool with no thread at work has no job queued either; what the jobs hand back then runs on
+    // the next turns.
+    waitFor([&] { return Redactor::pool().activeThreadCount() == 0 && engine().renderTaskCount() == 0; });
+    settle(20);
+}
+
+QByteArray EngineHarness::journalFile(const QUuid& id, const QString& name)
+{
+    return readFile(engine().journal().entryFilePath(name, id)).value_or(QByteArray());
+}
+
+QByteArray EngineHarness::cleanImage(const JournalEntry& entry)
+{
+    return readFile(engine().journal().cleanImagePath(entry.id)).value_or(QByteArray());
+}
+
+QByteArray EngineHarness::originalImage(const JournalEntry& entry)
+{
+    return readFile(engine().journal().originalImagePath(entry.id)).value_or(QByteArray());
+}
+
+QColor EngineHarness::coverColor(const JournalEntry& entry, const Finding& finding)
+{
+    const QImage clean = ImageCodec::decode(cleanImage(entry)).value_or(QImage());
+    return clean.pixelColor(finding.rect.center().toPoint());
+}
+
+bool EngineHarness::isCovered(const JournalEntry& entry, const Finding& finding)
+{
+    const QImage original = ImageCodec::decode(originalImage(entry)).value_or(QImage());
+    const QColor a = original.pixelColor(finding.rect.center().toPoint());
+    const QColor b = coverColor(entry, finding);
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
+}
+
+DayStats EngineHarness::today()
+{
+    return engine().stats().days().value(engine().stats().dayKey(engine().clock().now()));
+}
+
+QByteArray EngineHarness::clipboardData(const QString& type) const
+{
+    for (const auto& [itemType, bytes] : clipboard->items()) {
+        if (itemType == type)
+            return bytes;
+    }
+    return {};
 }
 
 QList<OCRLine> secretLines()
@@ -229,7 +385,7 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 
 void settle(int ms)
 {
-    QTest::qWait(ms);
+    (void)QTest::qWaitFor([] { return false; }, ms);
 }
 
 } // namespace EngineTest

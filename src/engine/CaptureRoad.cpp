@@ -1,0 +1,459 @@
+#include "engine/CaptureRoad.h"
+
+#include "core/Clock.h"
+#include "detection/ImageCodec.h"
+#include "detection/Redactor.h"
+#include "engine/ClipboardGuard.h"
+#include "engine/EngineCore.h"
+#include "engine/EngineFiles.h"
+#include "engine/EngineLog.h"
+#include "engine/Notifier.h"
+#include "platform/Clipboard.h"
+#include "stores/Journal.h"
+#include "stores/Preferences.h"
+#include "stores/Stats.h"
+#include "stores/StoreFiles.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPromise>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace {
+
+// Screenshot tools write a file and then close it; waiting a moment lets a tool that writes in two
+// steps finish before the file is read.
+constexpr int settleDelayMs = 120;
+
+// Where an entry's files go; taken from the Journal on the GUI thread for the pool job that writes
+// them.
+struct EntryFiles
+{
+    QString directory;
+    QString original;
+    QString clean;
+};
+
+bool writeEntryFiles(const EntryFiles& files, const QByteArray& originalData, const QByteArray& cleanPng)
+{
+    const bool written = StoreFiles::makePrivateFolder(files.directory) &&
+                         Journal::writeProtected(originalData, files.original) &&
+                         Journal::writeProtected(cleanPng, files.clean) &&
+                         EngineFiles::readWholeFile(files.original) == originalData;
+    if (!written)
+        StoreFiles::removeRecursively(files.directory);
+    return written;
+}
+
+} // namespace
+
+struct CaptureRoad::EncodedRedaction
+{
+    RedactionResult result;
+    // The covered image as PNG; empty when nothing was found or it could not be encoded.
+    QByteArray cleanPng;
+    // The image as it was given, as PNG, when asked for and the clean PNG was made; empty otherwise.
+    QByteArray originalPng;
+};
+
+struct CaptureRoad::ImportJob
+{
+    QStringList paths;
+    qsizetype next = 0;
+    RedactionStyle style;
+    ImportResult result;
+    QPromise<ImportResult> promise;
+};
+
+CaptureRoad::CaptureRoad(EngineCore& core, QObject* parent) : QObject(parent), m_core(core) {}
+
+CaptureRoad::~CaptureRoad() = default;
+
+std::optional<CaptureRoad::EncodedRedaction>
+CaptureRoad::redactAndEncode(const QImage& image, const SecretScanner& scanner, const RedactionStyle& style,
+                             TextRecognizer* recognizer, bool encodeOriginal)
+{
+    if (!recognizer) {
+        qCWarning(lcEngine) << "An image was not redacted: there is no text recognizer";
+        return std::nullopt;
+    }
+    QString error;
+    std::optional<RedactionResult> result = Redactor::redact(image, scanner, style, *recognizer, &error);
+    if (!result) {
+        qCWarning(lcEngine) << "An image was not redacted: text recognition failed:" << error;
+        return std::nullopt;
+    }
+    EncodedRedaction redaction{std::move(*result), {}, {}};
+    if (!redaction.result.redactedImage)
+        return redaction;
+    redaction.cleanPng = ImageCodec::encodePng(*redaction.result.redactedImage);
+    if (redaction.cleanPng.isEmpty()) {
+        qCWarning(lcEngine) << "A redacted image could not be encoded as PNG; nothing is recorded";
+        return redaction;
+    }
+    if (encodeOriginal) {
+        redaction.originalPng = ImageCodec::encodePng(image);
+        if (redaction.originalPng.isEmpty())
+            qCWarning(lcEngine) << "An image with findings could not be encoded as PNG; nothing is recorded";
+    }
+    return redaction;
+}
+
+// Captures from watched folders and the clipboard
+
+void CaptureRoad::handleNewFile(const QUrl& file)
+{
+    if (m_core.preferences->isPaused() || !file.isLocalFile())
+        return;
+    const QString path = file.toLocalFile();
+    QTimer::singleShot(settleDelayMs, Qt::PreciseTimer, this, [this, path] { processFile(path); });
+}
+
+void CaptureRoad::handleClipboardImage(const QByteArray& data)
+{
+    if (m_core.preferences->isPaused() || !m_core.preferences->guardsClipboard())
+        return;
+    // Remember which clipboard content this is, so the clean copy replaces only that.
+    std::optional<qint64> changeCount;
+    if (m_core.clipboardGuard)
+        changeCount = m_core.clipboardGuard->clipboard().changeCount();
+    QTimer::singleShot(0, this, [this, data, changeCount] { processClipboardImage(data, changeCount); });
+}
+
+void CaptureRoad::processFile(const QString& path)
+{
+    // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
+    // the GUI thread. The scan counts as active from here on.
+    changeActiveScans(+1);
+    QtConcurrent::run(&Redactor::pool(), [path]() -> std::optional<Capture> {
+        std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path);
+        if (!bytes) {
+            qCInfo(lcEngine) << "A new screenshot could not be read, so it is not scanned:" << path;
+            return std::nullopt;
+        }
+        QString error;
+        std::optional<QImage> image = ImageCodec::decode(*bytes, &error);
+        if (!image) {
+            qCInfo(lcEngine) << "A new screenshot could not be decoded, so it is not scanned:" << path
+                             << error;
+            return std::nullopt;
+        }
+        Capture capture;
+        capture.image = std::move(*image);
+        capture.originalData = std::move(*bytes);
+        capture.source = CaptureSource::file;
+        capture.displayName = QFileInfo(path).fileName();
+        capture.filePath = path;
+        return capture;
+    }).then(this, [this](std::optional<Capture> capture) {
+        if (capture)
+            process(std::move(*capture));
+        changeActiveScans(-1);
+    });
+}
+
+void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount)
+{
+    // Decoded, and kept as PNG for the Journal, on the redaction pool like a screenshot file.
+    changeActiveScans(+1);
+    QtConcurrent::run(&Redactor::pool(), [data]() -> std::optional<std::pair<QImage, QByteArray>> {
+        QString error;
+        std::optional<QImage> image = ImageCodec::decode(data, &error);
+        if (!image) {
+            qCInfo(lcEngine) << "A copied image could not be decoded, so it is not scanned:" << error;
+            return std::nullopt;
+        }
+        QByteArray png = ImageCodec::encodePng(*image);
+        if (png.isEmpty()) {
+            qCInfo(lcEngine) << "A copied image could not be encoded as PNG, so it is not scanned";
+            return std::nullopt;
+        }
+        return std::pair{std::move(*image), std::move(png)};
+    }).then(this, [this, data, changeCount](std::optional<std::pair<QImage, QByteArray>> decoded) {
+        if (decoded) {
+            Capture capture;
+            capture.image = std::move(decoded->first);
+            capture.originalData = std::move(decoded->second);
+            capture.source = CaptureSource::clipboard;
+            capture.displayName = QCoreApplication::translate("ShieldEngine", "Clipboard image");
+            capture.clipboardData = data;
+            capture.clipboardChangeCount = changeCount;
+            process(std::move(capture));
+        }
+        changeActiveScans(-1);
+    });
+}
+
+void CaptureRoad::process(Capture capture)
+{
+    changeActiveScans(+1);
+    const RedactionStyle style = m_core.preferences->redactionStyle();
+    QtConcurrent::run(
+        &Redactor::pool(),
+        [image = capture.image, scanner = m_core.scanner, style, recognizer = m_core.recognizer] {
+            return redactAndEncode(image, scanner, style, recognizer.get(),
+                                   /*encodeOriginal=*/false);
+        })
+        .then(this,
+              [this, capture = std::move(capture), style](const std::optional<EncodedRedaction>& redaction) {
+                  finishCapture(capture, style, redaction);
+              });
+}
+
+void CaptureRoad::finishCapture(const Capture& capture, const RedactionStyle& style,
+                                const std::optional<EncodedRedaction>& redaction)
+{
+    if (!redaction) {
+        changeActiveScans(-1);
+        return;
+    }
+    m_core.stats->recordScan();
+    if (redaction->cleanPng.isEmpty()) {
+        changeActiveScans(-1);
+        return;
+    }
+    const JournalEntry entry =
+        makeEntry(capture.source, capture.displayName, capture.filePath, redaction->result, style);
+    // Nothing is replaced unless the Journal has the original: a catch whose entry cannot be
+    // stored ends here, with the screenshot and the clipboard as they were.
+    storeEntry(entry, capture.originalData, redaction->cleanPng,
+               [this, capture, entry, cleanPng = redaction->cleanPng](bool stored) {
+                   if (stored)
+                       deliverCatch(capture, entry, cleanPng);
+                   changeActiveScans(-1);
+               });
+}
+
+void CaptureRoad::deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng)
+{
+    const bool copiedToClipboard = deliverCleanImage(capture, entry, cleanPng);
+    setLatestEntryID(entry.id);
+    setCatchCount(m_catchCount + 1);
+    m_core.stats->recordCatch(entry.findings);
+    if (m_core.preferences->showsNotifications())
+        m_core.notifier->notifyCatch(entry, copiedToClipboard);
+}
+
+bool CaptureRoad::deliverCleanImage(const Capture& capture, const JournalEntry& entry,
+                                    const QByteArray& cleanPng)
+{
+    ClipboardGuard* guard = m_core.clipboardGuard.get();
+    if (!capture.filePath) {
+        if (!guard)
+            return false;
+        // The user may have copied something else while the image was being redacted; theirs
+        // stays.
+        if (!clipboardStillHolds(capture))
+            return false;
+        guard->writeImage(cleanPng);
+        return true;
+    }
+
+    const QString& path = *capture.filePath;
+    FolderWatcher* watcher = m_core.folderWatcher.get();
+    if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
+        const QString copyPath = EngineFiles::cleanCopyPath(path);
+        if (!EngineFiles::writeWatchedFile(watcher, copyPath, cleanPng))
+            qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
+                                << "could not be written";
+        m_core.journal->setCleanCopyPath(copyPath, entry.id);
+    } else if (QFileInfo::exists(path)) {
+        // A screenshot deleted or moved away during the scan is not brought back.
+        if (!EngineFiles::writeWatchedFile(watcher, path, cleanPng))
+            qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
+                                << "could not be replaced by its clean image";
+    }
+
+    if (!m_core.preferences->copiesCleanImage())
+        return false;
+    if (guard)
+        guard->writeImage(cleanPng);
+    return true;
+}
+
+bool CaptureRoad::clipboardStillHolds(const Capture& capture) const
+{
+    Clipboard& clipboard = m_core.clipboardGuard->clipboard();
+    if (capture.clipboardChangeCount && clipboard.changeCount() == *capture.clipboardChangeCount)
+        return true;
+    // A clipboard manager may have taken the content over unchanged; that still counts as the
+    // captured image.
+    return clipboard.data(ClipboardGuard::pngType) == capture.clipboardData ||
+           clipboard.data(ClipboardGuard::tiffType) == capture.clipboardData;
+}
+
+// New entries
+
+JournalEntry CaptureRoad::makeEntry(CaptureSource source, const QString& displayName,
+                                    const std::optional<QString>& filePath, const RedactionResult& result,
+                                    const RedactionStyle& style) const
+{
+    JournalEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.date = m_core.clock.now();
+    entry.source = source;
+    entry.displayName = displayName;
+    entry.filePath = filePath;
+    entry.findings = result.findings;
+    entry.pixelWidth = qRound64(result.pixelSize.width());
+    entry.pixelHeight = qRound64(result.pixelSize.height());
+    entry.style = style;
+    return entry;
+}
+
+void CaptureRoad::storeEntry(const JournalEntry& entry, const QByteArray& originalData,
+                             const QByteArray& cleanPng, std::function<void(bool stored)> done)
+{
+    const Journal& journal = *m_core.journal;
+    const EntryFiles files{journal.entryDirectory(entry.id), journal.originalImagePath(entry.id),
+                           journal.cleanImagePath(entry.id)};
+    QtConcurrent::run(&Redactor::pool(), [files, originalData, cleanPng] {
+        return writeEntryFiles(files, originalData, cleanPng);
+    }).then(this, [this, entry, done = std::move(done)](bool written) {
+        if (written) {
+            m_core.journal->insertEntry(0, entry);
+            m_core.journal->save();
+        } else {
+            qCWarning(lcEngine) << "Entry" << entry.id.toString()
+                                << "could not be stored in the Journal folder, so it is not recorded";
+        }
+        done(written);
+    });
+}
+
+// Import and test shot
+
+QFuture<ImportResult> CaptureRoad::importImages(const QStringList& paths)
+{
+    auto job = std::make_shared<ImportJob>();
+    job->paths = paths;
+    job->style = m_core.preferences->redactionStyle();
+    job->promise.start();
+    QFuture<ImportResult> future = job->promise.future();
+    changeActiveScans(+1);
+    importNext(job);
+    return future;
+}
+
+void CaptureRoad::importNext(const std::shared_ptr<ImportJob>& job)
+{
+    if (job->next >= job->paths.size()) {
+        finishImport(job);
+        return;
+    }
+    const QString path = job->paths.at(job->next++);
+    const QString name = QFileInfo(path).fileName();
+    // Read, decoded, redacted and encoded off the GUI thread, one file at a time; the batch goes on
+    // from the continuation. The scanner is read per file: a rule changed during the batch applies
+    // to later files.
+    QtConcurrent::run(&Redactor::pool(),
+                      [path, scanner = m_core.scanner, style = job->style,
+                       recognizer = m_core.recognizer]() -> std::optional<EncodedRedaction> {
+                          // An unreadable file is reported back in the import's result.
+                          const std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path);
+                          const std::optional<QImage> image =
+                              bytes ? ImageCodec::decode(*bytes) : std::nullopt;
+                          if (!image)
+                              return std::nullopt;
+                          return redactAndEncode(*image, scanner, style, recognizer.get(),
+                                                 /*encodeOriginal=*/true);
+                      })
+        .then(this, [this, job, path, name](const std::optional<EncodedRedaction>& redaction) {
+            if (!redaction) {
+                job->result.unreadable.append(name);
+                importNext(job);
+                return;
+            }
+            if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
+                job->result.nothingFound.append(name);
+                importNext(job);
+                return;
+            }
+            const JournalEntry entry =
+                makeEntry(CaptureSource::imported, name, path, redaction->result, job->style);
+            // A file whose entry cannot be stored was not imported: it counts as unreadable.
+            storeEntry(entry, redaction->originalPng, redaction->cleanPng,
+                       [this, job, entry, name](bool stored) {
+                           if (stored)
+                               job->result.entries.append(entry);
+                           else
+                               job->result.unreadable.append(name);
+                           importNext(job);
+                       });
+        });
+}
+
+void CaptureRoad::finishImport(const std::shared_ptr<ImportJob>& job)
+{
+    changeActiveScans(-1);
+    job->promise.addResult(job->result);
+    job->promise.finish();
+}
+
+QFuture<std::optional<TestShotResult>> CaptureRoad::runTestShot(const QImage& image)
+{
+    using Promise = QPromise<std::optional<TestShotResult>>;
+    auto promise = std::make_shared<Promise>();
+    promise->start();
+    QFuture<std::optional<TestShotResult>> future = promise->future();
+    const auto answer = [promise](const std::optional<TestShotResult>& result) {
+        promise->addResult(result);
+        promise->finish();
+    };
+
+    const RedactionStyle style = m_core.preferences->redactionStyle();
+    QtConcurrent::run(&Redactor::pool(), [image, scanner = m_core.scanner, style,
+                                          recognizer = m_core.recognizer] {
+        return redactAndEncode(image, scanner, style, recognizer.get(), /*encodeOriginal=*/true);
+    }).then(this, [this, style, answer](const std::optional<EncodedRedaction>& redaction) {
+        if (!redaction) {
+            answer(std::nullopt);
+            return;
+        }
+        const TestShotResult unrecorded{std::nullopt, redaction->result};
+        if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
+            answer(unrecorded);
+            return;
+        }
+        const JournalEntry entry =
+            makeEntry(CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
+                      std::nullopt, redaction->result, style);
+        storeEntry(entry, redaction->originalPng, redaction->cleanPng,
+                   [this, entry, unrecorded, answer](bool stored) {
+                       if (!stored) {
+                           answer(unrecorded);
+                           return;
+                       }
+                       setLatestEntryID(entry.id);
+                       answer(TestShotResult{entry, unrecorded.result});
+                   });
+    });
+    return future;
+}
+
+// Counts
+
+void CaptureRoad::changeActiveScans(int delta)
+{
+    m_activeScans += delta;
+    Q_EMIT activeScansChanged();
+}
+
+void CaptureRoad::setLatestEntryID(const std::optional<QUuid>& id)
+{
+    if (id == m_latestEntryID)
+        return;
+    m_latestEntryID = id;
+    Q_EMIT latestEntryIDChanged();
+}
+
+void CaptureRoad::setCatchCount(int count)
+{
+    if (count == m_catchCount)
+        return;
+    m_catchCount = count;
+    Q_EMIT catchCountChanged();
+}

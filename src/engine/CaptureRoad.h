@@ -1,0 +1,118 @@
+#pragma once
+
+// The road of every new image, from arrival to journal entry. A screenshot file in a watched
+// folder or an image copied to the clipboard is decoded and redacted on the redaction pool; a catch
+// is recorded in the Journal, the screenshot replaced or copied beside, the clean image put on the
+// clipboard, the scan and the catch counted and the catch announced. Imports and test shots take
+// the same redaction and the same way into the Journal, and touch nothing outside it.
+//
+// Whatever the road, an entry goes into the Journal in one way only (storeEntry): its files are
+// written on the pool and original.png is read back before the entry is inserted, because the
+// screenshot file or the clipboard may hold the only other copy of the original.
+
+#include "detection/covers/RedactionStyle.h"
+#include "engine/ImportResult.h"
+#include "engine/TestShotResult.h"
+#include "stores/CaptureSource.h"
+#include "stores/JournalEntry.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SecretScanner;
+class TextRecognizer;
+struct EngineCore;
+
+class CaptureRoad final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CaptureRoad(EngineCore& core, QObject* parent = nullptr);
+    ~CaptureRoad() override;
+
+    // Captures and import batches whose redaction is running.
+    int activeScans() const { return m_activeScans; }
+    // The entry of the most recent catch or test shot.
+    std::optional<QUuid> latestEntryID() const { return m_latestEntryID; }
+    // Raised by one for each catch from a watched folder or the clipboard.
+    int catchCount() const { return m_catchCount; }
+
+    // Ignored while paused (and, for the clipboard, while it is not guarded); otherwise the capture
+    // runs on its own and ends on its own.
+    void handleNewFile(const QUrl& file);
+    void handleClipboardImage(const QByteArray& data);
+    QFuture<ImportResult> importImages(const QStringList& paths);
+    QFuture<std::optional<TestShotResult>> runTestShot(const QImage& image);
+
+Q_SIGNALS:
+    void activeScansChanged();
+    void latestEntryIDChanged();
+    void catchCountChanged();
+
+private:
+    // One image on the capture road.
+    struct Capture
+    {
+        QImage image;
+        // A watched file's own bytes; the clipboard image as PNG.
+        QByteArray originalData;
+        CaptureSource source = CaptureSource::file;
+        QString displayName;
+        // The watched file; none for the clipboard.
+        std::optional<QString> filePath;
+        // The bytes the clipboard offered, and its change count then.
+        QByteArray clipboardData;
+        std::optional<qint64> clipboardChangeCount;
+    };
+    struct EncodedRedaction;
+    struct ImportJob;
+
+    // A redaction and the PNGs its entry would need, made together on the redaction pool.
+    static std::optional<EncodedRedaction> redactAndEncode(const QImage& image, const SecretScanner& scanner,
+                                                           const RedactionStyle& style,
+                                                           TextRecognizer* recognizer, bool encodeOriginal);
+
+    void processFile(const QString& path);
+    void processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount);
+    void process(Capture capture);
+    void finishCapture(const Capture& capture, const RedactionStyle& style,
+                       const std::optional<EncodedRedaction>& redaction);
+    // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification.
+    void deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng);
+    // Writes the clean image over the file or beside it; returns whether the clean image went to
+    // the clipboard.
+    bool deliverCleanImage(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng);
+    // Whether the clipboard still holds the image of a clipboard capture.
+    bool clipboardStillHolds(const Capture& capture) const;
+    void importNext(const std::shared_ptr<ImportJob>& job);
+    void finishImport(const std::shared_ptr<ImportJob>& job);
+
+    JournalEntry makeEntry(CaptureSource source, const QString& displayName,
+                           const std::optional<QString>& filePath, const RedactionResult& result,
+                           const RedactionStyle& style) const;
+    // Creates the entry's folder and writes both images into it on the redaction pool; when
+    // original.png then reads back as exactly `originalData`, puts the entry first in the Journal
+    // and saves. Otherwise the folder goes again and nothing is inserted. `done` runs on the GUI
+    // thread right after, with whether the entry was stored.
+    void storeEntry(const JournalEntry& entry, const QByteArray& originalData, const QByteArray& cleanPng,
+                    std::function<void(bool stored)> done);
+
+    void changeActiveScans(int delta);
+    void setLatestEntryID(const std::optional<QUuid>& id);
+    void setCatchCount(int count);
+
+    EngineCore& m_core;
+    int m_activeScans = 0;
+    std::optional<QUuid> m_latestEntryID;
+    int m_catchCount = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// File helpers the parts of the engine share. readWholeFile, cleanCopyPath and isPngData are safe
+// on any thread; writeWatchedFile runs on the GUI thread, where the folder watcher lives.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class FolderWatcher;
+
+namespace EngineFiles {
+
+// The whole file, or none when it cannot be read.
+std::optional<QByteArray> readWholeFile(const QString& path);
+// "Shot 1.png" -> "Shot 1 (clean).png" in the same folder; only the last extension goes.
+QString cleanCopyPath(const QString& path);
+bool isPngData(const QByteArray& bytes);
+// Writes a file into a watched folder atomically (default permissions), first telling the watcher
+// to pass over it, so that the system's own write is not taken for a new image. Returns whether
+// the file was written.
+bool writeWatchedFile(FolderWatcher* watcher, const QString& path, const QByteArray& data);
+
+} // namespace EngineFiles
