@@ -62,20 +62,20 @@ void Journal::setEntries(const QList<JournalEntry>& entries)
 {
     if (entries == m_entries)
         return;
-    m_entries = entries;
+    resetRows([&](QList<JournalEntry>& list) { list = entries; });
     Q_EMIT entriesChanged();
 }
 
 void Journal::editEntries(const std::function<void(QList<JournalEntry>&)>& edit)
 {
-    changeInPlace(edit);
+    resetRows(edit);
+    Q_EMIT entriesChanged();
 }
 
 void Journal::insertEntry(qsizetype index, const JournalEntry& entry)
 {
-    changeInPlace([&](QList<JournalEntry>& entries) {
-        entries.insert(std::clamp<qsizetype>(index, 0, entries.size()), entry);
-    });
+    insertRows(std::clamp<qsizetype>(index, 0, m_entries.size()), {entry});
+    Q_EMIT entriesChanged();
 }
 
 std::optional<JournalEntry> Journal::entry(const QUuid& id) const
@@ -178,7 +178,10 @@ void Journal::removeAll()
 {
     for (const JournalEntry& entry : std::as_const(m_entries))
         StoreFiles::removeRecursively(entryDirectory(entry.id));
-    setEntries({});
+    if (!m_entries.isEmpty()) {
+        removeRowsWhere([](const JournalEntry&) { return true; });
+        Q_EMIT entriesChanged();
+    }
     save();
 }
 
@@ -198,28 +201,72 @@ QList<JournalEntry> Journal::deleteEntries(const QSet<QUuid>& ids)
         StoreFiles::removeRecursively(trashed);
         moveFolder(entryDirectory(entry.id), trashed);
     }
-    changeInPlace([&](QList<JournalEntry>& entries) {
-        entries.removeIf([&](const JournalEntry& entry) { return ids.contains(entry.id); });
-    });
+    removeRowsWhere([&](const JournalEntry& entry) { return ids.contains(entry.id); });
+    Q_EMIT entriesChanged();
     save();
     return deleted;
 }
 
 void Journal::restore(const QList<JournalEntry>& entries)
 {
-    changeInPlace([&](QList<JournalEntry>& list) {
-        for (const JournalEntry& entry : entries) {
-            const bool present = std::any_of(list.cbegin(), list.cend(),
-                                             [&](const JournalEntry& other) { return other.id == entry.id; });
-            if (present)
+    QSet<QUuid> present;
+    for (const JournalEntry& entry : std::as_const(m_entries))
+        present.insert(entry.id);
+    QList<JournalEntry> restored;
+    for (const JournalEntry& entry : entries) {
+        if (present.contains(entry.id))
+            continue;
+        moveFolder(trashDirectory() + QLatin1Char('/') + Json::uuidString(entry.id),
+                   entryDirectory(entry.id));
+        present.insert(entry.id);
+        restored.append(entry);
+    }
+
+    // Newest first: the restored entries appended to the list, then a stable sort by date. `row` is
+    // an entry's place in the list as it is, or -1 for a restored one.
+    struct Placed
+    {
+        qsizetype row;
+        JournalEntry entry;
+    };
+    QList<Placed> sorted;
+    for (qsizetype row = 0; row < m_entries.size(); ++row)
+        sorted.append({row, m_entries.at(row)});
+    for (const JournalEntry& entry : std::as_const(restored))
+        sorted.append({-1, entry});
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Placed& a, const Placed& b) { return a.entry.date > b.entry.date; });
+
+    // Usually the list was in order already and the restored entries only slot in between; a list
+    // that the sort also rearranges is announced as a whole.
+    qsizetype previous = -1;
+    bool keepsOrder = true;
+    for (const Placed& placed : std::as_const(sorted)) {
+        if (placed.row < 0)
+            continue;
+        keepsOrder = keepsOrder && placed.row > previous;
+        previous = placed.row;
+    }
+    if (keepsOrder) {
+        for (qsizetype at = 0; at < sorted.size();) {
+            if (sorted.at(at).row >= 0) {
+                ++at;
                 continue;
-            moveFolder(trashDirectory() + QLatin1Char('/') + Json::uuidString(entry.id),
-                       entryDirectory(entry.id));
-            list.append(entry);
+            }
+            QList<JournalEntry> run;
+            const qsizetype first = at;
+            for (; at < sorted.size() && sorted.at(at).row < 0; ++at)
+                run.append(sorted.at(at).entry);
+            insertRows(first, run);
         }
-        std::stable_sort(list.begin(), list.end(),
-                         [](const JournalEntry& a, const JournalEntry& b) { return a.date > b.date; });
-    });
+    } else {
+        resetRows([&](QList<JournalEntry>& list) {
+            list.clear();
+            for (const Placed& placed : std::as_const(sorted))
+                list.append(placed.entry);
+        });
+    }
+    Q_EMIT entriesChanged();
     save();
 }
 
@@ -272,9 +319,8 @@ Journal::ReconcileResult Journal::reconcile()
     if (!missing.isEmpty()) {
         for (const QUuid& id : std::as_const(missing))
             StoreFiles::removeRecursively(entryDirectory(id));
-        changeInPlace([&](QList<JournalEntry>& entries) {
-            entries.removeIf([&](const JournalEntry& entry) { return missing.contains(entry.id); });
-        });
+        removeRowsWhere([&](const JournalEntry& entry) { return missing.contains(entry.id); });
+        Q_EMIT entriesChanged();
         save();
     }
     for (const JournalEntry& entry : std::as_const(m_entries)) {
@@ -294,7 +340,8 @@ void Journal::prune(double ageLimitSeconds)
         if (isOld(entry))
             StoreFiles::removeRecursively(entryDirectory(entry.id));
     }
-    changeInPlace([&](QList<JournalEntry>& entries) { entries.removeIf(isOld); });
+    removeRowsWhere(isOld);
+    Q_EMIT entriesChanged();
     save();
 }
 
@@ -358,10 +405,39 @@ bool Journal::setAsideUnreadableIndex()
     return true;
 }
 
-void Journal::changeInPlace(const std::function<void(QList<JournalEntry>&)>& edit)
+void Journal::insertRows(qsizetype index, const QList<JournalEntry>& entries)
 {
+    if (entries.isEmpty())
+        return;
+    const int first = int(index);
+    const int last = int(index + entries.size() - 1);
+    Q_EMIT entriesAboutToBeInserted(first, last);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        m_entries.insert(index + i, entries.at(i));
+    Q_EMIT entriesInserted(first, last);
+}
+
+void Journal::removeRowsWhere(const std::function<bool(const JournalEntry&)>& matches)
+{
+    // From the bottom up, so that the rows of the ranges still to come do not move.
+    for (qsizetype last = m_entries.size() - 1; last >= 0; --last) {
+        if (!matches(m_entries.at(last)))
+            continue;
+        qsizetype first = last;
+        while (first > 0 && matches(m_entries.at(first - 1)))
+            --first;
+        Q_EMIT entriesAboutToBeRemoved(int(first), int(last));
+        m_entries.remove(first, last - first + 1);
+        Q_EMIT entriesRemoved(int(first), int(last));
+        last = first;
+    }
+}
+
+void Journal::resetRows(const std::function<void(QList<JournalEntry>&)>& edit)
+{
+    Q_EMIT entriesAboutToBeReset();
     edit(m_entries);
-    Q_EMIT entriesChanged();
+    Q_EMIT entriesReset();
 }
 
 std::optional<JournalEntry> Journal::editEntry(const QUuid& id,
@@ -370,9 +446,12 @@ std::optional<JournalEntry> Journal::editEntry(const QUuid& id,
     const qsizetype index = indexOf(id);
     if (index < 0)
         return std::nullopt;
-    changeInPlace([&](QList<JournalEntry>& entries) { change(entries[index]); });
+    change(m_entries[index]);
+    const JournalEntry changed = m_entries.at(index);
+    Q_EMIT entryChanged(int(index), id);
+    Q_EMIT entriesChanged();
     save();
-    return m_entries.at(index);
+    return changed;
 }
 
 qsizetype Journal::indexOf(const QUuid& id) const

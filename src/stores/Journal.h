@@ -50,11 +50,12 @@ public:
     QString exportDirectory() const { return m_exportDirectory; }
 
     const QList<JournalEntry>& entries() const { return m_entries; }
-    // Notifies only when the new list differs. Does not save.
+    // Notifies only when the new list differs, as a reset. Does not save.
     void setEntries(const QList<JournalEntry>& entries);
-    // An in-place change (for example inserting a new entry at index 0): always notifies. Does not
-    // save; the caller saves.
+    // An in-place change of any kind: always notifies, as a reset, since the rows it touched are not
+    // known. Does not save; the caller saves.
     void editEntries(const std::function<void(QList<JournalEntry>&)>& edit);
+    // Inserts at `index` (clamped to the list), announced as one inserted row. Does not save.
     void insertEntry(qsizetype index, const JournalEntry& entry);
     // The first entry with that id.
     std::optional<JournalEntry> entry(const QUuid& id) const;
@@ -103,7 +104,25 @@ public:
     void prune(double ageLimitSeconds);
 
 Q_SIGNALS:
+    // After every change of the entries, once per operation.
     void entriesChanged();
+
+    // Row by row, for a list model that reads entries() itself: each change is announced in the
+    // shape of QAbstractItemModel's own notifications, so a model forwards them one to one
+    // (beginInsertRows on entriesAboutToBeInserted, endInsertRows on entriesInserted, and so on).
+    // Between an "about to" signal and its partner the list still reads as it was before; after
+    // the partner it reads as it is now. An operation may announce several ranges one after the
+    // other, each in the rows of the list as it is at that moment; entriesChanged follows the last.
+    void entriesAboutToBeInserted(int first, int last);
+    void entriesInserted(int first, int last);
+    void entriesAboutToBeRemoved(int first, int last);
+    void entriesRemoved(int first, int last);
+    // One entry changed in place (same id, same row); sent after the change.
+    void entryChanged(int row, const QUuid& id);
+    // A change of the whole list (an assignment, an edit through editEntries, a restore that had to
+    // reorder entries that were already there).
+    void entriesAboutToBeReset();
+    void entriesReset();
 
 private:
     void load();
@@ -111,7 +130,12 @@ private:
     QString indexPath() const;
     // Moves an index.json that could not be read out of the way before it would be overwritten.
     bool setAsideUnreadableIndex();
-    void changeInPlace(const std::function<void(QList<JournalEntry>&)>& edit);
+    // The only ways the list changes; each announces itself row by row (but not entriesChanged,
+    // which the operation sends once when it is done).
+    void insertRows(qsizetype index, const QList<JournalEntry>& entries);
+    // Removes every entry that matches, one contiguous range at a time from the bottom up.
+    void removeRowsWhere(const std::function<bool(const JournalEntry&)>& matches);
+    void resetRows(const std::function<void(QList<JournalEntry>&)>& edit);
     // Changes the entry with the id, announces the change and saves; nothing when no entry has it.
     std::optional<JournalEntry> editEntry(const QUuid& id, const std::function<void(JournalEntry&)>& change);
     qsizetype indexOf(const QUuid& id) const;

@@ -3,6 +3,8 @@
 #include "stores/Journal.h"
 #include "support/StoreTestSupport.h"
 
+#include <QAbstractItemModelTester>
+#include <QAbstractListModel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using StoreTest::mode;
@@ -514,4 +517,246 @@ TEST(JournalLocationsTest, JournalInDataHomeAndExportsInTheRuntimeFolderOnly)
     };
     restore("XDG_DATA_HOME", dataHome);
     restore("XDG_RUNTIME_DIR", runtime);
+}
+
+namespace {
+
+// A list model the way the windows bind one to the Journal: it reads entries() itself and forwards
+// the row signals to QAbstractItemModel's. Beside it, `rows` follows the journal through the signals
+// alone, so a missing or misplaced announcement leaves it different from entries(); `faults` notes
+// every moment at which the two disagree, and `log` what was announced.
+class JournalRows : public QAbstractListModel
+{
+public:
+    explicit JournalRows(Journal& journal) : m_journal(journal), m_rows(journal.entries())
+    {
+        connect(&journal, &Journal::entriesAboutToBeInserted, this, [this](int first, int last) {
+            expectUnchanged("before an insertion");
+            beginInsertRows({}, first, last);
+        });
+        connect(&journal, &Journal::entriesInserted, this, [this](int first, int last) {
+            for (int row = first; row <= last && row < m_journal.entries().size(); ++row)
+                m_rows.insert(row, m_journal.entries().at(row));
+            endInsertRows();
+            note(QStringLiteral("insert %1-%2").arg(first).arg(last));
+        });
+        connect(&journal, &Journal::entriesAboutToBeRemoved, this, [this](int first, int last) {
+            expectUnchanged("before a removal");
+            beginRemoveRows({}, first, last);
+        });
+        connect(&journal, &Journal::entriesRemoved, this, [this](int first, int last) {
+            m_rows.remove(first, last - first + 1);
+            endRemoveRows();
+            note(QStringLiteral("remove %1-%2").arg(first).arg(last));
+        });
+        connect(&journal, &Journal::entryChanged, this, [this](int row, const QUuid& id) {
+            if (row < 0 || row >= m_rows.size() || m_rows.at(row).id != id) {
+                faults.append(QStringLiteral("change of a row that does not hold the id"));
+                return;
+            }
+            m_rows[row] = m_journal.entries().value(row);
+            Q_EMIT dataChanged(index(row), index(row));
+            note(QStringLiteral("change %1").arg(row));
+        });
+        connect(&journal, &Journal::entriesAboutToBeReset, this, [this] {
+            expectUnchanged("before a reset");
+            beginResetModel();
+        });
+        connect(&journal, &Journal::entriesReset, this, [this] {
+            m_rows = m_journal.entries();
+            endResetModel();
+            note(QStringLiteral("reset"));
+        });
+        connect(&journal, &Journal::entriesChanged, this, [this] {
+            expectUnchanged("at the end");
+            log.append(QStringLiteral("changed"));
+        });
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_journal.entries().size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+            return {};
+        return m_journal.entries().at(index.row()).displayName;
+    }
+
+    const QList<JournalEntry>& rows() const { return m_rows; }
+
+    QStringList log;
+    QStringList faults;
+
+private:
+    void note(const QString& what)
+    {
+        log.append(what);
+        expectUnchanged(qPrintable(QStringLiteral("after ") + what));
+    }
+
+    void expectUnchanged(const char* when)
+    {
+        if (m_rows != m_journal.entries())
+            faults.append(QStringLiteral("the list differs from what was announced, ") + QLatin1String(when));
+    }
+
+    Journal& m_journal;
+    QList<JournalEntry> m_rows;
+};
+
+// QAbstractItemModelTester reports what it finds as warnings of its own category; they are collected
+// here so that a test can fail on them.
+QStringList modelTesterWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collectModelTesterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QLatin1String(context.category) == QLatin1String("qt.modeltest")) {
+        modelTesterWarnings.append(message);
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+std::string joined(const QStringList& texts)
+{
+    return texts.join(QStringLiteral("; ")).toStdString();
+}
+
+} // namespace
+
+TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
+{
+    using Entries = QList<JournalEntry>;
+    const struct
+    {
+        const char* what;
+        // Runs before the model is bound.
+        std::function<void(Journal&, const Entries&)> prepare;
+        std::function<void(Journal&, const Entries&)> change;
+        QStringList announced;
+    } cases[] = {
+        {"insert at the top",
+         {},
+         [&](Journal& j, const Entries&) {
+             j.insertEntry(0, StoreTest::entry(QStringLiteral("new"), m_clock.now()));
+         },
+         {"insert 0-0", "changed"}},
+        {"insert in the middle",
+         {},
+         [&](Journal& j, const Entries&) {
+             j.insertEntry(2, StoreTest::entry(QStringLiteral("new"), m_clock.now()));
+         },
+         {"insert 2-2", "changed"}},
+        {"insert past the end",
+         {},
+         [&](Journal& j, const Entries&) {
+             j.insertEntry(99, StoreTest::entry(QStringLiteral("new"), m_clock.now()));
+         },
+         {"insert 5-5", "changed"}},
+        {"store a clean image",
+         {},
+         [](Journal& j, const Entries& e) { j.storeCleanImage("png", e[2].id); },
+         {"change 2", "changed"}},
+        {"update findings",
+         {},
+         [](Journal& j, const Entries& e) {
+             j.updateFindings({StoreTest::finding(QStringLiteral("B"))}, "png", e[4].id);
+         },
+         {"change 4", "changed"}},
+        {"disable findings",
+         {},
+         [](Journal& j, const Entries& e) { j.setDisabledFindingIDs(QSet<QUuid>(), e[0].id); },
+         {"change 0", "changed"}},
+        {"set a style",
+         {},
+         [](Journal& j, const Entries& e) { j.setStyle(RedactionStyle::defaultStyle(), e[1].id); },
+         {"change 1", "changed"}},
+        {"set a clean copy path",
+         {},
+         [](Journal& j, const Entries& e) { j.setCleanCopyPath(QStringLiteral("/pics/x.png"), e[3].id); },
+         {"change 3", "changed"}},
+        {"an edit of an entry that is gone",
+         {},
+         [](Journal& j, const Entries&) { j.setStyle(std::nullopt, QUuid::createUuid()); },
+         {}},
+        {"delete scattered entries",
+         {},
+         [](Journal& j, const Entries& e) {
+             j.deleteEntries({e[0].id, e[2].id, e[3].id});
+         },
+         {"remove 2-3", "remove 0-0", "changed"}},
+        {"restore between the others",
+         [](Journal& j, const Entries& e) {
+             j.deleteEntries({e[1].id, e[3].id, e[4].id});
+         },
+         [](Journal& j, const Entries& e) {
+             j.restore({e[4], e[1], e[3]});
+         },
+         {"insert 1-1", "insert 3-4", "changed"}},
+        {"restore what is there", {}, [](Journal& j, const Entries& e) { j.restore({e[1]}); }, {"changed"}},
+        {"restore into a list out of order",
+         [](Journal& j, const Entries& e) {
+             j.deleteEntries({e[0].id});
+             j.setEntries({e[2], e[1], e[3], e[4]});
+         },
+         [](Journal& j, const Entries& e) { j.restore({e[0]}); },
+         {"reset", "changed"}},
+        {"prune the oldest", {}, [](Journal& j, const Entries&) { j.prune(25); }, {"remove 2-4", "changed"}},
+        {"prune nothing", {}, [](Journal& j, const Entries&) { j.prune(3600); }, {}},
+        {"reconcile",
+         [](Journal& j, const Entries& e) {
+             QFile::remove(j.originalImagePath(e[1].id));
+             QFile::remove(j.originalImagePath(e[3].id));
+         },
+         [](Journal& j, const Entries&) { j.reconcile(); },
+         {"remove 3-3", "remove 1-1", "changed"}},
+        {"reconcile with nothing missing", {}, [](Journal& j, const Entries&) { j.reconcile(); }, {}},
+        {"remove all", {}, [](Journal& j, const Entries&) { j.removeAll(); }, {"remove 0-4", "changed"}},
+        {"remove all of nothing",
+         [](Journal& j, const Entries&) { j.removeAll(); },
+         [](Journal& j, const Entries&) { j.removeAll(); },
+         {}},
+        {"assign another list",
+         {},
+         [](Journal& j, const Entries& e) {
+             j.setEntries({e[4], e[0]});
+         },
+         {"reset", "changed"}},
+        {"assign an equal list", {}, [](Journal& j, const Entries& e) { j.setEntries(e); }, {}},
+        {"edit the list",
+         {},
+         [](Journal& j, const Entries&) {
+             j.editEntries([](QList<JournalEntry>& list) { list.move(0, 3); });
+         },
+         {"reset", "changed"}},
+    };
+
+    previousHandler = qInstallMessageHandler(collectModelTesterWarnings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(m_temp.path()).removeRecursively());
+        modelTesterWarnings.clear();
+        auto journal = open();
+        Entries recorded;
+        for (int secondsAgo : {50, 40, 30, 20, 10})
+            recorded.prepend(record(*journal, QStringLiteral("%1.png").arg(secondsAgo), secondsAgo));
+        ASSERT_EQ(journal->entries(), recorded);
+        if (c.prepare)
+            c.prepare(*journal, recorded);
+
+        JournalRows model(*journal);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        c.change(*journal, recorded);
+
+        EXPECT_EQ(joined(model.log), joined(c.announced));
+        EXPECT_EQ(joined(model.faults), "");
+        EXPECT_TRUE(model.rows() == journal->entries());
+        EXPECT_EQ(model.rowCount({}), journal->entries().size());
+        EXPECT_EQ(joined(modelTesterWarnings), "");
+    }
+    qInstallMessageHandler(previousHandler);
 }
