@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "stores/StoreFiles.h"
+#include "stores/StoresLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,9 +22,23 @@ const QString indexName = QStringLiteral("index.json");
 const QString originalName = QStringLiteral("original.png");
 const QString cleanName = QStringLiteral("clean.png");
 
+// The last system error as text; read right after the call that failed.
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 bool moveFolder(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Removes a folder of the Journal with everything in it. A failure is only logged: the operation
+// goes on without it.
+void removeFolder(const QString& path)
+{
+    if (!StoreFiles::removeRecursively(path))
+        qCWarning(lcStores, "Could not remove %s: %s", qUtf8Printable(path), qUtf8Printable(systemError()));
 }
 
 } // namespace
@@ -52,9 +69,12 @@ Journal::Journal(const QString& directory, const QString& exportDirectory, const
       m_exportDirectory(exportDirectory.isEmpty() ? QString() : QDir::cleanPath(exportDirectory)),
       m_clock(clock)
 {
-    StoreFiles::makePrivateFolder(m_directory);
+    if (!StoreFiles::makePrivateFolder(m_directory)) {
+        qCWarning(lcStores, "Could not create the Journal folder %s: %s", qUtf8Printable(m_directory),
+                  qUtf8Printable(systemError()));
+    }
     // Deletions can be undone only until the application quits.
-    StoreFiles::removeRecursively(trashDirectory());
+    removeFolder(trashDirectory());
     load();
 }
 
@@ -116,15 +136,24 @@ void Journal::save()
     QJsonArray array;
     for (const JournalEntry& entry : std::as_const(m_entries))
         array.append(entry.toJson());
-    if (m_indexUnreadable && !setAsideUnreadableIndex())
+    if (m_indexUnreadable && !setAsideUnreadableIndex()) {
+        qCWarning(lcStores, "Could not set the unreadable %s aside (%s); the journal is not saved over it",
+                  qUtf8Printable(indexPath()), qUtf8Printable(systemError()));
         return;
+    }
     writeProtected(Json::encode(array), indexPath());
 }
 
 bool Journal::writeProtected(const QByteArray& data, const QString& path)
 {
-    const bool written = StoreFiles::writeAtomically(data, path, StoreFiles::privateFile);
-    QFile::setPermissions(path, StoreFiles::privateFile);
+    QString error;
+    const bool written = StoreFiles::writeAtomically(data, path, StoreFiles::privateFile, {}, &error);
+    if (!written)
+        qCWarning(lcStores, "Could not write %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+    // Also over a file that was there before and could not be replaced. Without a file there is
+    // nothing to protect and nothing more to report.
+    if (!QFile::setPermissions(path, StoreFiles::privateFile) && QFileInfo::exists(path))
+        qCWarning(lcStores, "Could not make %s private to the user", qUtf8Printable(path));
     return written;
 }
 
@@ -145,8 +174,13 @@ bool Journal::isInternalFile(const QString& path) const
 
 std::optional<QString> Journal::exportCopy(const JournalEntry& entry) const
 {
-    if (m_exportDirectory.isEmpty() || !StoreFiles::makeSecureFolder(m_exportDirectory))
+    if (m_exportDirectory.isEmpty())
         return std::nullopt;
+    if (!StoreFiles::makeSecureFolder(m_exportDirectory)) {
+        qCWarning(lcStores, "The export folder %s is not a private folder of this user; nothing is copied",
+                  qUtf8Printable(m_exportDirectory));
+        return std::nullopt;
+    }
 
     QString base = entry.displayName;
     const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
@@ -168,16 +202,23 @@ std::optional<QString> Journal::exportCopy(const JournalEntry& entry) const
         break;
     }
     const QString destination = m_exportDirectory + QLatin1Char('/') + base + suffix + QStringLiteral(".png");
-    StoreFiles::removeRecursively(destination);
-    if (!QFile::copy(cleanImagePath(entry.id), destination))
+    // The copy's name comes from the user's file name, so only the entry's id is logged.
+    const QString id = Json::uuidString(entry.id);
+    if (!StoreFiles::removeRecursively(destination))
+        qCWarning(lcStores, "Could not remove the earlier export copy of entry %s", qUtf8Printable(id));
+    QFile source(cleanImagePath(entry.id));
+    if (!source.copy(destination)) {
+        qCWarning(lcStores, "Could not export the clean image of entry %s: %s", qUtf8Printable(id),
+                  qUtf8Printable(source.errorString()));
         return std::nullopt;
+    }
     return destination;
 }
 
 void Journal::removeAll()
 {
     for (const JournalEntry& entry : std::as_const(m_entries))
-        StoreFiles::removeRecursively(entryDirectory(entry.id));
+        removeFolder(entryDirectory(entry.id));
     if (!m_entries.isEmpty()) {
         removeRowsWhere([](const JournalEntry&) { return true; });
         Q_EMIT entriesChanged();
@@ -195,11 +236,18 @@ QList<JournalEntry> Journal::deleteEntries(const QSet<QUuid>& ids)
     if (deleted.isEmpty())
         return deleted;
 
-    StoreFiles::makePrivateFolder(trashDirectory());
+    if (!StoreFiles::makePrivateFolder(trashDirectory())) {
+        qCWarning(lcStores, "Could not create %s: %s", qUtf8Printable(trashDirectory()),
+                  qUtf8Printable(systemError()));
+    }
     for (const JournalEntry& entry : std::as_const(deleted)) {
         const QString trashed = trashDirectory() + QLatin1Char('/') + Json::uuidString(entry.id);
-        StoreFiles::removeRecursively(trashed);
-        moveFolder(entryDirectory(entry.id), trashed);
+        removeFolder(trashed);
+        // The entry leaves the journal all the same; only its undo will miss the folder.
+        if (!moveFolder(entryDirectory(entry.id), trashed)) {
+            qCWarning(lcStores, "Could not move %s to %s: %s", qUtf8Printable(entryDirectory(entry.id)),
+                      qUtf8Printable(trashed), qUtf8Printable(systemError()));
+        }
     }
     removeRowsWhere([&](const JournalEntry& entry) { return ids.contains(entry.id); });
     Q_EMIT entriesChanged();
@@ -216,8 +264,12 @@ void Journal::restore(const QList<JournalEntry>& entries)
     for (const JournalEntry& entry : entries) {
         if (present.contains(entry.id))
             continue;
-        moveFolder(trashDirectory() + QLatin1Char('/') + Json::uuidString(entry.id),
-                   entryDirectory(entry.id));
+        // Restored all the same: reconcile or the next start drops an entry whose files are gone.
+        const QString trashed = trashDirectory() + QLatin1Char('/') + Json::uuidString(entry.id);
+        if (!moveFolder(trashed, entryDirectory(entry.id))) {
+            qCWarning(lcStores, "Could not move %s back to %s: %s", qUtf8Printable(trashed),
+                      qUtf8Printable(entryDirectory(entry.id)), qUtf8Printable(systemError()));
+        }
         present.insert(entry.id);
         restored.append(entry);
     }
@@ -318,7 +370,7 @@ Journal::ReconcileResult Journal::reconcile()
     result.removedCount = missing.size();
     if (!missing.isEmpty()) {
         for (const QUuid& id : std::as_const(missing))
-            StoreFiles::removeRecursively(entryDirectory(id));
+            removeFolder(entryDirectory(id));
         removeRowsWhere([&](const JournalEntry& entry) { return missing.contains(entry.id); });
         Q_EMIT entriesChanged();
         save();
@@ -338,7 +390,7 @@ void Journal::prune(double ageLimitSeconds)
         return;
     for (const JournalEntry& entry : std::as_const(m_entries)) {
         if (isOld(entry))
-            StoreFiles::removeRecursively(entryDirectory(entry.id));
+            removeFolder(entryDirectory(entry.id));
     }
     removeRowsWhere(isOld);
     Q_EMIT entriesChanged();
@@ -351,23 +403,32 @@ void Journal::load()
     if (!file.exists())
         return;
     std::optional<QList<JournalEntry>> decoded;
-    if (file.open(QIODevice::ReadOnly)) {
-        const auto document = Json::decode(file.readAll());
-        if (document && document->isArray()) {
-            decoded.emplace();
-            for (const QJsonValue& element : document->toArray()) {
-                auto entry = element.isObject() ? JournalEntry::fromJson(element.toObject()) : std::nullopt;
-                if (!entry) {
-                    decoded.reset();
-                    break;
-                }
-                decoded->append(std::move(*entry));
+    QString problem;
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+    } else if (const auto document = Json::decode(file.readAll()); !document || !document->isArray()) {
+        problem = QStringLiteral("not a JSON array");
+    } else {
+        decoded.emplace();
+        const QJsonArray array = document->toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonValue element = array.at(i);
+            auto entry = element.isObject() ? JournalEntry::fromJson(element.toObject()) : std::nullopt;
+            if (!entry) {
+                problem = QStringLiteral("element %1 is not a journal entry").arg(i);
+                decoded.reset();
+                break;
             }
+            decoded->append(std::move(*entry));
         }
     }
     if (!decoded) {
         // The journal starts empty, but the file still lists originals on disk: keep it until the
         // first save would replace it, then move it aside.
+        qCWarning(lcStores,
+                  "Could not read %s (%s); the journal starts empty and the file is set aside "
+                  "at the first save",
+                  qUtf8Printable(indexPath()), qUtf8Printable(problem));
         m_indexUnreadable = true;
         return;
     }
@@ -375,6 +436,9 @@ void Journal::load()
     for (JournalEntry& entry : *decoded) {
         if (QFileInfo(entryDirectory(entry.id)).isDir())
             kept.append(std::move(entry));
+        else
+            qCInfo(lcStores, "Entry %s is left out: its folder is gone",
+                   qUtf8Printable(Json::uuidString(entry.id)));
     }
     setEntries(kept);
 }

@@ -1,6 +1,7 @@
 #include "stores/Preferences.h"
 
 #include "core/Json.h"
+#include "stores/StoresLog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -145,7 +146,13 @@ Preferences::Preferences(const QString& settingsPath, QObject* parent)
     read();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences()
+{
+    // Writes reach the file on QSettings' own schedule; this is the last chance to hear of a failure.
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        qCWarning(lcStores, "Could not write the settings to %s", qUtf8Printable(m_settings->fileName()));
+}
 
 void Preferences::read()
 {
@@ -161,7 +168,15 @@ void Preferences::read()
     m_showsNotifications = flag(Keys::showsNotifications);
     m_hasFinishedSetup = flag(Keys::hasFinishedSetup);
 
-    m_extraFolders = SettingsFile::stringArray(s, Keys::extraFolders).value_or(QStringList());
+    // A list that does not read starts empty and is replaced at its next change.
+    const auto strings = [&](const QString& key) {
+        const auto list = SettingsFile::stringArray(s, key);
+        if (!list && s.contains(key))
+            qCWarning(lcStores, "The stored %s is not a list of strings; it reads as empty",
+                      qUtf8Printable(key));
+        return list.value_or(QStringList());
+    };
+    m_extraFolders = strings(Keys::extraFolders);
 
     const QString handling = SettingsFile::stringValue(s, Keys::fileHandling)
                                  .value_or(registeredDefaults().value(Keys::fileHandling).toString());
@@ -175,28 +190,39 @@ void Preferences::read()
     m_appearance = appAppearanceFromRawValue(appearance).value_or(AppAppearance::system);
 
     const auto stringSet = [&](const QString& key) {
-        const QStringList strings = SettingsFile::stringArray(s, key).value_or(QStringList());
-        return QSet<QString>(strings.cbegin(), strings.cend());
+        const QStringList list = strings(key);
+        return QSet<QString>(list.cbegin(), list.cend());
     };
     m_disabledRuleIDs = stringSet(Keys::disabledRuleIDs);
     m_enabledOptInRuleIDs = stringSet(Keys::enabledOptInRuleIDs);
 
     const auto rules = loadJSON(Keys::customRules);
-    m_customRules = rules ? decodeCustomRules(*rules).value_or(QList<CustomRule>()) : QList<CustomRule>();
+    const auto decodedRules = rules ? decodeCustomRules(*rules) : std::nullopt;
+    if (rules && !decodedRules)
+        qCWarning(lcStores, "The stored customRules could not be decoded; no custom rule applies");
+    m_customRules = decodedRules.value_or(QList<CustomRule>());
 
     // The migrated legacy overrides stay in memory until the overrides next change.
     std::optional<PatternOverrides> overrides;
-    if (const auto current = loadJSON(Keys::detectorPatterns))
+    if (const auto current = loadJSON(Keys::detectorPatterns)) {
         overrides = decodeOverrides(*current);
+        if (!overrides)
+            qCWarning(lcStores, "The stored detectorPatterns could not be decoded; they are ignored");
+    }
     if (!overrides) {
-        if (const auto legacy = loadJSON(Keys::legacyPatternOverrides))
+        if (const auto legacy = loadJSON(Keys::legacyPatternOverrides)) {
             overrides = decodeLegacyOverrides(*legacy);
+            if (!overrides)
+                qCWarning(lcStores, "The stored patternOverrides could not be decoded; they are ignored");
+        }
     }
     m_patternOverrides = overrides.value_or(PatternOverrides());
 
     const auto style = loadJSON(Keys::redactionStyle);
     const auto decodedStyle =
         style && style->isObject() ? RedactionStyle::fromJson(style->toObject()) : std::nullopt;
+    if (style && !decodedStyle)
+        qCWarning(lcStores, "The stored redactionStyle could not be decoded; the default style applies");
     m_redactionStyle = decodedStyle.value_or(RedactionStyle::defaultStyle());
 }
 
@@ -444,6 +470,8 @@ void Preferences::storeJSON(const QJsonValue& value, const QString& key)
     // JSON has no form for a number that is not finite; such a value is not stored at all, so the
     // next launch starts from the property's fallback.
     if (!isFinite(value)) {
+        qCWarning(lcStores, "%s holds a number that JSON cannot represent; the key is removed",
+                  qUtf8Printable(key));
         m_settings->remove(key);
         return;
     }
@@ -454,9 +482,15 @@ void Preferences::storeJSON(const QJsonValue& value, const QString& key)
 std::optional<QJsonValue> Preferences::loadJSON(const QString& key) const
 {
     const auto data = SettingsFile::dataValue(*m_settings, key);
-    if (!data)
+    if (!data) {
+        if (m_settings->contains(key))
+            qCWarning(lcStores, "The stored %s is not text; it is ignored", qUtf8Printable(key));
         return std::nullopt;
-    return Json::decode(*data);
+    }
+    auto value = Json::decode(*data);
+    if (!value)
+        qCWarning(lcStores, "The stored %s is not JSON; it is ignored", qUtf8Printable(key));
+    return value;
 }
 
 bool Preferences::isRuleEnabled(const SecretRule& rule) const

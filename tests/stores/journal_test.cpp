@@ -607,20 +607,6 @@ private:
     QList<JournalEntry> m_rows;
 };
 
-// QAbstractItemModelTester reports what it finds as warnings of its own category; they are collected
-// here so that a test can fail on them.
-QStringList modelTesterWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void collectModelTesterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && QLatin1String(context.category) == QLatin1String("qt.modeltest")) {
-        modelTesterWarnings.append(message);
-        return;
-    }
-    previousHandler(type, context, message);
-}
-
 std::string joined(const QStringList& texts)
 {
     return texts.join(QStringLiteral("; ")).toStdString();
@@ -735,11 +721,12 @@ TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
          {"reset", "changed"}},
     };
 
-    previousHandler = qInstallMessageHandler(collectModelTesterWarnings);
+    // QAbstractItemModelTester reports what it finds as warnings of its own category.
+    StoreTest::LogCapture modelTester("qt.modeltest");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(m_temp.path()).removeRecursively());
-        modelTesterWarnings.clear();
+        modelTester.clear();
         auto journal = open();
         Entries recorded;
         for (int secondsAgo : {50, 40, 30, 20, 10})
@@ -756,7 +743,58 @@ TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
         EXPECT_EQ(joined(model.faults), "");
         EXPECT_TRUE(model.rows() == journal->entries());
         EXPECT_EQ(model.rowCount({}), journal->entries().size());
-        EXPECT_EQ(joined(modelTesterWarnings), "");
+        EXPECT_EQ(modelTester.warnings().toStdString(), "");
     }
-    qInstallMessageHandler(previousHandler);
+}
+
+TEST_F(JournalTest, IgnoredFailuresAreLoggedOnceEach)
+{
+    // In the expected texts %1 stands for the Journal folder and %2 for the entry's id.
+    const struct
+    {
+        const char* what;
+        std::function<void(Journal&, const JournalEntry&)> provoke;
+        const char* logged;
+    } cases[] = {
+        {"an index that does not decode",
+         [&](Journal&, const JournalEntry&) {
+             writeFile(indexPath(), "[{\"id\":");
+             Journal again(m_directory, m_exportDirectory, m_clock);
+         },
+         "Could not read %1/index.json"},
+        {"a folder that cannot go to .trash",
+         [](Journal& j, const JournalEntry& e) {
+             QDir(j.entryDirectory(e.id)).removeRecursively();
+             j.deleteEntries({e.id});
+         },
+         "Could not move %1/%2 to %1/.trash/%2"},
+        {"a folder that cannot come back",
+         [&](Journal& j, const JournalEntry& e) {
+             j.deleteEntries({e.id});
+             QDir(trashPath()).removeRecursively();
+             j.restore({e});
+         },
+         "Could not move %1/.trash/%2 back to %1/%2"},
+        {"a clean image that cannot be written",
+         [](Journal& j, const JournalEntry& e) {
+             QDir(j.entryDirectory(e.id)).removeRecursively();
+             j.storeCleanImage("png", e.id);
+         },
+         "Could not write %1/%2/clean.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(m_temp.path()).removeRecursively());
+        auto journal = open();
+        const JournalEntry e = record(*journal, QStringLiteral("a.png"));
+
+        StoreTest::LogCapture log;
+        c.provoke(*journal, e);
+        const QStringList warnings = log.warnings().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(warnings.size(), 1) << log.warnings().toStdString();
+        const QString expected = QString::fromLatin1(c.logged)
+                                     .replace(QStringLiteral("%1"), m_directory)
+                                     .replace(QStringLiteral("%2"), Json::uuidString(e.id));
+        EXPECT_TRUE(warnings.first().startsWith(expected)) << warnings.first().toStdString();
+    }
 }

@@ -171,6 +171,33 @@ TEST_F(PreferencesTest, StoredValuesThatNameNoCaseFallBack)
     }
 }
 
+TEST_F(PreferencesTest, UnreadableValuesAreLoggedByTheirKeyNeverByTheirContent)
+{
+    // Custom rules and patterns may spell out a secret: the log names the key only.
+    const struct
+    {
+        const char* key;
+        const char* stored;
+    } cases[] = {
+        {"customRules", "[{\"id\":\"nope\",\"value\":\"Falcon-7\"}]"},
+        {"customRules", "Falcon-7 is not JSON"},
+        {"detectorPatterns", "{\"pii.card\":[{\"kind\":\"Regex\",\"value\":\"Falcon-7\",\"regex\":\"\"}]}"},
+        {"patternOverrides", "{\"pii.card\":[\"Falcon-7\",3]}"},
+        {"redactionStyle", "{\"kind\":\"Falcon-7\"}"},
+        {"disabledRuleIDs", "Falcon-7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        raw().clear();
+        raw().setValue(QLatin1String(c.key), QLatin1String(c.stored));
+        StoreTest::LogCapture log;
+        open();
+        const QString warnings = log.warnings();
+        EXPECT_TRUE(warnings.contains(QLatin1String(c.key))) << warnings.toStdString();
+        EXPECT_FALSE(warnings.contains(QLatin1String("Falcon"))) << warnings.toStdString();
+    }
+}
+
 TEST_F(PreferencesTest, UnreadableCustomRulesAreReplacedByTheFirstChange)
 {
     raw().setValue(QStringLiteral("customRules"), QStringLiteral("[{\"id\":\"nope\"}]"));

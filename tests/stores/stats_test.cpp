@@ -182,8 +182,10 @@ TEST_F(StatsTest, UnreadableDataGiveNoDaysAndStayUntilTheFirstRecord)
          {lacksCategories, wrongType, fraction, badCategory, QStringLiteral("[1,2"), QStringLiteral("[]")}) {
         SCOPED_TRACE(data.toStdString());
         raw().setValue(QStringLiteral("stats.days"), data);
+        StoreTest::LogCapture log;
         auto stats = open();
         EXPECT_TRUE(stats->days().isEmpty());
+        EXPECT_TRUE(log.warnings().contains(QLatin1String("statistics"))) << log.warnings().toStdString();
         EXPECT_EQ(raw().value(QStringLiteral("stats.days")).toString(), data);
         stats->recordScan();
         EXPECT_EQ(open()->days().keys(), QStringList{"2025-03-31"});
