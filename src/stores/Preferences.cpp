@@ -66,36 +66,46 @@ bool isFinite(const QJsonValue& value)
     return true;
 }
 
-std::optional<QList<DetectorPattern>> decodePatterns(const QJsonValue& value)
-{
-    if (!value.isArray())
-        return std::nullopt;
-    QList<DetectorPattern> patterns;
-    for (const QJsonValue& element : value.toArray()) {
-        auto pattern = element.isObject() ? DetectorPattern::fromJson(element.toObject()) : std::nullopt;
-        if (!pattern)
-            return std::nullopt;
-        patterns.append(std::move(*pattern));
-    }
-    return patterns;
-}
-
-std::optional<PatternOverrides> decodeOverrides(const QJsonValue& value)
+// An object from detector id to a list of patterns. One unreadable pattern or detector costs only
+// itself: it goes to `unreadable` (see Preferences::m_unreadablePatterns) and the rest is read. A
+// detector whose every stored pattern is unreadable gets no override, so that it keeps its defaults
+// rather than finding nothing. Nothing at all when the value is not an object.
+std::optional<PatternOverrides> decodeOverrides(const QJsonValue& value, QJsonObject& unreadable)
 {
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject object = value.toObject();
     PatternOverrides overrides;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        auto patterns = decodePatterns(it.value());
-        if (!patterns)
-            return std::nullopt;
-        overrides.insert(it.key(), std::move(*patterns));
+        if (!it.value().isArray()) {
+            qCWarning(lcStores, "The patterns of %s in %s are not a list; they are kept but not used",
+                      qUtf8Printable(it.key()), qUtf8Printable(Keys::detectorPatterns));
+            unreadable.insert(it.key(), it.value());
+            continue;
+        }
+        QList<DetectorPattern> patterns;
+        QJsonArray skipped;
+        for (const QJsonValue& element : it.value().toArray()) {
+            auto pattern = element.isObject() ? DetectorPattern::fromJson(element.toObject()) : std::nullopt;
+            if (pattern)
+                patterns.append(std::move(*pattern));
+            else
+                skipped.append(element);
+        }
+        if (!skipped.isEmpty()) {
+            qCWarning(lcStores, "%lld patterns of %s in %s could not be read; they are kept but not used",
+                      qlonglong(skipped.size()), qUtf8Printable(it.key()),
+                      qUtf8Printable(Keys::detectorPatterns));
+            unreadable.insert(it.key(), skipped);
+        }
+        if (!patterns.isEmpty() || skipped.isEmpty())
+            overrides.insert(it.key(), std::move(patterns));
     }
     return overrides;
 }
 
-// {detector id: [expression, ...]}, each expression becoming a pattern of kind `regex`.
+// {detector id: [expression, ...]}, each expression becoming a pattern of kind `regex`. The key is
+// never written again, so what cannot be read is only skipped, the same way as above.
 std::optional<PatternOverrides> decodeLegacyOverrides(const QJsonValue& value)
 {
     if (!value.isObject())
@@ -103,29 +113,41 @@ std::optional<PatternOverrides> decodeLegacyOverrides(const QJsonValue& value)
     const QJsonObject object = value.toObject();
     PatternOverrides overrides;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (!it.value().isArray())
-            return std::nullopt;
+        const QJsonArray expressions = it.value().toArray();
         QList<DetectorPattern> patterns;
-        for (const QJsonValue& element : it.value().toArray()) {
-            if (!element.isString())
-                return std::nullopt;
-            patterns.append(DetectorPattern::fromRegex(element.toString()));
+        for (const QJsonValue& element : expressions) {
+            if (element.isString())
+                patterns.append(DetectorPattern::fromRegex(element.toString()));
         }
-        overrides.insert(it.key(), std::move(patterns));
+        const qsizetype skipped = it.value().isArray() ? expressions.size() - patterns.size() : 1;
+        if (skipped > 0) {
+            qCWarning(lcStores, "%lld patterns of %s in %s could not be read; they are skipped",
+                      qlonglong(skipped), qUtf8Printable(it.key()),
+                      qUtf8Printable(Keys::legacyPatternOverrides));
+        }
+        if (!patterns.isEmpty() || skipped == 0)
+            overrides.insert(it.key(), std::move(patterns));
     }
     return overrides;
 }
 
-std::optional<QList<CustomRule>> decodeCustomRules(const QJsonValue& value)
+// A list of custom rules; an element that cannot be read goes to `unreadable`, the rest is read.
+// Nothing at all when the value is not a list.
+std::optional<QList<CustomRule>> decodeCustomRules(const QJsonValue& value, QJsonArray& unreadable)
 {
     if (!value.isArray())
         return std::nullopt;
     QList<CustomRule> rules;
     for (const QJsonValue& element : value.toArray()) {
         auto rule = element.isObject() ? CustomRule::fromJson(element.toObject()) : std::nullopt;
-        if (!rule)
-            return std::nullopt;
-        rules.append(std::move(*rule));
+        if (rule)
+            rules.append(std::move(*rule));
+        else
+            unreadable.append(element);
+    }
+    if (!unreadable.isEmpty()) {
+        qCWarning(lcStores, "%lld elements of %s could not be read; they are kept but not used",
+                  qlonglong(unreadable.size()), qUtf8Printable(Keys::customRules));
     }
     return rules;
 }
@@ -197,23 +219,23 @@ void Preferences::read()
     m_enabledOptInRuleIDs = stringSet(Keys::enabledOptInRuleIDs);
 
     const auto rules = loadJSON(Keys::customRules);
-    const auto decodedRules = rules ? decodeCustomRules(*rules) : std::nullopt;
+    const auto decodedRules = rules ? decodeCustomRules(*rules, m_unreadableCustomRules) : std::nullopt;
     if (rules && !decodedRules)
-        qCWarning(lcStores, "The stored customRules could not be decoded; no custom rule applies");
+        qCWarning(lcStores, "The stored customRules are not a list; no custom rule applies");
     m_customRules = decodedRules.value_or(QList<CustomRule>());
 
     // The migrated legacy overrides stay in memory until the overrides next change.
     std::optional<PatternOverrides> overrides;
     if (const auto current = loadJSON(Keys::detectorPatterns)) {
-        overrides = decodeOverrides(*current);
+        overrides = decodeOverrides(*current, m_unreadablePatterns);
         if (!overrides)
-            qCWarning(lcStores, "The stored detectorPatterns could not be decoded; they are ignored");
+            qCWarning(lcStores, "The stored detectorPatterns are not an object; they are ignored");
     }
     if (!overrides) {
         if (const auto legacy = loadJSON(Keys::legacyPatternOverrides)) {
             overrides = decodeLegacyOverrides(*legacy);
             if (!overrides)
-                qCWarning(lcStores, "The stored patternOverrides could not be decoded; they are ignored");
+                qCWarning(lcStores, "The stored patternOverrides are not an object; they are ignored");
         }
     }
     m_patternOverrides = overrides.value_or(PatternOverrides());
@@ -445,6 +467,8 @@ void Preferences::writeCustomRules()
     QJsonArray array;
     for (const CustomRule& rule : std::as_const(m_customRules))
         array.append(rule.toJson());
+    for (const QJsonValue& unreadable : std::as_const(m_unreadableCustomRules))
+        array.append(unreadable);
     storeJSON(array, Keys::customRules);
 }
 
@@ -455,11 +479,14 @@ void Preferences::writeRedactionStyle()
 
 void Preferences::writePatternOverrides()
 {
-    QJsonObject object;
+    // What could not be read goes back as it was stored, after the readable patterns of its detector.
+    QJsonObject object = m_unreadablePatterns;
     for (auto it = m_patternOverrides.cbegin(); it != m_patternOverrides.cend(); ++it) {
         QJsonArray patterns;
         for (const DetectorPattern& pattern : it.value())
             patterns.append(pattern.toJson());
+        for (const QJsonValue& unreadable : m_unreadablePatterns.value(it.key()).toArray())
+            patterns.append(unreadable);
         object.insert(it.key(), patterns);
     }
     storeJSON(object, Keys::detectorPatterns);
@@ -550,14 +577,20 @@ QList<DetectorPattern> Preferences::patterns(const SecretRule& rule) const
 void Preferences::setPatterns(const QList<DetectorPattern>& patterns, const SecretRule& rule)
 {
     editPatternOverrides([&](PatternOverrides& overrides) {
-        if (patterns == rule.defaultPatterns)
+        if (patterns == rule.defaultPatterns) {
             overrides.remove(rule.id);
-        else
+            // Back to the defaults: patterns kept from before would otherwise make an override again.
+            m_unreadablePatterns.remove(rule.id);
+        } else {
             overrides.insert(rule.id, patterns);
+        }
     });
 }
 
 void Preferences::resetPatterns(const SecretRule& rule)
 {
-    editPatternOverrides([&](PatternOverrides& overrides) { overrides.remove(rule.id); });
+    editPatternOverrides([&](PatternOverrides& overrides) {
+        overrides.remove(rule.id);
+        m_unreadablePatterns.remove(rule.id);
+    });
 }
