@@ -22,19 +22,16 @@ Stats::Stats(const QString& settingsPath, const Clock& clock, const QTimeZone& t
         return;
     }
     const QJsonObject object = document->toObject();
-    QMap<QString, DayStats> days;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const auto day = it->isObject() ? DayStats::fromJson(it->toObject()) : std::nullopt;
-        // One bad record makes the whole map unreadable; it stays stored until the next record.
+        // A record that cannot be read costs only its own day; it is gone at the next write.
         if (!day) {
-            qCWarning(lcStores,
-                      "The stored statistics of %s could not be decoded; the statistics start empty",
+            qCWarning(lcStores, "The stored statistics of %s could not be decoded; that day is skipped",
                       qUtf8Printable(it.key()));
-            return;
+            continue;
         }
-        days.insert(it.key(), *day);
+        m_days.insert(it.key(), *day);
     }
-    m_days = days;
 }
 
 Stats::~Stats()
