@@ -8,7 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,6 +37,149 @@ QString systemError()
 bool moveFolder(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Closes a file descriptor when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool isValid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// Opens a folder for reading its names, never through a link.
+int openFolder(int parentFd, const QString& name)
+{
+    return ::openat(parentFd, QFile::encodeName(name).constData(),
+                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The names in the folder open at `fd`; nothing when it cannot be read.
+std::optional<QStringList> namesIn(int fd)
+{
+    // closedir() closes the descriptor it was given; the caller keeps its own.
+    const int copy = ::dup(fd);
+    DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!dir) {
+        if (copy >= 0)
+            ::close(copy);
+        return std::nullopt;
+    }
+    QStringList names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(QFile::decodeName(name));
+    }
+    const bool failed = errno != 0;
+    ::closedir(dir);
+    if (failed)
+        return std::nullopt;
+    return names;
+}
+
+QDateTime modificationTime(const struct stat& info)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
+                                          Qt::UTC);
+}
+
+// Entry folders are named by their entry's id, as an upper-case UUID.
+bool isEntryFolderName(const QString& name)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    return form.match(name).hasMatch();
+}
+
+// What the Journal writes into an entry folder: the two images, and the temporary file that an
+// atomic write of one leaves behind when it is cut short on a file system without unnamed
+// temporary files (QSaveFile then names it "clean.png.Ab12Cd").
+bool isEntryFileName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^(original|clean)\\.png(\\.[A-Za-z0-9]{6})?$"));
+    return form.match(name).hasMatch();
+}
+
+// The Journal's own files beside the entry folders: the index, the indexes set aside and the
+// temporary file of an interrupted write of the index, and the trash.
+bool isJournalFileName(const QString& name)
+{
+    return name == QLatin1String(".trash") || name == QLatin1String("index.json") ||
+           name.startsWith(QLatin1String("index.json."));
+}
+
+// What an entry folder holds, if it holds only what the Journal writes there.
+struct EntryFolderContents
+{
+    QStringList files;
+    // When its newest file was written; the folder's own time when it holds none.
+    QDateTime modified;
+};
+
+// The contents of the entry folder open at `fd`, or why it is not certainly one of ours.
+std::optional<EntryFolderContents> entryFolderContents(int fd, QString& problem)
+{
+    struct stat folder
+    {
+    };
+    const auto names = namesIn(fd);
+    if (::fstat(fd, &folder) != 0 || !names) {
+        problem = systemError();
+        return std::nullopt;
+    }
+    EntryFolderContents contents;
+    contents.modified = modificationTime(folder);
+    for (const QString& name : *names) {
+        struct stat info
+        {
+        };
+        if (::fstatat(fd, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            problem = systemError();
+            return std::nullopt;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            problem = QStringLiteral("it holds a folder");
+            return std::nullopt;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            problem = QStringLiteral("it holds a link or another special file");
+            return std::nullopt;
+        }
+        if (!isEntryFileName(name)) {
+            problem = QStringLiteral("it holds a file the Journal does not write");
+            return std::nullopt;
+        }
+        const QDateTime modified = modificationTime(info);
+        if (contents.files.isEmpty() || modified > contents.modified)
+            contents.modified = modified;
+        contents.files.append(name);
+    }
+    return contents;
+}
+
+// Removes the files of an entry folder through the folder itself (open at `fd`), then the folder:
+// a link put in its place meanwhile is never followed.
+bool removeEntryFolder(int parentFd, const QString& name, int fd, const QStringList& files)
+{
+    for (const QString& file : files) {
+        if (::unlinkat(fd, QFile::encodeName(file).constData(), 0) != 0 && errno != ENOENT)
+            return false;
+    }
+    return ::unlinkat(parentFd, QFile::encodeName(name).constData(), AT_REMOVEDIR) == 0;
 }
 
 // Removes a folder of the Journal with everything in it. A failure is only logged: the operation
@@ -219,6 +368,9 @@ void Journal::removeAll()
 {
     for (const JournalEntry& entry : std::as_const(m_entries))
         removeFolder(entryDirectory(entry.id));
+    // Every original goes, also those of deleted entries and those that no readable index lists.
+    removeFolder(trashDirectory());
+    sweepEntryFolders(m_directory, {}, [](const QDateTime&) { return true; });
     if (!m_entries.isEmpty()) {
         removeRowsWhere([](const JournalEntry&) { return true; });
         Q_EMIT entriesChanged();
@@ -385,6 +537,17 @@ Journal::ReconcileResult Journal::reconcile()
 void Journal::prune(double ageLimitSeconds)
 {
     const QDateTime cutoff = m_clock.now().addMSecs(-qint64(std::llround(ageLimitSeconds * 1000.0)));
+
+    // Folders without a readable entry are judged by their files: an entry is recorded before its
+    // files are written, and a rewrite only makes them newer, so no folder goes before its entry
+    // would have.
+    const auto expired = [&](const QDateTime& modified) { return modified < cutoff; };
+    sweepEntryFolders(trashDirectory(), {}, expired);
+    QSet<QString> listed;
+    for (const JournalEntry& entry : std::as_const(m_entries))
+        listed.insert(Json::uuidString(entry.id));
+    sweepEntryFolders(m_directory, listed, expired);
+
     const auto isOld = [&](const JournalEntry& entry) { return entry.date < cutoff; };
     if (std::none_of(m_entries.cbegin(), m_entries.cend(), isOld))
         return;
@@ -467,6 +630,59 @@ bool Journal::setAsideUnreadableIndex()
         return false;
     m_indexUnreadable = false;
     return true;
+}
+
+void Journal::sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
+                                const std::function<bool(const QDateTime&)>& expired)
+{
+    const Descriptor parentFd(openFolder(AT_FDCWD, parent));
+    if (!parentFd.isValid()) {
+        if (errno != ENOENT)
+            reportLeftAlone(parent, systemError());
+        return;
+    }
+    const auto names = namesIn(parentFd.get());
+    if (!names) {
+        reportLeftAlone(parent, systemError());
+        return;
+    }
+    const bool inJournalFolder = parent == m_directory;
+    for (const QString& name : *names) {
+        if (listed.contains(name) || (inJournalFolder && isJournalFileName(name)))
+            continue;
+        const QString path = parent + QLatin1Char('/') + name;
+        if (!isEntryFolderName(name)) {
+            reportLeftAlone(path, QStringLiteral("its name is not an entry's id"));
+            continue;
+        }
+        const Descriptor fd(openFolder(parentFd.get(), name));
+        if (!fd.isValid()) {
+            reportLeftAlone(path, errno == ELOOP || errno == ENOTDIR ? QStringLiteral("it is not a folder")
+                                                                     : systemError());
+            continue;
+        }
+        QString problem;
+        const auto contents = entryFolderContents(fd.get(), problem);
+        if (!contents) {
+            reportLeftAlone(path, problem);
+            continue;
+        }
+        if (!expired(contents->modified))
+            continue;
+        if (removeEntryFolder(parentFd.get(), name, fd.get(), contents->files))
+            qCInfo(lcStores, "Removed %s, which no entry lists", qUtf8Printable(path));
+        else
+            qCWarning(lcStores, "Could not remove %s: %s", qUtf8Printable(path),
+                      qUtf8Printable(systemError()));
+    }
+}
+
+void Journal::reportLeftAlone(const QString& path, const QString& reason)
+{
+    if (m_reportedLeftAlone.contains(path))
+        return;
+    m_reportedLeftAlone.insert(path);
+    qCWarning(lcStores, "Left %s alone: %s", qUtf8Printable(path), qUtf8Printable(reason));
 }
 
 void Journal::insertRows(qsizetype index, const QList<JournalEntry>& entries)

@@ -12,6 +12,7 @@
 #include "stores/JournalEntry.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -79,7 +80,8 @@ public:
     // Copies the entry's clean.png into the export folder as "<name> (redacted).png" and the like,
     // replacing an earlier copy of that name. Nothing when the copy fails.
     std::optional<QString> exportCopy(const JournalEntry& entry) const;
-    // Deletes every entry and its folder, then saves an empty index.
+    // Deletes every entry and its folder, then saves an empty index. The originals of deleted entries
+    // (.trash) and the entry folders that no readable index lists go too (see sweepEntryFolders).
     void removeAll();
 
     // Moves the entries' folders into .trash (so that the deletion can be undone until the
@@ -100,7 +102,9 @@ public:
     void setCleanCopyPath(const std::optional<QString>& path, const QUuid& id);
     // Drops entries whose original.png is gone; lists those whose clean.png is gone.
     ReconcileResult reconcile();
-    // Drops entries dated strictly earlier than now minus `ageLimitSeconds`.
+    // Drops entries dated strictly earlier than now minus `ageLimitSeconds`. Folders in .trash and
+    // entry folders that no entry lists have no date that can be read: they go when the newest of
+    // their files was last written before that cutoff.
     void prune(double ageLimitSeconds);
 
 Q_SIGNALS:
@@ -130,6 +134,15 @@ private:
     QString indexPath() const;
     // Moves an index.json that could not be read out of the way before it would be overwritten.
     bool setAsideUnreadableIndex();
+    // Removes the entry folders in `parent` (the Journal folder or .trash) that are not named in
+    // `listed` and whose files were last written at a time `expired` accepts. After an index that
+    // could not be read, no entry lists the folders it named, yet they hold originals. Only folders
+    // that are certainly entry folders of ours are removed: named by an upper-case UUID, holding no
+    // folders or links, only files the Journal writes. Anything else is left alone and logged.
+    void sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
+                           const std::function<bool(const QDateTime&)>& expired);
+    // Logs, once per run, that `path` is left alone and why.
+    void reportLeftAlone(const QString& path, const QString& reason);
     // The only ways the list changes; each announces itself row by row (but not entriesChanged,
     // which the operation sends once when it is done).
     void insertRows(qsizetype index, const QList<JournalEntry>& entries);
@@ -145,4 +158,5 @@ private:
     const Clock& m_clock;
     QList<JournalEntry> m_entries;
     bool m_indexUnreadable = false;
+    QSet<QString> m_reportedLeftAlone;
 };

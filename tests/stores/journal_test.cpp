@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -22,6 +24,22 @@ using StoreTest::readFile;
 using StoreTest::writeFile;
 
 namespace {
+
+// A folder holding files with known contents.
+void makeFolder(const QString& path, const QStringList& files)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    for (const QString& file : files)
+        ASSERT_TRUE(writeFile(path + QLatin1Char('/') + file, "data of " + file.toUtf8()));
+}
+
+// Sets when a file or folder was last written, without following a link.
+void setModified(const QString& path, const QDateTime& time)
+{
+    const timespec times[2] = {{time.toSecsSinceEpoch(), 0}, {time.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
 
 class JournalTest : public ::testing::Test
 {
@@ -294,20 +312,179 @@ TEST_F(JournalTest, ExportFolderMustBeAPrivateFolderOfOurs)
     EXPECT_FALSE(withoutRuntime.exportCopy(e));
 }
 
-TEST_F(JournalTest, RemoveAllDeletesEntryFoldersOnly)
+TEST_F(JournalTest, RemoveAllDeletesEveryOriginalButNothingElse)
 {
     auto journal = open();
     journal->removeAll();
     EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
 
     const JournalEntry a = record(*journal, QStringLiteral("a.png"));
-    const JournalEntry b = record(*journal, QStringLiteral("b.png"));
+    record(*journal, QStringLiteral("b.png"));
     journal->deleteEntries({a.id});
-    ASSERT_TRUE(QDir().mkpath(m_directory + QStringLiteral("/stray")));
+    const QString outside = m_temp.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(writeFile(outside + QStringLiteral("/original.png"), "someone else's"));
+
+    // Folders that no entry lists, as an index that could not be read leaves them.
+    const auto uuid = [] { return Json::uuidString(QUuid::createUuid()); };
+    const struct
+    {
+        const char* what;
+        QString name;
+        std::function<void(const QString& path)> make;
+        bool removed;
+    } cases[] = {
+        {"an entry folder", uuid(),
+         [](const QString& path) {
+             makeFolder(path, {"original.png", "clean.png", "clean.png.Ab12Cd"});
+         },
+         true},
+        {"an empty entry folder", uuid(), [](const QString& path) { makeFolder(path, {}); }, true},
+        {"a folder with a file of someone else", uuid(),
+         [](const QString& path) {
+             makeFolder(path, {"original.png", "notes.txt"});
+         },
+         false},
+        {"a folder with a folder", uuid(),
+         [](const QString& path) {
+             makeFolder(path, {"original.png"});
+             QDir().mkpath(path + QStringLiteral("/clean.png"));
+         },
+         false},
+        {"a folder with a link", uuid(),
+         [&](const QString& path) {
+             makeFolder(path, {});
+             QFile::link(outside + QStringLiteral("/original.png"), path + QStringLiteral("/original.png"));
+         },
+         false},
+        {"a link to a folder", uuid(), [&](const QString& path) { QFile::link(outside, path); }, false},
+        {"a file", uuid(), [](const QString& path) { writeFile(path, "x"); }, false},
+        {"a lower-case name", uuid().toLower(),
+         [](const QString& path) { makeFolder(path, {"original.png"}); }, false},
+        {"another name", QStringLiteral("stray"), [](const QString& path) { makeFolder(path, {}); }, false},
+    };
+    for (const auto& c : cases)
+        c.make(m_directory + QLatin1Char('/') + c.name);
+
+    StoreTest::LogCapture log;
     journal->removeAll();
     EXPECT_TRUE(journal->entries().isEmpty());
     EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
-    EXPECT_EQ(StoreTest::folderNames(m_directory), (QStringList{".trash", "index.json", "stray"}));
+    EXPECT_FALSE(QFileInfo::exists(trashPath()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = m_directory + QLatin1Char('/') + c.name;
+        EXPECT_EQ(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !c.removed);
+        // What is left alone is logged, once.
+        EXPECT_EQ(log.warnings().count(path + QStringLiteral(" alone")), c.removed ? 0 : 1)
+            << log.warnings().toStdString();
+    }
+    EXPECT_EQ(StoreTest::folderNames(outside), QStringList{"original.png"});
+    EXPECT_EQ(readFile(outside + QStringLiteral("/original.png")), QByteArray("someone else's"));
+
+    log.clear();
+    journal->removeAll();
+    EXPECT_EQ(log.warnings(), QString());
+}
+
+TEST_F(JournalTest, OriginalsThatAnUnreadableIndexNamedDoNotOutliveTheRetention)
+{
+    QList<JournalEntry> recorded;
+    {
+        auto journal = open();
+        recorded.prepend(record(*journal, QStringLiteral("old.png"), 7200));
+        recorded.prepend(record(*journal, QStringLiteral("new.png"), 600));
+    }
+    for (const JournalEntry& e : recorded) {
+        const QString folder = m_directory + QLatin1Char('/') + Json::uuidString(e.id);
+        setModified(folder + QStringLiteral("/original.png"), e.date);
+        setModified(folder + QStringLiteral("/clean.png"), e.date);
+    }
+    ASSERT_TRUE(writeFile(indexPath(), "[{\"id\":"));
+
+    auto journal = open();
+    ASSERT_TRUE(journal->entries().isEmpty());
+    journal->prune(3600);
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(recorded[1].id)));
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(recorded[0].id)));
+    // Pruning saves nothing here: the unreadable index is still in place.
+    EXPECT_EQ(readFile(indexPath()), QByteArray("[{\"id\":"));
+
+    journal->removeAll();
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(recorded[0].id)));
+    EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable")), QByteArray("[{\"id\":"));
+    EXPECT_EQ(StoreTest::folderNames(m_directory), (QStringList{"index.json", "index.json.unreadable"}));
+}
+
+TEST_F(JournalTest, PruneJudgesUnlistedAndTrashedFoldersByTheirFiles)
+{
+    auto journal = open();
+    const QDateTime now = m_clock.now();
+    const QDateTime old = now.addSecs(-7200);
+    const QDateTime recent = now.addSecs(-600);
+    const QDateTime cutoff = now.addSecs(-3600);
+
+    // A listed entry goes by its date, whatever its files say.
+    const JournalEntry listed = record(*journal, QStringLiteral("listed.png"), 600);
+    setModified(journal->originalImagePath(listed.id), old);
+    setModified(journal->cleanImagePath(listed.id), old);
+    // Deleted entries wait in .trash for an undo, but not beyond the retention.
+    const JournalEntry trashedOld = record(*journal, QStringLiteral("trashed-old.png"), 600);
+    const JournalEntry trashedNew = record(*journal, QStringLiteral("trashed-new.png"), 600);
+    journal->deleteEntries({trashedOld.id, trashedNew.id});
+    for (const QString& file : {QStringLiteral("original.png"), QStringLiteral("clean.png")}) {
+        setModified(
+            trashPath() + QLatin1Char('/') + Json::uuidString(trashedOld.id) + QLatin1Char('/') + file, old);
+        setModified(trashPath() + QLatin1Char('/') + Json::uuidString(trashedNew.id) + QLatin1Char('/') +
+                        file,
+                    recent);
+    }
+
+    const auto unlisted = [&](const QMap<QString, QDateTime>& files, const QDateTime& folderTime) {
+        const QString path = m_directory + QLatin1Char('/') + Json::uuidString(QUuid::createUuid());
+        makeFolder(path, files.keys());
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            setModified(path + QLatin1Char('/') + it.key(), it.value());
+        setModified(path, folderTime);
+        return path;
+    };
+    const struct
+    {
+        const char* what;
+        QString path;
+        bool removed;
+    } cases[] = {
+        {"every file old", unlisted({{"original.png", old}, {"clean.png", old}}, now), true},
+        {"one file recent", unlisted({{"original.png", old}, {"clean.png", recent}}, old), false},
+        {"written at the cutoff", unlisted({{"original.png", cutoff}}, old), false},
+        {"no files and old itself", unlisted({}, old), true},
+        {"no files and recent itself", unlisted({}, recent), false},
+        {"a file of someone else", unlisted({{"original.png", old}, {"notes.txt", old}}, old), false},
+    };
+
+    journal->prune(3600);
+    EXPECT_EQ(ids(journal->entries()), QList<QUuid>{listed.id});
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(listed.id)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(QFileInfo::exists(c.path), !c.removed);
+    }
+    EXPECT_EQ(StoreTest::folderNames(trashPath()), QStringList{Json::uuidString(trashedNew.id)});
+    journal->restore({trashedNew});
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(trashedNew.id)));
+
+    // A .trash that is a link is never followed.
+    const QString outside = m_temp.filePath(QStringLiteral("outside"));
+    const QString outsideFolder = unlisted({{"original.png", old}}, old);
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(
+        QDir().rename(outsideFolder, outside + QStringLiteral("/") + QFileInfo(outsideFolder).fileName()));
+    ASSERT_TRUE(QDir(trashPath()).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, trashPath()));
+    StoreTest::LogCapture log;
+    journal->prune(3600);
+    EXPECT_EQ(StoreTest::folderNames(outside).size(), 1);
+    EXPECT_TRUE(log.warnings().contains(trashPath())) << log.warnings().toStdString();
 }
 
 TEST_F(JournalTest, AssigningAnEqualListDoesNotNotifyButEditsAlwaysDo)
