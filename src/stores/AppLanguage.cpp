@@ -2,6 +2,7 @@
 
 #include "core/EnumTable.h"
 #include "stores/SettingsFile.h"
+#include "stores/StoresLog.h"
 
 #include <QCoreApplication>
 
@@ -99,4 +100,7 @@ void apply(AppLanguage language)
 {
     const auto settings = SettingsFile::open();
     apply(language, *settings);
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        qCWarning(lcStores, "Could not record the language in %s", qUtf8Printable(settings->fileName()));
 }

@@ -12,6 +12,7 @@
 #include "stores/JournalEntry.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -50,11 +51,12 @@ public:
     QString exportDirectory() const { return m_exportDirectory; }
 
     const QList<JournalEntry>& entries() const { return m_entries; }
-    // Notifies only when the new list differs. Does not save.
+    // Notifies only when the new list differs, as a reset. Does not save.
     void setEntries(const QList<JournalEntry>& entries);
-    // An in-place change (for example inserting a new entry at index 0): always notifies. Does not
-    // save; the caller saves.
+    // An in-place change of any kind: always notifies, as a reset, since the rows it touched are not
+    // known. Does not save; the caller saves.
     void editEntries(const std::function<void(QList<JournalEntry>&)>& edit);
+    // Inserts at `index` (clamped to the list), announced as one inserted row. Does not save.
     void insertEntry(qsizetype index, const JournalEntry& entry);
     // The first entry with that id.
     std::optional<JournalEntry> entry(const QUuid& id) const;
@@ -78,7 +80,8 @@ public:
     // Copies the entry's clean.png into the export folder as "<name> (redacted).png" and the like,
     // replacing an earlier copy of that name. Nothing when the copy fails.
     std::optional<QString> exportCopy(const JournalEntry& entry) const;
-    // Deletes every entry and its folder, then saves an empty index.
+    // Deletes every entry and its folder, then saves an empty index. The originals of deleted entries
+    // (.trash) and the entry folders that no readable index lists go too (see sweepEntryFolders).
     void removeAll();
 
     // Moves the entries' folders into .trash (so that the deletion can be undone until the
@@ -99,11 +102,31 @@ public:
     void setCleanCopyPath(const std::optional<QString>& path, const QUuid& id);
     // Drops entries whose original.png is gone; lists those whose clean.png is gone.
     ReconcileResult reconcile();
-    // Drops entries dated strictly earlier than now minus `ageLimitSeconds`.
+    // Drops entries dated strictly earlier than now minus `ageLimitSeconds`. Folders in .trash and
+    // entry folders that no entry lists have no date that can be read: they go when the newest of
+    // their files was last written before that cutoff.
     void prune(double ageLimitSeconds);
 
 Q_SIGNALS:
+    // After every change of the entries, once per operation.
     void entriesChanged();
+
+    // Row by row, for a list model that reads entries() itself: each change is announced in the
+    // shape of QAbstractItemModel's own notifications, so a model forwards them one to one
+    // (beginInsertRows on entriesAboutToBeInserted, endInsertRows on entriesInserted, and so on).
+    // Between an "about to" signal and its partner the list still reads as it was before; after
+    // the partner it reads as it is now. An operation may announce several ranges one after the
+    // other, each in the rows of the list as it is at that moment; entriesChanged follows the last.
+    void entriesAboutToBeInserted(int first, int last);
+    void entriesInserted(int first, int last);
+    void entriesAboutToBeRemoved(int first, int last);
+    void entriesRemoved(int first, int last);
+    // One entry changed in place (same id, same row); sent after the change.
+    void entryChanged(int row, const QUuid& id);
+    // A change of the whole list (an assignment, an edit through editEntries, a restore that had to
+    // reorder entries that were already there).
+    void entriesAboutToBeReset();
+    void entriesReset();
 
 private:
     void load();
@@ -111,7 +134,21 @@ private:
     QString indexPath() const;
     // Moves an index.json that could not be read out of the way before it would be overwritten.
     bool setAsideUnreadableIndex();
-    void changeInPlace(const std::function<void(QList<JournalEntry>&)>& edit);
+    // Removes the entry folders in `parent` (the Journal folder or .trash) that are not named in
+    // `listed` and whose files were last written at a time `expired` accepts. After an index that
+    // could not be read, no entry lists the folders it named, yet they hold originals. Only folders
+    // that are certainly entry folders of ours are removed: named by an upper-case UUID, holding no
+    // folders or links, only files the Journal writes. Anything else is left alone and logged.
+    void sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
+                           const std::function<bool(const QDateTime&)>& expired);
+    // Logs, once per run, that `path` is left alone and why.
+    void reportLeftAlone(const QString& path, const QString& reason);
+    // The only ways the list changes; each announces itself row by row (but not entriesChanged,
+    // which the operation sends once when it is done).
+    void insertRows(qsizetype index, const QList<JournalEntry>& entries);
+    // Removes every entry that matches, one contiguous range at a time from the bottom up.
+    void removeRowsWhere(const std::function<bool(const JournalEntry&)>& matches);
+    void resetRows(const std::function<void(QList<JournalEntry>&)>& edit);
     // Changes the entry with the id, announces the change and saves; nothing when no entry has it.
     std::optional<JournalEntry> editEntry(const QUuid& id, const std::function<void(JournalEntry&)>& change);
     qsizetype indexOf(const QUuid& id) const;
@@ -121,4 +158,5 @@ private:
     const Clock& m_clock;
     QList<JournalEntry> m_entries;
     bool m_indexUnreadable = false;
+    QSet<QString> m_reportedLeftAlone;
 };

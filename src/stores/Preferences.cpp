@@ -1,6 +1,7 @@
 #include "stores/Preferences.h"
 
 #include "core/Json.h"
+#include "stores/StoresLog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -65,36 +66,46 @@ bool isFinite(const QJsonValue& value)
     return true;
 }
 
-std::optional<QList<DetectorPattern>> decodePatterns(const QJsonValue& value)
-{
-    if (!value.isArray())
-        return std::nullopt;
-    QList<DetectorPattern> patterns;
-    for (const QJsonValue& element : value.toArray()) {
-        auto pattern = element.isObject() ? DetectorPattern::fromJson(element.toObject()) : std::nullopt;
-        if (!pattern)
-            return std::nullopt;
-        patterns.append(std::move(*pattern));
-    }
-    return patterns;
-}
-
-std::optional<PatternOverrides> decodeOverrides(const QJsonValue& value)
+// An object from detector id to a list of patterns. One unreadable pattern or detector costs only
+// itself: it goes to `unreadable` (see Preferences::m_unreadablePatterns) and the rest is read. A
+// detector whose every stored pattern is unreadable gets no override, so that it keeps its defaults
+// rather than finding nothing. Nothing at all when the value is not an object.
+std::optional<PatternOverrides> decodeOverrides(const QJsonValue& value, QJsonObject& unreadable)
 {
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject object = value.toObject();
     PatternOverrides overrides;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        auto patterns = decodePatterns(it.value());
-        if (!patterns)
-            return std::nullopt;
-        overrides.insert(it.key(), std::move(*patterns));
+        if (!it.value().isArray()) {
+            qCWarning(lcStores, "The patterns of %s in %s are not a list; they are kept but not used",
+                      qUtf8Printable(it.key()), qUtf8Printable(Keys::detectorPatterns));
+            unreadable.insert(it.key(), it.value());
+            continue;
+        }
+        QList<DetectorPattern> patterns;
+        QJsonArray skipped;
+        for (const QJsonValue& element : it.value().toArray()) {
+            auto pattern = element.isObject() ? DetectorPattern::fromJson(element.toObject()) : std::nullopt;
+            if (pattern)
+                patterns.append(std::move(*pattern));
+            else
+                skipped.append(element);
+        }
+        if (!skipped.isEmpty()) {
+            qCWarning(lcStores, "%lld patterns of %s in %s could not be read; they are kept but not used",
+                      qlonglong(skipped.size()), qUtf8Printable(it.key()),
+                      qUtf8Printable(Keys::detectorPatterns));
+            unreadable.insert(it.key(), skipped);
+        }
+        if (!patterns.isEmpty() || skipped.isEmpty())
+            overrides.insert(it.key(), std::move(patterns));
     }
     return overrides;
 }
 
-// {detector id: [expression, ...]}, each expression becoming a pattern of kind `regex`.
+// {detector id: [expression, ...]}, each expression becoming a pattern of kind `regex`. The key is
+// never written again, so what cannot be read is only skipped, the same way as above.
 std::optional<PatternOverrides> decodeLegacyOverrides(const QJsonValue& value)
 {
     if (!value.isObject())
@@ -102,29 +113,41 @@ std::optional<PatternOverrides> decodeLegacyOverrides(const QJsonValue& value)
     const QJsonObject object = value.toObject();
     PatternOverrides overrides;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (!it.value().isArray())
-            return std::nullopt;
+        const QJsonArray expressions = it.value().toArray();
         QList<DetectorPattern> patterns;
-        for (const QJsonValue& element : it.value().toArray()) {
-            if (!element.isString())
-                return std::nullopt;
-            patterns.append(DetectorPattern::fromRegex(element.toString()));
+        for (const QJsonValue& element : expressions) {
+            if (element.isString())
+                patterns.append(DetectorPattern::fromRegex(element.toString()));
         }
-        overrides.insert(it.key(), std::move(patterns));
+        const qsizetype skipped = it.value().isArray() ? expressions.size() - patterns.size() : 1;
+        if (skipped > 0) {
+            qCWarning(lcStores, "%lld patterns of %s in %s could not be read; they are skipped",
+                      qlonglong(skipped), qUtf8Printable(it.key()),
+                      qUtf8Printable(Keys::legacyPatternOverrides));
+        }
+        if (!patterns.isEmpty() || skipped == 0)
+            overrides.insert(it.key(), std::move(patterns));
     }
     return overrides;
 }
 
-std::optional<QList<CustomRule>> decodeCustomRules(const QJsonValue& value)
+// A list of custom rules; an element that cannot be read goes to `unreadable`, the rest is read.
+// Nothing at all when the value is not a list.
+std::optional<QList<CustomRule>> decodeCustomRules(const QJsonValue& value, QJsonArray& unreadable)
 {
     if (!value.isArray())
         return std::nullopt;
     QList<CustomRule> rules;
     for (const QJsonValue& element : value.toArray()) {
         auto rule = element.isObject() ? CustomRule::fromJson(element.toObject()) : std::nullopt;
-        if (!rule)
-            return std::nullopt;
-        rules.append(std::move(*rule));
+        if (rule)
+            rules.append(std::move(*rule));
+        else
+            unreadable.append(element);
+    }
+    if (!unreadable.isEmpty()) {
+        qCWarning(lcStores, "%lld elements of %s could not be read; they are kept but not used",
+                  qlonglong(unreadable.size()), qUtf8Printable(Keys::customRules));
     }
     return rules;
 }
@@ -145,7 +168,13 @@ Preferences::Preferences(const QString& settingsPath, QObject* parent)
     read();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences()
+{
+    // Writes reach the file on QSettings' own schedule; this is the last chance to hear of a failure.
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        qCWarning(lcStores, "Could not write the settings to %s", qUtf8Printable(m_settings->fileName()));
+}
 
 void Preferences::read()
 {
@@ -161,7 +190,15 @@ void Preferences::read()
     m_showsNotifications = flag(Keys::showsNotifications);
     m_hasFinishedSetup = flag(Keys::hasFinishedSetup);
 
-    m_extraFolders = SettingsFile::stringArray(s, Keys::extraFolders).value_or(QStringList());
+    // A list that does not read starts empty and is replaced at its next change.
+    const auto strings = [&](const QString& key) {
+        const auto list = SettingsFile::stringArray(s, key);
+        if (!list && s.contains(key))
+            qCWarning(lcStores, "The stored %s is not a list of strings; it reads as empty",
+                      qUtf8Printable(key));
+        return list.value_or(QStringList());
+    };
+    m_extraFolders = strings(Keys::extraFolders);
 
     const QString handling = SettingsFile::stringValue(s, Keys::fileHandling)
                                  .value_or(registeredDefaults().value(Keys::fileHandling).toString());
@@ -175,28 +212,39 @@ void Preferences::read()
     m_appearance = appAppearanceFromRawValue(appearance).value_or(AppAppearance::system);
 
     const auto stringSet = [&](const QString& key) {
-        const QStringList strings = SettingsFile::stringArray(s, key).value_or(QStringList());
-        return QSet<QString>(strings.cbegin(), strings.cend());
+        const QStringList list = strings(key);
+        return QSet<QString>(list.cbegin(), list.cend());
     };
     m_disabledRuleIDs = stringSet(Keys::disabledRuleIDs);
     m_enabledOptInRuleIDs = stringSet(Keys::enabledOptInRuleIDs);
 
     const auto rules = loadJSON(Keys::customRules);
-    m_customRules = rules ? decodeCustomRules(*rules).value_or(QList<CustomRule>()) : QList<CustomRule>();
+    const auto decodedRules = rules ? decodeCustomRules(*rules, m_unreadableCustomRules) : std::nullopt;
+    if (rules && !decodedRules)
+        qCWarning(lcStores, "The stored customRules are not a list; no custom rule applies");
+    m_customRules = decodedRules.value_or(QList<CustomRule>());
 
     // The migrated legacy overrides stay in memory until the overrides next change.
     std::optional<PatternOverrides> overrides;
-    if (const auto current = loadJSON(Keys::detectorPatterns))
-        overrides = decodeOverrides(*current);
+    if (const auto current = loadJSON(Keys::detectorPatterns)) {
+        overrides = decodeOverrides(*current, m_unreadablePatterns);
+        if (!overrides)
+            qCWarning(lcStores, "The stored detectorPatterns are not an object; they are ignored");
+    }
     if (!overrides) {
-        if (const auto legacy = loadJSON(Keys::legacyPatternOverrides))
+        if (const auto legacy = loadJSON(Keys::legacyPatternOverrides)) {
             overrides = decodeLegacyOverrides(*legacy);
+            if (!overrides)
+                qCWarning(lcStores, "The stored patternOverrides are not an object; they are ignored");
+        }
     }
     m_patternOverrides = overrides.value_or(PatternOverrides());
 
     const auto style = loadJSON(Keys::redactionStyle);
     const auto decodedStyle =
         style && style->isObject() ? RedactionStyle::fromJson(style->toObject()) : std::nullopt;
+    if (style && !decodedStyle)
+        qCWarning(lcStores, "The stored redactionStyle could not be decoded; the default style applies");
     m_redactionStyle = decodedStyle.value_or(RedactionStyle::defaultStyle());
 }
 
@@ -419,6 +467,8 @@ void Preferences::writeCustomRules()
     QJsonArray array;
     for (const CustomRule& rule : std::as_const(m_customRules))
         array.append(rule.toJson());
+    for (const QJsonValue& unreadable : std::as_const(m_unreadableCustomRules))
+        array.append(unreadable);
     storeJSON(array, Keys::customRules);
 }
 
@@ -429,11 +479,14 @@ void Preferences::writeRedactionStyle()
 
 void Preferences::writePatternOverrides()
 {
-    QJsonObject object;
+    // What could not be read goes back as it was stored, after the readable patterns of its detector.
+    QJsonObject object = m_unreadablePatterns;
     for (auto it = m_patternOverrides.cbegin(); it != m_patternOverrides.cend(); ++it) {
         QJsonArray patterns;
         for (const DetectorPattern& pattern : it.value())
             patterns.append(pattern.toJson());
+        for (const QJsonValue& unreadable : m_unreadablePatterns.value(it.key()).toArray())
+            patterns.append(unreadable);
         object.insert(it.key(), patterns);
     }
     storeJSON(object, Keys::detectorPatterns);
@@ -444,6 +497,8 @@ void Preferences::storeJSON(const QJsonValue& value, const QString& key)
     // JSON has no form for a number that is not finite; such a value is not stored at all, so the
     // next launch starts from the property's fallback.
     if (!isFinite(value)) {
+        qCWarning(lcStores, "%s holds a number that JSON cannot represent; the key is removed",
+                  qUtf8Printable(key));
         m_settings->remove(key);
         return;
     }
@@ -454,9 +509,15 @@ void Preferences::storeJSON(const QJsonValue& value, const QString& key)
 std::optional<QJsonValue> Preferences::loadJSON(const QString& key) const
 {
     const auto data = SettingsFile::dataValue(*m_settings, key);
-    if (!data)
+    if (!data) {
+        if (m_settings->contains(key))
+            qCWarning(lcStores, "The stored %s is not text; it is ignored", qUtf8Printable(key));
         return std::nullopt;
-    return Json::decode(*data);
+    }
+    auto value = Json::decode(*data);
+    if (!value)
+        qCWarning(lcStores, "The stored %s is not JSON; it is ignored", qUtf8Printable(key));
+    return value;
 }
 
 bool Preferences::isRuleEnabled(const SecretRule& rule) const
@@ -516,14 +577,20 @@ QList<DetectorPattern> Preferences::patterns(const SecretRule& rule) const
 void Preferences::setPatterns(const QList<DetectorPattern>& patterns, const SecretRule& rule)
 {
     editPatternOverrides([&](PatternOverrides& overrides) {
-        if (patterns == rule.defaultPatterns)
+        if (patterns == rule.defaultPatterns) {
             overrides.remove(rule.id);
-        else
+            // Back to the defaults: patterns kept from before would otherwise make an override again.
+            m_unreadablePatterns.remove(rule.id);
+        } else {
             overrides.insert(rule.id, patterns);
+        }
     });
 }
 
 void Preferences::resetPatterns(const SecretRule& rule)
 {
-    editPatternOverrides([&](PatternOverrides& overrides) { overrides.remove(rule.id); });
+    editPatternOverrides([&](PatternOverrides& overrides) {
+        overrides.remove(rule.id);
+        m_unreadablePatterns.remove(rule.id);
+    });
 }

@@ -19,6 +19,8 @@
 #include "stores/SettingsFile.h"
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -199,4 +201,11 @@ private:
     QList<CustomRule> m_customRules;
     RedactionStyle m_redactionStyle;
     PatternOverrides m_patternOverrides;
+
+    // Stored elements that could not be read (written by a newer version, or edited by hand). They
+    // are left out of the rules but written back after the readable ones, so that changing the rules
+    // does not destroy them. For the patterns, per detector id: the list of its unreadable patterns,
+    // or the stored value itself when that is not a list.
+    QJsonArray m_unreadableCustomRules;
+    QJsonObject m_unreadablePatterns;
 };

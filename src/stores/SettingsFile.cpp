@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "stores/StoreFiles.h"
+#include "stores/StoresLog.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace SettingsFile {
 
@@ -23,13 +25,18 @@ QString standardPath()
 std::unique_ptr<QSettings> open(const QString& path)
 {
     const QFileInfo info(path);
-    StoreFiles::makePrivateFolder(info.absolutePath());
+    if (!StoreFiles::makePrivateFolder(info.absolutePath()))
+        qCWarning(lcStores, "Could not create the settings folder %s", qUtf8Printable(info.absolutePath()));
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());
     // An existing file keeps its permissions: QSettings replaces it through a temporary file that
     // takes them over.
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0)
+    if (fd >= 0) {
         ::close(fd);
+    } else if (errno != EEXIST) {
+        qCWarning(lcStores, "Could not create the settings file %s: %s",
+                  qUtf8Printable(info.absoluteFilePath()), std::strerror(errno));
+    }
     return std::make_unique<QSettings>(info.absoluteFilePath(), QSettings::IniFormat);
 }
 

@@ -1,6 +1,7 @@
 #include "stores/Stats.h"
 
 #include "core/Json.h"
+#include "stores/StoresLog.h"
 
 #include <QRegularExpression>
 
@@ -13,21 +14,33 @@ Stats::Stats(const QString& settingsPath, const Clock& clock, const QTimeZone& t
 {
     const auto data = SettingsFile::dataValue(*m_settings, daysKey);
     const auto document = data ? Json::decode(*data) : std::nullopt;
-    if (!document || !document->isObject())
+    if (!document || !document->isObject()) {
+        // Left stored as it is until the first record of this run writes the new counts over it.
+        if (m_settings->contains(daysKey))
+            qCWarning(lcStores, "The stored %s is not a JSON object; the statistics start empty",
+                      qUtf8Printable(daysKey));
         return;
+    }
     const QJsonObject object = document->toObject();
-    QMap<QString, DayStats> days;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const auto day = it->isObject() ? DayStats::fromJson(it->toObject()) : std::nullopt;
-        // One bad record makes the whole map unreadable; it stays stored until the next record.
-        if (!day)
-            return;
-        days.insert(it.key(), *day);
+        // A record that cannot be read costs only its own day; it is gone at the next write.
+        if (!day) {
+            qCWarning(lcStores, "The stored statistics of %s could not be decoded; that day is skipped",
+                      qUtf8Printable(it.key()));
+            continue;
+        }
+        m_days.insert(it.key(), *day);
     }
-    m_days = days;
 }
 
-Stats::~Stats() = default;
+Stats::~Stats()
+{
+    // Writes reach the file on QSettings' own schedule; this is the last chance to hear of a failure.
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        qCWarning(lcStores, "Could not write the statistics to %s", qUtf8Printable(m_settings->fileName()));
+}
 
 void Stats::setDays(const QMap<QString, DayStats>& days)
 {

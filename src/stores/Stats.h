@@ -31,7 +31,8 @@ public:
     // Today and the 89 days before it survive each record.
     static constexpr int keptDays = 90;
 
-    // Reads "stats.days"; an absent key or data that do not decode give no days. Writes nothing.
+    // Reads "stats.days"; an absent key or data that are not a JSON object give no days, a day record
+    // that does not decode is skipped. Writes nothing.
     // Day keys are dates in `timeZone`, fixed for the life of the store.
     explicit Stats(const QString& settingsPath = SettingsFile::standardPath(),
                    const Clock& clock = Clock::system(),

@@ -14,25 +14,32 @@ namespace StoreFiles {
 
 bool writeAtomically(const QByteArray& data, const QString& path,
                      std::optional<QFileDevice::Permissions> permissions,
-                     const std::function<void()>& beforeCommit)
+                     const std::function<void()>& beforeCommit, QString* error)
 {
     QSaveFile file(path);
+    const auto fail = [&] {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    };
     // Never fall back to writing over the old file in place: that is exactly what a crash must not
     // be able to damage.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (permissions && !file.setPermissions(*permissions)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
+        return fail();
+    if (permissions && !file.setPermissions(*permissions))
+        return fail();
+    if (file.write(data) != data.size())
+        return fail();
     if (beforeCommit)
         beforeCommit();
-    return file.commit();
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool makePrivateFolder(const QString& path)

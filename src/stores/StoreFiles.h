@@ -19,10 +19,11 @@ inline constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner |
 // a half-written file and a crash leaves the previous file as it was. With `permissions` the
 // temporary file gets them before the rename; without, the new file keeps the permissions of the
 // file it replaces (or the default ones). `beforeCommit` runs between writing and renaming; it only
-// exists so that tests can crash there. Returns whether the file was replaced.
+// exists so that tests can crash there. Returns whether the file was replaced; when not, `error`
+// (if given) says why.
 bool writeAtomically(const QByteArray& data, const QString& path,
                      std::optional<QFileDevice::Permissions> permissions = std::nullopt,
-                     const std::function<void()>& beforeCommit = {});
+                     const std::function<void()>& beforeCommit = {}, QString* error = nullptr);
 
 // Creates `path` and every missing folder above it with permissions 0700. A folder that exists
 // already is left as it is. Returns whether `path` is a folder afterwards.

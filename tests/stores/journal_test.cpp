@@ -3,6 +3,8 @@
 #include "stores/Journal.h"
 #include "support/StoreTestSupport.h"
 
+#include <QAbstractItemModelTester>
+#include <QAbstractListModel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +12,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 
 using StoreTest::mode;
@@ -19,6 +24,22 @@ using StoreTest::readFile;
 using StoreTest::writeFile;
 
 namespace {
+
+// A folder holding files with known contents.
+void makeFolder(const QString& path, const QStringList& files)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    for (const QString& file : files)
+        ASSERT_TRUE(writeFile(path + QLatin1Char('/') + file, "data of " + file.toUtf8()));
+}
+
+// Sets when a file or folder was last written, without following a link.
+void setModified(const QString& path, const QDateTime& time)
+{
+    const timespec times[2] = {{time.toSecsSinceEpoch(), 0}, {time.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
 
 class JournalTest : public ::testing::Test
 {
@@ -291,20 +312,179 @@ TEST_F(JournalTest, ExportFolderMustBeAPrivateFolderOfOurs)
     EXPECT_FALSE(withoutRuntime.exportCopy(e));
 }
 
-TEST_F(JournalTest, RemoveAllDeletesEntryFoldersOnly)
+TEST_F(JournalTest, RemoveAllDeletesEveryOriginalButNothingElse)
 {
     auto journal = open();
     journal->removeAll();
     EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
 
     const JournalEntry a = record(*journal, QStringLiteral("a.png"));
-    const JournalEntry b = record(*journal, QStringLiteral("b.png"));
+    record(*journal, QStringLiteral("b.png"));
     journal->deleteEntries({a.id});
-    ASSERT_TRUE(QDir().mkpath(m_directory + QStringLiteral("/stray")));
+    const QString outside = m_temp.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(writeFile(outside + QStringLiteral("/original.png"), "someone else's"));
+
+    // Folders that no entry lists, as an index that could not be read leaves them.
+    const auto uuid = [] { return Json::uuidString(QUuid::createUuid()); };
+    const struct
+    {
+        const char* what;
+        QString name;
+        std::function<void(const QString& path)> make;
+        bool removed;
+    } cases[] = {
+        {"an entry folder", uuid(),
+         [](const QString& path) {
+             makeFolder(path, {"original.png", "clean.png", "clean.png.Ab12Cd"});
+         },
+         true},
+        {"an empty entry folder", uuid(), [](const QString& path) { makeFolder(path, {}); }, true},
+        {"a folder with a file of someone else", uuid(),
+         [](const QString& path) {
+             makeFolder(path, {"original.png", "notes.txt"});
+         },
+         false},
+        {"a folder with a folder", uuid(),
+         [](const QString& path) {
+             makeFolder(path, {"original.png"});
+             QDir().mkpath(path + QStringLiteral("/clean.png"));
+         },
+         false},
+        {"a folder with a link", uuid(),
+         [&](const QString& path) {
+             makeFolder(path, {});
+             QFile::link(outside + QStringLiteral("/original.png"), path + QStringLiteral("/original.png"));
+         },
+         false},
+        {"a link to a folder", uuid(), [&](const QString& path) { QFile::link(outside, path); }, false},
+        {"a file", uuid(), [](const QString& path) { writeFile(path, "x"); }, false},
+        {"a lower-case name", uuid().toLower(),
+         [](const QString& path) { makeFolder(path, {"original.png"}); }, false},
+        {"another name", QStringLiteral("stray"), [](const QString& path) { makeFolder(path, {}); }, false},
+    };
+    for (const auto& c : cases)
+        c.make(m_directory + QLatin1Char('/') + c.name);
+
+    StoreTest::LogCapture log;
     journal->removeAll();
     EXPECT_TRUE(journal->entries().isEmpty());
     EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
-    EXPECT_EQ(StoreTest::folderNames(m_directory), (QStringList{".trash", "index.json", "stray"}));
+    EXPECT_FALSE(QFileInfo::exists(trashPath()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = m_directory + QLatin1Char('/') + c.name;
+        EXPECT_EQ(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !c.removed);
+        // What is left alone is logged, once.
+        EXPECT_EQ(log.warnings().count(path + QStringLiteral(" alone")), c.removed ? 0 : 1)
+            << log.warnings().toStdString();
+    }
+    EXPECT_EQ(StoreTest::folderNames(outside), QStringList{"original.png"});
+    EXPECT_EQ(readFile(outside + QStringLiteral("/original.png")), QByteArray("someone else's"));
+
+    log.clear();
+    journal->removeAll();
+    EXPECT_EQ(log.warnings(), QString());
+}
+
+TEST_F(JournalTest, OriginalsThatAnUnreadableIndexNamedDoNotOutliveTheRetention)
+{
+    QList<JournalEntry> recorded;
+    {
+        auto journal = open();
+        recorded.prepend(record(*journal, QStringLiteral("old.png"), 7200));
+        recorded.prepend(record(*journal, QStringLiteral("new.png"), 600));
+    }
+    for (const JournalEntry& e : recorded) {
+        const QString folder = m_directory + QLatin1Char('/') + Json::uuidString(e.id);
+        setModified(folder + QStringLiteral("/original.png"), e.date);
+        setModified(folder + QStringLiteral("/clean.png"), e.date);
+    }
+    ASSERT_TRUE(writeFile(indexPath(), "[{\"id\":"));
+
+    auto journal = open();
+    ASSERT_TRUE(journal->entries().isEmpty());
+    journal->prune(3600);
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(recorded[1].id)));
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(recorded[0].id)));
+    // Pruning saves nothing here: the unreadable index is still in place.
+    EXPECT_EQ(readFile(indexPath()), QByteArray("[{\"id\":"));
+
+    journal->removeAll();
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(recorded[0].id)));
+    EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable")), QByteArray("[{\"id\":"));
+    EXPECT_EQ(StoreTest::folderNames(m_directory), (QStringList{"index.json", "index.json.unreadable"}));
+}
+
+TEST_F(JournalTest, PruneJudgesUnlistedAndTrashedFoldersByTheirFiles)
+{
+    auto journal = open();
+    const QDateTime now = m_clock.now();
+    const QDateTime old = now.addSecs(-7200);
+    const QDateTime recent = now.addSecs(-600);
+    const QDateTime cutoff = now.addSecs(-3600);
+
+    // A listed entry goes by its date, whatever its files say.
+    const JournalEntry listed = record(*journal, QStringLiteral("listed.png"), 600);
+    setModified(journal->originalImagePath(listed.id), old);
+    setModified(journal->cleanImagePath(listed.id), old);
+    // Deleted entries wait in .trash for an undo, but not beyond the retention.
+    const JournalEntry trashedOld = record(*journal, QStringLiteral("trashed-old.png"), 600);
+    const JournalEntry trashedNew = record(*journal, QStringLiteral("trashed-new.png"), 600);
+    journal->deleteEntries({trashedOld.id, trashedNew.id});
+    for (const QString& file : {QStringLiteral("original.png"), QStringLiteral("clean.png")}) {
+        setModified(
+            trashPath() + QLatin1Char('/') + Json::uuidString(trashedOld.id) + QLatin1Char('/') + file, old);
+        setModified(trashPath() + QLatin1Char('/') + Json::uuidString(trashedNew.id) + QLatin1Char('/') +
+                        file,
+                    recent);
+    }
+
+    const auto unlisted = [&](const QMap<QString, QDateTime>& files, const QDateTime& folderTime) {
+        const QString path = m_directory + QLatin1Char('/') + Json::uuidString(QUuid::createUuid());
+        makeFolder(path, files.keys());
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            setModified(path + QLatin1Char('/') + it.key(), it.value());
+        setModified(path, folderTime);
+        return path;
+    };
+    const struct
+    {
+        const char* what;
+        QString path;
+        bool removed;
+    } cases[] = {
+        {"every file old", unlisted({{"original.png", old}, {"clean.png", old}}, now), true},
+        {"one file recent", unlisted({{"original.png", old}, {"clean.png", recent}}, old), false},
+        {"written at the cutoff", unlisted({{"original.png", cutoff}}, old), false},
+        {"no files and old itself", unlisted({}, old), true},
+        {"no files and recent itself", unlisted({}, recent), false},
+        {"a file of someone else", unlisted({{"original.png", old}, {"notes.txt", old}}, old), false},
+    };
+
+    journal->prune(3600);
+    EXPECT_EQ(ids(journal->entries()), QList<QUuid>{listed.id});
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(listed.id)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(QFileInfo::exists(c.path), !c.removed);
+    }
+    EXPECT_EQ(StoreTest::folderNames(trashPath()), QStringList{Json::uuidString(trashedNew.id)});
+    journal->restore({trashedNew});
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(trashedNew.id)));
+
+    // A .trash that is a link is never followed.
+    const QString outside = m_temp.filePath(QStringLiteral("outside"));
+    const QString outsideFolder = unlisted({{"original.png", old}}, old);
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(
+        QDir().rename(outsideFolder, outside + QStringLiteral("/") + QFileInfo(outsideFolder).fileName()));
+    ASSERT_TRUE(QDir(trashPath()).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, trashPath()));
+    StoreTest::LogCapture log;
+    journal->prune(3600);
+    EXPECT_EQ(StoreTest::folderNames(outside).size(), 1);
+    EXPECT_TRUE(log.warnings().contains(trashPath())) << log.warnings().toStdString();
 }
 
 TEST_F(JournalTest, AssigningAnEqualListDoesNotNotifyButEditsAlwaysDo)
@@ -514,4 +694,284 @@ TEST(JournalLocationsTest, JournalInDataHomeAndExportsInTheRuntimeFolderOnly)
     };
     restore("XDG_DATA_HOME", dataHome);
     restore("XDG_RUNTIME_DIR", runtime);
+}
+
+namespace {
+
+// A list model the way the windows bind one to the Journal: it reads entries() itself and forwards
+// the row signals to QAbstractItemModel's. Beside it, `rows` follows the journal through the signals
+// alone, so a missing or misplaced announcement leaves it different from entries(); `faults` notes
+// every moment at which the two disagree, and `log` what was announced.
+class JournalRows : public QAbstractListModel
+{
+public:
+    explicit JournalRows(Journal& journal) : m_journal(journal), m_rows(journal.entries())
+    {
+        connect(&journal, &Journal::entriesAboutToBeInserted, this, [this](int first, int last) {
+            expectUnchanged("before an insertion");
+            beginInsertRows({}, first, last);
+        });
+        connect(&journal, &Journal::entriesInserted, this, [this](int first, int last) {
+            for (int row = first; row <= last && row < m_journal.entries().size(); ++row)
+                m_rows.insert(row, m_journal.entries().at(row));
+            endInsertRows();
+            note(QStringLiteral("insert %1-%2").arg(first).arg(last));
+        });
+        connect(&journal, &Journal::entriesAboutToBeRemoved, this, [this](int first, int last) {
+            expectUnchanged("before a removal");
+            beginRemoveRows({}, first, last);
+        });
+        connect(&journal, &Journal::entriesRemoved, this, [this](int first, int last) {
+            m_rows.remove(first, last - first + 1);
+            endRemoveRows();
+            note(QStringLiteral("remove %1-%2").arg(first).arg(last));
+        });
+        connect(&journal, &Journal::entryChanged, this, [this](int row, const QUuid& id) {
+            if (row < 0 || row >= m_rows.size() || m_rows.at(row).id != id) {
+                faults.append(QStringLiteral("change of a row that does not hold the id"));
+                return;
+            }
+            m_rows[row] = m_journal.entries().value(row);
+            Q_EMIT dataChanged(index(row), index(row));
+            note(QStringLiteral("change %1").arg(row));
+        });
+        connect(&journal, &Journal::entriesAboutToBeReset, this, [this] {
+            expectUnchanged("before a reset");
+            beginResetModel();
+        });
+        connect(&journal, &Journal::entriesReset, this, [this] {
+            m_rows = m_journal.entries();
+            endResetModel();
+            note(QStringLiteral("reset"));
+        });
+        connect(&journal, &Journal::entriesChanged, this, [this] {
+            expectUnchanged("at the end");
+            log.append(QStringLiteral("changed"));
+        });
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_journal.entries().size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+            return {};
+        return m_journal.entries().at(index.row()).displayName;
+    }
+
+    const QList<JournalEntry>& rows() const { return m_rows; }
+
+    QStringList log;
+    QStringList faults;
+
+private:
+    void note(const QString& what)
+    {
+        log.append(what);
+        expectUnchanged(qPrintable(QStringLiteral("after ") + what));
+    }
+
+    void expectUnchanged(const char* when)
+    {
+        if (m_rows != m_journal.entries())
+            faults.append(QStringLiteral("the list differs from what was announced, ") + QLatin1String(when));
+    }
+
+    Journal& m_journal;
+    QList<JournalEntry> m_rows;
+};
+
+std::string joined(const QStringList& texts)
+{
+    return texts.join(QStringLiteral("; ")).toStdString();
+}
+
+} // namespace
+
+TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
+{
+    using Entries = QList<JournalEntry>;
+    const struct
+    {
+        const char* what;
+        // Runs before the model is bound.
+        std::function<void(Journal&, const Entries&)> prepare;
+        std::function<void(Journal&, const Entries&)> change;
+        QStringList announced;
+    } cases[] = {
+        {"insert at the top",
+         {},
+         [&](Journal& j, const Entries&) {
+             j.insertEntry(0, StoreTest::entry(QStringLiteral("new"), m_clock.now()));
+         },
+         {"insert 0-0", "changed"}},
+        {"insert in the middle",
+         {},
+         [&](Journal& j, const Entries&) {
+             j.insertEntry(2, StoreTest::entry(QStringLiteral("new"), m_clock.now()));
+         },
+         {"insert 2-2", "changed"}},
+        {"insert past the end",
+         {},
+         [&](Journal& j, const Entries&) {
+             j.insertEntry(99, StoreTest::entry(QStringLiteral("new"), m_clock.now()));
+         },
+         {"insert 5-5", "changed"}},
+        {"store a clean image",
+         {},
+         [](Journal& j, const Entries& e) { j.storeCleanImage("png", e[2].id); },
+         {"change 2", "changed"}},
+        {"update findings",
+         {},
+         [](Journal& j, const Entries& e) {
+             j.updateFindings({StoreTest::finding(QStringLiteral("B"))}, "png", e[4].id);
+         },
+         {"change 4", "changed"}},
+        {"disable findings",
+         {},
+         [](Journal& j, const Entries& e) { j.setDisabledFindingIDs(QSet<QUuid>(), e[0].id); },
+         {"change 0", "changed"}},
+        {"set a style",
+         {},
+         [](Journal& j, const Entries& e) { j.setStyle(RedactionStyle::defaultStyle(), e[1].id); },
+         {"change 1", "changed"}},
+        {"set a clean copy path",
+         {},
+         [](Journal& j, const Entries& e) { j.setCleanCopyPath(QStringLiteral("/pics/x.png"), e[3].id); },
+         {"change 3", "changed"}},
+        {"an edit of an entry that is gone",
+         {},
+         [](Journal& j, const Entries&) { j.setStyle(std::nullopt, QUuid::createUuid()); },
+         {}},
+        {"delete scattered entries",
+         {},
+         [](Journal& j, const Entries& e) {
+             j.deleteEntries({e[0].id, e[2].id, e[3].id});
+         },
+         {"remove 2-3", "remove 0-0", "changed"}},
+        {"restore between the others",
+         [](Journal& j, const Entries& e) {
+             j.deleteEntries({e[1].id, e[3].id, e[4].id});
+         },
+         [](Journal& j, const Entries& e) {
+             j.restore({e[4], e[1], e[3]});
+         },
+         {"insert 1-1", "insert 3-4", "changed"}},
+        {"restore what is there", {}, [](Journal& j, const Entries& e) { j.restore({e[1]}); }, {"changed"}},
+        {"restore into a list out of order",
+         [](Journal& j, const Entries& e) {
+             j.deleteEntries({e[0].id});
+             j.setEntries({e[2], e[1], e[3], e[4]});
+         },
+         [](Journal& j, const Entries& e) { j.restore({e[0]}); },
+         {"reset", "changed"}},
+        {"prune the oldest", {}, [](Journal& j, const Entries&) { j.prune(25); }, {"remove 2-4", "changed"}},
+        {"prune nothing", {}, [](Journal& j, const Entries&) { j.prune(3600); }, {}},
+        {"reconcile",
+         [](Journal& j, const Entries& e) {
+             QFile::remove(j.originalImagePath(e[1].id));
+             QFile::remove(j.originalImagePath(e[3].id));
+         },
+         [](Journal& j, const Entries&) { j.reconcile(); },
+         {"remove 3-3", "remove 1-1", "changed"}},
+        {"reconcile with nothing missing", {}, [](Journal& j, const Entries&) { j.reconcile(); }, {}},
+        {"remove all", {}, [](Journal& j, const Entries&) { j.removeAll(); }, {"remove 0-4", "changed"}},
+        {"remove all of nothing",
+         [](Journal& j, const Entries&) { j.removeAll(); },
+         [](Journal& j, const Entries&) { j.removeAll(); },
+         {}},
+        {"assign another list",
+         {},
+         [](Journal& j, const Entries& e) {
+             j.setEntries({e[4], e[0]});
+         },
+         {"reset", "changed"}},
+        {"assign an equal list", {}, [](Journal& j, const Entries& e) { j.setEntries(e); }, {}},
+        {"edit the list",
+         {},
+         [](Journal& j, const Entries&) {
+             j.editEntries([](QList<JournalEntry>& list) { list.move(0, 3); });
+         },
+         {"reset", "changed"}},
+    };
+
+    // QAbstractItemModelTester reports what it finds as warnings of its own category.
+    StoreTest::LogCapture modelTester("qt.modeltest");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(m_temp.path()).removeRecursively());
+        modelTester.clear();
+        auto journal = open();
+        Entries recorded;
+        for (int secondsAgo : {50, 40, 30, 20, 10})
+            recorded.prepend(record(*journal, QStringLiteral("%1.png").arg(secondsAgo), secondsAgo));
+        ASSERT_EQ(journal->entries(), recorded);
+        if (c.prepare)
+            c.prepare(*journal, recorded);
+
+        JournalRows model(*journal);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        c.change(*journal, recorded);
+
+        EXPECT_EQ(joined(model.log), joined(c.announced));
+        EXPECT_EQ(joined(model.faults), "");
+        EXPECT_TRUE(model.rows() == journal->entries());
+        EXPECT_EQ(model.rowCount({}), journal->entries().size());
+        EXPECT_EQ(modelTester.warnings().toStdString(), "");
+    }
+}
+
+TEST_F(JournalTest, IgnoredFailuresAreLoggedOnceEach)
+{
+    // In the expected texts %1 stands for the Journal folder and %2 for the entry's id.
+    const struct
+    {
+        const char* what;
+        std::function<void(Journal&, const JournalEntry&)> provoke;
+        const char* logged;
+    } cases[] = {
+        {"an index that does not decode",
+         [&](Journal&, const JournalEntry&) {
+             writeFile(indexPath(), "[{\"id\":");
+             Journal again(m_directory, m_exportDirectory, m_clock);
+         },
+         "Could not read %1/index.json"},
+        {"a folder that cannot go to .trash",
+         [](Journal& j, const JournalEntry& e) {
+             QDir(j.entryDirectory(e.id)).removeRecursively();
+             j.deleteEntries({e.id});
+         },
+         "Could not move %1/%2 to %1/.trash/%2"},
+        {"a folder that cannot come back",
+         [&](Journal& j, const JournalEntry& e) {
+             j.deleteEntries({e.id});
+             QDir(trashPath()).removeRecursively();
+             j.restore({e});
+         },
+         "Could not move %1/.trash/%2 back to %1/%2"},
+        {"a clean image that cannot be written",
+         [](Journal& j, const JournalEntry& e) {
+             QDir(j.entryDirectory(e.id)).removeRecursively();
+             j.storeCleanImage("png", e.id);
+         },
+         "Could not write %1/%2/clean.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(m_temp.path()).removeRecursively());
+        auto journal = open();
+        const JournalEntry e = record(*journal, QStringLiteral("a.png"));
+
+        StoreTest::LogCapture log;
+        c.provoke(*journal, e);
+        const QStringList warnings = log.warnings().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(warnings.size(), 1) << log.warnings().toStdString();
+        const QString expected = QString::fromLatin1(c.logged)
+                                     .replace(QStringLiteral("%1"), m_directory)
+                                     .replace(QStringLiteral("%2"), Json::uuidString(e.id));
+        EXPECT_TRUE(warnings.first().startsWith(expected)) << warnings.first().toStdString();
+    }
 }

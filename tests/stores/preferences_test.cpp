@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -171,15 +172,127 @@ TEST_F(PreferencesTest, StoredValuesThatNameNoCaseFallBack)
     }
 }
 
-TEST_F(PreferencesTest, UnreadableCustomRulesAreReplacedByTheFirstChange)
+TEST_F(PreferencesTest, UnreadableValuesAreLoggedByTheirKeyNeverByTheirContent)
 {
-    raw().setValue(QStringLiteral("customRules"), QStringLiteral("[{\"id\":\"nope\"}]"));
+    // Custom rules and patterns may spell out a secret: the log names the key only.
+    const struct
+    {
+        const char* key;
+        const char* stored;
+    } cases[] = {
+        {"customRules", "[{\"id\":\"nope\",\"value\":\"Falcon-7\"}]"},
+        {"customRules", "Falcon-7 is not JSON"},
+        {"detectorPatterns", "{\"pii.card\":[{\"kind\":\"Regex\",\"value\":\"Falcon-7\",\"regex\":\"\"}]}"},
+        {"patternOverrides", "{\"pii.card\":[\"Falcon-7\",3]}"},
+        {"redactionStyle", "{\"kind\":\"Falcon-7\"}"},
+        {"disabledRuleIDs", "Falcon-7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        raw().clear();
+        raw().setValue(QLatin1String(c.key), QLatin1String(c.stored));
+        StoreTest::LogCapture log;
+        open();
+        const QString warnings = log.warnings();
+        EXPECT_TRUE(warnings.contains(QLatin1String(c.key))) << warnings.toStdString();
+        EXPECT_FALSE(warnings.contains(QLatin1String("Falcon"))) << warnings.toStdString();
+    }
+}
+
+TEST_F(PreferencesTest, AnUnreadableCustomRuleCostsOnlyItselfAndSurvivesEdits)
+{
+    const CustomRule blackOut = rule(QStringLiteral("Project Falcon"));
+    const CustomRule allow = rule(QStringLiteral("ok.example"), RuleAction::allow);
+    // As a newer version might write them: an action this one does not know, and no object at all.
+    QJsonObject unknownAction = rule(QStringLiteral("Project Heron")).toJson();
+    unknownAction.insert(QStringLiteral("action"), QStringLiteral("blur"));
+    const QJsonValue notAnObject(42);
+    raw().setValue(QStringLiteral("customRules"),
+                   QString::fromUtf8(Json::encode(
+                       QJsonArray{blackOut.toJson(), unknownAction, allow.toJson(), notAnObject})));
+    const auto stored = [&] {
+        return Json::decode(raw().value(QStringLiteral("customRules")).toString().toUtf8())->toArray();
+    };
+
     auto prefs = open();
-    const CustomRule added = rule(QStringLiteral("Falcon"));
+    EXPECT_EQ(prefs->customRules(), (QList<CustomRule>{blackOut, allow}));
+    const SecretScanner scanner = prefs->makeScanner();
+    // The user's black-out and allow rules keep working.
+    EXPECT_EQ(std::count_if(scanner.rules().cbegin(), scanner.rules().cend(),
+                            [](const SecretRule& r) { return r.category == RuleCategory::custom; }),
+              1);
+    EXPECT_EQ(scanner.allowRules().size(), 1);
+
+    // Appending a rule and switching one off keep the unreadable ones, after the readable ones.
+    const CustomRule added = rule(QStringLiteral("Project Kite"));
     prefs->editCustomRules([&](QList<CustomRule>& rules) { rules.append(added); });
-    const auto stored = Json::decode(raw().value(QStringLiteral("customRules")).toString().toUtf8());
-    ASSERT_TRUE(stored && stored->isArray());
-    EXPECT_EQ(stored->toArray(), QJsonArray{added.toJson()});
+    CustomRule switchedOff = blackOut;
+    switchedOff.isEnabled = false;
+    prefs->setCustomRules({switchedOff, allow, added});
+    EXPECT_EQ(stored(),
+              (QJsonArray{switchedOff.toJson(), allow.toJson(), added.toJson(), unknownAction, notAnObject}));
+    EXPECT_EQ(open()->customRules(), (QList<CustomRule>{switchedOff, allow, added}));
+
+    // Deleting every rule the user sees still leaves what they could not see.
+    prefs->setCustomRules({});
+    EXPECT_EQ(stored(), (QJsonArray{unknownAction, notAnObject}));
+}
+
+TEST_F(PreferencesTest, AnUnreadablePatternCostsOnlyItselfAndSurvivesEdits)
+{
+    const auto detector = [](const char* id) -> const SecretRule& {
+        const auto& all = SecretRule::builtIn();
+        return *std::find_if(all.cbegin(), all.cend(),
+                             [&](const SecretRule& r) { return r.id == QLatin1String(id); });
+    };
+    const DetectorPattern card = DetectorPattern::prefix(QStringLiteral("card_"), 12);
+    const DetectorPattern phone = DetectorPattern::fromRegex(QStringLiteral("TEL-[0-9]{6}"));
+    const QJsonObject unknownKind{{QStringLiteral("kind"), QStringLiteral("fuzzy")},
+                                  {QStringLiteral("value"), QStringLiteral("x")},
+                                  {QStringLiteral("regex"), QString()}};
+    const QJsonObject stored{
+        // One readable pattern and one unreadable: the readable one is the override.
+        {QStringLiteral("pii.card"), QJsonArray{card.toJson(), unknownKind}},
+        // Nothing readable: no override, so the detector keeps its defaults.
+        {QStringLiteral("pii.iban"), QJsonArray{unknownKind}},
+        {QStringLiteral("pii.email"), QStringLiteral("not a list")},
+        {QStringLiteral("pii.phone"), QJsonArray{phone.toJson()}},
+    };
+    raw().setValue(QStringLiteral("detectorPatterns"), QString::fromUtf8(Json::encode(stored)));
+    raw().setValue(QStringLiteral("patternOverrides"), QStringLiteral("{\"pii.card\":[\"OLD\"]}"));
+    const auto written = [&] {
+        return Json::decode(raw().value(QStringLiteral("detectorPatterns")).toString().toUtf8())->toObject();
+    };
+
+    auto prefs = open();
+    const PatternOverrides readable{{QStringLiteral("pii.card"), {card}},
+                                    {QStringLiteral("pii.phone"), {phone}}};
+    EXPECT_EQ(prefs->patternOverrides(), readable);
+    EXPECT_EQ(prefs->patterns(detector("pii.iban")), detector("pii.iban").defaultPatterns);
+
+    // A change of another detector writes everything back as it was, beside the change.
+    const QList<DetectorPattern> jwt{DetectorPattern::fromRegex(QStringLiteral("JWT-[0-9]+"))};
+    prefs->setPatterns(jwt, detector("pii.ssn"));
+    QJsonObject expected = stored;
+    expected.insert(QStringLiteral("pii.ssn"), QJsonArray{jwt.first().toJson()});
+    EXPECT_EQ(written(), expected);
+    PatternOverrides reread = readable;
+    reread.insert(QStringLiteral("pii.ssn"), jwt);
+    EXPECT_EQ(open()->patternOverrides(), reread);
+
+    // Editing a detector keeps its unreadable patterns after the new list; giving it back its defaults
+    // drops them with the override.
+    const QList<DetectorPattern> cards{card, DetectorPattern::prefix(QStringLiteral("card2_"), 10)};
+    prefs->setPatterns(cards, detector("pii.card"));
+    EXPECT_EQ(written().value(QStringLiteral("pii.card")),
+              (QJsonArray{cards[0].toJson(), cards[1].toJson(), unknownKind}));
+    prefs->resetPatterns(detector("pii.card"));
+    prefs->setPatterns(detector("pii.iban").defaultPatterns, detector("pii.iban"));
+    prefs->setPatterns(jwt, detector("pii.email"));
+    const QJsonObject after = written();
+    EXPECT_FALSE(after.contains(QStringLiteral("pii.card")));
+    EXPECT_FALSE(after.contains(QStringLiteral("pii.iban")));
+    EXPECT_EQ(after.value(QStringLiteral("pii.email")), QJsonArray{jwt.first().toJson()});
 }
 
 TEST_F(PreferencesTest, LegacyPatternOverridesAreMigratedInMemoryOnly)
@@ -218,8 +331,9 @@ TEST_F(PreferencesTest, CurrentPatternOverridesWinOverLegacyUnlessUnreadable)
     EXPECT_EQ(open()->patternOverrides().value(QStringLiteral("pii.card")).first().regex,
               QStringLiteral("NEW"));
 
-    for (const char* unreadable :
-         {"{not json", "{\"pii.card\":[{\"kind\":\"Regex\",\"value\":\"\",\"regex\":\"\"}]}"}) {
+    // Only a value that is not an object at all makes the legacy key count; an object with unreadable
+    // patterns is read as far as it goes.
+    for (const char* unreadable : {"{not json", "[]", "\"pii.card\""}) {
         raw().setValue(QStringLiteral("detectorPatterns"), QLatin1String(unreadable));
         EXPECT_EQ(open()->patternOverrides().value(QStringLiteral("pii.card")).first().regex,
                   QStringLiteral("OLD"))
@@ -227,6 +341,18 @@ TEST_F(PreferencesTest, CurrentPatternOverridesWinOverLegacyUnlessUnreadable)
     }
     raw().remove(QStringLiteral("patternOverrides"));
     EXPECT_TRUE(open()->patternOverrides().isEmpty());
+}
+
+TEST_F(PreferencesTest, UnreadableLegacyPatternsCostOnlyThemselves)
+{
+    raw().setValue(QStringLiteral("patternOverrides"),
+                   QStringLiteral("{\"pii.card\":[\"A\",3,\"B\"],\"pii.iban\":\"C\",\"pii.phone\":[4],"
+                                  "\"pii.email\":[]}"));
+    const PatternOverrides migrated{
+        {QStringLiteral("pii.card"),
+         {DetectorPattern::fromRegex(QStringLiteral("A")), DetectorPattern::fromRegex(QStringLiteral("B"))}},
+        {QStringLiteral("pii.email"), {}}};
+    EXPECT_EQ(open()->patternOverrides(), migrated);
 }
 
 TEST_F(PreferencesTest, AssignmentWritesEveryTimeButNotifiesOnlyOnChange)

@@ -182,12 +182,40 @@ TEST_F(StatsTest, UnreadableDataGiveNoDaysAndStayUntilTheFirstRecord)
          {lacksCategories, wrongType, fraction, badCategory, QStringLiteral("[1,2"), QStringLiteral("[]")}) {
         SCOPED_TRACE(data.toStdString());
         raw().setValue(QStringLiteral("stats.days"), data);
+        StoreTest::LogCapture log;
         auto stats = open();
         EXPECT_TRUE(stats->days().isEmpty());
+        EXPECT_TRUE(log.warnings().contains(QLatin1String("statistics"))) << log.warnings().toStdString();
         EXPECT_EQ(raw().value(QStringLiteral("stats.days")).toString(), data);
         stats->recordScan();
         EXPECT_EQ(open()->days().keys(), QStringList{"2025-03-31"});
     }
+}
+
+TEST_F(StatsTest, ABadDayRecordCostsOnlyItsOwnDay)
+{
+    // 89 good days before today, and today's record and one more key that cannot be read.
+    storeDays(QDate(2025, 3, 30), 89);
+    QJsonObject object =
+        Json::decode(raw().value(QStringLiteral("stats.days")).toString().toUtf8())->toObject();
+    object.insert(QStringLiteral("2025-03-31"),
+                  QJsonObject{{"scanned", 5}, {"caught", 1}, {"secrets", 1}}); // lacks "categories"
+    object.insert(QStringLiteral("someday"), 7);
+    raw().setValue(QStringLiteral("stats.days"), QString::fromUtf8(Json::encode(object)));
+
+    StoreTest::LogCapture log;
+    auto stats = open();
+    EXPECT_EQ(stats->days().size(), 89);
+    EXPECT_EQ(stats->days().value(QStringLiteral("2025-01-01")).scanned, 1);
+    EXPECT_FALSE(stats->days().contains(QStringLiteral("2025-03-31")));
+    EXPECT_EQ(log.warnings().count(QLatin1String("could not be decoded")), 2) << log.warnings().toStdString();
+
+    // Today starts from nothing; the other days are written back with it.
+    stats->recordScan();
+    const auto reread = open();
+    EXPECT_EQ(reread->days().size(), 90);
+    EXPECT_EQ(reread->days().value(QStringLiteral("2025-03-31")).scanned, 1);
+    EXPECT_EQ(reread->monthTotals().scanned, 31);
 }
 
 TEST_F(StatsTest, AssigningEqualDaysDoesNotNotify)

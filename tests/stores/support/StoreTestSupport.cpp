@@ -57,4 +57,56 @@ QStringList folderNames(const QString& path)
     return names;
 }
 
+namespace {
+
+// One capture at a time; tests run on one thread.
+const char* capturedCategory = nullptr;
+QList<LogCapture::Message> captured;
+QtMessageHandler previousHandler = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && capturedCategory && qstrcmp(context.category, capturedCategory) == 0) {
+        captured.append({type, text});
+        return;
+    }
+    previousHandler(type, context, text);
+}
+
+} // namespace
+
+LogCapture::LogCapture(const char* category)
+{
+    capturedCategory = category;
+    captured.clear();
+    previousHandler = qInstallMessageHandler(capture);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(previousHandler);
+    capturedCategory = nullptr;
+    captured.clear();
+}
+
+const QList<LogCapture::Message>& LogCapture::messages() const
+{
+    return captured;
+}
+
+QString LogCapture::warnings() const
+{
+    QStringList lines;
+    for (const Message& message : std::as_const(captured)) {
+        if (message.type == QtWarningMsg)
+            lines.append(message.text);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void LogCapture::clear()
+{
+    captured.clear();
+}
+
 } // namespace StoreTest

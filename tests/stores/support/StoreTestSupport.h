@@ -1,13 +1,15 @@
 #pragma once
 
-// Small builders shared by the store tests: findings, entries, files with a known content, and
-// POSIX permissions read straight from the file system.
+// Small builders shared by the store tests: findings, entries, files with a known content, POSIX
+// permissions read straight from the file system, and the stores' log.
 
 #include "detection/Finding.h"
 #include "stores/JournalEntry.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +26,26 @@ QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& data);
 // Names in a folder, hidden ones included, sorted.
 QStringList folderNames(const QString& path);
+
+// Collects the messages of one logging category while it lives; other messages go on to the
+// handler that was installed before.
+class LogCapture
+{
+public:
+    explicit LogCapture(const char* category = "kelvane.stores");
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    struct Message
+    {
+        QtMsgType type;
+        QString text;
+    };
+    const QList<Message>& messages() const;
+    // The warnings, one per line.
+    QString warnings() const;
+    void clear();
+};
 
 } // namespace StoreTest

@@ -1,0 +1,3 @@
+#include "stores/StoresLog.h"
+
+Q_LOGGING_CATEGORY(lcStores, "kelvane.stores")
