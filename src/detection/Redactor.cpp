@@ -2,6 +2,8 @@
 
 #include "core/Clock.h"
 #include "detection/covers/CoverRenderer.h"
+#include "detection/recognition/TesseractRecognizer.h"
+#include "detection/rules/TokenPrefix.h"
 
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
@@ -103,6 +105,14 @@ std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& ma
     return CoverRenderer::render(image, marks, style);
 }
 
+QList<TokenShape> tokenShapes(const QList<SecretRule>& rules)
+{
+    QList<TokenShape> shapes;
+    for (const TokenPrefix& prefix : TokenPrefix::of(rules))
+        shapes << TokenShape{prefix.prefix, qsizetype(prefix.minimumBody)};
+    return shapes;
+}
+
 QThreadPool& pool()
 {
     static QThreadPool* const redactionPool = [] {
@@ -114,3 +124,17 @@ QThreadPool& pool()
 }
 
 } // namespace Redactor
+
+// Made here rather than beside the recognizer: the recognizer must not know the detectors, and this
+// is where the detectors' token prefixes are handed to it.
+std::shared_ptr<TextRecognizer> TextRecognizer::standard()
+{
+    // Made once, on first use; a function-local static is initialised exactly once even when
+    // several threads ask at the same time.
+    static const std::shared_ptr<TextRecognizer> recognizer = [] {
+        TesseractRecognizer::Options options;
+        options.tokenShapes = Redactor::tokenShapes(SecretRule::builtIn());
+        return std::make_shared<TesseractRecognizer>(std::move(options));
+    }();
+    return recognizer;
+}

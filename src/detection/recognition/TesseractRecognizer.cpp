@@ -280,7 +280,7 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
                     raw << LineAssembler::RawLine{symbols, lineBox};
             } while (it->Next(tesseract::RIL_TEXTLINE));
         }
-        for (const OCRLine& line : LineAssembler(ink).assemble(raw))
+        for (const OCRLine& line : LineAssembler(ink, options.tokenShapes).assemble(raw))
             if (!line.text.trimmed().isEmpty())
                 result.lines << line;
     }
