@@ -195,8 +195,8 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
                     triggered = ruleMatchers.matcher(ruleIndex, r).firstMatch(line, summary).has_value();
                 if (!triggered)
                     continue;
-                // The block ends on the first later line holding every end marker, within the window.
-                const qsizetype window = std::min(i + blockWindow, folded.size());
+                // The block ends on the first later line holding every end marker, within its window.
+                const qsizetype window = std::min(i + rule.scope.maxLines(), folded.size());
                 qsizetype endLine = std::max(i, window - 1);
                 for (qsizetype j = i + 1; j < window; ++j) {
                     const QStringList& markers = rule.scope.endMarkers();
