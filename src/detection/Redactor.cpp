@@ -1,6 +1,7 @@
 #include "detection/Redactor.h"
 
 #include "core/Clock.h"
+#include "detection/DetectionLog.h"
 #include "detection/covers/CoverRenderer.h"
 #include "detection/recognition/TesseractRecognizer.h"
 #include "detection/rules/TokenPrefix.h"
@@ -36,9 +37,14 @@ namespace Redactor {
 
 std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer& recognizer, QString* error)
 {
-    auto lines = recognizer.recognize(image, error);
-    if (!lines)
+    QString reason;
+    auto lines = recognizer.recognize(image, &reason);
+    if (!lines) {
+        qCWarning(lcDetection) << "Text recognition failed:" << reason;
+        if (error)
+            *error = reason;
         return std::nullopt;
+    }
     OCRLine::sortInReadingOrder(*lines);
     return lines;
 }
@@ -81,6 +87,9 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
         for (const Finding& finding : std::as_const(result.findings))
             marks.append(finding.mark());
         result.redactedImage = render(image, marks, style);
+        if (!result.redactedImage)
+            qCWarning(lcDetection)
+                << "The covers could not be drawn; the result has findings but no covered image";
     }
 
     result.durationMs = std::max<qint64>(0, clock.elapsedMs() - start);

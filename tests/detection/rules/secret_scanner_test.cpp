@@ -1,5 +1,6 @@
 #include "detection/rules/SecretRule.h"
 #include "detection/rules/SecretScanner.h"
+#include "detection/support/LogCapture.h"
 
 #include <QElapsedTimer>
 
@@ -230,6 +231,23 @@ TEST(SecretScanner, BlockWindowIsTheScopesOwn)
     ASSERT_EQ(past.size(), 6);
     EXPECT_EQ(past[4], hit(4, std::nullopt, "block", RuleCategory::tokens));
     EXPECT_EQ(past[5], hit(7, TextRange{0, 5}, "word"));
+}
+
+TEST(SecretScanner, ASearchThatGivesUpIsLoggedOncePerRuleWithoutTheText)
+{
+    // Nested quantifiers backtrack without end on a long run that does not end the way they want.
+    const SecretScanner scanner({rule("slow", {"(a+)+$"}), rule("word", {"after"})},
+                                {rule("lax", {"(a+)+$"})});
+    const QString line = QString(4000, u'a') + u'!';
+    const LogCapture log;
+    const QList<LineHit> hits = scanner.scan({line, line, "after", line});
+    EXPECT_EQ(hits, (QList<LineHit>{hit(2, TextRange{0, 5}, "word")}));
+
+    const QStringList messages = log.messages(QStringLiteral("kelvane.detection.rules"));
+    ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("lax")));
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("slow")));
+    EXPECT_FALSE(log.all().contains(QStringLiteral("aaaa")));
 }
 
 TEST(SecretScanner, BlockReplacesHitsOfItsFirstLineButNotEarlierLines)
