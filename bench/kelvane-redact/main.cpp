@@ -49,7 +49,10 @@ int main(int argc, char* argv[])
         if (rule.enabledByDefault)
             rules.append(rule);
     const SecretScanner scanner(rules, {});
-    TesseractRecognizer recognizer;
+    // As the application's recognizer is made: with the built-in detectors' token prefixes to repair.
+    TesseractRecognizer::Options options;
+    options.tokenShapes = Redactor::tokenShapes(SecretRule::builtIn());
+    TesseractRecognizer recognizer(std::move(options));
     recognizer.prepare();
 
     int status = 0;

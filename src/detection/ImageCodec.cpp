@@ -1,5 +1,7 @@
 #include "detection/ImageCodec.h"
 
+#include "detection/DetectionLog.h"
+
 #include <QBuffer>
 #include <QColorSpace>
 #include <QCoreApplication>
@@ -73,18 +75,28 @@ QColorSpace heifColorSpace(const heif_image_handle* handle)
     case heif_color_profile_type_prof:
     case heif_color_profile_type_rICC: {
         const size_t size = heif_image_handle_get_raw_color_profile_size(handle);
-        if (size == 0 || size > (size_t(4) << 20))
+        if (size == 0)
             return QColorSpace(QColorSpace::SRgb);
-        QByteArray profile(qsizetype(size), Qt::Uninitialized);
-        if (heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
-            return QColorSpace(QColorSpace::SRgb);
+        QByteArray profile;
+        if (size <= (size_t(4) << 20)) {
+            profile.resize(qsizetype(size));
+            if (heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
+                profile.clear();
+        }
         const QColorSpace space = QColorSpace::fromIccProfile(profile);
-        return space.isValid() ? space : QColorSpace(QColorSpace::SRgb);
+        if (space.isValid())
+            return space;
+        qCWarning(lcDetection)
+            << "The colour profile of a HEIC image could not be read; its colours are taken as sRGB";
+        return QColorSpace(QColorSpace::SRgb);
     }
     case heif_color_profile_type_nclx: {
         heif_color_profile_nclx* nclx = nullptr;
-        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
+        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx) {
+            qCWarning(lcDetection)
+                << "The colour profile of a HEIC image could not be read; its colours are taken as sRGB";
             return QColorSpace(QColorSpace::SRgb);
+        }
         const heif_color_primaries primaries = nclx->color_primaries;
         heif_nclx_color_profile_free(nclx);
         // Phones and Macs write Display P3 (SMPTE EG 432-1); everything else is read as sRGB.

@@ -1,7 +1,10 @@
 #include "detection/Redactor.h"
 
 #include "core/Clock.h"
+#include "detection/DetectionLog.h"
 #include "detection/covers/CoverRenderer.h"
+#include "detection/recognition/TesseractRecognizer.h"
+#include "detection/rules/TokenPrefix.h"
 
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
@@ -34,9 +37,14 @@ namespace Redactor {
 
 std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer& recognizer, QString* error)
 {
-    auto lines = recognizer.recognize(image, error);
-    if (!lines)
+    QString reason;
+    auto lines = recognizer.recognize(image, &reason);
+    if (!lines) {
+        qCWarning(lcDetection) << "Text recognition failed:" << reason;
+        if (error)
+            *error = reason;
         return std::nullopt;
+    }
     OCRLine::sortInReadingOrder(*lines);
     return lines;
 }
@@ -79,6 +87,9 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
         for (const Finding& finding : std::as_const(result.findings))
             marks.append(finding.mark());
         result.redactedImage = render(image, marks, style);
+        if (!result.redactedImage)
+            qCWarning(lcDetection)
+                << "The covers could not be drawn; the result has findings but no covered image";
     }
 
     result.durationMs = std::max<qint64>(0, clock.elapsedMs() - start);
@@ -103,6 +114,14 @@ std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& ma
     return CoverRenderer::render(image, marks, style);
 }
 
+QList<TokenShape> tokenShapes(const QList<SecretRule>& rules)
+{
+    QList<TokenShape> shapes;
+    for (const TokenPrefix& prefix : TokenPrefix::of(rules))
+        shapes << TokenShape{prefix.prefix, qsizetype(prefix.minimumBody)};
+    return shapes;
+}
+
 QThreadPool& pool()
 {
     static QThreadPool* const redactionPool = [] {
@@ -114,3 +133,17 @@ QThreadPool& pool()
 }
 
 } // namespace Redactor
+
+// Made here rather than beside the recognizer: the recognizer must not know the detectors, and this
+// is where the detectors' token prefixes are handed to it.
+std::shared_ptr<TextRecognizer> TextRecognizer::standard()
+{
+    // Made once, on first use; a function-local static is initialised exactly once even when
+    // several threads ask at the same time.
+    static const std::shared_ptr<TextRecognizer> recognizer = [] {
+        TesseractRecognizer::Options options;
+        options.tokenShapes = Redactor::tokenShapes(SecretRule::builtIn());
+        return std::make_shared<TesseractRecognizer>(std::move(options));
+    }();
+    return recognizer;
+}

@@ -8,6 +8,8 @@
 #include "detection/covers/RedactionStyle.h"
 #include "detection/recognition/OCRLine.h"
 #include "detection/recognition/TextRecognizer.h"
+#include "detection/recognition/TokenShape.h"
+#include "detection/rules/SecretRule.h"
 #include "detection/rules/SecretScanner.h"
 
 #include <QByteArray>
@@ -39,6 +41,11 @@ std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer&
 std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& marks,
                              const RedactionStyle& style);
 // Decoding and PNG encoding are ImageCodec's.
+
+// The starts of the tokens `rules` find, as the recognizer's repairs of misread prefixes take them.
+// The standard recognizer (TextRecognizer::standard(), made in Redactor.cpp) gets those of the
+// built-in detectors.
+QList<TokenShape> tokenShapes(const QList<SecretRule>& rules);
 
 // The dedicated pool for redaction jobs.
 QThreadPool& pool();

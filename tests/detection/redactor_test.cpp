@@ -1,4 +1,5 @@
 #include "detection/Redactor.h"
+#include "detection/support/LogCapture.h"
 #include "fakes/FakeTextRecognizer.h"
 
 #include <QTest>
@@ -67,9 +68,15 @@ TEST(Redactor, RecognitionFailureFailsTheRedaction)
 {
     FakeTextRecognizer recognizer({OCRLine(token, QRectF(10, 10, 100, 20))});
     recognizer.setError(QStringLiteral("cannot read"));
+    const LogCapture log;
     QString error;
     EXPECT_FALSE(Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer, &error));
     EXPECT_EQ(error, "cannot read");
+    // Told once, with its reason, also to a caller that does not ask why.
+    EXPECT_FALSE(Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer));
+    const QStringList messages = log.messages(QStringLiteral("kelvane.detection"));
+    ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("cannot read")));
 }
 
 TEST(Redactor, FindingsFollowReadingOrderAndCoverTheirRanges)

@@ -2,6 +2,7 @@
 
 #include "detection/covers/CoverColors.h"
 #include "detection/covers/CoverGeometry.h"
+#include "detection/covers/CoversLog.h"
 #include "detection/covers/FillerText.h"
 
 #include <QColorSpace>
@@ -123,6 +124,7 @@ std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& ma
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
 
+    bool fillerFailed = false;
     for (const RedactionMark& mark : marks) {
         const auto geometry = CoverGeometry::make(mark.rect, imageSize, style);
         if (!geometry)
@@ -145,6 +147,11 @@ std::optional<QImage> render(const QImage& image, const QList<RedactionMark>& ma
                 painter.setClipPath(path);
                 painter.drawImage(cover, mapper.map(*text));
                 painter.restore();
+            } else if (!fillerFailed) {
+                // The cover's fill already hides the secret; only its look suffers.
+                fillerFailed = true;
+                qCWarning(lcCovers)
+                    << "The filler text of a cover could not be drawn; the cover is left plain";
             }
         }
 

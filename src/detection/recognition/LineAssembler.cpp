@@ -597,7 +597,7 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
 
     if (monospaced && pitch > 1) {
         if (std::optional<OCRLine> onCells = assembleOnCells(symbols, lineBox, profile, pitch)) {
-            TokenRepair::repair(onCells->text, onCells->characterBoxes);
+            TokenRepair::repair(onCells->text, onCells->characterBoxes, m_shapes);
             return *onCells;
         }
     }
@@ -639,6 +639,6 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
         line.box = line.box.united(symbol.box);
     }
     fitWordsToInk(line, profile.clusters(int(std::ceil(monospaced ? pitch * 0.8 : xHeight * 0.6))));
-    TokenRepair::repair(line.text, line.characterBoxes);
+    TokenRepair::repair(line.text, line.characterBoxes, m_shapes);
     return line;
 }

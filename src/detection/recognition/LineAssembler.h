@@ -6,6 +6,7 @@
 
 #include "detection/recognition/InkImage.h"
 #include "detection/recognition/OCRLine.h"
+#include "detection/recognition/TokenShape.h"
 
 #include <QList>
 #include <QRectF>
@@ -36,7 +37,12 @@ public:
         QRectF box;
     };
 
-    explicit LineAssembler(const InkImage& ink) : m_ink(ink) {}
+    // `shapes`: the tokens whose misread prefixes are restored (see TokenRepair); none leaves every
+    // prefix as it was read.
+    explicit LineAssembler(const InkImage& ink, QList<TokenShape> shapes = {})
+        : m_ink(ink), m_shapes(std::move(shapes))
+    {
+    }
 
     // The lines of one part of the screen. A line too short to show a pitch of its own takes the
     // pitch of the monospaced lines around it when its glyphs fit that pitch.
@@ -64,4 +70,5 @@ private:
     QRectF fitToInk(const QRectF& box, int top, int bottom) const;
 
     const InkImage& m_ink;
+    QList<TokenShape> m_shapes;
 };

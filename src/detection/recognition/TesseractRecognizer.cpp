@@ -2,6 +2,7 @@
 
 #include "detection/recognition/InkImage.h"
 #include "detection/recognition/LineAssembler.h"
+#include "detection/recognition/RecognitionLog.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -249,8 +250,10 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         if (x1 - x0 < 3)
             continue;
         engine->SetRectangle(x0, 0, x1 - x0, picture.height());
-        if (engine->Recognize(nullptr) != 0)
-            continue; // nothing readable here
+        if (engine->Recognize(nullptr) != 0) {
+            qCWarning(lcRecognition) << "A column of the image could not be recognised and is skipped";
+            continue;
+        }
         QList<LineAssembler::RawLine> raw;
         std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
         if (it) {
@@ -280,7 +283,7 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
                     raw << LineAssembler::RawLine{symbols, lineBox};
             } while (it->Next(tesseract::RIL_TEXTLINE));
         }
-        for (const OCRLine& line : LineAssembler(ink).assemble(raw))
+        for (const OCRLine& line : LineAssembler(ink, options.tokenShapes).assemble(raw))
             if (!line.text.trimmed().isEmpty())
                 result.lines << line;
     }

@@ -4,6 +4,9 @@
 // worker alive between images and splits each image into bands recognised in parallel.
 
 #include "detection/recognition/TextRecognizer.h"
+#include "detection/recognition/TokenShape.h"
+
+#include <QList>
 
 #include <memory>
 
@@ -16,6 +19,8 @@ public:
         QString dataPath;
         // Engines kept alive and bands recognised at once; 0 means one per core.
         int workers = 0;
+        // The tokens whose misread prefixes are restored; none leaves every prefix as read.
+        QList<TokenShape> tokenShapes;
     };
 
     TesseractRecognizer();

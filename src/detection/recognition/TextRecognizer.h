@@ -22,5 +22,7 @@ public:
     virtual std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) = 0;
 
     // The process-wide on-device recognizer, made on first use; safe to call from any thread.
+    // Made by the pipeline (Redactor.cpp), which hands it the token prefixes of the built-in
+    // detectors for its repairs.
     static std::shared_ptr<TextRecognizer> standard();
 };

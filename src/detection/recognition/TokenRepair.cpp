@@ -68,46 +68,45 @@ int editDistance(const QString& a, const QString& b)
     return previous[size_t(b.size())];
 }
 
-struct PrefixFix
+// What the recognizer reads in place of a character in the type of terminals and editors: I, l, 1
+// and | look alike in most screen fonts, a small i loses its dot and a serif I its look (read as
+// T); J loses its hook and reads as I, ), ], j, ! or }; 0, O and o and a dotted zero's @ are taken
+// for one another, and so are 8 and B; a z or an l comes out as its capital.
+QStringView misreadingsOf(QChar wanted)
 {
-    // The prefix as it should read, and for each of its characters the misreadings to accept there
-    // (empty: only the character itself).
-    QString prefix;
-    QList<QString> misreadings;
-    // How many token characters must follow for the repair to apply.
-    int body;
-};
-
-const QList<PrefixFix>& prefixFixes()
-{
-    // I, l, 1 and | look alike in most screen fonts; J loses its hook and reads as I, ), ] or j;
-    // 0 reads as O or @; 8 as B.
-    static const QList<PrefixFix> fixes = {
-        {QStringLiteral("eyJ"), {{}, {}, QStringLiteral("Il1|)]j!}")}, 8},
-        {QStringLiteral("AIza"), {{}, QStringLiteral("l1|i"), QStringLiteral("Z"), {}}, 30},
-        {QStringLiteral("AKIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
-        {QStringLiteral("ASIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
-        {QStringLiteral("ABIA"), {{}, {}, QStringLiteral("l1|T"), {}}, 16},
-        {QStringLiteral("sk_live_"),
-         {{}, {}, {}, QStringLiteral("LI1|"), QStringLiteral("l1|I"), {}, {}, {}},
-         16},
-        {QStringLiteral("rk_live_"),
-         {{}, {}, {}, QStringLiteral("LI1|"), QStringLiteral("l1|I"), {}, {}, {}},
-         16},
-        {QStringLiteral("r8_"), {{}, QStringLiteral("B"), {}}, 30},
-        {QStringLiteral("xai-"), {{}, {}, QStringLiteral("l1|"), {}}, 40},
-        {QStringLiteral("glpat-"), {{}, QStringLiteral("LI1|"), {}, {}, {}, {}}, 20},
-        {QStringLiteral("sk-ant-api03-"),
-         {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("O@o"), {}, {}},
-         20},
-    };
-    return fixes;
+    switch (wanted.unicode()) {
+    case u'I':
+        return u"l1|iT";
+    case u'i':
+        return u"l1|I";
+    case u'l':
+        return u"LI1|";
+    case u'1':
+        return u"Il|";
+    case u'J':
+        return u"Il1|)]j!}";
+    case u'0':
+        return u"O@o";
+    case u'O':
+    case u'o':
+        return u"0";
+    case u'8':
+        return u"B";
+    case u'B':
+        return u"8";
+    case u'z':
+        return u"Z";
+    default:
+        return {};
+    }
 }
 
-void repairPrefixes(QString& text, QList<QRectF>& boxes)
+void repairPrefixes(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
 {
-    for (const PrefixFix& fix : prefixFixes()) {
-        const qsizetype n = fix.prefix.size();
+    for (const TokenShape& shape : shapes) {
+        const qsizetype n = shape.prefix.size();
+        if (n == 0)
+            continue;
         for (qsizetype at = 0; at + n <= text.size(); ++at) {
             if (!startsRun(text, at))
                 continue;
@@ -115,14 +114,14 @@ void repairPrefixes(QString& text, QList<QRectF>& boxes)
             bool changed = false;
             for (qsizetype i = 0; i < n && matches; ++i) {
                 const QChar c = text.at(at + i);
-                if (c == fix.prefix.at(i))
+                if (c == shape.prefix.at(i))
                     continue;
                 changed = true;
-                matches = fix.misreadings.value(i).contains(c);
+                matches = misreadingsOf(shape.prefix.at(i)).contains(c);
             }
-            if (!matches || !changed || tokenRun(text, at + n) < fix.body)
+            if (!matches || !changed || tokenRun(text, at + n) < shape.minimumBody)
                 continue;
-            replace(text, boxes, at, n, fix.prefix);
+            replace(text, boxes, at, n, shape.prefix);
         }
     }
 }
@@ -397,10 +396,10 @@ void repairOtpScheme(QString& text, QList<QRectF>& boxes)
 
 namespace TokenRepair {
 
-void repair(QString& text, QList<QRectF>& boxes)
+void repair(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
 {
     repairInsideTokens(text, boxes);
-    repairPrefixes(text, boxes);
+    repairPrefixes(text, boxes, shapes);
     repairHexRuns(text, boxes);
     repairServiceAccountKey(text, boxes);
     repairPemBoundary(text, boxes);

@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "detection/rules/RuleBuilder.h"
+#include "detection/rules/RulesLog.h"
 
 #include <QCoreApplication>
 
@@ -50,8 +51,12 @@ std::optional<SecretRule> CustomRule::secretRule() const
 {
     const auto expression =
         RuleBuilder::regexPattern(kind, value, pattern, DetectorPattern::defaultTokenLength);
-    if (!expression || trimSpacesAndTabs(*expression).isEmpty() || !Regex::isValid(*expression))
+    if (!expression || trimSpacesAndTabs(*expression).isEmpty())
         return std::nullopt;
+    if (!Regex::isValid(*expression)) {
+        qCWarning(lcRules) << "Custom rule" << detectorID() << "does not compile and is left out";
+        return std::nullopt;
+    }
     return SecretRule(detectorID(), displayName(), RuleCategory::custom, text(),
                       {DetectorPattern::fromRegex(*expression)}, RuleValidator::none(), RuleScope::match(),
                       true);

@@ -1,6 +1,7 @@
 #include "detection/rules/SecretRule.h"
 
 #include "detection/rules/RuleBuilder.h"
+#include "detection/rules/RulesLog.h"
 
 #include <QCoreApplication>
 
@@ -24,12 +25,16 @@ SecretRule::SecretRule(QString id, const QString& titleKey, RuleCategory categor
 QList<Regex> SecretRule::compile(const QStringList& patterns)
 {
     QList<Regex> compiled;
-    for (const QString& pattern : patterns) {
+    for (qsizetype i = 0; i < patterns.size(); ++i) {
+        const QString& pattern = patterns[i];
         // Trimmed only to recognise a blank pattern; the pattern itself is compiled as written.
         if (RuleBuilder::trimSpacesAndTabs(pattern).isEmpty())
             continue;
         if (auto regex = Regex::compile(pattern))
             compiled.append(std::move(*regex));
+        else
+            qCWarning(lcRules) << "Pattern" << i + 1 << "of" << patterns.size()
+                               << "does not compile and is left out";
     }
     return compiled;
 }

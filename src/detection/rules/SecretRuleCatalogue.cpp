@@ -17,6 +17,13 @@ DetectorPattern regex(const QString& expression)
     return DetectorPattern::fromRegex(expression);
 }
 
+// The most lines a PEM private key takes, BEGIN and END lines included. The largest keys that
+// OpenSSL and ssh-keygen generate are RSA keys of 16384 bits: as PKCS#8 at 64 characters a line
+// that is 196 lines, encrypted PKCS#8 (or a traditional key with its Proc-Type and DEK-Info
+// headers) 198; in OpenSSH's own format at 70 characters a line about 180. A key block whose END
+// line is never seen stops here, so a key taller than the screen is covered to the screen's edge.
+constexpr qsizetype largestKeyLines = 200;
+
 // An optional quotation mark of either kind before a value.
 const QString quote = QStringLiteral(R"(["'])");
 
@@ -171,11 +178,13 @@ QList<SecretRule> tokens()
     const auto none = RuleValidator::none();
     const auto match = RuleScope::match();
     return {
-        // The PEM boundary line that opens a private key of any type; the block runs to its END line.
+        // The PEM boundary line that opens a private key of any type; the block runs to its END line,
+        // however far down that is, up to the longest key a tool writes (see largestKeyLines).
         SecretRule(QStringLiteral("tok.privatekey"), QT_TRANSLATE_NOOP("SecretRule", "Private key block"),
                    category, QStringLiteral("-----BEGIN ... PRIVATE KEY-----"),
                    {regex(QStringLiteral(R"(-+\s*BEGIN [A-Z ]*PRIVATE KEY)"))}, none,
-                   RuleScope::block({QStringLiteral("END"), QStringLiteral("PRIVATE KEY")}), true),
+                   RuleScope::block({QStringLiteral("END"), QStringLiteral("PRIVATE KEY")}, largestKeyLines),
+                   true),
         SecretRule(
             QStringLiteral("tok.jwt"), QT_TRANSLATE_NOOP("SecretRule", "JSON Web Token"), category,
             QStringLiteral("eyJ..."),

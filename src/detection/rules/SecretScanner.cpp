@@ -1,8 +1,10 @@
 #include "detection/rules/SecretScanner.h"
 
 #include "core/Graphemes.h"
+#include "detection/rules/RulesLog.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <unicode/uchar.h>
 
@@ -167,6 +169,14 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
 
     MatcherSet ruleMatchers(m_rules);
     MatcherSet allowMatchers(m_allowRules);
+    // A search that reached its time limit counts as no match; told once per rule and scan.
+    QSet<QString> timedOut;
+    auto noteTimeOut = [&](const Regex::Matcher& matcher, const SecretRule& rule) {
+        if (!matcher.timedOut() || timedOut.contains(rule.id))
+            return;
+        timedOut.insert(rule.id);
+        qCWarning(lcRules) << "Rule" << rule.id << "gave up on a line at its time limit; taken as no match";
+    };
     std::vector<bool> covered(size_t(folded.size()), false);
     QList<TextRange> allowed;
     QList<LineHit> lineHits;
@@ -180,8 +190,10 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
         allowed.clear();
         for (qsizetype a = 0; a < m_allowRules.size(); ++a) {
             for (qsizetype r = 0; r < m_allowRules[a].regexes.size(); ++r) {
-                for (const Regex::Match& match : allowMatchers.matcher(a, r).matches(line, summary))
+                Regex::Matcher& matcher = allowMatchers.matcher(a, r);
+                for (const Regex::Match& match : matcher.matches(line, summary))
                     allowed.append(secretRange(match));
+                noteTimeOut(matcher, m_allowRules[a]);
             }
         }
 
@@ -191,12 +203,15 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
             const SecretRule& rule = m_rules[ruleIndex];
             if (rule.scope.kind() == RuleScope::Kind::block) {
                 bool triggered = false;
-                for (qsizetype r = 0; r < rule.regexes.size() && !triggered; ++r)
-                    triggered = ruleMatchers.matcher(ruleIndex, r).firstMatch(line, summary).has_value();
+                for (qsizetype r = 0; r < rule.regexes.size() && !triggered; ++r) {
+                    Regex::Matcher& matcher = ruleMatchers.matcher(ruleIndex, r);
+                    triggered = matcher.firstMatch(line, summary).has_value();
+                    noteTimeOut(matcher, rule);
+                }
                 if (!triggered)
                     continue;
-                // The block ends on the first later line holding every end marker, within the window.
-                const qsizetype window = std::min(i + blockWindow, folded.size());
+                // The block ends on the first later line holding every end marker, within its window.
+                const qsizetype window = std::min(i + rule.scope.maxLines(), folded.size());
                 qsizetype endLine = std::max(i, window - 1);
                 for (qsizetype j = i + 1; j < window; ++j) {
                     const QStringList& markers = rule.scope.endMarkers();
@@ -217,7 +232,10 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
             }
 
             for (qsizetype r = 0; r < rule.regexes.size(); ++r) {
-                for (const Regex::Match& match : ruleMatchers.matcher(ruleIndex, r).matches(line, summary)) {
+                Regex::Matcher& matcher = ruleMatchers.matcher(ruleIndex, r);
+                const QList<Regex::Match> found = matcher.matches(line, summary);
+                noteTimeOut(matcher, rule);
+                for (const Regex::Match& match : found) {
                     const TextRange range = secretRange(match);
                     if (range.length < 1)
                         continue;

@@ -16,9 +16,6 @@
 class SecretScanner
 {
 public:
-    // How many lines a block covers at most, its first line included.
-    static constexpr qsizetype blockWindow = 80;
-
     // Finds nothing.
     SecretScanner() = default;
     // `rules` are sorted by category priority (stably); `allowRules` keep their order and only

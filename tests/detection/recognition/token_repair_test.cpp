@@ -15,12 +15,28 @@ void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-QString repaired(QString text)
+// Token starts as the pipeline hands them over, written here so that this part is tested alone.
+const QList<TokenShape>& shapes()
+{
+    static const QList<TokenShape> list = {
+        {"eyJ", 8},
+        {"AIza", 30},
+        {"AKIA", 16},
+        {"sk-ant-", 20},
+        {"xai-", 40},
+        {"glpat-", 20},
+        {QString("sk_") + "live_", 16},
+        {"r8_", 30},
+    };
+    return list;
+}
+
+QString repaired(QString text, const QList<TokenShape>& given = shapes())
 {
     QList<QRectF> boxes;
     for (qsizetype i = 0; i < text.size(); ++i)
         boxes << QRectF(10.0 * double(i), 0, 10, 20);
-    TokenRepair::repair(text, boxes);
+    TokenRepair::repair(text, boxes, given);
     EXPECT_EQ(boxes.size(), text.size()) << "one box per character after " << text.toStdString();
     return text;
 }
@@ -57,6 +73,17 @@ TEST(TokenRepair, RestoresMisreadPrefixesWhenATokenFollows)
     };
     for (const Case& c : cases)
         EXPECT_EQ(repaired(c.seen), c.wanted) << c.seen.toStdString();
+}
+
+TEST(TokenRepair, RestoresOnlyThePrefixesItIsGivenAndOnlyBeforeAWholeBody)
+{
+    const QString misread = "key=Alza" + body(30);
+    EXPECT_EQ(repaired(misread, {}), misread);
+    EXPECT_EQ(repaired(misread, {{"AIza", 30}}), "key=AIza" + body(30));
+    // One token character short of the body the shape asks for.
+    EXPECT_EQ(repaired(misread, {{"AIza", 31}}), misread);
+    // A prefix inside a longer word is not a token's start.
+    EXPECT_EQ(repaired("xAlza" + body(30), {{"AIza", 30}}), "xAlza" + body(30));
 }
 
 TEST(TokenRepair, LeavesOrdinaryTextAlone)
@@ -128,7 +155,7 @@ TEST(TokenRepair, KeepsBoxesInStepWhenLengthsChange)
     QList<QRectF> boxes;
     for (qsizetype i = 0; i < text.size(); ++i)
         boxes << (text.at(i) == u' ' ? QRectF() : QRectF(10.0 * double(i), 0, 10, 20));
-    TokenRepair::repair(text, boxes);
+    TokenRepair::repair(text, boxes, shapes());
     ASSERT_EQ(text, "-----BEGIN RSA PRIVATE KEY-----");
     ASSERT_EQ(boxes.size(), text.size());
     // The rewritten words lie where the old ones did.

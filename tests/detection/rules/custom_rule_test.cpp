@@ -4,6 +4,7 @@
 #include "detection/rules/DetectorPattern.h"
 #include "detection/rules/RuleAction.h"
 #include "detection/rules/SecretRule.h"
+#include "detection/support/LogCapture.h"
 
 #include <QJsonDocument>
 
@@ -226,6 +227,24 @@ TEST(SecretRule, DetectorKeepsItsPlaceWhenEveryPatternFails)
     ASSERT_EQ(prefixed.regexes.size(), 1);
     // Without a token length of its own a prefix asks for 8 token characters.
     EXPECT_EQ(prefixed.regexes[0].pattern(), QStringLiteral("tk_[A-Za-z0-9_\\-]{8,}"));
+}
+
+TEST(SecretRule, APatternLeftOutIsLoggedWithoutItsText)
+{
+    // A user's pattern may hold the very secret it is meant to find.
+    const QString broken = QStringLiteral("hunter2(");
+    const LogCapture log;
+    EXPECT_EQ(SecretRule::compile(QStringList{"a+", broken}).size(), 1);
+    CustomRule custom = makeRule(CustomRuleKind::regex, broken);
+    EXPECT_FALSE(custom.secretRule());
+    // A blank rule makes no expression; that is no failure.
+    EXPECT_FALSE(makeRule(CustomRuleKind::regex, QStringLiteral("  ")).secretRule());
+
+    const QStringList messages = log.messages(QStringLiteral("kelvane.detection.rules"));
+    ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("2 of 2"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].contains(custom.detectorID())) << messages[1].toStdString();
+    EXPECT_FALSE(log.all().contains(QStringLiteral("hunter2")));
 }
 
 TEST(CustomRule, SecretRuleOnlyWhenTheTextGivesAnExpression)

@@ -343,3 +343,53 @@ TEST(Catalogue, DefaultSwitchesAndDetectorOrder)
     EXPECT_EQ(strong[0].title, QStringLiteral("Secret in .env or config"));
     EXPECT_EQ(strong[0].range, (TextRange{10, 12}));
 }
+
+TEST(Catalogue, PrivateKeyBlockRunsToItsEndLineHoweverTallTheKey)
+{
+    const SecretScanner scanner = defaultScanner();
+    const QString begin = QString("-----BEGIN RSA ") + "PRIVATE KEY-----";
+    const QString end = QString("-----END RSA ") + "PRIVATE KEY-----";
+    const QString token = QString("ghp_") + chars(36);
+    // Lines of 64 base64 characters, made up.
+    auto keyLines = [](int count) {
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << chars(64, i % 2 ? "MIIJQgIBADANBgkqhkiG9w0BAQEFAASC+/" : "AoICAQDx7Zk3V+q/9LmPw2Rt8");
+        return lines;
+    };
+    // The block's whole-line hits run from `first` to `last`; everything else is what other
+    // detectors find.
+    auto blockLines = [](const QList<LineHit>& hits) {
+        std::pair<qsizetype, qsizetype> span{-1, -1};
+        for (const LineHit& hit : hits) {
+            if (hit.ruleID != QLatin1String("tok.privatekey"))
+                continue;
+            EXPECT_FALSE(hit.range);
+            if (span.first < 0)
+                span.first = hit.lineIndex;
+            EXPECT_TRUE(span.second < 0 || hit.lineIndex == span.second + 1)
+                << "gap before " << hit.lineIndex;
+            span.second = hit.lineIndex;
+        }
+        return span;
+    };
+
+    // An RSA-8192 key in a terminal: 98 lines between BEGIN and END, more than a screen's 80.
+    QStringList lines = QStringList{"$ cat id_rsa", begin} + keyLines(98) + QStringList{end, "GH=" + token};
+    QList<LineHit> hits = scanner.scan(lines);
+    EXPECT_EQ(blockLines(hits), std::make_pair(qsizetype(1), qsizetype(100)));
+    ASSERT_FALSE(hits.isEmpty());
+    EXPECT_EQ(hits.last().lineIndex, 101);
+    EXPECT_EQ(hits.last().ruleID, QStringLiteral("scm.github"));
+
+    // No END line: the block stops at the longest key there is, and what follows is scanned again.
+    lines = QStringList{begin} + keyLines(260);
+    lines[199] = "GH=" + token;
+    lines[200] = "GH=" + token;
+    hits = scanner.scan(lines);
+    EXPECT_EQ(blockLines(hits), std::make_pair(qsizetype(0), qsizetype(199)));
+    EXPECT_EQ(ruleIDs(hits).count(QStringLiteral("scm.github")), 1);
+    // ...or at the end of the text, when that comes first.
+    EXPECT_EQ(blockLines(scanner.scan(QStringList{begin} + keyLines(120))),
+              std::make_pair(qsizetype(0), qsizetype(120)));
+}

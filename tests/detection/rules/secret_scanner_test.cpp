@@ -1,5 +1,6 @@
 #include "detection/rules/SecretRule.h"
 #include "detection/rules/SecretScanner.h"
+#include "detection/support/LogCapture.h"
 
 #include <QElapsedTimer>
 
@@ -19,10 +20,11 @@ SecretRule rule(const char* id, const QStringList& patterns, RuleCategory catego
     return SecretRule(QString::fromLatin1(id), id, category, QString(), list, validator, scope, true);
 }
 
-SecretRule block(const char* id = "block", const QStringList& endMarkers = {"END", "PRIVATE KEY"})
+SecretRule block(const char* id = "block", const QStringList& endMarkers = {"END", "PRIVATE KEY"},
+                 qsizetype maxLines = RuleScope::defaultBlockLines)
 {
     return rule(id, {"-+\\s*BEGIN [A-Z ]*PRIVATE KEY"}, RuleCategory::tokens, RuleValidator::none(),
-                RuleScope::block(endMarkers));
+                RuleScope::block(endMarkers, maxLines));
 }
 
 LineHit hit(qsizetype line, std::optional<TextRange> range, const char* id,
@@ -209,6 +211,43 @@ TEST(SecretScanner, BlockWithoutEndStopsAtItsWindow)
     // With no end markers the first line after the opening one ends the block.
     const SecretScanner unmarked({block("block", {})}, {});
     EXPECT_EQ(unmarked.scan({keyBegin(), "a", "b"}).size(), 2);
+}
+
+TEST(SecretScanner, BlockWindowIsTheScopesOwn)
+{
+    // A window of 5 lines: an END line within it closes the block, one beyond it is not looked for.
+    const SecretScanner scanner({block("block", {"END", "PRIVATE KEY"}, 5), rule("word", {"after"})}, {});
+    QStringList lines{keyBegin()};
+    lines += filler(8);
+    lines[3] = keyEnd();
+    lines[4] = QStringLiteral("after");
+    EXPECT_EQ(scanner.scan(lines).size(), 5);
+    EXPECT_EQ(scanner.scan(lines).last(), hit(4, TextRange{0, 5}, "word"));
+    lines[3] = lines[1];
+    lines[4] = lines[1];
+    lines[5] = keyEnd();
+    lines[7] = QStringLiteral("after");
+    const QList<LineHit> past = scanner.scan(lines);
+    ASSERT_EQ(past.size(), 6);
+    EXPECT_EQ(past[4], hit(4, std::nullopt, "block", RuleCategory::tokens));
+    EXPECT_EQ(past[5], hit(7, TextRange{0, 5}, "word"));
+}
+
+TEST(SecretScanner, ASearchThatGivesUpIsLoggedOncePerRuleWithoutTheText)
+{
+    // Nested quantifiers backtrack without end on a long run that does not end the way they want.
+    const SecretScanner scanner({rule("slow", {"(a+)+$"}), rule("word", {"after"})},
+                                {rule("lax", {"(a+)+$"})});
+    const QString line = QString(4000, u'a') + u'!';
+    const LogCapture log;
+    const QList<LineHit> hits = scanner.scan({line, line, "after", line});
+    EXPECT_EQ(hits, (QList<LineHit>{hit(2, TextRange{0, 5}, "word")}));
+
+    const QStringList messages = log.messages(QStringLiteral("kelvane.detection.rules"));
+    ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("lax")));
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("slow")));
+    EXPECT_FALSE(log.all().contains(QStringLiteral("aaaa")));
 }
 
 TEST(SecretScanner, BlockReplacesHitsOfItsFirstLineButNotEarlierLines)

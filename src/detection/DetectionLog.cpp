@@ -1,0 +1,3 @@
+#include "detection/DetectionLog.h"
+
+Q_LOGGING_CATEGORY(lcDetection, "kelvane.detection")
