@@ -66,10 +66,10 @@ TEST(Redactor, ImageWithoutTextFindsNothing)
 TEST(Redactor, RecognitionFailureFailsTheRedaction)
 {
     FakeTextRecognizer recognizer({OCRLine(token, QRectF(10, 10, 100, 20))});
-    recognizer.setError(QStringLiteral("cannot read"));
+    recognizer.setFailing(true);
     QString error;
     EXPECT_FALSE(Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer, &error));
-    EXPECT_EQ(error, "cannot read");
+    EXPECT_EQ(error, FakeTextRecognizer::failureMessage);
 }
 
 TEST(Redactor, FindingsFollowReadingOrderAndCoverTheirRanges)
@@ -227,7 +227,7 @@ TEST(Redactor, AsyncRedactionRunsOffTheCallingThread)
     EXPECT_FALSE(recognizer->ranOnMainThread);
     EXPECT_EQ(recognizer->callCount(), 4);
 
-    recognizer->setError(QStringLiteral("broken"));
+    recognizer->setFailing(true);
     auto failed = Redactor::redactAsync(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer);
     failed.waitForFinished();
     EXPECT_FALSE(failed.result());

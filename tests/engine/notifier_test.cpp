@@ -168,7 +168,7 @@ TEST_F(NotifierTest, WithoutACallbackOrBeforeConfigureNothingHappens)
 
 TEST_F(NotifierTest, NothingIsPostedWithoutAServer)
 {
-    server->setPresent(false);
+    server->setFailing(true);
     post(entryWith(CaptureSource::file, {"AWS key"}));
     EXPECT_TRUE(server->posted().isEmpty());
 }
@@ -189,7 +189,7 @@ TEST_F(NotifierTest, AuthorizedMeansAServerThatShowsActions)
     };
     for (const AuthorizationCase& c : cases) {
         SCOPED_TRACE(c.capabilities.join(',').toStdString() + (c.present ? "" : " (no server)"));
-        server->setPresent(c.present);
+        server->setFailing(!c.present);
         server->setCapabilities(c.capabilities);
         QFuture<bool> authorized = notifier.isAuthorized();
         ASSERT_TRUE(waitUntil([&] { return authorized.isFinished(); }));

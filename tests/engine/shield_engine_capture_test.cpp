@@ -22,7 +22,7 @@ class CaptureTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        harness.recognizer->setDefaultLines(secretLines());
+        harness.recognizer->setLines(secretLines());
         harness.makeEngine();
     }
 
@@ -230,7 +230,7 @@ TEST_F(CaptureTest, ClipboardCleanCopyDoesNotOverwriteNewerCopy)
 
 TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
 {
-    harness.recognizer->setDefaultLines(harmlessLines());
+    harness.recognizer->setLines(harmlessLines());
     const QByteArray original = encode(screenshot(), "PNG");
     writeFile(shot("Clean.png"), original);
     ASSERT_TRUE(waitFor([&] { return today().scanned == 1 && engine().activeScans() == 0; }));
@@ -248,7 +248,7 @@ TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
 // A file that is not an image ends its capture before anything is counted.
 TEST_F(CaptureTest, UnreadableFileCountsNothing)
 {
-    harness.recognizer->setDefaultLines(harmlessLines());
+    harness.recognizer->setLines(harmlessLines());
     writeFile(shot("notes.png"), "just some text");
     // A good file after it: once that is counted, the bad one has had its turn.
     writeFile(shot("later.png"), encode(screenshot(), "PNG"));
@@ -260,7 +260,7 @@ TEST_F(CaptureTest, UnreadableFileCountsNothing)
 
 TEST_F(CaptureTest, FailedRedactionCountsNoScan)
 {
-    harness.recognizer->setFailsFor(321);
+    harness.recognizer->setFailingFor(321);
     harness.recognizer->setLines(640, harmlessLines());
     writeFile(shot("odd.png"), encode(screenshot(321, 100), "PNG"));
     writeFile(shot("later.png"), encode(screenshot(640, 200), "PNG"));

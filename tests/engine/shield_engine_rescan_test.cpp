@@ -37,7 +37,7 @@ class RescanTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        harness.recognizer->setDefaultLines(secretLines());
+        harness.recognizer->setLines(secretLines());
         harness.makeEngine();
     }
 
@@ -290,7 +290,7 @@ TEST_F(RescanTest, RulesFromSelectedText)
 // receives the new image; nothing is counted, copied or announced.
 TEST_F(RescanTest, RescanAfterNewRuleReplacesFindings)
 {
-    harness.recognizer->setDefaultLines(linesWithProject());
+    harness.recognizer->setLines(linesWithProject());
     const JournalEntry entry = catchFile("Shot.png", encode(screenshot(), "PNG"));
     ASSERT_EQ(entry.findings.size(), 2);
     engine().setFindingDisabled(entry.findings.first(), true, entry, nullptr);
@@ -325,7 +325,7 @@ TEST_F(RescanTest, RescanFindingNothingKeepsTheEntryWithTheOriginal)
 {
     const QByteArray original = encode(screenshot(), "JPEG");
     const JournalEntry entry = catchFile("Shot.jpg", original);
-    harness.recognizer->setDefaultLines(harmlessLines());
+    harness.recognizer->setLines(harmlessLines());
 
     const std::optional<JournalEntry> updated = rescan(entry);
     ASSERT_TRUE(updated);
@@ -344,9 +344,9 @@ TEST_F(RescanTest, FailedRescanChangesNothing)
     const QByteArray file = *readFile(shot("Shot.png"));
     const QByteArray clean = cleanPng(entry);
 
-    harness.recognizer->setFailsFor(800);
+    harness.recognizer->setFailingFor(800);
     EXPECT_FALSE(rescan(entry));
-    harness.recognizer->setDefaultLines(linesWithProject());
+    harness.recognizer->setLines(linesWithProject());
     harness.recognizer->setLines(800, linesWithProject());
 
     // Deleted while the redaction runs.
@@ -379,7 +379,7 @@ TEST_F(RescanTest, FailedRescanChangesNothing)
 // dropped: the image of the new findings stays.
 TEST_F(RescanTest, RescanSupersedesRenderStillRunning)
 {
-    harness.recognizer->setDefaultLines(linesWithProject());
+    harness.recognizer->setLines(linesWithProject());
     const JournalEntry entry = catchFile("Shot.png", encode(screenshot(), "PNG"));
     ASSERT_TRUE(engine().addBlackOutRule(falcon));
 

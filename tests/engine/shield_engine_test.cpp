@@ -230,7 +230,7 @@ TEST_F(EngineStateTest, ProtectionLevelNotifiesOnEveryInput)
 
 TEST_F(EngineStateTest, LatestEntryFallsBackToNewest)
 {
-    harness.recognizer->setDefaultLines(secretLines());
+    harness.recognizer->setLines(secretLines());
     makeEngine();
     EXPECT_FALSE(engine().latestEntry());
 
@@ -287,7 +287,7 @@ TEST_F(EngineStateTest, RequestSettersNotifyOnlyOnChange)
 // "Review" on a catch notification opens the Journal on that entry.
 TEST_F(EngineStateTest, ReviewActionOpensJournalOnEntry)
 {
-    harness.recognizer->setDefaultLines(secretLines());
+    harness.recognizer->setLines(secretLines());
     makeEngine();
     const QString path = harness.screenshotFolder() + "/Shot.png";
     writeFile(path, encode(screenshot(), "PNG"));
@@ -303,7 +303,7 @@ TEST_F(EngineStateTest, ReviewActionOpensJournalOnEntry)
 // Pruning follows the retention read at each maintenance run; changing it prunes nothing at once.
 TEST_F(EngineStateTest, MaintenancePrunesByRetentionReadThen)
 {
-    harness.recognizer->setDefaultLines(secretLines());
+    harness.recognizer->setLines(secretLines());
     ManualClock clock(QDateTime::currentDateTimeUtc());
     ShieldEngine::Dependencies dependencies = harness.dependencies(true);
     dependencies.clock = &clock;
@@ -354,7 +354,7 @@ TEST_F(EngineStateTest, FloatingThumbnailSwitchShowsAtOnceThenWhatHolds)
     EXPECT_EQ(harness.screenshotService->switchCalls(), QList<bool>{false});
 
     // A switch that does not take shows the wanted value first, then what holds.
-    harness.screenshotService->setSwitchFails(true);
+    harness.screenshotService->setFailing(true);
     QSignalSpy spy(&engine(), &ShieldEngine::showsFloatingThumbnailChanged);
     done = false;
     engine().setShowsFloatingThumbnail(true).then(&engine(), [&] { done = true; });
@@ -372,7 +372,7 @@ TEST_F(EngineStateTest, LoginItemSwitchReportsRealStatus)
     EXPECT_TRUE(engine().launchesAtLogin());
     EXPECT_EQ(beep.count(), 0);
 
-    harness.loginItem->setFails(true);
+    harness.loginItem->setFailing(true);
     engine().setLaunchesAtLogin(false);
     EXPECT_EQ(beep.count(), 1);
     EXPECT_TRUE(engine().launchesAtLogin());

@@ -84,27 +84,28 @@ TEST_F(UpdaterTest, ABackgroundCheckIsDueOnceADayHasPassed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hoursAgo);
         setting(Updater::lastCheckDateKey, Json::dateValue(clock.now().addSecs(-c.hoursAgo * 3600)));
-        const int before = feed->checks();
+        const int before = feed->checkCount();
         auto updater = makeUpdater();
         updater->checkIfDue();
         settle();
-        EXPECT_EQ(feed->checks() - before, c.due ? 1 : 0);
+        EXPECT_EQ(feed->checkCount() - before, c.due ? 1 : 0);
     }
 }
 
 TEST_F(UpdaterTest, AFailedCheckStillCountsAsTheDaysCheck)
 {
+    feed->setFailing(true);
     auto updater = makeUpdater();
     updater->checkIfDue();
     settle();
     clock.advanceMs(3600 * 1000);
     updater->checkIfDue();
     settle();
-    EXPECT_EQ(feed->checks(), 1);
+    EXPECT_EQ(feed->checkCount(), 1);
     clock.advanceMs(24 * 3600 * 1000);
     updater->checkIfDue();
     settle();
-    EXPECT_EQ(feed->checks(), 2);
+    EXPECT_EQ(feed->checkCount(), 2);
 }
 
 TEST_F(UpdaterTest, WithAutomaticChecksOffOnlyTheUserChecks)
@@ -114,12 +115,12 @@ TEST_F(UpdaterTest, WithAutomaticChecksOffOnlyTheUserChecks)
     EXPECT_FALSE(updater->checksAutomatically());
     updater->checkIfDue();
     settle();
-    EXPECT_EQ(feed->checks(), 0);
+    EXPECT_EQ(feed->checkCount(), 0);
 
     QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
     updater->checkForUpdates();
     settle();
-    EXPECT_EQ(feed->checks(), 1);
+    EXPECT_EQ(feed->checkCount(), 1);
     EXPECT_EQ(finished.size(), 1);
 }
 
@@ -197,7 +198,9 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setting(Updater::feedURLKey, c.hasFeed ? feedURL.toString() : QString());
-        feed->setRelease(c.release);
+        if (c.release)
+            feed->setRelease(*c.release);
+        feed->setFailing(!c.release);
         auto updater = makeUpdater();
         QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
         QSignalSpy shown(updater.get(), &Updater::showUpdate);
@@ -223,7 +226,7 @@ TEST_F(UpdaterTest, AUserCheckDuringABackgroundCheckIsAnsweredByIt)
     feed->answerHeldChecks();
     settle();
     EXPECT_FALSE(updater->isChecking());
-    EXPECT_EQ(feed->checks(), 1);
+    EXPECT_EQ(feed->checkCount(), 1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), Updater::CheckResult::upToDate);
 }

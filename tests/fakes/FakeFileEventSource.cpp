@@ -4,7 +4,7 @@ bool FakeFileEventSource::start(const QStringList& folders)
 {
     ++m_startCount;
     m_folders = folders;
-    m_running = !m_failsToStart;
+    m_running = !m_failing;
     return m_running;
 }
 

@@ -15,7 +15,8 @@ public:
 
     // Delivers a batch as the real source would (only while running).
     void deliver(const QList<FileEvent>& events);
-    void setFailsToStart(bool fails) { m_failsToStart = fails; }
+    // While failing, start() fails as when inotify cannot be set up.
+    void setFailing(bool failing) { m_failing = failing; }
 
     QStringList folders() const { return m_folders; }
     int startCount() const { return m_startCount; }
@@ -23,7 +24,7 @@ public:
 
 private:
     bool m_running = false;
-    bool m_failsToStart = false;
+    bool m_failing = false;
     QStringList m_folders;
     int m_startCount = 0;
     int m_stopCount = 0;

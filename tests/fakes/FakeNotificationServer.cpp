@@ -2,14 +2,14 @@
 
 QFuture<std::optional<QStringList>> FakeNotificationServer::capabilities()
 {
-    if (!m_present)
+    if (m_failing)
         return QtFuture::makeReadyFuture(std::optional<QStringList>());
     return QtFuture::makeReadyFuture(std::optional<QStringList>(m_capabilities));
 }
 
 QFuture<std::optional<quint32>> FakeNotificationServer::notify(const Notification& notification)
 {
-    if (!m_present)
+    if (m_failing)
         return QtFuture::makeReadyFuture(std::optional<quint32>());
     m_posted.append(notification);
     return QtFuture::makeReadyFuture(std::optional<quint32>(m_nextID++));

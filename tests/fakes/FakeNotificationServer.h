@@ -16,8 +16,8 @@ public:
     QFuture<std::optional<QStringList>> capabilities() override;
     QFuture<std::optional<quint32>> notify(const Notification& notification) override;
 
-    // No server on the bus: nothing answers and nothing is posted.
-    void setPresent(bool present) { m_present = present; }
+    // While failing, nothing answers and nothing is posted, as with no server on the bus.
+    void setFailing(bool failing) { m_failing = failing; }
     void setCapabilities(const QStringList& capabilities) { m_capabilities = capabilities; }
 
     QList<Notification> posted() const { return m_posted; }
@@ -31,5 +31,5 @@ private:
     QList<Notification> m_posted;
     QStringList m_capabilities{QStringLiteral("actions"), QStringLiteral("body")};
     quint32 m_nextID = 1;
-    bool m_present = true;
+    bool m_failing = false;
 };
