@@ -5,25 +5,16 @@
 #include "fakes/FakeNotificationServer.h"
 #include "stores/JournalEntry.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 2000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 // Continuations run from the event loop, also for futures that are ready at once.
 void settle()
 {
-    waitUntil([] { return false; }, 50);
+    QTest::qWait(50);
 }
 
 JournalEntry entryWith(CaptureSource source, const QStringList& titles)
@@ -192,10 +183,10 @@ TEST_F(NotifierTest, AuthorizedMeansAServerThatShowsActions)
         server->setFailing(!c.present);
         server->setCapabilities(c.capabilities);
         QFuture<bool> authorized = notifier.isAuthorized();
-        ASSERT_TRUE(waitUntil([&] { return authorized.isFinished(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return authorized.isFinished(); }));
         EXPECT_EQ(authorized.result(), c.authorized);
         QFuture<bool> denied = notifier.isDenied();
-        ASSERT_TRUE(waitUntil([&] { return denied.isFinished(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return denied.isFinished(); }));
         EXPECT_FALSE(denied.result());
     }
 }

@@ -5,10 +5,9 @@
 #include "engine/Updater.h"
 #include "fakes/FakeUpdateFeed.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +16,7 @@ namespace {
 // Continuations run from the event loop, also for futures that are ready at once.
 void settle()
 {
-    QDeadlineTimer deadline(50);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(50);
 }
 
 const QUrl feedURL("https://updates.example.org/kelvane/feed.json");

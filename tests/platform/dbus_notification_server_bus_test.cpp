@@ -4,25 +4,16 @@
 #include "platform/DBusNotificationServer.h"
 #include "platform/notification-server/TestNotificationServer.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 template <typename T> std::optional<T> resultOf(QFuture<std::optional<T>> future)
 {
-    if (!waitUntil([&] { return future.isFinished(); }))
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }))
         return std::nullopt;
     return future.result();
 }
@@ -45,7 +36,7 @@ protected:
     void startServer()
     {
         ASSERT_TRUE(server.start());
-        ASSERT_TRUE(waitUntil([&] { return client->owner() == server.uniqueName(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner() == server.uniqueName(); }));
     }
 
     TestNotificationServer server{QStringLiteral("notification-server")};
@@ -109,8 +100,8 @@ TEST_F(NotificationServerBusTest, OnlyTheServersOwnActionsAreBelieved)
     forger.interface()->serviceOwner(TestNotificationServer::service);
 
     server.invokeAction(1, QStringLiteral("review"));
-    ASSERT_TRUE(waitUntil([&] { return !actions.isEmpty(); }));
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }));
+    QTest::qWait(100);
     EXPECT_EQ(actions, QList<Action>{Action(1, "review")});
     QDBusConnection::disconnectFromBus(forgerName);
 }
@@ -120,11 +111,11 @@ TEST_F(NotificationServerBusTest, ANewOwnerReplacesTheOldOne)
     startServer();
     QSignalSpy changes(client.get(), &NotificationServer::serverChanged);
     server.releaseName();
-    ASSERT_TRUE(waitUntil([&] { return client->owner().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner().isEmpty(); }));
 
     TestNotificationServer replacement(QStringLiteral("replacement-server"));
     ASSERT_TRUE(replacement.start());
-    ASSERT_TRUE(waitUntil([&] { return client->owner() == replacement.uniqueName(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner() == replacement.uniqueName(); }));
     EXPECT_EQ(changes.size(), 2);
 
     // The first server is still on the bus but no longer owns the name.
@@ -133,8 +124,8 @@ TEST_F(NotificationServerBusTest, ANewOwnerReplacesTheOldOne)
         .interface()
         ->serviceOwner(TestNotificationServer::service);
     replacement.invokeAction(7, QStringLiteral("restore"));
-    ASSERT_TRUE(waitUntil([&] { return !actions.isEmpty(); }));
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }));
+    QTest::qWait(100);
     EXPECT_EQ(actions, QList<Action>{Action(7, "restore")});
 }
 
