@@ -1,5 +1,7 @@
 #include "platform/DBusNotificationServer.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -27,6 +29,13 @@ QFuture<T> futureOf(const QDBusPendingCall& call, QObject* context, Read read)
                          w->deleteLater();
                      });
     return promise->future();
+}
+
+// A call the server did not answer: the caller goes on without it, so the reason is kept here.
+void logFailure(const char* method, const QDBusError& error)
+{
+    qCWarning(lcPlatform, "Notification server call %s failed (%s: %s)", method, qUtf8Printable(error.name()),
+              qUtf8Printable(error.message()));
 }
 
 } // namespace
@@ -57,24 +66,30 @@ DBusNotificationServer::DBusNotificationServer(QDBusConnection connection, QObje
 
 QFuture<std::optional<QStringList>> DBusNotificationServer::capabilities()
 {
-    if (!m_connection.isConnected())
+    if (!m_connection.isConnected()) {
+        logFailure("GetCapabilities", m_connection.lastError());
         return QtFuture::makeReadyFuture(std::optional<QStringList>());
+    }
     const QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
                                                              QStringLiteral("GetCapabilities"));
     return futureOf<std::optional<QStringList>>(
         m_connection.asyncCall(call), this,
         [](const QDBusPendingCallWatcher& w) -> std::optional<QStringList> {
             const QDBusPendingReply<QStringList> reply = w;
-            if (reply.isError())
+            if (reply.isError()) {
+                logFailure("GetCapabilities", reply.error());
                 return std::nullopt;
+            }
             return reply.value();
         });
 }
 
 QFuture<std::optional<quint32>> DBusNotificationServer::notify(const Notification& notification)
 {
-    if (!m_connection.isConnected())
+    if (!m_connection.isConnected()) {
+        logFailure("Notify", m_connection.lastError());
         return QtFuture::makeReadyFuture(std::optional<quint32>());
+    }
     QDBusMessage call =
         QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, QStringLiteral("Notify"));
     call << notification.appName << quint32(0) << notification.appIcon << notification.summary
@@ -82,8 +97,10 @@ QFuture<std::optional<quint32>> DBusNotificationServer::notify(const Notificatio
     return futureOf<std::optional<quint32>>(m_connection.asyncCall(call), this,
                                             [](const QDBusPendingCallWatcher& w) -> std::optional<quint32> {
                                                 const QDBusPendingReply<quint32> reply = w;
-                                                if (reply.isError())
+                                                if (reply.isError()) {
+                                                    logFailure("Notify", reply.error());
                                                     return std::nullopt;
+                                                }
                                                 return reply.value();
                                             });
 }

@@ -1,6 +1,7 @@
 #include "platform/InotifyFileEventSource.h"
 
 #include "core/Clock.h"
+#include "platform/PlatformLog.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -67,8 +69,11 @@ bool InotifyFileEventSource::start(const QStringList& folders)
 {
     stop();
     m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        qCWarning(lcPlatform, "No folder can be watched: inotify is not available (%s)",
+                  std::strerror(errno));
         return false;
+    }
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &InotifyFileEventSource::readEvents);
     for (const QString& path : folders)
@@ -108,8 +113,13 @@ bool InotifyFileEventSource::resolve(Folder& folder)
     while (!candidate.isEmpty()) {
         const int wd = inotify_add_watch(m_fd, QFile::encodeName(candidate).constData(), watchMask);
         if (wd < 0) {
-            if (errno != ENOENT && errno != ENOTDIR)
-                return false; // no permission, or out of watches: this folder stays unwatched
+            const int error = errno;
+            if (error != ENOENT && error != ENOTDIR) {
+                // No permission, or out of watches: this folder stays unwatched.
+                qCWarning(lcPlatform, "Folder %s cannot be watched (%s: %s)", qUtf8Printable(folder.path),
+                          qUtf8Printable(candidate), std::strerror(error));
+                return false;
+            }
             candidate = parentOf(candidate);
             continue;
         }

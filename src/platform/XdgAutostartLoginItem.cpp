@@ -1,5 +1,7 @@
 #include "platform/XdgAutostartLoginItem.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -148,19 +150,23 @@ bool programExists(const QString& program)
     return info.isAbsolute() && info.isFile() && info.isExecutable();
 }
 
+// Callers only learn that the change failed (the engine answers with a beep), so the reason is
+// logged here as well as handed back.
+bool fail(QString* error, const QString& reason)
+{
+    qCWarning(lcPlatform, "The autostart entry could not be changed: %s", qUtf8Printable(reason));
+    if (error)
+        *error = reason;
+    return false;
+}
+
 bool writeFile(const QString& path, const QString& text, QString* error)
 {
-    if (!QDir().mkpath(QFileInfo(path).path())) {
-        if (error)
-            *error = QStringLiteral("cannot create %1").arg(QFileInfo(path).path());
-        return false;
-    }
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return fail(error, QStringLiteral("cannot create %1").arg(QFileInfo(path).path()));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     return true;
 }
 
@@ -217,11 +223,8 @@ bool XdgAutostartLoginItem::isEnabled() const
 
 bool XdgAutostartLoginItem::registerItem(QString* error)
 {
-    if (m_command.isEmpty() || m_command.first().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no program to start");
-        return false;
-    }
+    if (m_command.isEmpty() || m_command.first().isEmpty())
+        return fail(error, QStringLiteral("no program to start"));
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Kelvane\n"
@@ -244,9 +247,7 @@ bool XdgAutostartLoginItem::unregisterItem(QString* error)
     QFile file(entryPath());
     if (!file.exists() || file.remove())
         return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return fail(error, QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 bool XdgAutostartLoginItem::entryIsEnabled(const QString& path)

@@ -1,6 +1,7 @@
 // The freedesktop notification server over a real session bus, with a server of the test's own on
 // another connection: what goes out with Notify, and which ActionInvoked signals are believed.
 
+#include "fakes/LogCapture.h"
 #include "platform/DBusNotificationServer.h"
 #include "platform/notification-server/TestNotificationServer.h"
 
@@ -46,9 +47,16 @@ protected:
 
 TEST_F(NotificationServerBusTest, WithoutAServerNothingAnswers)
 {
+    LogCapture log;
     EXPECT_TRUE(client->owner().isEmpty());
     EXPECT_EQ(resultOf(client->capabilities()), std::nullopt);
     EXPECT_EQ(resultOf(client->notify({})), std::nullopt);
+    // The notifier goes on without an answer; each failed call is logged once, with the bus's reason.
+    const QStringList logged = log.texts("kelvane.platform");
+    ASSERT_EQ(logged.size(), 2);
+    EXPECT_TRUE(logged.at(0).contains("GetCapabilities") && logged.at(0).contains("ServiceUnknown"))
+        << logged.at(0).toStdString();
+    EXPECT_TRUE(logged.at(1).contains("Notify")) << logged.at(1).toStdString();
 }
 
 TEST_F(NotificationServerBusTest, NotifyCarriesEveryArgument)
