@@ -135,34 +135,31 @@ TEST_F(UpdaterTest, EveryAssignmentWritesTheKeyAndChangesNotify)
     EXPECT_TRUE(makeUpdater()->checksAutomatically());
 }
 
-TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundWaitsInThePanel)
+TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundWaitsUntilTheUserHasSeenIt)
 {
-    feed->setRelease(release("1.3.0"));
-    auto updater = makeUpdater(false);
-    QSignalSpy shown(updater.get(), &Updater::showUpdate);
-    QSignalSpy available(updater.get(), &Updater::updateAvailableChanged);
-    updater->checkIfDue();
-    settle();
-    EXPECT_TRUE(updater->updateAvailable());
-    EXPECT_EQ(updater->availableUpdate(), release("1.3.0"));
-    EXPECT_EQ(shown.size(), 0);
+    // In front, a window is asked to show it at once; in either case the panel keeps it until the
+    // user has attended to it, so an update that no window took up is not lost.
+    for (const bool inFront : {false, true}) {
+        SCOPED_TRACE(inFront ? "in front" : "in the background");
+        SettingsFile::open(settingsPath)->remove(Updater::lastCheckDateKey);
+        feed->setRelease(release("1.3.0"));
+        auto updater = makeUpdater(inFront);
+        QSignalSpy shown(updater.get(), &Updater::showUpdate);
+        QSignalSpy available(updater.get(), &Updater::updateAvailableChanged);
+        updater->checkIfDue();
+        settle();
+        EXPECT_TRUE(updater->updateAvailable());
+        EXPECT_EQ(updater->availableUpdate(), release("1.3.0"));
+        ASSERT_EQ(shown.size(), inFront ? 1 : 0);
+        if (inFront) {
+            EXPECT_EQ(shown.at(0).at(0).value<FeedRelease>(), release("1.3.0"));
+        }
 
-    updater->userDidAttend();
-    EXPECT_FALSE(updater->updateAvailable());
-    updater->userDidAttend();
-    EXPECT_EQ(available.size(), 2);
-}
-
-TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundIsShownWhenTheApplicationIsInFront)
-{
-    feed->setRelease(release("1.3.0"));
-    auto updater = makeUpdater(true);
-    QSignalSpy shown(updater.get(), &Updater::showUpdate);
-    updater->checkIfDue();
-    settle();
-    EXPECT_FALSE(updater->updateAvailable());
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.at(0).at(0).value<FeedRelease>(), release("1.3.0"));
+        updater->userDidAttend();
+        EXPECT_FALSE(updater->updateAvailable());
+        updater->userDidAttend();
+        EXPECT_EQ(available.size(), 2);
+    }
 }
 
 TEST_F(UpdaterTest, TheSameOrAnOlderVersionIsNoUpdate)
@@ -190,7 +187,7 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
         {"newer", release("2.0"), true, Updater::CheckResult::updateFound},
         {"same", release("1.2.0"), true, Updater::CheckResult::upToDate},
         {"unreadable feed", std::nullopt, true, Updater::CheckResult::failed},
-        {"no feed address", release("2.0"), false, Updater::CheckResult::failed},
+        {"no feed address", release("2.0"), false, Updater::CheckResult::noFeed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +195,7 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
         if (c.release)
             feed->setRelease(*c.release);
         feed->setFailing(!c.release);
+        const int checksBefore = feed->checkCount();
         auto updater = makeUpdater();
         QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
         QSignalSpy shown(updater.get(), &Updater::showUpdate);
@@ -205,10 +203,31 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
         settle();
         ASSERT_EQ(finished.size(), 1);
         EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), c.result);
-        EXPECT_EQ(shown.size(), c.result == Updater::CheckResult::updateFound ? 1 : 0);
-        // The user's check shows what it found itself; nothing is left waiting in the panel.
-        EXPECT_FALSE(updater->updateAvailable());
+        EXPECT_EQ(feed->checkCount() - checksBefore, c.hasFeed ? 1 : 0);
+        const bool found = c.result == Updater::CheckResult::updateFound;
+        EXPECT_EQ(shown.size(), found ? 1 : 0);
+        // What was found waits in the panel as well until the user has attended to it.
+        EXPECT_EQ(updater->updateAvailable(), found);
     }
+}
+
+TEST_F(UpdaterTest, WithoutAFeedNothingIsCheckedAndTheDayIsNotUsedUp)
+{
+    setting(Updater::feedURLKey, QString());
+    auto updater = makeUpdater();
+    QSignalSpy checking(updater.get(), &Updater::isCheckingChanged);
+    updater->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->checkCount(), 0);
+    EXPECT_TRUE(checking.isEmpty());
+    EXPECT_EQ(updater->lastCheckDate(), std::nullopt);
+
+    // Once a feed is set, the first chance to check uses it.
+    setting(Updater::feedURLKey, feedURL.toString());
+    auto configured = makeUpdater();
+    configured->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->checkCount(), 1);
 }
 
 TEST_F(UpdaterTest, AUserCheckDuringABackgroundCheckIsAnsweredByIt)
@@ -216,13 +235,18 @@ TEST_F(UpdaterTest, AUserCheckDuringABackgroundCheckIsAnsweredByIt)
     feed->setRelease(release("1.2.0"));
     auto updater = makeUpdater();
     QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
+    QSignalSpy checking(updater.get(), &Updater::isCheckingChanged);
     feed->setHoldsAnswers(true);
     updater->checkIfDue();
     updater->checkForUpdates();
     EXPECT_TRUE(updater->isChecking());
+    EXPECT_EQ(checking.size(), 1);
     feed->answerHeldChecks();
     settle();
     EXPECT_FALSE(updater->isChecking());
+    ASSERT_EQ(checking.size(), 2);
+    EXPECT_EQ(checking.at(0).at(0), QVariant(true));
+    EXPECT_EQ(checking.at(1).at(0), QVariant(false));
     EXPECT_EQ(feed->checkCount(), 1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), Updater::CheckResult::upToDate);
