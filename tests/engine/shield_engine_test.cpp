@@ -7,6 +7,7 @@
 #include "engine/Updater.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "stores/SettingsFile.h"
 #include "support/EngineHarness.h"
 
 #include <QDir>
@@ -71,6 +72,8 @@ TEST_F(EngineStateTest, ConstructionReadsSystemStateAndWaitsForStart)
 
 TEST_F(EngineStateTest, StartWatchesGuardedSourcesAndChecksForUpdates)
 {
+    SettingsFile::open(harness.settingsPath())
+        ->setValue(Updater::feedURLKey, "https://example.org/feed.json");
     makeEngine();
     EXPECT_FALSE(engine().scanner().rules().isEmpty());
     EXPECT_EQ(watched(), QStringList{harness.screenshotFolder()});
@@ -95,6 +98,8 @@ TEST_F(EngineStateTest, StartPausedBuildsScannerButWatchesNothing)
         journal.insertEntry(0, old);
         journal.save();
     }
+    SettingsFile::open(harness.settingsPath())
+        ->setValue(Updater::feedURLKey, "https://example.org/feed.json");
     makeEngine();
     EXPECT_FALSE(engine().scanner().rules().isEmpty());
     EXPECT_FALSE(fileEvents().isRunning());
