@@ -31,11 +31,11 @@ QFuture<T> futureOf(const QDBusPendingCall& call, QObject* context, Read read)
     return promise->future();
 }
 
-// A call the server did not answer: the caller goes on without it, so the reason is kept here.
+// A call that was not answered: the caller goes on without it, so the reason is kept here.
 void logFailure(const char* method, const QDBusError& error)
 {
-    qCWarning(lcPlatform, "Notification server call %s failed (%s: %s)", method, qUtf8Printable(error.name()),
-              qUtf8Printable(error.message()));
+    qCWarning(lcPlatform, "Notifications: the D-Bus call %s failed (%s: %s)", method,
+              qUtf8Printable(error.name()), qUtf8Printable(error.message()));
 }
 
 } // namespace
@@ -58,6 +58,7 @@ DBusNotificationServer::DBusNotificationServer(QDBusConnection connection, QObje
         if (owner.isValid())
             m_owner = owner.value();
     }
+    m_activatable = readActivatable();
     // No sender filter here: the check against the owner below is the one that counts, and it
     // also covers signals addressed to us directly, which bypass the bus's match rules.
     m_connection.connect(QString(), objectPath, interfaceName, QStringLiteral("ActionInvoked"), this,
@@ -117,6 +118,26 @@ void DBusNotificationServer::setOwner(const QString& owner)
 {
     if (owner == m_owner)
         return;
+    const bool wasAvailable = isAvailable();
     m_owner = owner;
+    // A server that quit may be one the bus starts again on demand, or one started by hand that is
+    // gone for good; a server installed meanwhile is activatable too.
+    if (m_owner.isEmpty())
+        m_activatable = readActivatable();
     Q_EMIT serverChanged();
+    if (isAvailable() != wasAvailable)
+        Q_EMIT isAvailableChanged(isAvailable());
+}
+
+bool DBusNotificationServer::readActivatable() const
+{
+    QDBusConnectionInterface* bus = m_connection.interface();
+    if (!bus)
+        return false;
+    const QDBusReply<QStringList> names = bus->activatableServiceNames();
+    if (!names.isValid()) {
+        logFailure("ListActivatableNames", names.error());
+        return false;
+    }
+    return names.value().contains(serviceName);
 }

@@ -8,6 +8,7 @@
 #include "stores/JournalEntry.h"
 
 #include <QDBusConnectionInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -116,23 +117,24 @@ TEST_F(NotifierBusTest, ForgedActionsAndUnknownIdsAreIgnored)
     QDBusConnection::disconnectFromBus(forgerName);
 }
 
-TEST_F(NotifierBusTest, AuthorizationIsAnsweredByTheServer)
+TEST_F(NotifierBusTest, NotificationsCanShowWhileAServerIsOnTheBus)
 {
-    QFuture<bool> without = notifier->isAuthorized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return without.isFinished(); }));
-    EXPECT_FALSE(without.result());
+    QSignalSpy changes(notifier.get(), &Notifier::canShowNotificationsChanged);
+    EXPECT_FALSE(notifier->canShowNotifications());
 
     startServer();
-    QFuture<bool> with = notifier->isAuthorized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return with.isFinished(); }));
-    EXPECT_TRUE(with.result());
+    EXPECT_TRUE(notifier->canShowNotifications());
 
     // Nothing is posted while there is no server, and nothing breaks.
     server.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner().isEmpty(); }));
+    EXPECT_FALSE(notifier->canShowNotifications());
     notifier->notifyCatch(clipboardCatch(), true);
     QTest::qWait(200);
     EXPECT_EQ(server.calls().size(), 0);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.at(0).at(0), QVariant(true));
+    EXPECT_EQ(changes.at(1).at(0), QVariant(false));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The freedesktop notification server over a real session bus, with a server of the test's own on
-// another connection: what goes out with Notify, and which ActionInvoked signals are believed.
+// another connection: what goes out with Notify, which ActionInvoked signals are believed, and
+// whether notifications can be shown at all (on a bus of the test's own, whose activatable
+// services the test decides).
 
 #include "fakes/LogCapture.h"
 #include "platform/DBusNotificationServer.h"
 #include "platform/notification-server/TestNotificationServer.h"
+#include "platform/private-bus/PrivateBus.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -135,6 +138,61 @@ TEST_F(NotificationServerBusTest, ANewOwnerReplacesTheOldOne)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }));
     QTest::qWait(100);
     EXPECT_EQ(actions, QList<Action>{Action(7, "restore")});
+}
+
+TEST(NotificationServerAvailability, FollowsTheOwnerAndWhatTheBusCanStart)
+{
+    const struct
+    {
+        const char* name;
+        bool installedBefore;
+        bool installedMeanwhile;
+    } cases[] = {
+        {"started by hand", false, false},
+        {"activatable", true, false},
+        {"installed while it ran", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateBus bus;
+        if (c.installedBefore) {
+            ASSERT_TRUE(bus.addActivatableService(TestNotificationServer::service));
+        }
+        ASSERT_TRUE(bus.start());
+        DBusNotificationServer client(bus.connect(QStringLiteral("client")));
+        QSignalSpy changes(&client, &NotificationServer::isAvailableChanged);
+        EXPECT_EQ(client.isAvailable(), c.installedBefore);
+
+        TestNotificationServer server(QStringLiteral("availability-server"));
+        ASSERT_TRUE(server.start(bus.address()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.owner() == server.uniqueName(); }));
+        EXPECT_TRUE(client.isAvailable());
+        if (c.installedMeanwhile) {
+            ASSERT_TRUE(bus.addActivatableService(TestNotificationServer::service));
+            ASSERT_TRUE(bus.reload());
+        }
+
+        // A server the bus can start again stays available when the running one quits.
+        server.stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.owner().isEmpty(); }));
+        const bool activatable = c.installedBefore || c.installedMeanwhile;
+        EXPECT_EQ(client.isAvailable(), activatable);
+        QList<QVariant> expected;
+        if (!c.installedBefore)
+            expected.append(true);
+        if (!activatable)
+            expected.append(false);
+        QList<QVariant> seen;
+        for (const QList<QVariant>& change : std::as_const(changes))
+            seen.append(change.at(0));
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST(NotificationServerAvailability, NoBusNoNotifications)
+{
+    DBusNotificationServer client(QDBusConnection(QStringLiteral("never connected")));
+    EXPECT_FALSE(client.isAvailable());
 }
 
 } // namespace
