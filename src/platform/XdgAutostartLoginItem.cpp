@@ -1,6 +1,7 @@
 #include "platform/XdgAutostartLoginItem.h"
 
 #include "platform/PlatformLog.h"
+#include "platform/XdgDirs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,23 +171,6 @@ bool writeFile(const QString& path, const QString& text, QString* error)
     return true;
 }
 
-QStringList defaultConfigDirs()
-{
-    QStringList dirs;
-    for (const QString& dir :
-         qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            dirs.append(dir);
-    }
-    return dirs.isEmpty() ? QStringList{QStringLiteral("/etc/xdg")} : dirs;
-}
-
-QString defaultConfigHome()
-{
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.config");
-}
-
 QString runningExecutable()
 {
     if (QCoreApplication::instance())
@@ -197,7 +181,7 @@ QString runningExecutable()
 } // namespace
 
 XdgAutostartLoginItem::XdgAutostartLoginItem()
-    : XdgAutostartLoginItem(defaultConfigHome(), defaultConfigDirs(), {runningExecutable()})
+    : XdgAutostartLoginItem(XdgDirs::configHome(), XdgDirs::configDirs(), {runningExecutable()})
 {
 }
 
@@ -216,9 +200,9 @@ bool XdgAutostartLoginItem::isEnabled() const
 {
     // The user's entry, hidden or not, overrides a system-wide entry of the same name.
     if (QFileInfo::exists(entryPath()))
-        return entryIsEnabled(entryPath());
+        return loginCommand(entryPath()).has_value();
     const QString path = systemEntry(m_configDirs);
-    return !path.isEmpty() && entryIsEnabled(path);
+    return !path.isEmpty() && loginCommand(path).has_value();
 }
 
 bool XdgAutostartLoginItem::registerItem(QString* error)
@@ -250,19 +234,21 @@ bool XdgAutostartLoginItem::unregisterItem(QString* error)
     return fail(error, QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString()));
 }
 
-bool XdgAutostartLoginItem::entryIsEnabled(const QString& path)
+std::optional<QStringList> XdgAutostartLoginItem::loginCommand(const QString& entryPath)
 {
-    const auto keys = readDesktopEntry(path);
+    const auto keys = readDesktopEntry(entryPath);
     if (!keys)
-        return false;
+        return std::nullopt;
     if (keys->value(QStringLiteral("Hidden")) == QLatin1String("true") ||
         keys->value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
-        return false;
+        return std::nullopt;
     if (const QString tryExec = keys->value(QStringLiteral("TryExec"));
         !tryExec.isEmpty() && !programExists(unescapeString(tryExec)))
-        return false;
-    const auto command = parseExec(keys->value(QStringLiteral("Exec")));
-    return command && !command->isEmpty() && programExists(command->first());
+        return std::nullopt;
+    auto command = parseExec(keys->value(QStringLiteral("Exec")));
+    if (!command || command->isEmpty() || !programExists(command->first()))
+        return std::nullopt;
+    return command;
 }
 
 QString XdgAutostartLoginItem::execValue(const QStringList& command)
