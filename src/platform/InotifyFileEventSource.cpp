@@ -62,14 +62,16 @@ InotifyFileEventSource::InotifyFileEventSource(const Clock& clock, QObject* pare
 
 InotifyFileEventSource::~InotifyFileEventSource()
 {
-    stop();
+    // No signal from here: the receivers may be part of the owner being destroyed.
+    close();
 }
 
 bool InotifyFileEventSource::start(const QStringList& folders)
 {
-    stop();
+    close();
     m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0) {
+        updateWatchedFolders();
         qCWarning(lcPlatform, "No folder can be watched: inotify is not available (%s)",
                   std::strerror(errno));
         return false;
@@ -81,10 +83,17 @@ bool InotifyFileEventSource::start(const QStringList& folders)
     for (Folder& folder : m_folders)
         resolve(folder);
     releaseUnusedWatches();
+    updateWatchedFolders();
     return true;
 }
 
 void InotifyFileEventSource::stop()
+{
+    close();
+    updateWatchedFolders();
+}
+
+void InotifyFileEventSource::close()
 {
     if (m_notifier) {
         // stop() may run inside a handler of this notifier's own signal, so it is not deleted here.
@@ -102,6 +111,19 @@ void InotifyFileEventSource::stop()
 bool InotifyFileEventSource::isRunning() const
 {
     return m_fd >= 0;
+}
+
+void InotifyFileEventSource::updateWatchedFolders()
+{
+    QStringList watched;
+    for (const Folder& folder : std::as_const(m_folders)) {
+        if (folder.present)
+            watched.append(folder.path);
+    }
+    if (watched == m_watchedFolders)
+        return;
+    m_watchedFolders = watched;
+    Q_EMIT watchedFoldersChanged();
 }
 
 bool InotifyFileEventSource::resolve(Folder& folder)
@@ -237,6 +259,7 @@ void InotifyFileEventSource::readEvents()
         }
         releaseUnusedWatches();
     }
+    updateWatchedFolders();
     if (!events.isEmpty())
         Q_EMIT eventsArrived(events);
 }
