@@ -2,9 +2,8 @@
 
 // What the notifier needs of the desktop's notification server (org.freedesktop.Notifications):
 // whether there is one at all, its capabilities, posting a notification, and the actions the user
-// chooses. Implementations
-// report actions only when they come from the server itself; any other process on the session
-// bus can send a signal that looks the same.
+// chooses. Implementations report actions only when they come from the server itself; any other
+// process on the session bus can send a signal that looks the same.
 
 #include <QFuture>
 #include <QObject>
