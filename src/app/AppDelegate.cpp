@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppLog.h"
 #include "app/ExitWaiter.h"
 
 #include <QCoreApplication>
+#include <QDBusError>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -45,9 +47,14 @@ AppDelegate::AppDelegate(QDBusConnection systemBus, std::function<void()> termin
 void AppDelegate::startWatchingPowerOff()
 {
     // QtDBus delivers the signal only when it comes from the current owner of org.freedesktop.login1.
-    m_systemBus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                        QStringLiteral("org.freedesktop.login1.Manager"),
-                        QStringLiteral("PrepareForShutdown"), this, SLOT(prepareForShutdown(bool)));
+    const bool listening = m_systemBus.connect(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForShutdown"), this,
+        SLOT(prepareForShutdown(bool)));
+    // Without it a power-off still ends the application, through the session manager or SIGTERM.
+    if (!listening)
+        qCWarning(lcApp, "Not listening for power-off notices: %s",
+                  qUtf8Printable(m_systemBus.lastError().message()));
 }
 
 void AppDelegate::prepareForShutdown(bool start)
@@ -76,8 +83,9 @@ bool AppDelegate::isSystemQuitEvent() const
 
 void AppDelegate::relaunch()
 {
-    ExitWaiter::launchAfterExit(QCoreApplication::applicationPid(), QCoreApplication::applicationFilePath(),
-                                {});
+    if (!ExitWaiter::launchAfterExit(QCoreApplication::applicationPid(),
+                                     QCoreApplication::applicationFilePath(), {}))
+        qCWarning(lcApp, "The relaunch could not be prepared; quitting without starting again");
     allowTermination();
     QCoreApplication::quit();
 }

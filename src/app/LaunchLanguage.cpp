@@ -1,5 +1,7 @@
 #include "app/LaunchLanguage.h"
 
+#include "app/AppLog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -43,8 +45,13 @@ std::unique_ptr<QTranslator> LaunchLanguage::load(const QString& languageCode, c
 bool LaunchLanguage::install(const QString& languageCode)
 {
     std::unique_ptr<QTranslator> translator = load(languageCode, translationDirectories());
-    if (!translator)
+    if (!translator) {
+        // Without a translation the English texts show; only a language the user chose is missed.
+        if (!languageCode.isEmpty())
+            qCWarning(lcApp, "No translation for the chosen language %s; showing English",
+                      qUtf8Printable(languageCode));
         return false;
+    }
     QTranslator* installed = translator.release();
     installed->setParent(QCoreApplication::instance());
     return QCoreApplication::installTranslator(installed);

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "app/AppLog.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -100,13 +103,20 @@ SingleInstance::Claim SingleInstance::claim()
 
 std::optional<SingleInstance::Claim> SingleInstance::claimOnBus()
 {
-    if (!m_bus.isConnected() || !m_bus.interface())
+    if (!m_bus.isConnected() || !m_bus.interface()) {
+        qCWarning(lcApp, "No session bus (%s); the lock file alone keeps Kelvane to one copy",
+                  qUtf8Printable(m_bus.lastError().message()));
         return std::nullopt;
+    }
     // The object goes up before the name, so that a copy started right after the name was taken
     // finds someone to answer it.
-    if (!m_exported)
+    if (!m_exported) {
         m_exported =
             m_bus.registerObject(QString::fromLatin1(objectPath), this, QDBusConnection::ExportAdaptors);
+        if (!m_exported)
+            qCWarning(lcApp, "A later copy will not be able to bring this one forward: %s",
+                      qUtf8Printable(m_bus.lastError().message()));
+    }
 
     // A copy that is relaunching waits for the old process to end, but the bus may not have
     // noticed the old owner leaving yet; a few short retries let the name come free.
@@ -116,8 +126,12 @@ std::optional<SingleInstance::Claim> SingleInstance::claimOnBus()
             m_bus.interface()->registerService(QString::fromLatin1(serviceName),
                                                QDBusConnectionInterface::DontQueueService,
                                                QDBusConnectionInterface::DontAllowReplacement);
-        if (!reply.isValid())
-            return std::nullopt; // the bus would not answer; the lock file decides instead
+        if (!reply.isValid()) {
+            // The bus would not answer; the lock file decides instead.
+            qCWarning(lcApp, "The session bus did not register %s (%s); the lock file decides", serviceName,
+                      qUtf8Printable(reply.error().message()));
+            return std::nullopt;
+        }
         if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
             m_ownsName = true;
             return Claim::primary;
@@ -139,6 +153,9 @@ bool SingleInstance::askOwnerToShow(bool* ownerGone)
     // Waiting with the event loop running lets a copy in this same process answer too.
     const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, 5000);
     *ownerGone = reply.type() == QDBusMessage::ErrorMessage && isOwnerGoneError(reply);
+    if (reply.type() == QDBusMessage::ErrorMessage && !*ownerGone)
+        qCWarning(lcApp, "The running copy did not come forward (%s: %s)", qUtf8Printable(reply.errorName()),
+                  qUtf8Printable(reply.errorMessage()));
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
@@ -146,17 +163,27 @@ SingleInstance::Claim SingleInstance::claimLockFile()
 {
     const QString directory = m_lockDirectory.isEmpty() ? defaultLockDirectory() : m_lockDirectory;
     // With nowhere safe to keep the lock, start as if alone rather than not at all.
-    if (directory.isEmpty())
+    if (directory.isEmpty()) {
+        qCWarning(lcApp, "No private folder for the lock file; starting without it");
         return Claim::primary;
+    }
     const QByteArray path = QFile::encodeName(directory + QStringLiteral("/kelvane.lock"));
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        const int error = errno;
+        qCWarning(lcApp, "Lock file %s cannot be opened (%s); starting without it", path.constData(),
+                  std::strerror(error));
         return Claim::primary;
+    }
     // flock belongs to the open file: the kernel drops it when the process ends, however it ends.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK ? Claim::secondary : Claim::primary;
+        if (error == EWOULDBLOCK)
+            return Claim::secondary;
+        qCWarning(lcApp, "Lock file %s cannot be locked (%s); starting without it", path.constData(),
+                  std::strerror(error));
+        return Claim::primary;
     }
     m_lockFd = fd;
     return Claim::primary;

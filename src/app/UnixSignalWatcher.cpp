@@ -1,5 +1,7 @@
 #include "app/UnixSignalWatcher.h"
 
+#include "app/AppLog.h"
+
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -7,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +30,8 @@ UnixSignalWatcher::UnixSignalWatcher(const QList<int>& signalNumbers, QObject* p
 {
     Q_ASSERT(s_pipe[0] < 0);
     if (::pipe2(s_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qCWarning(lcApp, "Termination signals keep their default handling: no pipe (%s)",
+                  std::strerror(errno));
         s_pipe[0] = s_pipe[1] = -1;
         return;
     }

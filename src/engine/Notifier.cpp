@@ -20,6 +20,8 @@ constexpr uchar normalUrgency = 1;
 Notifier::Notifier(std::shared_ptr<NotificationServer> center, QObject* parent)
     : QObject(parent), m_center(std::move(center))
 {
+    connect(m_center.get(), &NotificationServer::isAvailableChanged, this,
+            &Notifier::canShowNotificationsChanged);
 }
 
 void Notifier::configure()
@@ -38,16 +40,21 @@ void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard)
             catchBody(entry.summary(), entry.source, copiedToClipboard));
 }
 
+bool Notifier::canShowNotifications() const
+{
+    return m_center->isAvailable();
+}
+
 QFuture<bool> Notifier::isAuthorized()
 {
-    return m_center->capabilities().then(this, [](const std::optional<QStringList>& capabilities) {
-        return capabilities && capabilities->contains(QStringLiteral("actions"));
-    });
+    const AuthorizationStatus status = authorizationStatus();
+    return QtFuture::makeReadyFuture(status == AuthorizationStatus::authorized ||
+                                     status == AuthorizationStatus::notApplicable);
 }
 
 QFuture<bool> Notifier::isDenied()
 {
-    return QtFuture::makeReadyFuture(false);
+    return QtFuture::makeReadyFuture(authorizationStatus() == AuthorizationStatus::denied);
 }
 
 QString Notifier::catchTitle(qsizetype findingCount)

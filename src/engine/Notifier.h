@@ -4,6 +4,11 @@
 // "Undo" (restore the original) and "Review" (open the Journal on the entry), and hands the
 // user's choice to the engine. Notification ids are kept with their entry, and an action counts
 // only for an id this notifier posted to the server that is running now.
+//
+// Freedesktop notification servers show every application's notifications without asking the
+// user, so there is no permission to request or to be refused: the authorization status reads as
+// not applicable, which the windows' checks take as allowed. What can be missing is the server
+// itself; canShowNotifications says whether there is one.
 
 #include "platform/NotificationServer.h"
 #include "stores/CaptureSource.h"
@@ -21,7 +26,13 @@ struct JournalEntry;
 class Notifier final : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool canShowNotifications READ canShowNotifications NOTIFY canShowNotificationsChanged)
+    Q_PROPERTY(AuthorizationStatus authorizationStatus READ authorizationStatus CONSTANT)
+
 public:
+    enum class AuthorizationStatus { notDetermined, denied, authorized, notApplicable };
+    Q_ENUM(AuthorizationStatus)
+
     struct Action
     {
         enum class Kind { restore, review };
@@ -51,9 +62,13 @@ public:
     // whether this catch put the clean image on the clipboard.
     void notifyCatch(const JournalEntry& entry, bool copiedToClipboard);
 
-    // A notification server is there and it can show actions.
+    // A notification server runs on the session bus or can be started by it.
+    bool canShowNotifications() const;
+    // Always notApplicable here (see above).
+    AuthorizationStatus authorizationStatus() const { return AuthorizationStatus::notApplicable; }
+    // True when the status is authorized or not applicable; ready at once.
     QFuture<bool> isAuthorized();
-    // Notification servers have no refusal to ask about: never true.
+    // True only when the status is denied; ready at once.
     QFuture<bool> isDenied();
 
     NotificationServer& center() { return *m_center; }
@@ -62,6 +77,9 @@ public:
     // For a clipboard catch, copiedToClipboard is false only when the user copied something else
     // meanwhile and kept it; the body then names the findings without a sentence about the copy.
     static QString catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard);
+
+Q_SIGNALS:
+    void canShowNotificationsChanged(bool canShowNotifications);
 
 private:
     void deliver(const QUuid& entryID, const QString& title, const QString& body);

@@ -73,16 +73,19 @@ void Updater::startCheck(bool userInitiated)
     if (m_checking)
         return;
     const QUrl feedURL(m_settings->value(feedURLKey).toString());
+    if (!feedURL.isValid() || feedURL.isEmpty()) {
+        // Nothing was asked, so the day's check is not used up: a feed set later is read at once.
+        m_userIsWaiting = false;
+        if (userInitiated)
+            Q_EMIT userCheckFinished(CheckResult::noFeed);
+        return;
+    }
     // The attempt counts, whatever its outcome, so that an unreachable feed is not asked again
     // each time a window opens.
     m_settings->setValue(lastCheckDateKey, Json::dateValue(m_clock.now()));
-    if (!feedURL.isValid() || feedURL.isEmpty()) {
-        finishCheck(std::nullopt);
-        return;
-    }
-    m_checking = true;
+    setChecking(true);
     m_feed->latestRelease(feedURL).then(this, [this](const std::optional<FeedRelease>& release) {
-        m_checking = false;
+        setChecking(false);
         finishCheck(release);
     });
 }
@@ -92,24 +95,26 @@ void Updater::finishCheck(const std::optional<FeedRelease>& release)
     const bool userInitiated = m_userIsWaiting;
     m_userIsWaiting = false;
     const bool newer = release && release->version > m_currentVersion;
-    if (newer)
+    if (newer) {
         m_availableUpdate = release;
-    if (userInitiated) {
-        if (newer)
+        setUpdateAvailable(true);
+        // The user's own check, or an application in front, shows the update at once; otherwise it
+        // only waits in the panel as a gentle reminder.
+        if (userInitiated || (m_isInImmediateFocus && m_isInImmediateFocus()))
             Q_EMIT showUpdate(*release);
+    }
+    if (userInitiated)
         Q_EMIT userCheckFinished(!release ? CheckResult::failed
                                  : newer  ? CheckResult::updateFound
                                           : CheckResult::upToDate);
+}
+
+void Updater::setChecking(bool value)
+{
+    if (value == m_checking)
         return;
-    }
-    if (!newer)
-        return;
-    // Only an application in front shows a scheduled update at once; otherwise it waits in the
-    // panel as a gentle reminder.
-    if (m_isInImmediateFocus && m_isInImmediateFocus())
-        Q_EMIT showUpdate(*release);
-    else
-        setUpdateAvailable(true);
+    m_checking = value;
+    Q_EMIT isCheckingChanged(value);
 }
 
 void Updater::setUpdateAvailable(bool value)

@@ -2,8 +2,10 @@
 
 // Decides when to look for a newer release in the background (at most once a day, only while the
 // user allows automatic checks), runs the checks the user asks for, and tells the panel through
-// updateAvailable that an update is waiting. The check only reads a small feed over HTTPS; it never
-// downloads or runs anything. It is the application's only network traffic.
+// updateAvailable that an update is waiting. A found update waits there until the user has attended
+// to it, also when a window was asked to show it at once: no window may have been there to take it
+// up. The check only reads a small feed over HTTPS; it never downloads or runs anything. It is the
+// application's only network traffic.
 
 #include "core/Clock.h"
 #include "platform/UpdateFeed.h"
@@ -24,9 +26,12 @@ class Updater final : public QObject
     Q_PROPERTY(bool updateAvailable READ updateAvailable NOTIFY updateAvailableChanged)
     Q_PROPERTY(bool checksAutomatically READ checksAutomatically WRITE setChecksAutomatically NOTIFY
                    checksAutomaticallyChanged)
+    Q_PROPERTY(bool isChecking READ isChecking NOTIFY isCheckingChanged)
 
 public:
-    enum class CheckResult { upToDate, updateFound, failed };
+    // noFeed: this build has no release feed set, so nothing was asked; failed: the feed could not
+    // be read.
+    enum class CheckResult { upToDate, updateFound, failed, noFeed };
     Q_ENUM(CheckResult)
 
     static const QString checksAutomaticallyKey;
@@ -51,12 +56,14 @@ public:
     void checkIfDue();
     // A check the user asked for; runs whatever the schedule says. Ends with userCheckFinished.
     void checkForUpdates();
+    // A check is waiting for the feed.
     bool isChecking() const { return m_checking; }
     std::optional<QDateTime> lastCheckDate() const;
 
     // The newest release a check found, newer than this version.
     std::optional<FeedRelease> availableUpdate() const { return m_availableUpdate; }
-    // The user has looked at the waiting update (opened its page or dismissed it).
+    // The user has looked at the waiting update (opened its page or dismissed it); a window that
+    // shows the update calls this once the user is done with it.
     void userDidAttend();
 
     // The version checks compare against; the build's own unless a test sets another.
@@ -69,7 +76,9 @@ public:
 Q_SIGNALS:
     void updateAvailableChanged(bool updateAvailable);
     void checksAutomaticallyChanged(bool checksAutomatically);
-    // The update should be shown to the user now.
+    void isCheckingChanged(bool isChecking);
+    // The update should be shown to the user now (a check the user asked for, or the application is
+    // in front). updateAvailable is true by then.
     void showUpdate(const FeedRelease& release);
     void userCheckFinished(Updater::CheckResult result);
 
@@ -77,6 +86,7 @@ private:
     void startCheck(bool userInitiated);
     void finishCheck(const std::optional<FeedRelease>& release);
     void setUpdateAvailable(bool value);
+    void setChecking(bool value);
 
     std::unique_ptr<QSettings> m_settings;
     std::shared_ptr<UpdateFeed> m_feed;

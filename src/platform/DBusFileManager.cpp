@@ -1,5 +1,7 @@
 #include "platform/DBusFileManager.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
@@ -14,7 +16,8 @@ namespace {
 
 void openFolderOf(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
+        qCWarning(lcPlatform, "The desktop has no handler to open a folder with");
 }
 
 } // namespace
@@ -24,6 +27,7 @@ DBusFileManager::DBusFileManager(QDBusConnection connection) : m_connection(std:
 void DBusFileManager::showItem(const QString& path)
 {
     if (!m_connection.isConnected()) {
+        qCWarning(lcPlatform, "No session bus to ask the file manager; opening the folder instead");
         openFolderOf(path);
         return;
     }
@@ -34,10 +38,14 @@ void DBusFileManager::showItem(const QString& path)
     // The bus starts a file manager that is installed but not running; that can take a while, and
     // the answer only matters when it is an error.
     auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [path](QDBusPendingCallWatcher* finished) {
-                         if (finished->isError())
-                             openFolderOf(path);
-                         finished->deleteLater();
-                     });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher, [path](QDBusPendingCallWatcher* finished) {
+            if (finished->isError()) {
+                qCWarning(
+                    lcPlatform, "The file manager did not show the item (%s: %s); opening its folder instead",
+                    qUtf8Printable(finished->error().name()), qUtf8Printable(finished->error().message()));
+                openFolderOf(path);
+            }
+            finished->deleteLater();
+        });
 }

@@ -1,5 +1,7 @@
 #include "platform/DBusNotificationServer.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -29,6 +31,13 @@ QFuture<T> futureOf(const QDBusPendingCall& call, QObject* context, Read read)
     return promise->future();
 }
 
+// A call that was not answered: the caller goes on without it, so the reason is kept here.
+void logFailure(const char* method, const QDBusError& error)
+{
+    qCWarning(lcPlatform, "Notifications: the D-Bus call %s failed (%s: %s)", method,
+              qUtf8Printable(error.name()), qUtf8Printable(error.message()));
+}
+
 } // namespace
 
 DBusNotificationServer::DBusNotificationServer(QDBusConnection connection, QObject* parent)
@@ -49,6 +58,7 @@ DBusNotificationServer::DBusNotificationServer(QDBusConnection connection, QObje
         if (owner.isValid())
             m_owner = owner.value();
     }
+    m_activatable = readActivatable();
     // No sender filter here: the check against the owner below is the one that counts, and it
     // also covers signals addressed to us directly, which bypass the bus's match rules.
     m_connection.connect(QString(), objectPath, interfaceName, QStringLiteral("ActionInvoked"), this,
@@ -57,24 +67,30 @@ DBusNotificationServer::DBusNotificationServer(QDBusConnection connection, QObje
 
 QFuture<std::optional<QStringList>> DBusNotificationServer::capabilities()
 {
-    if (!m_connection.isConnected())
+    if (!m_connection.isConnected()) {
+        logFailure("GetCapabilities", m_connection.lastError());
         return QtFuture::makeReadyFuture(std::optional<QStringList>());
+    }
     const QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
                                                              QStringLiteral("GetCapabilities"));
     return futureOf<std::optional<QStringList>>(
         m_connection.asyncCall(call), this,
         [](const QDBusPendingCallWatcher& w) -> std::optional<QStringList> {
             const QDBusPendingReply<QStringList> reply = w;
-            if (reply.isError())
+            if (reply.isError()) {
+                logFailure("GetCapabilities", reply.error());
                 return std::nullopt;
+            }
             return reply.value();
         });
 }
 
 QFuture<std::optional<quint32>> DBusNotificationServer::notify(const Notification& notification)
 {
-    if (!m_connection.isConnected())
+    if (!m_connection.isConnected()) {
+        logFailure("Notify", m_connection.lastError());
         return QtFuture::makeReadyFuture(std::optional<quint32>());
+    }
     QDBusMessage call =
         QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, QStringLiteral("Notify"));
     call << notification.appName << quint32(0) << notification.appIcon << notification.summary
@@ -82,8 +98,10 @@ QFuture<std::optional<quint32>> DBusNotificationServer::notify(const Notificatio
     return futureOf<std::optional<quint32>>(m_connection.asyncCall(call), this,
                                             [](const QDBusPendingCallWatcher& w) -> std::optional<quint32> {
                                                 const QDBusPendingReply<quint32> reply = w;
-                                                if (reply.isError())
+                                                if (reply.isError()) {
+                                                    logFailure("Notify", reply.error());
                                                     return std::nullopt;
+                                                }
                                                 return reply.value();
                                             });
 }
@@ -100,6 +118,26 @@ void DBusNotificationServer::setOwner(const QString& owner)
 {
     if (owner == m_owner)
         return;
+    const bool wasAvailable = isAvailable();
     m_owner = owner;
+    // A server that quit may be one the bus starts again on demand, or one started by hand that is
+    // gone for good; a server installed meanwhile is activatable too.
+    if (m_owner.isEmpty())
+        m_activatable = readActivatable();
     Q_EMIT serverChanged();
+    if (isAvailable() != wasAvailable)
+        Q_EMIT isAvailableChanged(isAvailable());
+}
+
+bool DBusNotificationServer::readActivatable() const
+{
+    QDBusConnectionInterface* bus = m_connection.interface();
+    if (!bus)
+        return false;
+    const QDBusReply<QStringList> names = bus->activatableServiceNames();
+    if (!names.isValid()) {
+        logFailure("ListActivatableNames", names.error());
+        return false;
+    }
+    return names.value().contains(serviceName);
 }

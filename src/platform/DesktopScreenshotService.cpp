@@ -1,22 +1,24 @@
 #include "platform/DesktopScreenshotService.h"
 
+#include "platform/XdgAutostartLoginItem.h"
+#include "platform/XdgDirs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
+#include <QSet>
 #include <QSettings>
 #include <QTextStream>
 
 #include <libintl.h>
+#include <unistd.h>
 
 #include <optional>
 
 namespace {
 
-QString environment(const char* name)
-{
-    return qEnvironmentVariable(name);
-}
+const QString flameshotProgram = QStringLiteral("flameshot");
 
 bool isDirectory(const QString& path)
 {
@@ -117,16 +119,21 @@ QString gnomeScreenshotsName()
 } // namespace
 
 DesktopScreenshotService::DesktopScreenshotService()
-    : DesktopScreenshotService(QDir::homePath(), environment("XDG_CONFIG_HOME"),
-                               environment("XDG_CURRENT_DESKTOP"))
+    : DesktopScreenshotService(Environment{QDir::homePath(),
+                                           XdgDirs::configHome(),
+                                           XdgDirs::configDirs(),
+                                           qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                                           {}})
 {
 }
 
-DesktopScreenshotService::DesktopScreenshotService(QString home, QString configHome, QString currentDesktop)
-    : m_home(QDir::cleanPath(home)),
-      m_configHome(QDir::isAbsolutePath(configHome) ? QDir::cleanPath(configHome)
-                                                    : m_home + QStringLiteral("/.config")),
-      m_desktops(currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+DesktopScreenshotService::DesktopScreenshotService(Environment environment)
+    : m_home(QDir::cleanPath(environment.home)),
+      m_configHome(QDir::isAbsolutePath(environment.configHome) ? QDir::cleanPath(environment.configHome)
+                                                                : m_home + QStringLiteral("/.config")),
+      m_configDirs(std::move(environment.configDirs)),
+      m_desktops(environment.currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts)),
+      m_isRunning(environment.isRunning ? std::move(environment.isRunning) : &isRunningProcess)
 {
 }
 
@@ -137,7 +144,8 @@ QUrl DesktopScreenshotService::screenshotFolder() const
         if (const QString folder = spectacleFolder(); isDirectory(folder))
             return QUrl::fromLocalFile(folder);
     }
-    if (const QString folder = flameshotFolder(); isDirectory(folder))
+    // The configuration is read first: most users have none, and then nothing else is looked at.
+    if (const QString folder = flameshotFolder(); isDirectory(folder) && flameshotInUse())
         return QUrl::fromLocalFile(folder);
     // GNOME makes this folder with its first screenshot; the watcher waits for it to appear.
     return QUrl::fromLocalFile(picturesFolder() + QLatin1Char('/') + gnomeScreenshotsName());
@@ -234,6 +242,44 @@ QString DesktopScreenshotService::flameshotFolder() const
         return path.isEmpty() ? QString() : QDir::cleanPath(path);
     }
     return {};
+}
+
+bool DesktopScreenshotService::flameshotInUse() const
+{
+    // The autostart rules: an entry in the user's folder hides a system-wide one of the same name.
+    QSet<QString> seen;
+    for (const QString& configDir : QStringList{m_configHome} + m_configDirs) {
+        const QFileInfoList entries =
+            QDir(configDir + QStringLiteral("/autostart"))
+                .entryInfoList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            if (seen.contains(entry.fileName()))
+                continue;
+            seen.insert(entry.fileName());
+            const std::optional<QStringList> command = XdgAutostartLoginItem::loginCommand(entry.filePath());
+            if (command && QFileInfo(command->first()).fileName() == flameshotProgram)
+                return true;
+        }
+    }
+    return m_isRunning(flameshotProgram);
+}
+
+bool DesktopScreenshotService::isRunningProcess(const QString& name)
+{
+    const uint user = ::getuid();
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : processes) {
+        bool numeric = false;
+        pid.toUInt(&numeric);
+        const QString folder = QStringLiteral("/proc/") + pid;
+        if (!numeric || QFileInfo(folder).ownerId() != user)
+            continue;
+        QFile comm(folder + QStringLiteral("/comm"));
+        // A process may end between the listing and the read.
+        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name)
+            return true;
+    }
+    return false;
 }
 
 QString DesktopScreenshotService::expandHome(const QString& path) const

@@ -22,7 +22,12 @@ public:
     // Stops reporting; nothing is reported after it returns.
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
+    // The folders of the last start() (as clean absolute paths) that exist and are watched right
+    // now; one that does not exist yet, or cannot be watched, is left out. A screenshot folder that
+    // the desktop only makes with the first screenshot joins the list when it appears.
+    virtual QStringList watchedFolders() const = 0;
 
 Q_SIGNALS:
     void eventsArrived(const QList<FileEvent>& events);
+    void watchedFoldersChanged();
 };

@@ -1,5 +1,7 @@
 #include "platform/HttpsUpdateFeed.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,6 +16,13 @@ bool isHttps(const QUrl& url)
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
+// The update check only learns that the feed gave no release; why is kept here.
+void logFailure(const QUrl& feedURL, const QString& reason)
+{
+    qCWarning(lcPlatform, "Update feed %s could not be read: %s",
+              qUtf8Printable(feedURL.toString(QUrl::RemoveUserInfo)), qUtf8Printable(reason));
+}
+
 } // namespace
 
 HttpsUpdateFeed::HttpsUpdateFeed(QObject* parent)
@@ -23,8 +32,10 @@ HttpsUpdateFeed::HttpsUpdateFeed(QObject* parent)
 
 QFuture<std::optional<FeedRelease>> HttpsUpdateFeed::latestRelease(const QUrl& feedURL)
 {
-    if (!isHttps(feedURL))
+    if (!isHttps(feedURL)) {
+        logFailure(feedURL, QStringLiteral("only https addresses are used"));
         return QtFuture::makeReadyFuture(std::optional<FeedRelease>());
+    }
 
     QNetworkRequest request(feedURL);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -35,19 +46,32 @@ QFuture<std::optional<FeedRelease>> HttpsUpdateFeed::latestRelease(const QUrl& f
     auto promise = std::make_shared<QPromise<std::optional<FeedRelease>>>();
     promise->start();
     QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > maximumSize)
+    // Why we broke the transfer off ourselves; the reply itself only says it was cancelled.
+    auto refusal = std::make_shared<QString>();
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, refusal] {
+        if (reply->bytesAvailable() > maximumSize) {
+            *refusal = QStringLiteral("the document is larger than %1 bytes").arg(maximumSize);
             reply->abort();
+        }
     });
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        if (!isHttps(target))
+    connect(reply, &QNetworkReply::redirected, reply, [reply, refusal](const QUrl& target) {
+        if (!isHttps(target)) {
+            *refusal = QStringLiteral("redirected to an address that is not https");
             reply->abort();
+        }
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, promise] {
+    connect(reply, &QNetworkReply::finished, this, [reply, promise, refusal, feedURL] {
         std::optional<FeedRelease> release;
-        if (reply->error() == QNetworkReply::NoError && isHttps(reply->url()) &&
-            reply->bytesAvailable() <= maximumSize)
-            release = UpdateFeed::parse(reply->readAll());
+        if (!refusal->isEmpty())
+            logFailure(feedURL, *refusal);
+        else if (reply->error() != QNetworkReply::NoError)
+            logFailure(feedURL, reply->errorString());
+        else if (!isHttps(reply->url()))
+            logFailure(feedURL, QStringLiteral("redirected to an address that is not https"));
+        else if (reply->bytesAvailable() > maximumSize)
+            logFailure(feedURL, QStringLiteral("the document is larger than %1 bytes").arg(maximumSize));
+        else if (release = UpdateFeed::parse(reply->readAll()); !release)
+            logFailure(feedURL, QStringLiteral("not a release document"));
         reply->deleteLater();
         promise->addResult(release);
         promise->finish();

@@ -1,6 +1,7 @@
 #include "platform/InotifyFileEventSource.h"
 
 #include "core/Clock.h"
+#include "platform/PlatformLog.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -60,15 +62,20 @@ InotifyFileEventSource::InotifyFileEventSource(const Clock& clock, QObject* pare
 
 InotifyFileEventSource::~InotifyFileEventSource()
 {
-    stop();
+    // No signal from here: the receivers may be part of the owner being destroyed.
+    close();
 }
 
 bool InotifyFileEventSource::start(const QStringList& folders)
 {
-    stop();
+    close();
     m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        updateWatchedFolders();
+        qCWarning(lcPlatform, "No folder can be watched: inotify is not available (%s)",
+                  std::strerror(errno));
         return false;
+    }
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &InotifyFileEventSource::readEvents);
     for (const QString& path : folders)
@@ -76,10 +83,17 @@ bool InotifyFileEventSource::start(const QStringList& folders)
     for (Folder& folder : m_folders)
         resolve(folder);
     releaseUnusedWatches();
+    updateWatchedFolders();
     return true;
 }
 
 void InotifyFileEventSource::stop()
+{
+    close();
+    updateWatchedFolders();
+}
+
+void InotifyFileEventSource::close()
 {
     if (m_notifier) {
         // stop() may run inside a handler of this notifier's own signal, so it is not deleted here.
@@ -99,6 +113,19 @@ bool InotifyFileEventSource::isRunning() const
     return m_fd >= 0;
 }
 
+void InotifyFileEventSource::updateWatchedFolders()
+{
+    QStringList watched;
+    for (const Folder& folder : std::as_const(m_folders)) {
+        if (folder.present)
+            watched.append(folder.path);
+    }
+    if (watched == m_watchedFolders)
+        return;
+    m_watchedFolders = watched;
+    Q_EMIT watchedFoldersChanged();
+}
+
 bool InotifyFileEventSource::resolve(Folder& folder)
 {
     folder.wd = -1;
@@ -108,8 +135,13 @@ bool InotifyFileEventSource::resolve(Folder& folder)
     while (!candidate.isEmpty()) {
         const int wd = inotify_add_watch(m_fd, QFile::encodeName(candidate).constData(), watchMask);
         if (wd < 0) {
-            if (errno != ENOENT && errno != ENOTDIR)
-                return false; // no permission, or out of watches: this folder stays unwatched
+            const int error = errno;
+            if (error != ENOENT && error != ENOTDIR) {
+                // No permission, or out of watches: this folder stays unwatched.
+                qCWarning(lcPlatform, "Folder %s cannot be watched (%s: %s)", qUtf8Printable(folder.path),
+                          qUtf8Printable(candidate), std::strerror(error));
+                return false;
+            }
             candidate = parentOf(candidate);
             continue;
         }
@@ -227,6 +259,7 @@ void InotifyFileEventSource::readEvents()
         }
         releaseUnusedWatches();
     }
+    updateWatchedFolders();
     if (!events.isEmpty())
         Q_EMIT eventsArrived(events);
 }

@@ -26,6 +26,7 @@ public:
     bool start(const QStringList& folders) override;
     void stop() override;
     bool isRunning() const override;
+    QStringList watchedFolders() const override { return m_watchedFolders; }
 
     // Whether some process holds the file open for writing (tested with a read lease). False when
     // that cannot be told.
@@ -41,6 +42,8 @@ private:
         bool present = false; // true: wd watches the folder itself; false: an ancestor
     };
 
+    void close();
+    void updateWatchedFolders();
     void readEvents();
     bool resolve(Folder& folder);
     void releaseUnusedWatches();
@@ -52,4 +55,5 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     QList<Folder> m_folders;
     QHash<int, QString> m_watches; // watch descriptor -> the directory it watches
+    QStringList m_watchedFolders;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the notifier needs of the desktop's notification server (org.freedesktop.Notifications):
-// its capabilities, posting a notification, and the actions the user chooses. Implementations
-// report actions only when they come from the server itself; any other process on the session
-// bus can send a signal that looks the same.
+// whether there is one at all, its capabilities, posting a notification, and the actions the user
+// chooses. Implementations report actions only when they come from the server itself; any other
+// process on the session bus can send a signal that looks the same.
 
 #include <QFuture>
 #include <QObject>
@@ -33,6 +33,9 @@ public:
 
     using QObject::QObject;
 
+    // Whether notifications can be shown at all: a server runs, or the session can start one on
+    // demand. Freedesktop servers never ask the user for permission, so this is the whole answer.
+    virtual bool isAvailable() const = 0;
     // The server's capabilities ("actions", "body-markup", ...); nothing when no server answers.
     virtual QFuture<std::optional<QStringList>> capabilities() = 0;
     // The id the server gave the notification; nothing when it was not posted.
@@ -47,4 +50,5 @@ Q_SIGNALS:
     void actionInvoked(quint32 id, const QString& actionKey);
     // The server's name has a new owner, or none: ids handed out before mean nothing now.
     void serverChanged();
+    void isAvailableChanged(bool isAvailable);
 };

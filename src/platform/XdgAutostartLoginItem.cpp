@@ -1,5 +1,8 @@
 #include "platform/XdgAutostartLoginItem.h"
 
+#include "platform/PlatformLog.h"
+#include "platform/XdgDirs.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -148,37 +151,24 @@ bool programExists(const QString& program)
     return info.isAbsolute() && info.isFile() && info.isExecutable();
 }
 
+// Callers only learn that the change failed (the engine answers with a beep), so the reason is
+// logged here as well as handed back.
+bool fail(QString* error, const QString& reason)
+{
+    qCWarning(lcPlatform, "The autostart entry could not be changed: %s", qUtf8Printable(reason));
+    if (error)
+        *error = reason;
+    return false;
+}
+
 bool writeFile(const QString& path, const QString& text, QString* error)
 {
-    if (!QDir().mkpath(QFileInfo(path).path())) {
-        if (error)
-            *error = QStringLiteral("cannot create %1").arg(QFileInfo(path).path());
-        return false;
-    }
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return fail(error, QStringLiteral("cannot create %1").arg(QFileInfo(path).path()));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     return true;
-}
-
-QStringList defaultConfigDirs()
-{
-    QStringList dirs;
-    for (const QString& dir :
-         qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            dirs.append(dir);
-    }
-    return dirs.isEmpty() ? QStringList{QStringLiteral("/etc/xdg")} : dirs;
-}
-
-QString defaultConfigHome()
-{
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.config");
 }
 
 QString runningExecutable()
@@ -191,7 +181,7 @@ QString runningExecutable()
 } // namespace
 
 XdgAutostartLoginItem::XdgAutostartLoginItem()
-    : XdgAutostartLoginItem(defaultConfigHome(), defaultConfigDirs(), {runningExecutable()})
+    : XdgAutostartLoginItem(XdgDirs::configHome(), XdgDirs::configDirs(), {runningExecutable()})
 {
 }
 
@@ -210,18 +200,15 @@ bool XdgAutostartLoginItem::isEnabled() const
 {
     // The user's entry, hidden or not, overrides a system-wide entry of the same name.
     if (QFileInfo::exists(entryPath()))
-        return entryIsEnabled(entryPath());
+        return loginCommand(entryPath()).has_value();
     const QString path = systemEntry(m_configDirs);
-    return !path.isEmpty() && entryIsEnabled(path);
+    return !path.isEmpty() && loginCommand(path).has_value();
 }
 
 bool XdgAutostartLoginItem::registerItem(QString* error)
 {
-    if (m_command.isEmpty() || m_command.first().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no program to start");
-        return false;
-    }
+    if (m_command.isEmpty() || m_command.first().isEmpty())
+        return fail(error, QStringLiteral("no program to start"));
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Kelvane\n"
@@ -244,24 +231,24 @@ bool XdgAutostartLoginItem::unregisterItem(QString* error)
     QFile file(entryPath());
     if (!file.exists() || file.remove())
         return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return fail(error, QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString()));
 }
 
-bool XdgAutostartLoginItem::entryIsEnabled(const QString& path)
+std::optional<QStringList> XdgAutostartLoginItem::loginCommand(const QString& entryPath)
 {
-    const auto keys = readDesktopEntry(path);
+    const auto keys = readDesktopEntry(entryPath);
     if (!keys)
-        return false;
+        return std::nullopt;
     if (keys->value(QStringLiteral("Hidden")) == QLatin1String("true") ||
         keys->value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
-        return false;
+        return std::nullopt;
     if (const QString tryExec = keys->value(QStringLiteral("TryExec"));
         !tryExec.isEmpty() && !programExists(unescapeString(tryExec)))
-        return false;
-    const auto command = parseExec(keys->value(QStringLiteral("Exec")));
-    return command && !command->isEmpty() && programExists(command->first());
+        return std::nullopt;
+    auto command = parseExec(keys->value(QStringLiteral("Exec")));
+    if (!command || command->isEmpty() || !programExists(command->first()))
+        return std::nullopt;
+    return command;
 }
 
 QString XdgAutostartLoginItem::execValue(const QStringList& command)

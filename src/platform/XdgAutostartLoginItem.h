@@ -31,9 +31,11 @@ public:
     static QString execValue(const QStringList& command);
     static std::optional<QStringList> parseExec(const QString& value);
 
-private:
-    static bool entryIsEnabled(const QString& path);
+    // The command an autostart entry file starts at login (program first); nothing when the entry
+    // cannot be read, is hidden or switched off, or its program is missing.
+    static std::optional<QStringList> loginCommand(const QString& entryPath);
 
+private:
     QString m_configHome;
     QStringList m_configDirs;
     QStringList m_command;

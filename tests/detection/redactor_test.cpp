@@ -67,16 +67,16 @@ TEST(Redactor, ImageWithoutTextFindsNothing)
 TEST(Redactor, RecognitionFailureFailsTheRedaction)
 {
     FakeTextRecognizer recognizer({OCRLine(token, QRectF(10, 10, 100, 20))});
-    recognizer.setError(QStringLiteral("cannot read"));
+    recognizer.setFailing(true);
     const LogCapture log;
     QString error;
     EXPECT_FALSE(Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer, &error));
-    EXPECT_EQ(error, "cannot read");
+    EXPECT_EQ(error, FakeTextRecognizer::failureMessage);
     // Told once, with its reason, also to a caller that does not ask why.
     EXPECT_FALSE(Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer));
     const QStringList messages = log.messages(QStringLiteral("kelvane.detection"));
     ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("cannot read")));
+    EXPECT_TRUE(messages[0].contains(FakeTextRecognizer::failureMessage));
 }
 
 TEST(Redactor, FindingsFollowReadingOrderAndCoverTheirRanges)
@@ -234,7 +234,7 @@ TEST(Redactor, AsyncRedactionRunsOffTheCallingThread)
     EXPECT_FALSE(recognizer->ranOnMainThread);
     EXPECT_EQ(recognizer->callCount(), 4);
 
-    recognizer->setError(QStringLiteral("broken"));
+    recognizer->setFailing(true);
     auto failed = Redactor::redactAsync(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer);
     failed.waitForFinished();
     EXPECT_FALSE(failed.result());

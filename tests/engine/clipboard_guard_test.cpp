@@ -101,10 +101,10 @@ TEST_F(ClipboardGuardTest, AnUnchangedCountReadsNothingElse)
 {
     clipboard->copy({{"image/png", png}});
     guard.poll();
-    const int reads = clipboard->reads();
+    const int reads = clipboard->readCount();
     guard.poll();
     guard.poll();
-    EXPECT_EQ(clipboard->reads(), reads);
+    EXPECT_EQ(clipboard->readCount(), reads);
     EXPECT_EQ(caught.size(), 1);
 }
 

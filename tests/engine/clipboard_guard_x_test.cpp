@@ -10,10 +10,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
-
-using ClipboardPeerSupport::waitUntil;
 
 namespace {
 
@@ -52,7 +51,7 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         // Let the news of an earlier test's clipboard owner going away arrive first.
-        waitUntil([] { return false; }, 200);
+        QTest::qWait(200);
         guard = std::make_unique<ClipboardGuard>([this](const QByteArray& bytes) { caught.append(bytes); },
                                                  Clipboard::general(), clock);
     }
@@ -63,7 +62,7 @@ protected:
         const qint64 before = guard->clipboard().changeCount();
         QString error;
         ASSERT_TRUE(peer.copy(items, &error)) << error.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return guard->clipboard().changeCount() != before; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guard->clipboard().changeCount() != before; }));
     }
 
     // What another process reads from the clipboard under `target`.
@@ -72,7 +71,7 @@ protected:
         QProcess xclip;
         xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-o", "-t", target});
         // Our own process serves the data, so the event loop must run while xclip reads.
-        waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
+        QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
         return xclip.readAllStandardOutput();
     }
 
@@ -100,7 +99,7 @@ TEST_F(ClipboardGuardXTest, ImageCopiedByXclipIsSeenOnce)
     const qint64 before = guard->clipboard().changeCount();
     // xclip forks a child that keeps serving the clipboard until someone else takes it.
     ASSERT_EQ(QProcess::execute("xclip", {"-selection", "clipboard", "-t", "image/png", "-i", path}), 0);
-    ASSERT_TRUE(waitUntil([&] { return guard->clipboard().changeCount() != before; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard->clipboard().changeCount() != before; }));
     guard->poll();
     guard->poll();
     EXPECT_EQ(caught, QList<QByteArray>{png});
@@ -217,7 +216,7 @@ TEST_F(ClipboardGuardXTest, PollingSeesACopyWithoutHelp)
     guard->start();
     QString error;
     ASSERT_TRUE(peer.copy({{"image/png", png}}, &error)) << error.toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !caught.isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !caught.isEmpty(); }));
     EXPECT_EQ(caught, QList<QByteArray>{png});
 }
 

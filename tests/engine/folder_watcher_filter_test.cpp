@@ -177,12 +177,12 @@ TEST(FolderWatcherStream, TriesAgainAfterTheSourceFailedToStart)
     FolderWatcher watcher({}, std::move(owned));
     const QList<QUrl> folders{QUrl::fromLocalFile(QStringLiteral("/tmp/a"))};
 
-    source.setFailsToStart(true);
+    source.setFailing(true);
     watcher.watch(folders);
     EXPECT_FALSE(watcher.isWatching());
     EXPECT_EQ(watcher.folders(), folders);
 
-    source.setFailsToStart(false);
+    source.setFailing(false);
     watcher.watch(folders);
     EXPECT_TRUE(watcher.isWatching());
     EXPECT_EQ(source.startCount(), 2);

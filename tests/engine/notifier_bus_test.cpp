@@ -7,21 +7,13 @@
 #include "platform/notification-server/TestNotificationServer.h"
 #include "stores/JournalEntry.h"
 
-#include <QCoreApplication>
 #include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 JournalEntry clipboardCatch()
 {
@@ -49,7 +41,7 @@ protected:
     void startServer()
     {
         ASSERT_TRUE(server.start());
-        ASSERT_TRUE(waitUntil([&] { return client->owner() == server.uniqueName(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner() == server.uniqueName(); }));
     }
 
     // Posts a catch and waits until the server has it and the notifier has its id.
@@ -57,9 +49,9 @@ protected:
     {
         const qsizetype before = server.calls().size();
         notifier->notifyCatch(entry, true);
-        EXPECT_TRUE(waitUntil([&] { return server.calls().size() > before; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.calls().size() > before; }));
         // Our side learns the id from the reply, which is on its way once the server recorded the call.
-        waitUntil([] { return false; }, 100);
+        QTest::qWait(100);
         return quint32(server.calls().size()); // the test server counts ids from 1
     }
 
@@ -96,9 +88,9 @@ TEST_F(NotifierBusTest, CatchIsPostedAndUndoRestoresItsEntry)
               QStringLiteral("Stripe key. Your clipboard now holds the clean copy."));
 
     server.invokeAction(id, QStringLiteral("restore"));
-    ASSERT_TRUE(waitUntil([&] { return actions.size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.size() == 1; }));
     server.invokeAction(id, QStringLiteral("default"));
-    ASSERT_TRUE(waitUntil([&] { return actions.size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.size() == 2; }));
     EXPECT_EQ(actions, (QList<Notifier::Action>{Notifier::Action::restore(entry.id),
                                                 Notifier::Action::review(entry.id)}));
 }
@@ -119,29 +111,30 @@ TEST_F(NotifierBusTest, ForgedActionsAndUnknownIdsAreIgnored)
                    false);
 
     server.invokeAction(id, QStringLiteral("review"));
-    ASSERT_TRUE(waitUntil([&] { return !actions.isEmpty(); }));
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }));
+    QTest::qWait(100);
     EXPECT_EQ(actions, QList<Notifier::Action>{Notifier::Action::review(entry.id)});
     QDBusConnection::disconnectFromBus(forgerName);
 }
 
-TEST_F(NotifierBusTest, AuthorizationIsAnsweredByTheServer)
+TEST_F(NotifierBusTest, NotificationsCanShowWhileAServerIsOnTheBus)
 {
-    QFuture<bool> without = notifier->isAuthorized();
-    ASSERT_TRUE(waitUntil([&] { return without.isFinished(); }));
-    EXPECT_FALSE(without.result());
+    QSignalSpy changes(notifier.get(), &Notifier::canShowNotificationsChanged);
+    EXPECT_FALSE(notifier->canShowNotifications());
 
     startServer();
-    QFuture<bool> with = notifier->isAuthorized();
-    ASSERT_TRUE(waitUntil([&] { return with.isFinished(); }));
-    EXPECT_TRUE(with.result());
+    EXPECT_TRUE(notifier->canShowNotifications());
 
     // Nothing is posted while there is no server, and nothing breaks.
     server.stop();
-    ASSERT_TRUE(waitUntil([&] { return client->owner().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner().isEmpty(); }));
+    EXPECT_FALSE(notifier->canShowNotifications());
     notifier->notifyCatch(clipboardCatch(), true);
-    waitUntil([] { return false; }, 200);
+    QTest::qWait(200);
     EXPECT_EQ(server.calls().size(), 0);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.at(0).at(0), QVariant(true));
+    EXPECT_EQ(changes.at(1).at(0), QVariant(false));
 }
 
 } // namespace

@@ -5,25 +5,17 @@
 #include "fakes/FakeNotificationServer.h"
 #include "stores/JournalEntry.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 2000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 // Continuations run from the event loop, also for futures that are ready at once.
 void settle()
 {
-    waitUntil([] { return false; }, 50);
+    QTest::qWait(50);
 }
 
 JournalEntry entryWith(CaptureSource source, const QStringList& titles)
@@ -166,38 +158,37 @@ TEST_F(NotifierTest, WithoutACallbackOrBeforeConfigureNothingHappens)
     EXPECT_TRUE(actions.isEmpty());
 }
 
-TEST_F(NotifierTest, NothingIsPostedWithoutAServer)
+TEST_F(NotifierTest, NothingIsPostedWithoutAServerOrWhenItFails)
 {
-    server->setPresent(false);
-    post(entryWith(CaptureSource::file, {"AWS key"}));
-    EXPECT_TRUE(server->posted().isEmpty());
+    for (const bool available : {false, true}) {
+        SCOPED_TRACE(available ? "failing server" : "no server");
+        server->setAvailable(available);
+        server->setFailing(available);
+        post(entryWith(CaptureSource::file, {"AWS key"}));
+        EXPECT_TRUE(server->posted().isEmpty());
+    }
 }
 
-struct AuthorizationCase
+TEST_F(NotifierTest, PermissionIsNotApplicableAndTheServerDecidesWhetherNotificationsShow)
 {
-    bool present;
-    QStringList capabilities;
-    bool authorized;
-};
-
-TEST_F(NotifierTest, AuthorizedMeansAServerThatShowsActions)
-{
-    const AuthorizationCase cases[] = {
-        {true, {"actions", "body"}, true},
-        {true, {"body"}, false},
-        {false, {"actions"}, false},
-    };
-    for (const AuthorizationCase& c : cases) {
-        SCOPED_TRACE(c.capabilities.join(',').toStdString() + (c.present ? "" : " (no server)"));
-        server->setPresent(c.present);
-        server->setCapabilities(c.capabilities);
+    // Freedesktop servers ask nobody: the windows' permission checks read as allowed and never as
+    // refused, with or without a server; whether one is there is a separate, observable fact.
+    QSignalSpy changes(&notifier, &Notifier::canShowNotificationsChanged);
+    for (const bool available : {true, false, true}) {
+        SCOPED_TRACE(available ? "server" : "no server");
+        server->setAvailable(available);
+        EXPECT_EQ(notifier.canShowNotifications(), available);
+        EXPECT_EQ(notifier.authorizationStatus(), Notifier::AuthorizationStatus::notApplicable);
         QFuture<bool> authorized = notifier.isAuthorized();
-        ASSERT_TRUE(waitUntil([&] { return authorized.isFinished(); }));
-        EXPECT_EQ(authorized.result(), c.authorized);
+        ASSERT_TRUE(authorized.isFinished());
+        EXPECT_TRUE(authorized.result());
         QFuture<bool> denied = notifier.isDenied();
-        ASSERT_TRUE(waitUntil([&] { return denied.isFinished(); }));
+        ASSERT_TRUE(denied.isFinished());
         EXPECT_FALSE(denied.result());
     }
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.at(0).at(0), QVariant(false));
+    EXPECT_EQ(changes.at(1).at(0), QVariant(true));
 }
 
 } // namespace

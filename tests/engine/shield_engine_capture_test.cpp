@@ -22,7 +22,7 @@ class CaptureTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        harness.recognizer->setDefaultLines(secretLines());
+        harness.recognizer->setLines(secretLines());
         harness.makeEngine();
     }
 
@@ -215,7 +215,7 @@ TEST_F(CaptureTest, ClipboardCleanCopyDoesNotOverwriteNewerCopy)
 
 TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
 {
-    harness.recognizer->setDefaultLines(harmlessLines());
+    harness.recognizer->setLines(harmlessLines());
     const QByteArray original = encode(screenshot(), "PNG");
     writeFile(harness.shot("Clean.png"), original);
     ASSERT_TRUE(waitFor([&] { return harness.today().scanned == 1 && engine().activeScans() == 0; }));
@@ -233,7 +233,7 @@ TEST_F(CaptureTest, NothingFoundCountsOneScanOnly)
 // A file that is not an image ends its capture before anything is counted.
 TEST_F(CaptureTest, UnreadableFileCountsNothing)
 {
-    harness.recognizer->setDefaultLines(harmlessLines());
+    harness.recognizer->setLines(harmlessLines());
     writeFile(harness.shot("notes.png"), "just some text");
     // A good file after it: once that is counted, the bad one has had its turn.
     writeFile(harness.shot("later.png"), encode(screenshot(), "PNG"));
@@ -245,7 +245,7 @@ TEST_F(CaptureTest, UnreadableFileCountsNothing)
 
 TEST_F(CaptureTest, FailedRedactionCountsNoScan)
 {
-    harness.recognizer->setFailsFor(321);
+    harness.recognizer->setFailingFor(321);
     harness.recognizer->setLines(640, harmlessLines());
     writeFile(harness.shot("odd.png"), encode(screenshot(321, 100), "PNG"));
     writeFile(harness.shot("later.png"), encode(screenshot(640, 200), "PNG"));

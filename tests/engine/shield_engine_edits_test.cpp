@@ -27,7 +27,7 @@ class EditsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        harness.recognizer->setDefaultLines(secretLines());
+        harness.recognizer->setLines(secretLines());
         harness.makeEngine();
     }
 

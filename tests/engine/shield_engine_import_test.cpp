@@ -27,7 +27,7 @@ protected:
     {
         harness.recognizer->setLines(withSecrets, secretLines());
         harness.recognizer->setLines(withoutSecrets, harmlessLines());
-        harness.recognizer->setFailsFor(failing);
+        harness.recognizer->setFailingFor(failing);
         QDir().mkpath(folder());
         harness.makeEngine();
     }

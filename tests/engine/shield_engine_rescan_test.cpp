@@ -36,7 +36,7 @@ class RescanTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        harness.recognizer->setDefaultLines(secretLines());
+        harness.recognizer->setLines(secretLines());
         harness.makeEngine();
     }
 
@@ -228,7 +228,7 @@ TEST_F(RescanTest, RulesFromSelectedText)
 // receives the new image; nothing is counted, copied or announced.
 TEST_F(RescanTest, RescanAfterNewRuleReplacesFindings)
 {
-    harness.recognizer->setDefaultLines(linesWithProject());
+    harness.recognizer->setLines(linesWithProject());
     const JournalEntry entry = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
     ASSERT_EQ(entry.findings.size(), 2);
     engine().setFindingDisabled(entry.findings.first(), true, entry, nullptr);
@@ -263,7 +263,7 @@ TEST_F(RescanTest, RescanFindingNothingKeepsTheEntryWithTheOriginal)
 {
     const QByteArray original = encode(screenshot(), "JPEG");
     const JournalEntry entry = harness.catchFile("Shot.jpg", original);
-    harness.recognizer->setDefaultLines(harmlessLines());
+    harness.recognizer->setLines(harmlessLines());
 
     const std::optional<JournalEntry> updated = harness.rescan(entry);
     ASSERT_TRUE(updated);
@@ -282,9 +282,9 @@ TEST_F(RescanTest, FailedRescanChangesNothing)
     const QByteArray file = *readFile(harness.shot("Shot.png"));
     const QByteArray clean = harness.cleanImage(entry);
 
-    harness.recognizer->setFailsFor(800);
+    harness.recognizer->setFailingFor(800);
     EXPECT_FALSE(harness.rescan(entry));
-    harness.recognizer->setDefaultLines(linesWithProject());
+    harness.recognizer->setLines(linesWithProject());
     harness.recognizer->setLines(800, linesWithProject());
 
     // Deleted while the redaction runs.
@@ -317,7 +317,7 @@ TEST_F(RescanTest, FailedRescanChangesNothing)
 // dropped: the image of the new findings stays.
 TEST_F(RescanTest, RescanSupersedesRenderStillRunning)
 {
-    harness.recognizer->setDefaultLines(linesWithProject());
+    harness.recognizer->setLines(linesWithProject());
     const JournalEntry entry = harness.catchFile("Shot.png", encode(screenshot(), "PNG"));
     ASSERT_TRUE(engine().addBlackOutRule(falcon));
 

@@ -65,7 +65,7 @@ TEST(RevealBusTest, AsksTheFileManagerAndFallsBackToTheFolder)
     });
 
     EngineHarness harness;
-    harness.recognizer->setDefaultLines(secretLines());
+    harness.recognizer->setLines(secretLines());
     ShieldEngine::Dependencies dependencies = harness.dependencies();
     dependencies.fileManager = nullptr;
     ShieldEngine& engine = harness.makeEngine(std::move(dependencies));

@@ -7,6 +7,7 @@
 #include "engine/Updater.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "stores/SettingsFile.h"
 #include "support/EngineHarness.h"
 
 #include <QDir>
@@ -61,6 +62,8 @@ TEST_F(EngineStateTest, ConstructionReadsSystemStateAndWaitsForStart)
 
 TEST_F(EngineStateTest, StartWatchesGuardedSourcesAndChecksForUpdates)
 {
+    SettingsFile::open(harness.settingsPath())
+        ->setValue(Updater::feedURLKey, "https://example.org/feed.json");
     makeEngine();
     EXPECT_FALSE(engine().scanner().rules().isEmpty());
     EXPECT_EQ(watched(), QStringList{harness.screenshotFolder()});
@@ -85,6 +88,8 @@ TEST_F(EngineStateTest, StartPausedBuildsScannerButWatchesNothing)
         journal.insertEntry(0, old);
         journal.save();
     }
+    SettingsFile::open(harness.settingsPath())
+        ->setValue(Updater::feedURLKey, "https://example.org/feed.json");
     makeEngine();
     EXPECT_FALSE(engine().scanner().rules().isEmpty());
     EXPECT_FALSE(fileEvents().isRunning());
@@ -220,7 +225,7 @@ TEST_F(EngineStateTest, ProtectionLevelNotifiesOnEveryInput)
 
 TEST_F(EngineStateTest, LatestEntryFallsBackToNewest)
 {
-    harness.recognizer->setDefaultLines(secretLines());
+    harness.recognizer->setLines(secretLines());
     makeEngine();
     EXPECT_FALSE(engine().latestEntry());
 
@@ -277,7 +282,7 @@ TEST_F(EngineStateTest, RequestSettersNotifyOnlyOnChange)
 // "Review" on a catch notification opens the Journal on that entry.
 TEST_F(EngineStateTest, ReviewActionOpensJournalOnEntry)
 {
-    harness.recognizer->setDefaultLines(secretLines());
+    harness.recognizer->setLines(secretLines());
     makeEngine();
     const QString path = harness.screenshotFolder() + "/Shot.png";
     writeFile(path, encode(screenshot(), "PNG"));
@@ -293,7 +298,7 @@ TEST_F(EngineStateTest, ReviewActionOpensJournalOnEntry)
 // Pruning follows the retention read at each maintenance run; changing it prunes nothing at once.
 TEST_F(EngineStateTest, MaintenancePrunesByRetentionReadThen)
 {
-    harness.recognizer->setDefaultLines(secretLines());
+    harness.recognizer->setLines(secretLines());
     ManualClock clock(QDateTime::currentDateTimeUtc());
     ShieldEngine::Dependencies dependencies = harness.dependencies(true);
     dependencies.clock = &clock;
@@ -344,7 +349,7 @@ TEST_F(EngineStateTest, FloatingThumbnailSwitchShowsAtOnceThenWhatHolds)
     EXPECT_EQ(harness.screenshotService->switchCalls(), QList<bool>{false});
 
     // A switch that does not take shows the wanted value first, then what holds.
-    harness.screenshotService->setSwitchFails(true);
+    harness.screenshotService->setFailing(true);
     QSignalSpy spy(&engine(), &ShieldEngine::showsFloatingThumbnailChanged);
     done = false;
     engine().setShowsFloatingThumbnail(true).then(&engine(), [&] { done = true; });
@@ -362,7 +367,7 @@ TEST_F(EngineStateTest, LoginItemSwitchReportsRealStatus)
     EXPECT_TRUE(engine().launchesAtLogin());
     EXPECT_EQ(beep.count(), 0);
 
-    harness.loginItem->setFails(true);
+    harness.loginItem->setFailing(true);
     engine().setLaunchesAtLogin(false);
     EXPECT_EQ(beep.count(), 1);
     EXPECT_TRUE(engine().launchesAtLogin());

@@ -5,10 +5,9 @@
 #include "engine/Updater.h"
 #include "fakes/FakeUpdateFeed.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +16,7 @@ namespace {
 // Continuations run from the event loop, also for futures that are ready at once.
 void settle()
 {
-    QDeadlineTimer deadline(50);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(50);
 }
 
 const QUrl feedURL("https://updates.example.org/kelvane/feed.json");
@@ -84,27 +81,28 @@ TEST_F(UpdaterTest, ABackgroundCheckIsDueOnceADayHasPassed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hoursAgo);
         setting(Updater::lastCheckDateKey, Json::dateValue(clock.now().addSecs(-c.hoursAgo * 3600)));
-        const int before = feed->checks();
+        const int before = feed->checkCount();
         auto updater = makeUpdater();
         updater->checkIfDue();
         settle();
-        EXPECT_EQ(feed->checks() - before, c.due ? 1 : 0);
+        EXPECT_EQ(feed->checkCount() - before, c.due ? 1 : 0);
     }
 }
 
 TEST_F(UpdaterTest, AFailedCheckStillCountsAsTheDaysCheck)
 {
+    feed->setFailing(true);
     auto updater = makeUpdater();
     updater->checkIfDue();
     settle();
     clock.advanceMs(3600 * 1000);
     updater->checkIfDue();
     settle();
-    EXPECT_EQ(feed->checks(), 1);
+    EXPECT_EQ(feed->checkCount(), 1);
     clock.advanceMs(24 * 3600 * 1000);
     updater->checkIfDue();
     settle();
-    EXPECT_EQ(feed->checks(), 2);
+    EXPECT_EQ(feed->checkCount(), 2);
 }
 
 TEST_F(UpdaterTest, WithAutomaticChecksOffOnlyTheUserChecks)
@@ -114,12 +112,12 @@ TEST_F(UpdaterTest, WithAutomaticChecksOffOnlyTheUserChecks)
     EXPECT_FALSE(updater->checksAutomatically());
     updater->checkIfDue();
     settle();
-    EXPECT_EQ(feed->checks(), 0);
+    EXPECT_EQ(feed->checkCount(), 0);
 
     QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
     updater->checkForUpdates();
     settle();
-    EXPECT_EQ(feed->checks(), 1);
+    EXPECT_EQ(feed->checkCount(), 1);
     EXPECT_EQ(finished.size(), 1);
 }
 
@@ -137,34 +135,31 @@ TEST_F(UpdaterTest, EveryAssignmentWritesTheKeyAndChangesNotify)
     EXPECT_TRUE(makeUpdater()->checksAutomatically());
 }
 
-TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundWaitsInThePanel)
+TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundWaitsUntilTheUserHasSeenIt)
 {
-    feed->setRelease(release("1.3.0"));
-    auto updater = makeUpdater(false);
-    QSignalSpy shown(updater.get(), &Updater::showUpdate);
-    QSignalSpy available(updater.get(), &Updater::updateAvailableChanged);
-    updater->checkIfDue();
-    settle();
-    EXPECT_TRUE(updater->updateAvailable());
-    EXPECT_EQ(updater->availableUpdate(), release("1.3.0"));
-    EXPECT_EQ(shown.size(), 0);
+    // In front, a window is asked to show it at once; in either case the panel keeps it until the
+    // user has attended to it, so an update that no window took up is not lost.
+    for (const bool inFront : {false, true}) {
+        SCOPED_TRACE(inFront ? "in front" : "in the background");
+        SettingsFile::open(settingsPath)->remove(Updater::lastCheckDateKey);
+        feed->setRelease(release("1.3.0"));
+        auto updater = makeUpdater(inFront);
+        QSignalSpy shown(updater.get(), &Updater::showUpdate);
+        QSignalSpy available(updater.get(), &Updater::updateAvailableChanged);
+        updater->checkIfDue();
+        settle();
+        EXPECT_TRUE(updater->updateAvailable());
+        EXPECT_EQ(updater->availableUpdate(), release("1.3.0"));
+        ASSERT_EQ(shown.size(), inFront ? 1 : 0);
+        if (inFront) {
+            EXPECT_EQ(shown.at(0).at(0).value<FeedRelease>(), release("1.3.0"));
+        }
 
-    updater->userDidAttend();
-    EXPECT_FALSE(updater->updateAvailable());
-    updater->userDidAttend();
-    EXPECT_EQ(available.size(), 2);
-}
-
-TEST_F(UpdaterTest, AnUpdateFoundInTheBackgroundIsShownWhenTheApplicationIsInFront)
-{
-    feed->setRelease(release("1.3.0"));
-    auto updater = makeUpdater(true);
-    QSignalSpy shown(updater.get(), &Updater::showUpdate);
-    updater->checkIfDue();
-    settle();
-    EXPECT_FALSE(updater->updateAvailable());
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.at(0).at(0).value<FeedRelease>(), release("1.3.0"));
+        updater->userDidAttend();
+        EXPECT_FALSE(updater->updateAvailable());
+        updater->userDidAttend();
+        EXPECT_EQ(available.size(), 2);
+    }
 }
 
 TEST_F(UpdaterTest, TheSameOrAnOlderVersionIsNoUpdate)
@@ -192,12 +187,15 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
         {"newer", release("2.0"), true, Updater::CheckResult::updateFound},
         {"same", release("1.2.0"), true, Updater::CheckResult::upToDate},
         {"unreadable feed", std::nullopt, true, Updater::CheckResult::failed},
-        {"no feed address", release("2.0"), false, Updater::CheckResult::failed},
+        {"no feed address", release("2.0"), false, Updater::CheckResult::noFeed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setting(Updater::feedURLKey, c.hasFeed ? feedURL.toString() : QString());
-        feed->setRelease(c.release);
+        if (c.release)
+            feed->setRelease(*c.release);
+        feed->setFailing(!c.release);
+        const int checksBefore = feed->checkCount();
         auto updater = makeUpdater();
         QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
         QSignalSpy shown(updater.get(), &Updater::showUpdate);
@@ -205,10 +203,31 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
         settle();
         ASSERT_EQ(finished.size(), 1);
         EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), c.result);
-        EXPECT_EQ(shown.size(), c.result == Updater::CheckResult::updateFound ? 1 : 0);
-        // The user's check shows what it found itself; nothing is left waiting in the panel.
-        EXPECT_FALSE(updater->updateAvailable());
+        EXPECT_EQ(feed->checkCount() - checksBefore, c.hasFeed ? 1 : 0);
+        const bool found = c.result == Updater::CheckResult::updateFound;
+        EXPECT_EQ(shown.size(), found ? 1 : 0);
+        // What was found waits in the panel as well until the user has attended to it.
+        EXPECT_EQ(updater->updateAvailable(), found);
     }
+}
+
+TEST_F(UpdaterTest, WithoutAFeedNothingIsCheckedAndTheDayIsNotUsedUp)
+{
+    setting(Updater::feedURLKey, QString());
+    auto updater = makeUpdater();
+    QSignalSpy checking(updater.get(), &Updater::isCheckingChanged);
+    updater->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->checkCount(), 0);
+    EXPECT_TRUE(checking.isEmpty());
+    EXPECT_EQ(updater->lastCheckDate(), std::nullopt);
+
+    // Once a feed is set, the first chance to check uses it.
+    setting(Updater::feedURLKey, feedURL.toString());
+    auto configured = makeUpdater();
+    configured->checkIfDue();
+    settle();
+    EXPECT_EQ(feed->checkCount(), 1);
 }
 
 TEST_F(UpdaterTest, AUserCheckDuringABackgroundCheckIsAnsweredByIt)
@@ -216,14 +235,19 @@ TEST_F(UpdaterTest, AUserCheckDuringABackgroundCheckIsAnsweredByIt)
     feed->setRelease(release("1.2.0"));
     auto updater = makeUpdater();
     QSignalSpy finished(updater.get(), &Updater::userCheckFinished);
+    QSignalSpy checking(updater.get(), &Updater::isCheckingChanged);
     feed->setHoldsAnswers(true);
     updater->checkIfDue();
     updater->checkForUpdates();
     EXPECT_TRUE(updater->isChecking());
+    EXPECT_EQ(checking.size(), 1);
     feed->answerHeldChecks();
     settle();
     EXPECT_FALSE(updater->isChecking());
-    EXPECT_EQ(feed->checks(), 1);
+    ASSERT_EQ(checking.size(), 2);
+    EXPECT_EQ(checking.at(0).at(0), QVariant(true));
+    EXPECT_EQ(checking.at(1).at(0), QVariant(false));
+    EXPECT_EQ(feed->checkCount(), 1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), Updater::CheckResult::upToDate);
 }

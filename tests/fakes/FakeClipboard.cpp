@@ -2,7 +2,7 @@
 
 QStringList FakeClipboard::types()
 {
-    ++m_reads;
+    ++m_readCount;
     QStringList result;
     for (const auto& item : m_items)
         result << item.first;
@@ -11,7 +11,7 @@ QStringList FakeClipboard::types()
 
 QByteArray FakeClipboard::data(const QString& type)
 {
-    ++m_reads;
+    ++m_readCount;
     for (const auto& item : m_items) {
         if (item.first == type)
             return item.second;

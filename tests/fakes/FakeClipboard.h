@@ -20,11 +20,11 @@ public:
 
     Items items() const { return m_items; }
     // How often types() and data() were called, to check that an unchanged count reads nothing.
-    int reads() const { return m_reads; }
+    int readCount() const { return m_readCount; }
 
 private:
     Items m_items;
     qint64 m_changeCount = 0;
-    int m_reads = 0;
+    int m_readCount = 0;
     bool m_canWatch = true;
 };

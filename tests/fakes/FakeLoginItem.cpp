@@ -2,8 +2,8 @@
 
 bool FakeLoginItem::registerItem(QString* error)
 {
-    ++m_registerCalls;
-    if (m_fails) {
+    ++m_registerCount;
+    if (m_failing) {
         if (error)
             *error = QStringLiteral("registration refused");
         return false;
@@ -14,8 +14,8 @@ bool FakeLoginItem::registerItem(QString* error)
 
 bool FakeLoginItem::unregisterItem(QString* error)
 {
-    ++m_unregisterCalls;
-    if (m_fails) {
+    ++m_unregisterCount;
+    if (m_failing) {
         if (error)
             *error = QStringLiteral("removal refused");
         return false;

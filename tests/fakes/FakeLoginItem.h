@@ -2,7 +2,7 @@
 
 #include "platform/LoginItem.h"
 
-// A LoginItem kept in memory; tests can make registration fail.
+// A LoginItem kept in memory; while failing, registering and removing it fail.
 class FakeLoginItem final : public LoginItem
 {
 public:
@@ -11,13 +11,13 @@ public:
     bool unregisterItem(QString* error = nullptr) override;
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
-    void setFails(bool fails) { m_fails = fails; }
-    int registerCalls() const { return m_registerCalls; }
-    int unregisterCalls() const { return m_unregisterCalls; }
+    void setFailing(bool failing) { m_failing = failing; }
+    int registerCount() const { return m_registerCount; }
+    int unregisterCount() const { return m_unregisterCount; }
 
 private:
     bool m_enabled = false;
-    bool m_fails = false;
-    int m_registerCalls = 0;
-    int m_unregisterCalls = 0;
+    bool m_failing = false;
+    int m_registerCount = 0;
+    int m_unregisterCount = 0;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // A notification server in memory for tests: records what was posted, gives ids from 1 up, and
-// lets a test choose an action as the user would.
+// lets a test choose an action as the user would. While it is unavailable or failing, nothing
+// answers and nothing is posted, as on a bus without a server.
 
 #include "platform/NotificationServer.h"
 
@@ -13,11 +14,13 @@ class FakeNotificationServer final : public NotificationServer
 public:
     using NotificationServer::NotificationServer;
 
+    bool isAvailable() const override { return m_available; }
     QFuture<std::optional<QStringList>> capabilities() override;
     QFuture<std::optional<quint32>> notify(const Notification& notification) override;
 
-    // No server on the bus: nothing answers and nothing is posted.
-    void setPresent(bool present) { m_present = present; }
+    // The server goes away, or a new one comes, as its name's owner changes.
+    void setAvailable(bool available);
+    void setFailing(bool failing) { m_failing = failing; }
     void setCapabilities(const QStringList& capabilities) { m_capabilities = capabilities; }
 
     QList<Notification> posted() const { return m_posted; }
@@ -31,5 +34,6 @@ private:
     QList<Notification> m_posted;
     QStringList m_capabilities{QStringLiteral("actions"), QStringLiteral("body")};
     quint32 m_nextID = 1;
-    bool m_present = true;
+    bool m_available = true;
+    bool m_failing = false;
 };

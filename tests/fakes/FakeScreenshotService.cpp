@@ -5,7 +5,7 @@
 QFuture<void> FakeScreenshotService::setShowsFloatingThumbnail(bool show)
 {
     m_switchCalls.append(show);
-    if (!m_switchFails)
+    if (!m_failing)
         m_showsThumbnail = show;
     return QtFuture::makeReadyFuture();
 }

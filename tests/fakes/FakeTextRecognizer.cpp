@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+const QString FakeTextRecognizer::failureMessage = QStringLiteral("unreadable");
+
 FakeTextRecognizer::FakeTextRecognizer(QList<OCRLine> lines) : m_lines(std::move(lines)) {}
 
 void FakeTextRecognizer::setLines(QList<OCRLine> lines)
@@ -10,10 +12,42 @@ void FakeTextRecognizer::setLines(QList<OCRLine> lines)
     m_lines = std::move(lines);
 }
 
-void FakeTextRecognizer::setError(std::optional<QString> error)
+void FakeTextRecognizer::setLines(int imageWidth, QList<OCRLine> lines)
 {
     QMutexLocker lock(&m_mutex);
-    m_error = std::move(error);
+    m_linesByWidth.insert(imageWidth, std::move(lines));
+}
+
+void FakeTextRecognizer::setFailing(bool failing)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failing = failing;
+}
+
+void FakeTextRecognizer::setFailingFor(int imageWidth)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failingWidths.append(imageWidth);
+}
+
+void FakeTextRecognizer::closeGate()
+{
+    QMutexLocker lock(&m_mutex);
+    m_gateClosed = true;
+}
+
+void FakeTextRecognizer::release(int call)
+{
+    QMutexLocker lock(&m_mutex);
+    m_releasedCalls.append(call);
+    m_released.wakeAll();
+}
+
+void FakeTextRecognizer::openGate()
+{
+    QMutexLocker lock(&m_mutex);
+    m_gateClosed = false;
+    m_released.wakeAll();
 }
 
 int FakeTextRecognizer::callCount() const
@@ -22,14 +56,24 @@ int FakeTextRecognizer::callCount() const
     return m_callCount;
 }
 
-std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage&, QString* error)
+int FakeTextRecognizer::waitingCount() const
 {
     QMutexLocker lock(&m_mutex);
-    ++m_callCount;
-    if (m_error) {
+    return m_waiting;
+}
+
+std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage& image, QString* error)
+{
+    QMutexLocker lock(&m_mutex);
+    const int call = m_callCount++;
+    ++m_waiting;
+    while (m_gateClosed && !m_releasedCalls.contains(call))
+        m_released.wait(&m_mutex);
+    --m_waiting;
+    if (m_failing || m_failingWidths.contains(image.width())) {
         if (error)
-            *error = *m_error;
+            *error = failureMessage;
         return std::nullopt;
     }
-    return m_lines;
+    return m_linesByWidth.value(image.width(), m_lines);
 }

@@ -1,30 +1,54 @@
 #pragma once
 
-// A recognizer that returns the lines it was given, for tests of everything downstream of text
-// recognition.
+// A recognizer for tests of everything downstream of text recognition. It answers the lines it was
+// given whatever the image, unless an image's width has lines of its own, so that one test can hand
+// over a screenshot with secrets and one without. With the gate closed every call waits until the
+// test lets it through, one call at a time in any order, so that recognitions overlap.
 
 #include "detection/recognition/TextRecognizer.h"
 
+#include <QHash>
+#include <QList>
 #include <QMutex>
+#include <QWaitCondition>
 
 class FakeTextRecognizer : public TextRecognizer
 {
 public:
+    // The error every failed recognition reports.
+    static const QString failureMessage;
+
     FakeTextRecognizer() = default;
     explicit FakeTextRecognizer(QList<OCRLine> lines);
 
-    // Returned as given, whatever the image; not re-sorted.
+    // Returned as given, not re-sorted: for every image, or for images of one width.
     void setLines(QList<OCRLine> lines);
-    // When set, every recognition fails with this message.
-    void setError(std::optional<QString> error);
-    // How many times recognize() ran.
+    void setLines(int imageWidth, QList<OCRLine> lines);
+    // While failing, every recognition fails; setFailingFor fails only images of that width.
+    void setFailing(bool failing);
+    void setFailingFor(int imageWidth);
+
+    // While closed, call n (counted from 0) waits until release(n).
+    void closeGate();
+    void release(int call);
+    // Lets every waiting and later call through.
+    void openGate();
+
+    // Calls of recognize() so far, and those waiting at the gate now.
     int callCount() const;
+    int waitingCount() const;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
 
 private:
     mutable QMutex m_mutex;
+    QWaitCondition m_released;
     QList<OCRLine> m_lines;
-    std::optional<QString> m_error;
+    QHash<int, QList<OCRLine>> m_linesByWidth;
+    QList<int> m_failingWidths;
+    bool m_failing = false;
+    bool m_gateClosed = false;
+    QList<int> m_releasedCalls;
     int m_callCount = 0;
+    int m_waiting = 0;
 };

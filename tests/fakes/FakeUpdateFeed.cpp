@@ -4,7 +4,7 @@ QFuture<std::optional<FeedRelease>> FakeUpdateFeed::latestRelease(const QUrl& fe
 {
     m_requested.append(feedURL);
     if (!m_holdsAnswers)
-        return QtFuture::makeReadyFuture(m_release);
+        return QtFuture::makeReadyFuture(answer());
     auto promise = std::make_shared<QPromise<std::optional<FeedRelease>>>();
     promise->start();
     m_held.append(promise);
@@ -15,7 +15,14 @@ void FakeUpdateFeed::answerHeldChecks()
 {
     const auto held = std::exchange(m_held, {});
     for (const auto& promise : held) {
-        promise->addResult(m_release);
+        promise->addResult(answer());
         promise->finish();
     }
+}
+
+std::optional<FeedRelease> FakeUpdateFeed::answer() const
+{
+    if (m_failing)
+        return std::nullopt;
+    return m_release;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// An update feed in memory for tests: answers with a given release (or with nothing, as a feed
-// that cannot be read) and counts the checks. Answers can be held back to keep a check running.
+// An update feed in memory for tests: announces a given release (by default one older than any
+// build), or nothing while failing, as a feed that cannot be read, and counts the checks. Answers
+// can be held back to keep a check running.
 
 #include "platform/UpdateFeed.h"
 
@@ -15,17 +16,21 @@ class FakeUpdateFeed final : public UpdateFeed
 public:
     QFuture<std::optional<FeedRelease>> latestRelease(const QUrl& feedURL) override;
 
-    void setRelease(std::optional<FeedRelease> release) { m_release = std::move(release); }
-    // While held, checks stay unanswered until answerHeldChecks().
+    void setRelease(FeedRelease release) { m_release = std::move(release); }
+    void setFailing(bool failing) { m_failing = failing; }
+    // While held, checks stay unanswered until answerHeldChecks(), which answers as the feed is then.
     void setHoldsAnswers(bool holds) { m_holdsAnswers = holds; }
     void answerHeldChecks();
 
-    int checks() const { return m_requested.size(); }
+    int checkCount() const { return m_requested.size(); }
     QList<QUrl> requested() const { return m_requested; }
 
 private:
-    std::optional<FeedRelease> m_release;
+    std::optional<FeedRelease> answer() const;
+
+    FeedRelease m_release{QVersionNumber(0), {}};
     QList<QUrl> m_requested;
     QList<std::shared_ptr<QPromise<std::optional<FeedRelease>>>> m_held;
+    bool m_failing = false;
     bool m_holdsAnswers = false;
 };

@@ -1,28 +1,23 @@
 // The freedesktop notification server over a real session bus, with a server of the test's own on
-// another connection: what goes out with Notify, and which ActionInvoked signals are believed.
+// another connection: what goes out with Notify, which ActionInvoked signals are believed, and
+// whether notifications can be shown at all (on a bus of the test's own, whose activatable
+// services the test decides).
 
+#include "fakes/LogCapture.h"
 #include "platform/DBusNotificationServer.h"
 #include "platform/notification-server/TestNotificationServer.h"
+#include "platform/private-bus/PrivateBus.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 template <typename T> std::optional<T> resultOf(QFuture<std::optional<T>> future)
 {
-    if (!waitUntil([&] { return future.isFinished(); }))
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }))
         return std::nullopt;
     return future.result();
 }
@@ -45,7 +40,7 @@ protected:
     void startServer()
     {
         ASSERT_TRUE(server.start());
-        ASSERT_TRUE(waitUntil([&] { return client->owner() == server.uniqueName(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner() == server.uniqueName(); }));
     }
 
     TestNotificationServer server{QStringLiteral("notification-server")};
@@ -55,9 +50,16 @@ protected:
 
 TEST_F(NotificationServerBusTest, WithoutAServerNothingAnswers)
 {
+    LogCapture log;
     EXPECT_TRUE(client->owner().isEmpty());
     EXPECT_EQ(resultOf(client->capabilities()), std::nullopt);
     EXPECT_EQ(resultOf(client->notify({})), std::nullopt);
+    // The notifier goes on without an answer; each failed call is logged once, with the bus's reason.
+    const QStringList logged = log.texts("kelvane.platform");
+    ASSERT_EQ(logged.size(), 2);
+    EXPECT_TRUE(logged.at(0).contains("GetCapabilities") && logged.at(0).contains("ServiceUnknown"))
+        << logged.at(0).toStdString();
+    EXPECT_TRUE(logged.at(1).contains("Notify")) << logged.at(1).toStdString();
 }
 
 TEST_F(NotificationServerBusTest, NotifyCarriesEveryArgument)
@@ -109,8 +111,8 @@ TEST_F(NotificationServerBusTest, OnlyTheServersOwnActionsAreBelieved)
     forger.interface()->serviceOwner(TestNotificationServer::service);
 
     server.invokeAction(1, QStringLiteral("review"));
-    ASSERT_TRUE(waitUntil([&] { return !actions.isEmpty(); }));
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }));
+    QTest::qWait(100);
     EXPECT_EQ(actions, QList<Action>{Action(1, "review")});
     QDBusConnection::disconnectFromBus(forgerName);
 }
@@ -120,11 +122,11 @@ TEST_F(NotificationServerBusTest, ANewOwnerReplacesTheOldOne)
     startServer();
     QSignalSpy changes(client.get(), &NotificationServer::serverChanged);
     server.releaseName();
-    ASSERT_TRUE(waitUntil([&] { return client->owner().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner().isEmpty(); }));
 
     TestNotificationServer replacement(QStringLiteral("replacement-server"));
     ASSERT_TRUE(replacement.start());
-    ASSERT_TRUE(waitUntil([&] { return client->owner() == replacement.uniqueName(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->owner() == replacement.uniqueName(); }));
     EXPECT_EQ(changes.size(), 2);
 
     // The first server is still on the bus but no longer owns the name.
@@ -133,9 +135,64 @@ TEST_F(NotificationServerBusTest, ANewOwnerReplacesTheOldOne)
         .interface()
         ->serviceOwner(TestNotificationServer::service);
     replacement.invokeAction(7, QStringLiteral("restore"));
-    ASSERT_TRUE(waitUntil([&] { return !actions.isEmpty(); }));
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }));
+    QTest::qWait(100);
     EXPECT_EQ(actions, QList<Action>{Action(7, "restore")});
+}
+
+TEST(NotificationServerAvailability, FollowsTheOwnerAndWhatTheBusCanStart)
+{
+    const struct
+    {
+        const char* name;
+        bool installedBefore;
+        bool installedMeanwhile;
+    } cases[] = {
+        {"started by hand", false, false},
+        {"activatable", true, false},
+        {"installed while it ran", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateBus bus;
+        if (c.installedBefore) {
+            ASSERT_TRUE(bus.addActivatableService(TestNotificationServer::service));
+        }
+        ASSERT_TRUE(bus.start());
+        DBusNotificationServer client(bus.connect(QStringLiteral("client")));
+        QSignalSpy changes(&client, &NotificationServer::isAvailableChanged);
+        EXPECT_EQ(client.isAvailable(), c.installedBefore);
+
+        TestNotificationServer server(QStringLiteral("availability-server"));
+        ASSERT_TRUE(server.start(bus.address()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.owner() == server.uniqueName(); }));
+        EXPECT_TRUE(client.isAvailable());
+        if (c.installedMeanwhile) {
+            ASSERT_TRUE(bus.addActivatableService(TestNotificationServer::service));
+            ASSERT_TRUE(bus.reload());
+        }
+
+        // A server the bus can start again stays available when the running one quits.
+        server.stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.owner().isEmpty(); }));
+        const bool activatable = c.installedBefore || c.installedMeanwhile;
+        EXPECT_EQ(client.isAvailable(), activatable);
+        QList<QVariant> expected;
+        if (!c.installedBefore)
+            expected.append(true);
+        if (!activatable)
+            expected.append(false);
+        QList<QVariant> seen;
+        for (const QList<QVariant>& change : std::as_const(changes))
+            seen.append(change.at(0));
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST(NotificationServerAvailability, NoBusNoNotifications)
+{
+    DBusNotificationServer client(QDBusConnection(QStringLiteral("never connected")));
+    EXPECT_FALSE(client.isAvailable());
 }
 
 } // namespace

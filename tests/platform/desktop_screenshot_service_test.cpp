@@ -1,4 +1,5 @@
-// Where the desktop's screenshot tool saves, read from configuration files in a temporary home.
+// Where the desktop's screenshot tool saves, read from configuration files in a temporary home, and
+// only for the tool in use.
 
 #include "platform/DesktopScreenshotService.h"
 
@@ -18,6 +19,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_home = m_dir.filePath(QStringLiteral("home"));
         m_config = m_home + QStringLiteral("/.config");
+        m_systemConfig = m_dir.filePath(QStringLiteral("etc/xdg"));
         ASSERT_TRUE(QDir().mkpath(m_config));
     }
 
@@ -32,7 +34,12 @@ protected:
 
     QString folder(const QString& desktop) const
     {
-        return DesktopScreenshotService(m_home, m_config, desktop).screenshotFolder().toLocalFile();
+        const QStringList running = m_running;
+        const DesktopScreenshotService service(
+            {m_home, m_config, {m_systemConfig}, desktop, [running](const QString& name) {
+                 return running.contains(name);
+             }});
+        return service.screenshotFolder().toLocalFile();
     }
 
     QString makeDir(const QString& relative) const
@@ -45,6 +52,9 @@ protected:
     QTemporaryDir m_dir;
     QString m_home;
     QString m_config;
+    QString m_systemConfig;
+    // The names of the processes that run, as the service's lookup sees them.
+    QStringList m_running;
 };
 
 TEST_F(ScreenshotFolder, GnomeSavesInPicturesScreenshots)
@@ -105,6 +115,7 @@ TEST_F(ScreenshotFolder, KdeReadsSpectaclesSaveLocation)
 
 TEST_F(ScreenshotFolder, FlameshotsSavePathComesBeforeTheGnomeFolder)
 {
+    m_running = QStringList{"flameshot"};
     const QString flame = makeDir("Flame shots");
     const QString comma = makeDir("Flame, shots");
     const struct
@@ -130,10 +141,70 @@ TEST_F(ScreenshotFolder, FlameshotsSavePathComesBeforeTheGnomeFolder)
     EXPECT_EQ(folder("KDE"), spectacle) << "on KDE, Spectacle's folder comes first";
 }
 
+TEST_F(ScreenshotFolder, FlameshotCountsOnlyWhereItIsInUse)
+{
+    // A flameshot.ini left behind by a Flameshot tried once must not move a GNOME user's folder.
+    const QString flame = makeDir("Flame shots");
+    const QString gnome = m_home + "/Pictures/Screenshots";
+    writeConfig("flameshot/flameshot.ini", "[General]\nsavePath=" + flame + "\n");
+    // An installed Flameshot, as far as autostart entries can tell.
+    const QString program = makeDir("bin") + "/flameshot";
+    QFile installed(program);
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.write("#!/bin/sh\n");
+    installed.close();
+    installed.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString entry = "[Desktop Entry]\nType=Application\nExec=" + program + "\n";
+
+    const struct
+    {
+        const char* name;
+        QStringList running;
+        QString userEntry;   // Flameshot.desktop in the user's autostart folder
+        QString systemEntry; // Flameshot.desktop in the system's autostart folder
+        QString expected;
+    } cases[] = {
+        {"neither started at login nor running", {}, {}, {}, gnome},
+        {"running", {"flameshot"}, {}, {}, flame},
+        {"another program running", {"spectacle"}, {}, {}, gnome},
+        {"started at login", {}, entry, {}, flame},
+        {"started at login for everyone", {}, {}, entry, flame},
+        {"switched off by the user", {}, entry + "X-GNOME-Autostart-enabled=false\n", {}, gnome},
+        {"hidden over the system's entry", {}, "[Desktop Entry]\nHidden=true\n", entry, gnome},
+        {"entry of a program that is gone", {}, "[Desktop Entry]\nExec=/nonexistent/flameshot\n", {}, gnome},
+        {"entry of another program", {}, "[Desktop Entry]\nExec=/bin/true flameshot\n", {}, gnome},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_config + "/autostart").removeRecursively();
+        QDir(m_systemConfig + "/autostart").removeRecursively();
+        if (!c.userEntry.isEmpty())
+            writeConfig("autostart/Flameshot.desktop", c.userEntry);
+        if (!c.systemEntry.isEmpty()) {
+            QDir().mkpath(m_systemConfig + "/autostart");
+            QFile file(m_systemConfig + "/autostart/Flameshot.desktop");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.systemEntry.toUtf8());
+        }
+        m_running = c.running;
+        EXPECT_EQ(folder("GNOME"), c.expected);
+    }
+}
+
+TEST(ScreenshotService, FindsRunningProcessesOfTheUserByName)
+{
+    // This test itself runs, under the name the kernel keeps for it (at most 15 characters).
+    QFile comm("/proc/self/comm");
+    ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+    const QString self = QString::fromUtf8(comm.readAll()).trimmed();
+    EXPECT_TRUE(DesktopScreenshotService::isRunningProcess(self));
+    EXPECT_FALSE(DesktopScreenshotService::isRunningProcess("no-such-process"));
+}
+
 TEST(ScreenshotThumbnail, IsNotApplicableAndSwitchingItChangesNothing)
 {
     QTemporaryDir dir;
-    DesktopScreenshotService service(dir.path(), dir.path(), QStringLiteral("GNOME"));
+    DesktopScreenshotService service({dir.path(), dir.path(), {}, QStringLiteral("GNOME"), {}});
     EXPECT_FALSE(service.hasFloatingThumbnail());
     EXPECT_FALSE(service.showsFloatingThumbnail());
     QFuture<void> done = service.setShowsFloatingThumbnail(true);

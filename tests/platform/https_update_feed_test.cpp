@@ -1,10 +1,8 @@
 // Reading the update feed: the document's strict form, and the https-only rule, which refuses any
 // other address before anything goes out on the network.
 
+#include "fakes/LogCapture.h"
 #include "platform/HttpsUpdateFeed.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,10 +58,15 @@ TEST(HttpsUpdateFeedTest, RefusesEveryAddressThatIsNotHttps)
     for (const char* address : {"http://example.org/feed.json", "file:///tmp/feed.json",
                                 "ftp://example.org/feed", "https:///feed.json", "", "feed.json"}) {
         SCOPED_TRACE(address);
+        LogCapture log;
         QFuture<std::optional<FeedRelease>> answer = feed.latestRelease(QUrl(QString::fromLatin1(address)));
         // Refused at once: nothing was sent anywhere.
         ASSERT_TRUE(answer.isFinished());
         EXPECT_EQ(answer.result(), std::nullopt);
+        // The updater only sees that there is no release; the reason is in the log, once.
+        const QStringList logged = log.texts("kelvane.platform");
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.at(0).contains("only https addresses")) << logged.at(0).toStdString();
     }
 }
 

@@ -170,6 +170,28 @@ TEST_F(InotifySource, WatchesAFolderAgainAfterItWasDeletedOrMovedAway)
     }
 }
 
+TEST_F(InotifySource, TellsWhichFoldersExistAndAreWatched)
+{
+    // As GNOME's screenshot folder, which appears with the first screenshot.
+    const QString later = m_dir.filePath(QStringLiteral("Screenshots"));
+    QSignalSpy changes(&m_source, &FileEventSource::watchedFoldersChanged);
+    ASSERT_TRUE(m_source.start({m_folder, later + QStringLiteral("/")}));
+    EXPECT_EQ(m_source.watchedFolders(), QStringList{m_folder});
+    EXPECT_EQ(changes.size(), 1);
+
+    ASSERT_TRUE(QDir().mkpath(later));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() == 2; }, waitMs));
+    EXPECT_EQ(m_source.watchedFolders(), (QStringList{m_folder, later}));
+
+    ASSERT_TRUE(QDir(later).removeRecursively());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() == 3; }, waitMs));
+    EXPECT_EQ(m_source.watchedFolders(), QStringList{m_folder});
+
+    m_source.stop();
+    EXPECT_TRUE(m_source.watchedFolders().isEmpty());
+    EXPECT_EQ(changes.size(), 4);
+}
+
 TEST_F(InotifySource, RescansTheFoldersWhenTheQueueOverflowed)
 {
     QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));

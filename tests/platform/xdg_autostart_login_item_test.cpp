@@ -1,5 +1,6 @@
 // The XDG autostart entry: Exec= quoting by the Desktop Entry rules and the status read back.
 
+#include "fakes/LogCapture.h"
 #include "platform/XdgAutostartLoginItem.h"
 
 #include <QDir>
@@ -158,10 +159,15 @@ TEST_F(AutostartEntry, ReportsAFailedRegistration)
 {
     writeFile(m_configHome, "a file where the folder should be");
     XdgAutostartLoginItem login = item();
+    LogCapture log;
     QString error;
     EXPECT_FALSE(login.registerItem(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(login.isEnabled());
+    // The engine only beeps, so the reason must reach the log.
+    const QStringList logged = log.texts("kelvane.platform");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.at(0).contains(error)) << logged.at(0).toStdString();
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 #include "fakes/FakeLoginItem.h"
 #include "fakes/FakeNotificationServer.h"
 #include "fakes/FakeScreenshotService.h"
+#include "fakes/FakeTextRecognizer.h"
 #include "fakes/FakeUpdateFeed.h"
-#include "fakes/ScriptedRecognizer.h"
 #include "stores/DayStats.h"
 
 #include <QByteArray>
@@ -99,7 +99,7 @@ public:
     // The bytes of that type on the fake clipboard, or none.
     QByteArray clipboardData(const QString& type) const;
 
-    std::shared_ptr<ScriptedRecognizer> recognizer = std::make_shared<ScriptedRecognizer>();
+    std::shared_ptr<FakeTextRecognizer> recognizer = std::make_shared<FakeTextRecognizer>();
     std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::shared_ptr<FakeNotificationServer> notifications = std::make_shared<FakeNotificationServer>();
     std::shared_ptr<FakeScreenshotService> screenshotService = std::make_shared<FakeScreenshotService>();

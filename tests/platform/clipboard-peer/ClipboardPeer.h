@@ -3,28 +3,13 @@
 // Test helper: another X client that takes the clipboard with the given data (the
 // kelvane-clipboard-peer program next to this file), as an application copying something would.
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
-#include <functional>
 #include <utility>
-
-namespace ClipboardPeerSupport {
-
-// Runs the event loop until `done` holds or the time is up; returns `done()`.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-} // namespace ClipboardPeerSupport
 
 class ClipboardPeer
 {
@@ -56,7 +41,7 @@ public:
         m_process.start(program(), args);
         if (!m_process.waitForStarted(5000))
             return fail(error, QStringLiteral("cannot start ") + program());
-        const bool ready = ClipboardPeerSupport::waitUntil(
+        const bool ready = QTest::qWaitFor(
             [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; }, 10000);
         if (!ready || m_process.readLine().trimmed() != "ready")
             return fail(error, QStringLiteral("the clipboard peer did not take the clipboard"));

@@ -41,10 +41,14 @@ public:
 
     ~TestNotificationServer() override { stop(); }
 
-    // Connects, registers the object and takes the service name.
-    bool start()
+    // Connects to the session bus, or to the bus at `busAddress`, registers the object and takes
+    // the service name.
+    bool start(const QString& busAddress = {})
     {
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName);
+        QDBusConnection bus =
+            busAddress.isEmpty()
+                ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName)
+                : QDBusConnection::connectToBus(busAddress, m_connectionName);
         if (!bus.isConnected() || !bus.registerVirtualObject(path, this, QDBusConnection::SingleNode))
             return false;
         m_running = bus.registerService(service);
