@@ -60,7 +60,6 @@ void SystemState::setLaunchesAtLogin(bool enable)
     const bool done = enable ? m_loginItem->registerItem() : m_loginItem->unregisterItem();
     if (!done) {
         // Only the alert sound tells the user; the switch shows what really holds.
-        qCWarning(lcEngine) << "The login item could not be" << (enable ? "registered" : "removed");
         Q_EMIT beepRequested();
     }
     setLaunchesAtLoginValue(m_loginItem->isEnabled());

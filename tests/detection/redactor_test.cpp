@@ -1,6 +1,6 @@
 #include "detection/Redactor.h"
-#include "detection/support/LogCapture.h"
 #include "fakes/FakeTextRecognizer.h"
+#include "fakes/LogCapture.h"
 
 #include <QTest>
 #include <QThread>
@@ -74,7 +74,7 @@ TEST(Redactor, RecognitionFailureFailsTheRedaction)
     EXPECT_EQ(error, FakeTextRecognizer::failureMessage);
     // Told once, with its reason, also to a caller that does not ask why.
     EXPECT_FALSE(Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer));
-    const QStringList messages = log.messages(QStringLiteral("kelvane.detection"));
+    const QStringList messages = log.texts(QStringLiteral("kelvane.detection"));
     ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
     EXPECT_TRUE(messages[0].contains(FakeTextRecognizer::failureMessage));
 }

@@ -4,12 +4,12 @@
 
 namespace {
 
-// One capture at a time: the message handler is process-wide.
+// The message handler is process-wide.
 LogCapture* current = nullptr;
 
 } // namespace
 
-LogCapture::LogCapture()
+LogCapture::LogCapture(const QString& categoryPrefix) : m_prefix(categoryPrefix)
 {
     Q_ASSERT(!current);
     current = this;
@@ -30,19 +30,42 @@ QList<LogCapture::Message> LogCapture::messages() const
 
 QStringList LogCapture::texts(const QString& category) const
 {
-    QMutexLocker lock(&m_mutex);
     QStringList result;
-    for (const Message& message : m_messages) {
+    for (const Message& message : messages()) {
         if (message.category == category)
             result.append(message.text);
     }
     return result;
 }
 
+QString LogCapture::warnings() const
+{
+    QStringList lines;
+    for (const Message& message : messages()) {
+        if (message.type == QtWarningMsg)
+            lines.append(message.text);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString LogCapture::all() const
+{
+    QStringList lines;
+    for (const Message& message : messages())
+        lines.append(message.category + QStringLiteral(": ") + message.text);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_messages.clear();
+}
+
 void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const QString category = QString::fromUtf8(context.category ? context.category : "");
-    if (current && category.startsWith(QLatin1String("kelvane."))) {
+    if (current && category.startsWith(current->m_prefix)) {
         QMutexLocker lock(&current->m_mutex);
         current->m_messages.append({category, type, text});
         return;

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Json.h"
+#include "fakes/LogCapture.h"
 #include "stores/Journal.h"
 #include "support/StoreTestSupport.h"
 
@@ -366,7 +367,7 @@ TEST_F(JournalTest, RemoveAllDeletesEveryOriginalButNothingElse)
     for (const auto& c : cases)
         c.make(m_directory + QLatin1Char('/') + c.name);
 
-    StoreTest::LogCapture log;
+    LogCapture log(QStringLiteral("kelvane.stores"));
     journal->removeAll();
     EXPECT_TRUE(journal->entries().isEmpty());
     EXPECT_EQ(readFile(indexPath()), QByteArray("[]"));
@@ -481,7 +482,7 @@ TEST_F(JournalTest, PruneJudgesUnlistedAndTrashedFoldersByTheirFiles)
         QDir().rename(outsideFolder, outside + QStringLiteral("/") + QFileInfo(outsideFolder).fileName()));
     ASSERT_TRUE(QDir(trashPath()).removeRecursively());
     ASSERT_TRUE(QFile::link(outside, trashPath()));
-    StoreTest::LogCapture log;
+    LogCapture log(QStringLiteral("kelvane.stores"));
     journal->prune(3600);
     EXPECT_EQ(StoreTest::folderNames(outside).size(), 1);
     EXPECT_TRUE(log.warnings().contains(trashPath())) << log.warnings().toStdString();
@@ -899,7 +900,7 @@ TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
     };
 
     // QAbstractItemModelTester reports what it finds as warnings of its own category.
-    StoreTest::LogCapture modelTester("qt.modeltest");
+    LogCapture modelTester(QStringLiteral("qt.modeltest"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(m_temp.path()).removeRecursively());
@@ -965,7 +966,7 @@ TEST_F(JournalTest, IgnoredFailuresAreLoggedOnceEach)
         auto journal = open();
         const JournalEntry e = record(*journal, QStringLiteral("a.png"));
 
-        StoreTest::LogCapture log;
+        LogCapture log(QStringLiteral("kelvane.stores"));
         c.provoke(*journal, e);
         const QStringList warnings = log.warnings().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(warnings.size(), 1) << log.warnings().toStdString();

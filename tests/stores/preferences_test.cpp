@@ -1,4 +1,5 @@
 #include "core/Json.h"
+#include "fakes/LogCapture.h"
 #include "stores/Preferences.h"
 #include "support/StoreTestSupport.h"
 
@@ -191,7 +192,7 @@ TEST_F(PreferencesTest, UnreadableValuesAreLoggedByTheirKeyNeverByTheirContent)
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
         raw().clear();
         raw().setValue(QLatin1String(c.key), QLatin1String(c.stored));
-        StoreTest::LogCapture log;
+        LogCapture log(QStringLiteral("kelvane.stores"));
         open();
         const QString warnings = log.warnings();
         EXPECT_TRUE(warnings.contains(QLatin1String(c.key))) << warnings.toStdString();

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Json.h"
+#include "fakes/LogCapture.h"
 #include "stores/Stats.h"
 #include "support/StoreTestSupport.h"
 
@@ -182,7 +183,7 @@ TEST_F(StatsTest, UnreadableDataGiveNoDaysAndStayUntilTheFirstRecord)
          {lacksCategories, wrongType, fraction, badCategory, QStringLiteral("[1,2"), QStringLiteral("[]")}) {
         SCOPED_TRACE(data.toStdString());
         raw().setValue(QStringLiteral("stats.days"), data);
-        StoreTest::LogCapture log;
+        LogCapture log(QStringLiteral("kelvane.stores"));
         auto stats = open();
         EXPECT_TRUE(stats->days().isEmpty());
         EXPECT_TRUE(log.warnings().contains(QLatin1String("statistics"))) << log.warnings().toStdString();
@@ -203,7 +204,7 @@ TEST_F(StatsTest, ABadDayRecordCostsOnlyItsOwnDay)
     object.insert(QStringLiteral("someday"), 7);
     raw().setValue(QStringLiteral("stats.days"), QString::fromUtf8(Json::encode(object)));
 
-    StoreTest::LogCapture log;
+    LogCapture log(QStringLiteral("kelvane.stores"));
     auto stats = open();
     EXPECT_EQ(stats->days().size(), 89);
     EXPECT_EQ(stats->days().value(QStringLiteral("2025-01-01")).scanned, 1);

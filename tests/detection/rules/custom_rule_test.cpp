@@ -4,7 +4,7 @@
 #include "detection/rules/DetectorPattern.h"
 #include "detection/rules/RuleAction.h"
 #include "detection/rules/SecretRule.h"
-#include "detection/support/LogCapture.h"
+#include "fakes/LogCapture.h"
 
 #include <QJsonDocument>
 
@@ -240,7 +240,7 @@ TEST(SecretRule, APatternLeftOutIsLoggedWithoutItsText)
     // A blank rule makes no expression; that is no failure.
     EXPECT_FALSE(makeRule(CustomRuleKind::regex, QStringLiteral("  ")).secretRule());
 
-    const QStringList messages = log.messages(QStringLiteral("kelvane.detection.rules"));
+    const QStringList messages = log.texts(QStringLiteral("kelvane.detection.rules"));
     ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("2 of 2"))) << messages[0].toStdString();
     EXPECT_TRUE(messages[1].contains(custom.detectorID())) << messages[1].toStdString();

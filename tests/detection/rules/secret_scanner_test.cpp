@@ -1,6 +1,6 @@
 #include "detection/rules/SecretRule.h"
 #include "detection/rules/SecretScanner.h"
-#include "detection/support/LogCapture.h"
+#include "fakes/LogCapture.h"
 
 #include <QElapsedTimer>
 
@@ -243,7 +243,7 @@ TEST(SecretScanner, ASearchThatGivesUpIsLoggedOncePerRuleWithoutTheText)
     const QList<LineHit> hits = scanner.scan({line, line, "after", line});
     EXPECT_EQ(hits, (QList<LineHit>{hit(2, TextRange{0, 5}, "word")}));
 
-    const QStringList messages = log.messages(QStringLiteral("kelvane.detection.rules"));
+    const QStringList messages = log.texts(QStringLiteral("kelvane.detection.rules"));
     ASSERT_EQ(messages.size(), 2) << log.all().toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("lax")));
     EXPECT_TRUE(messages[1].contains(QStringLiteral("slow")));

@@ -27,25 +27,4 @@ bool writeFile(const QString& path, const QByteArray& data);
 // Names in a folder, hidden ones included, sorted.
 QStringList folderNames(const QString& path);
 
-// Collects the messages of one logging category while it lives; other messages go on to the
-// handler that was installed before.
-class LogCapture
-{
-public:
-    explicit LogCapture(const char* category = "kelvane.stores");
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    struct Message
-    {
-        QtMsgType type;
-        QString text;
-    };
-    const QList<Message>& messages() const;
-    // The warnings, one per line.
-    QString warnings() const;
-    void clear();
-};
-
 } // namespace StoreTest
