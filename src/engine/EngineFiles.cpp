@@ -1,5 +1,7 @@
 #include "engine/EngineFiles.h"
 
+#include "detection/ImageCodec.h"
+#include "engine/EngineLog.h"
 #include "engine/FolderWatcher.h"
 #include "stores/StoreFiles.h"
 
@@ -27,6 +29,25 @@ QString cleanCopyPath(const QString& path)
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? name.left(dot) : name;
     return QDir(info.path()).filePath(base + QStringLiteral(" (clean).png"));
+}
+
+std::optional<QByteArray> pngForClipboard(const QString& path)
+{
+    std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
+        qCInfo(lcEngine) << "Nothing copied:" << path << "could not be read";
+        return std::nullopt;
+    }
+    if (isPngData(*bytes))
+        return bytes;
+    QString error;
+    const std::optional<QImage> image = ImageCodec::decode(*bytes, &error);
+    QByteArray png = image ? ImageCodec::encodePng(*image) : QByteArray();
+    if (png.isEmpty()) {
+        qCInfo(lcEngine) << "Nothing copied:" << path << "could not be converted to PNG" << error;
+        return std::nullopt;
+    }
+    return png;
 }
 
 bool isPngData(const QByteArray& bytes)

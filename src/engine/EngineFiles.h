@@ -1,7 +1,8 @@
 #pragma once
 
-// File helpers the parts of the engine share. readWholeFile, cleanCopyPath and isPngData are safe
-// on any thread; writeWatchedFile runs on the GUI thread, where the folder watcher lives.
+// File helpers the parts of the engine share. readWholeFile, cleanCopyPath, isPngData and
+// pngForClipboard are safe on any thread; writeWatchedFile runs on the GUI thread, where the folder watcher
+// lives.
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,10 @@ std::optional<QByteArray> readWholeFile(const QString& path);
 // "Shot 1.png" -> "Shot 1 (clean).png" in the same folder; only the last extension goes.
 QString cleanCopyPath(const QString& path);
 bool isPngData(const QByteArray& bytes);
+// A Journal image as PNG bytes for the clipboard: the file's own bytes when they are PNG, otherwise
+// decoded and encoded again (a restored screenshot may be JPEG or HEIC). None, logged, when the file
+// cannot be read or converted. Reads and decodes: call it on the redaction pool.
+std::optional<QByteArray> pngForClipboard(const QString& path);
 // Writes a file into a watched folder atomically (default permissions), first telling the watcher
 // to pass over it, so that the system's own write is not taken for a new image. Returns whether
 // the file was written.

@@ -57,6 +57,8 @@ FolderWatcher::FolderWatcher(NewImageHandler onNewImage, std::unique_ptr<FileEve
       m_onNewImage(std::move(onNewImage)), m_clock(clock ? *clock : Clock::system())
 {
     connect(m_source.get(), &FileEventSource::eventsArrived, this, &FolderWatcher::handle);
+    connect(m_source.get(), &FileEventSource::watchedFoldersChanged, this,
+            &FolderWatcher::watchedFoldersChanged);
 }
 
 FolderWatcher::~FolderWatcher()
@@ -67,6 +69,11 @@ FolderWatcher::~FolderWatcher()
 const QSet<QString>& FolderWatcher::imageExtensions()
 {
     return ImageCodec::screenshotSuffixes();
+}
+
+QStringList FolderWatcher::watchedFolders() const
+{
+    return m_source->watchedFolders();
 }
 
 QString FolderWatcher::standardizedPath(const QString& path)

@@ -39,6 +39,9 @@ public:
     void stop();
     bool isWatching() const;
     QList<QUrl> folders() const { return m_folders; }
+    // The folders (clean absolute paths) that exist and are watched right now; a folder the
+    // desktop only creates with the first screenshot joins when it appears.
+    QStringList watchedFolders() const;
 
     // Filters one batch of events and calls onNewImage for each file that passes, in order.
     void handle(const QList<FileEvent>& events);
@@ -51,6 +54,9 @@ public:
 
     // The clean absolute form of a local path used as the key of both maps.
     static QString standardizedPath(const QString& path);
+
+Q_SIGNALS:
+    void watchedFoldersChanged();
 
 private:
     std::unique_ptr<FileEventSource> m_source;

@@ -311,29 +311,9 @@ void JournalEdits::copyJournalImage(const JournalEntry& entry, bool isOriginal)
     if (!m_core.clipboardGuard)
         return;
     const QUuid id = entry.id;
-    QtConcurrent::run(&Redactor::pool(),
-                      [id, path = m_core.journal->cleanImagePath(id)]() -> std::optional<QByteArray> {
-                          std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path);
-                          if (!bytes) {
-                              qCInfo(lcEngine) << "Nothing copied: the clean image of entry" << id.toString()
-                                               << "could not be read";
-                              return std::nullopt;
-                          }
-                          // With every finding shown, clean.png is a byte copy of the original, which
-                          // for a screenshot may be JPEG or HEIC; the clipboard offers it as PNG, so it
-                          // must be PNG.
-                          if (EngineFiles::isPngData(*bytes))
-                              return bytes;
-                          QString error;
-                          const std::optional<QImage> image = ImageCodec::decode(*bytes, &error);
-                          QByteArray png = image ? ImageCodec::encodePng(*image) : QByteArray();
-                          if (png.isEmpty()) {
-                              qCInfo(lcEngine) << "Nothing copied: the clean image of entry" << id.toString()
-                                               << "could not be converted to PNG" << error;
-                              return std::nullopt;
-                          }
-                          return png;
-                      })
+    // With every finding shown, clean.png is a byte copy of the original, which for a screenshot may
+    // be JPEG or HEIC; the clipboard offers it as PNG.
+    QtConcurrent::run(&Redactor::pool(), &EngineFiles::pngForClipboard, m_core.journal->cleanImagePath(id))
         .then(this, [this, isOriginal](const std::optional<QByteArray>& png) {
             if (png && m_core.clipboardGuard)
                 m_core.clipboardGuard->writeImage(*png, isOriginal ? ClipboardGuard::ImageKind::original

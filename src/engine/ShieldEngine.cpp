@@ -1,10 +1,12 @@
 #include "engine/ShieldEngine.h"
 
 #include "detection/ImageCodec.h"
+#include "detection/Redactor.h"
 #include "engine/CaptureRoad.h"
 #include "engine/ClipboardGuard.h"
 #include "engine/EngineCore.h"
 #include "engine/EngineDependencies.h"
+#include "engine/EngineFiles.h"
 #include "engine/FolderWatcher.h"
 #include "engine/JournalEdits.h"
 #include "engine/Notifier.h"
@@ -24,6 +26,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -108,6 +111,8 @@ void ShieldEngine::start()
                 self->handleNewFile(file);
         },
         m_makeFileEventSource ? m_makeFileEventSource() : nullptr, &m_core->clock);
+    connect(m_core->folderWatcher.get(), &FolderWatcher::watchedFoldersChanged, this,
+            &ShieldEngine::isScreenshotFolderWatchedChanged);
     m_core->clipboardGuard = std::make_unique<ClipboardGuard>(
         [self](const QByteArray& data) {
             if (self)
@@ -303,6 +308,26 @@ QUrl ShieldEngine::screenshotFolder() const
     return m_system->screenshotFolder();
 }
 
+bool ShieldEngine::screenshotFolderExists() const
+{
+    const QUrl folder = screenshotFolder();
+    return folder.isLocalFile() && QFileInfo(folder.toLocalFile()).isDir();
+}
+
+bool ShieldEngine::isScreenshotFolderWatched() const
+{
+    const QUrl folder = screenshotFolder();
+    if (!m_core->folderWatcher || !folder.isLocalFile())
+        return false;
+    return m_core->folderWatcher->watchedFolders().contains(
+        FolderWatcher::standardizedPath(folder.toLocalFile()));
+}
+
+QString ShieldEngine::downloadsFolder() const
+{
+    return m_downloadsFolder;
+}
+
 bool ShieldEngine::launchesAtLogin() const
 {
     return m_system->launchesAtLogin();
@@ -434,6 +459,20 @@ void ShieldEngine::copyText(const QString& text)
 {
     if (ClipboardGuard* guard = m_core->clipboardGuard.get())
         guard->writeText(text);
+}
+
+void ShieldEngine::copyEntryImage(const JournalEntry& entry, bool original)
+{
+    if (!m_core->clipboardGuard)
+        return;
+    const QString path =
+        original ? m_core->journal->originalImagePath(entry.id) : m_core->journal->cleanImagePath(entry.id);
+    QtConcurrent::run(&Redactor::pool(), &EngineFiles::pngForClipboard, path)
+        .then(this, [this, original](const std::optional<QByteArray>& png) {
+            if (png && m_core->clipboardGuard)
+                m_core->clipboardGuard->writeImage(*png, original ? ClipboardGuard::ImageKind::original
+                                                                  : ClipboardGuard::ImageKind::clean);
+        });
 }
 
 void ShieldEngine::trustClipboard(double seconds)

@@ -77,6 +77,8 @@ class ShieldEngine final : public QObject
     Q_PROPERTY(int catchCount READ catchCount NOTIFY catchCountChanged)
     Q_PROPERTY(bool showsFloatingThumbnail READ showsFloatingThumbnail NOTIFY showsFloatingThumbnailChanged)
     Q_PROPERTY(QUrl screenshotFolder READ screenshotFolder NOTIFY screenshotFolderChanged)
+    Q_PROPERTY(
+        bool isScreenshotFolderWatched READ isScreenshotFolderWatched NOTIFY isScreenshotFolderWatchedChanged)
     Q_PROPERTY(bool launchesAtLogin READ launchesAtLogin NOTIFY launchesAtLoginChanged)
     Q_PROPERTY(std::optional<WindowRequest> windowRequest READ windowRequest WRITE setWindowRequest NOTIFY
                    windowRequestChanged)
@@ -138,6 +140,13 @@ public:
     bool hasFloatingThumbnail() const;
     // The screenshot tool's save folder as last read.
     QUrl screenshotFolder() const;
+    // Whether the screenshot folder is there. GNOME creates it with the first screenshot, so a
+    // missing folder is not a failure: it is watched from the moment it appears.
+    bool screenshotFolderExists() const;
+    // Whether the screenshot folder exists and the folder watcher is watching it right now.
+    bool isScreenshotFolderWatched() const;
+    // The user's Downloads folder, watched while guardsDownloads is on.
+    QString downloadsFolder() const;
     bool launchesAtLogin() const;
 
     // Requests from code without a view. The tray icon consumes window requests; the Journal
@@ -204,6 +213,11 @@ public:
     void setLaunchesAtLogin(bool enable);
     // Puts text on the clipboard as the system's own copy, so the guard does not look at it.
     void copyText(const QString& text);
+    // Puts the entry's original or its clean image on the clipboard as a PNG image, whatever the
+    // stored bytes are (JPEG and HEIC are converted off the GUI thread), as the system's own copy;
+    // an original carries the hint that clipboard managers must not keep it. Nothing happens when
+    // the image cannot be read.
+    void copyEntryImage(const JournalEntry& entry, bool original);
     // The clipboard guard passes over every change until now + seconds.
     void trustClipboard(double seconds);
 
@@ -291,6 +305,7 @@ Q_SIGNALS:
     void catchCountChanged();
     void showsFloatingThumbnailChanged();
     void screenshotFolderChanged();
+    void isScreenshotFolderWatchedChanged();
     void launchesAtLoginChanged();
     void windowRequestChanged();
     void journalSelectionChanged();

@@ -357,6 +357,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"BlackOutClipboardNotAsked", true, true, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Windows copy an entry's original or clean image: always PNG on the clipboard, whatever the file
+// held, and an original carries the hint that keeps it out of clipboard managers.
+TEST_F(EditsTest, CopyEntryImageGivesPngMarkedByKind)
+{
+    const QByteArray jpeg = encode(screenshot(), "JPEG");
+    const JournalEntry entry = harness.catchFile("Shot.jpg", jpeg);
+    for (const bool original : {true, false}) {
+        markClipboard();
+        engine().copyEntryImage(entry, original);
+        ASSERT_TRUE(waitFor([&] { return isPng(harness.clipboardData(ClipboardGuard::pngType)); }))
+            << (original ? "original" : "clean");
+        const QImage copied = ImageCodec::decode(harness.clipboardData(ClipboardGuard::pngType))
+                                  ->convertToFormat(QImage::Format_RGB32);
+        const QByteArray expected = original ? jpeg : harness.cleanImage(entry);
+        EXPECT_EQ(copied, ImageCodec::decode(expected)->convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(!harness.clipboardData(ClipboardGuard::passwordManagerHintType).isEmpty(), original);
+    }
+    settle(ClipboardGuard::pollIntervalMs * 2);
+    EXPECT_EQ(engine().catchCount(), 1) << "the engine's own copies are not caught";
+}
+
 // Deletion
 
 TEST_F(EditsTest, DeleteUndoAndRedoAlternate)

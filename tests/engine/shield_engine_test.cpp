@@ -391,4 +391,30 @@ TEST_F(EngineStateTest, CopyTextAndTrustClipboardGoThroughGuard)
     EXPECT_EQ(engine().clipboardGuard()->trustedUntil(), clock.now().addSecs(2)) << "a shorter time replaces";
 }
 
+// The Setup checklist tells a screenshot folder that is not there yet (GNOME makes it with the first
+// screenshot) from one that cannot be watched.
+TEST_F(EngineStateTest, ScreenshotFolderWatchedFollowsTheWatcher)
+{
+    makeEngine();
+    QSignalSpy watchedChanged(&engine(), &ShieldEngine::isScreenshotFolderWatchedChanged);
+    EXPECT_EQ(engine().downloadsFolder(), harness.downloadsFolder());
+    EXPECT_TRUE(engine().screenshotFolderExists());
+    EXPECT_TRUE(engine().isScreenshotFolderWatched());
+
+    // The folder goes away: the source no longer watches it.
+    ASSERT_TRUE(QDir(harness.screenshotFolder()).removeRecursively());
+    fileEvents().setWatchedFolders({});
+    EXPECT_FALSE(engine().screenshotFolderExists());
+    EXPECT_FALSE(engine().isScreenshotFolderWatched());
+    EXPECT_EQ(watchedChanged.count(), 1);
+
+    // Paused, nothing is watched.
+    ASSERT_TRUE(QDir().mkpath(harness.screenshotFolder()));
+    fileEvents().setWatchedFolders(watched());
+    EXPECT_TRUE(engine().isScreenshotFolderWatched());
+    engine().preferences().setIsPaused(true);
+    nextTurn();
+    EXPECT_FALSE(engine().isScreenshotFolderWatched());
+}
+
 } // namespace
