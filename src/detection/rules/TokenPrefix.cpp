@@ -68,18 +68,23 @@ private:
     QChar peek() const { return m_pos < m_p.size() ? m_p.at(m_pos) : QChar(); }
     static bool isQuantifier(QChar c) { return c == u'?' || c == u'*' || c == u'+' || c == u'{'; }
 
+    // A backslash and the punctuation it escapes; nothing for a backslash before a letter or digit,
+    // which makes a class or an assertion.
+    std::optional<QChar> escaped()
+    {
+        const QChar next = m_pos + 1 < m_p.size() ? m_p.at(m_pos + 1) : QChar();
+        if (next.isNull() || next.unicode() >= 0x80 || isAsciiAlnum(next.unicode()))
+            return std::nullopt;
+        m_pos += 2;
+        return next;
+    }
+
     // One character that stands for itself, or nothing.
     std::optional<QChar> literal()
     {
         const QChar c = peek();
-        if (c == u'\\') {
-            const QChar escaped = m_pos + 1 < m_p.size() ? m_p.at(m_pos + 1) : QChar();
-            // A backslash before a letter or digit makes a class or an assertion.
-            if (escaped.isNull() || escaped.unicode() >= 0x80 || isAsciiAlnum(escaped.unicode()))
-                return std::nullopt;
-            m_pos += 2;
-            return escaped;
-        }
+        if (c == u'\\')
+            return escaped();
         if (c.isNull() || c.isSurrogate() || QStringLiteral(".^$|()[]{}*+?").contains(c))
             return std::nullopt;
         ++m_pos;
@@ -157,13 +162,8 @@ private:
     std::optional<QChar> setMember()
     {
         const QChar c = peek();
-        if (c == u'\\') {
-            const QChar escaped = m_pos + 1 < m_p.size() ? m_p.at(m_pos + 1) : QChar();
-            if (escaped.isNull() || escaped.unicode() >= 0x80 || isAsciiAlnum(escaped.unicode()))
-                return std::nullopt;
-            m_pos += 2;
-            return escaped;
-        }
+        if (c == u'\\')
+            return escaped();
         // Nested sets, set operations and POSIX names are beyond this reading.
         if (c.isNull() || c.isSurrogate() || c == u'[' || c == u'&' || c == u':')
             return std::nullopt;
