@@ -229,16 +229,17 @@ void CaptureRoad::finishCapture(const Capture& capture, const RedactionStyle& st
 
 void CaptureRoad::deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng)
 {
-    const bool copiedToClipboard = deliverCleanImage(capture, entry, cleanPng);
+    Notifier::FileOutcome file = Notifier::FileOutcome::replaced;
+    const bool copiedToClipboard = deliverCleanImage(capture, entry, cleanPng, file);
     setLatestEntryID(entry.id);
     setCatchCount(m_catchCount + 1);
     m_core.stats->recordCatch(entry.findings);
     if (m_core.preferences->showsNotifications())
-        m_core.notifier->notifyCatch(entry, copiedToClipboard);
+        m_core.notifier->notifyCatch(entry, copiedToClipboard, file);
 }
 
 bool CaptureRoad::deliverCleanImage(const Capture& capture, const JournalEntry& entry,
-                                    const QByteArray& cleanPng)
+                                    const QByteArray& cleanPng, Notifier::FileOutcome& file)
 {
     ClipboardGuard* guard = m_core.clipboardGuard.get();
     if (!capture.filePath) {
@@ -256,15 +257,25 @@ bool CaptureRoad::deliverCleanImage(const Capture& capture, const JournalEntry& 
     FolderWatcher* watcher = m_core.folderWatcher.get();
     if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
         const QString copyPath = EngineFiles::cleanCopyPath(path);
-        if (!EngineFiles::writeWatchedFile(watcher, copyPath, cleanPng))
+        // Only a copy that is really there is recorded: a recorded path is what later edits write
+        // back to, and they would otherwise make a file the catch never made.
+        if (EngineFiles::writeWatchedFile(watcher, copyPath, cleanPng)) {
+            m_core.journal->setCleanCopyPath(copyPath, entry.id);
+            file = Notifier::FileOutcome::savedBeside;
+        } else {
             qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
                                 << "could not be written";
-        m_core.journal->setCleanCopyPath(copyPath, entry.id);
-    } else if (QFileInfo::exists(path)) {
+            file = Notifier::FileOutcome::notWritten;
+        }
+    } else if (!QFileInfo::exists(path)) {
         // A screenshot deleted or moved away during the scan is not brought back.
-        if (!EngineFiles::writeWatchedFile(watcher, path, cleanPng))
-            qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
-                                << "could not be replaced by its clean image";
+        file = Notifier::FileOutcome::notWritten;
+    } else if (EngineFiles::writeWatchedFile(watcher, path, cleanPng)) {
+        file = Notifier::FileOutcome::replaced;
+    } else {
+        qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
+                            << "could not be replaced by its clean image";
+        file = Notifier::FileOutcome::notWritten;
     }
 
     if (!m_core.preferences->copiesCleanImage())

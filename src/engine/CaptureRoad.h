@@ -12,6 +12,7 @@
 
 #include "detection/covers/RedactionStyle.h"
 #include "engine/ImportResult.h"
+#include "engine/Notifier.h"
 #include "engine/TestShotResult.h"
 #include "stores/CaptureSource.h"
 #include "stores/JournalEntry.h"
@@ -89,9 +90,10 @@ private:
                        const std::optional<EncodedRedaction>& redaction);
     // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification.
     void deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng);
-    // Writes the clean image over the file or beside it; returns whether the clean image went to
-    // the clipboard.
-    bool deliverCleanImage(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng);
+    // Writes the clean image over the file or beside it and says in `file` how that went; returns
+    // whether the clean image went to the clipboard.
+    bool deliverCleanImage(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng,
+                           Notifier::FileOutcome& file);
     // Whether the clipboard still holds the image of a clipboard capture.
     bool clipboardStillHolds(const Capture& capture) const;
     void importNext(const std::shared_ptr<ImportJob>& job);

@@ -142,15 +142,80 @@ TEST_F(CaptureTest, KeepBothWritesCleanCopyBesideFile)
     EXPECT_EQ(harness.notifications->posted().size(), 3);
 }
 
-TEST_F(CaptureTest, KeepBothRecordsCopyPathEvenWhenCopyCannotBeWritten)
+// The notification and the entry tell what became of the screenshot file. A clean file that could
+// not be written is neither recorded nor announced as written: the screenshot stays as it was and
+// the clean image is in the Journal. A folder in the way of the file makes the write fail whoever
+// runs the test (permissions do not stop root).
+TEST_F(CaptureTest, CatchSaysWhatBecameOfTheFile)
 {
-    engine().preferences().setFileHandling(FileHandling::keepBoth);
-    // A folder in the way of the copy's name makes its write fail, whoever runs the test.
-    QDir().mkpath(harness.shot("Blocked (clean).png"));
-    writeFile(harness.shot("Blocked.png"), encode(screenshot(), "PNG"));
-    ASSERT_TRUE(idleWithCatches(1));
-    EXPECT_EQ(engine().journal().entries().first().cleanCopyPath, harness.shot("Blocked (clean).png"));
-    EXPECT_TRUE(QFileInfo(harness.shot("Blocked (clean).png")).isDir());
+    enum class Blocked { nothing, copy, screenshot };
+    const struct
+    {
+        const char* name;
+        FileHandling fileHandling;
+        bool copies;
+        // What a folder is put in the way of while the screenshot is being redacted.
+        Blocked blocked;
+        const char* sentence;
+    } cases[] = {
+        {"keep both", FileHandling::keepBoth, false, Blocked::nothing, "A clean copy was saved beside it."},
+        {"keep both, copy blocked", FileHandling::keepBoth, false, Blocked::copy,
+         "The clean file could not be written; the clean image is in the Journal."},
+        {"keep both, copy blocked, copying", FileHandling::keepBoth, true, Blocked::copy,
+         "The clean file could not be written; the clean copy is on your clipboard."},
+        {"replace, screenshot blocked", FileHandling::replace, false, Blocked::screenshot,
+         "The clean file could not be written; the clean image is in the Journal."},
+    };
+    int catches = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().preferences().setFileHandling(c.fileHandling);
+        engine().preferences().setCopiesCleanImage(c.copies);
+        // A name of its own: the watcher passes over a name it handed on in the last 30 s.
+        const QString name = QString("Shot %1").arg(catches);
+        const QString screenshotPath = harness.shot(name + ".png");
+        const QString copyPath = harness.shot(name + " (clean).png");
+        const QByteArray original = encode(screenshot(), "PNG");
+        harness.recognizer->closeGate();
+        writeFile(screenshotPath, original);
+        ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+        QString originalNow = screenshotPath;
+        if (c.blocked == Blocked::screenshot) {
+            // The screenshot goes out of the watched folder, out of the way.
+            originalNow = harness.root() + "/" + name + ".png";
+            ASSERT_TRUE(QFile::rename(screenshotPath, originalNow));
+            ASSERT_TRUE(QDir().mkpath(screenshotPath));
+        } else if (c.blocked == Blocked::copy) {
+            ASSERT_TRUE(QDir().mkpath(copyPath));
+        }
+        harness.recognizer->openGate();
+        ASSERT_TRUE(idleWithCatches(++catches));
+
+        const JournalEntry entry = engine().journal().entries().first();
+        const QByteArray clean = harness.journalFile(entry.id, "clean.png");
+        EXPECT_EQ(readFile(originalNow), original) << "the screenshot stays as it was";
+        EXPECT_EQ(harness.journalFile(entry.id, "original.png"), original);
+        EXPECT_TRUE(isPng(clean));
+        if (c.blocked == Blocked::nothing) {
+            EXPECT_EQ(entry.cleanCopyPath, copyPath);
+            EXPECT_EQ(readFile(copyPath), clean);
+        } else {
+            EXPECT_FALSE(entry.cleanCopyPath) << "no path for a copy that was never written";
+        }
+        ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == catches; }));
+        EXPECT_EQ(harness.notifications->posted().last().body.toStdString(),
+                  QString(entry.summary() + ". " + c.sentence).toStdString());
+
+        // No later edit makes a file the catch could not write.
+        engine().restoreOriginal(entry, nullptr, /*copyToClipboard=*/false);
+        ASSERT_TRUE(harness.waitForRevision(entry, 1));
+        if (c.blocked == Blocked::copy) {
+            EXPECT_TRUE(QFileInfo(copyPath).isDir());
+        }
+        if (c.blocked == Blocked::screenshot) {
+            EXPECT_TRUE(QFileInfo(screenshotPath).isDir());
+        }
+    }
 }
 
 // The clean copy goes to the clipboard for a screenshot only while the user keeps that on; a
