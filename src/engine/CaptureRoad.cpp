@@ -220,69 +220,101 @@ void CaptureRoad::finishCapture(const Capture& capture, const RedactionStyle& st
     // Nothing is replaced unless the Journal has the original: a catch whose entry cannot be
     // stored ends here, with the screenshot and the clipboard as they were.
     storeEntry(entry, capture.originalData, redaction->cleanPng,
-               [this, capture, entry, cleanPng = redaction->cleanPng](bool stored) {
-                   if (stored)
-                       deliverCatch(capture, entry, cleanPng);
-                   changeActiveScans(-1);
+               [this, capture, entry, cleanPng = redaction->cleanPng,
+                cleanImage = *redaction->result.redactedImage](bool stored) {
+                   if (!stored) {
+                       changeActiveScans(-1);
+                       return;
+                   }
+                   deliverCatch(capture, entry, cleanPng, cleanImage, [this] { changeActiveScans(-1); });
                });
 }
 
-void CaptureRoad::deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng)
+void CaptureRoad::deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng,
+                               const QImage& cleanImage, std::function<void()> done)
 {
-    Notifier::FileOutcome file = Notifier::FileOutcome::replaced;
-    const bool copiedToClipboard = deliverCleanImage(capture, entry, cleanPng, file);
+    if (!capture.filePath) {
+        bool copiedToClipboard = false;
+        // The user may have copied something else while the image was being redacted; theirs
+        // stays.
+        if (m_core.clipboardGuard && clipboardStillHolds(capture)) {
+            m_core.clipboardGuard->writeImage(cleanPng);
+            copiedToClipboard = true;
+        }
+        announceCatch(entry, copiedToClipboard, Notifier::FileOutcome::replaced);
+        done();
+        return;
+    }
+    deliverToFile(*capture.filePath, entry, cleanPng, cleanImage,
+                  [this, entry, cleanPng, done = std::move(done)](Notifier::FileOutcome file) {
+                      bool copiedToClipboard = false;
+                      if (m_core.preferences->copiesCleanImage() && m_core.clipboardGuard) {
+                          m_core.clipboardGuard->writeImage(cleanPng);
+                          copiedToClipboard = true;
+                      }
+                      announceCatch(entry, copiedToClipboard, file);
+                      done();
+                  });
+}
+
+void CaptureRoad::deliverToFile(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                                const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done)
+{
+    if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
+        done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBeside
+                                                   : Notifier::FileOutcome::notWritten);
+        return;
+    }
+    // The screenshot is written in its own format, made on the redaction pool.
+    QtConcurrent::run(&Redactor::pool(), [cleanImage, cleanPng, name = QFileInfo(path).fileName(),
+                                          encode = m_core.encodeScreenshot] {
+        return EngineFiles::screenshotBytes(cleanImage, cleanPng, name, encode);
+    }).then(this, [this, path, entry, cleanPng, done = std::move(done)](const QByteArray& bytes) {
+        if (bytes.isEmpty()) {
+            // Where the file's own format cannot be written (HEIC without an HEVC encoder), the
+            // file is kept and the clean image saved beside it, as with "keep both".
+            qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
+                             << "cannot be written in its own format; a clean copy goes beside it";
+            done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBesideInstead
+                                                       : Notifier::FileOutcome::notWritten);
+            return;
+        }
+        // A screenshot deleted or moved away during the scan is not brought back.
+        if (!QFileInfo::exists(path)) {
+            done(Notifier::FileOutcome::notWritten);
+            return;
+        }
+        if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), path, bytes)) {
+            qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
+                                << "could not be replaced by its clean image";
+            done(Notifier::FileOutcome::notWritten);
+            return;
+        }
+        done(Notifier::FileOutcome::replaced);
+    });
+}
+
+bool CaptureRoad::writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng)
+{
+    const QString copyPath = EngineFiles::cleanCopyPath(path);
+    // Only a copy that is really there is recorded: a recorded path is what later edits write
+    // back to, and they would otherwise make a file the catch never made.
+    if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), copyPath, cleanPng)) {
+        qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
+                            << "could not be written";
+        return false;
+    }
+    m_core.journal->setCleanCopyPath(copyPath, entry.id);
+    return true;
+}
+
+void CaptureRoad::announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file)
+{
     setLatestEntryID(entry.id);
     setCatchCount(m_catchCount + 1);
     m_core.stats->recordCatch(entry.findings);
     if (m_core.preferences->showsNotifications())
         m_core.notifier->notifyCatch(entry, copiedToClipboard, file);
-}
-
-bool CaptureRoad::deliverCleanImage(const Capture& capture, const JournalEntry& entry,
-                                    const QByteArray& cleanPng, Notifier::FileOutcome& file)
-{
-    ClipboardGuard* guard = m_core.clipboardGuard.get();
-    if (!capture.filePath) {
-        if (!guard)
-            return false;
-        // The user may have copied something else while the image was being redacted; theirs
-        // stays.
-        if (!clipboardStillHolds(capture))
-            return false;
-        guard->writeImage(cleanPng);
-        return true;
-    }
-
-    const QString& path = *capture.filePath;
-    FolderWatcher* watcher = m_core.folderWatcher.get();
-    if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
-        const QString copyPath = EngineFiles::cleanCopyPath(path);
-        // Only a copy that is really there is recorded: a recorded path is what later edits write
-        // back to, and they would otherwise make a file the catch never made.
-        if (EngineFiles::writeWatchedFile(watcher, copyPath, cleanPng)) {
-            m_core.journal->setCleanCopyPath(copyPath, entry.id);
-            file = Notifier::FileOutcome::savedBeside;
-        } else {
-            qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
-                                << "could not be written";
-            file = Notifier::FileOutcome::notWritten;
-        }
-    } else if (!QFileInfo::exists(path)) {
-        // A screenshot deleted or moved away during the scan is not brought back.
-        file = Notifier::FileOutcome::notWritten;
-    } else if (EngineFiles::writeWatchedFile(watcher, path, cleanPng)) {
-        file = Notifier::FileOutcome::replaced;
-    } else {
-        qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
-                            << "could not be replaced by its clean image";
-        file = Notifier::FileOutcome::notWritten;
-    }
-
-    if (!m_core.preferences->copiesCleanImage())
-        return false;
-    if (guard)
-        guard->writeImage(cleanPng);
-    return true;
 }
 
 bool CaptureRoad::clipboardStillHolds(const Capture& capture) const

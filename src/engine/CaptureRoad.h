@@ -88,12 +88,19 @@ private:
     void process(Capture capture);
     void finishCapture(const Capture& capture, const RedactionStyle& style,
                        const std::optional<EncodedRedaction>& redaction);
-    // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification.
-    void deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng);
-    // Writes the clean image over the file or beside it and says in `file` how that went; returns
-    // whether the clean image went to the clipboard.
-    bool deliverCleanImage(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng,
-                           Notifier::FileOutcome& file);
+    // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification;
+    // `done` runs when it is all handed out.
+    void deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng,
+                      const QImage& cleanImage, std::function<void()> done);
+    // Writes the clean image over the screenshot (in its own format, encoded on the redaction pool)
+    // or beside it, as the file handling says now; `done` gets what became of the file.
+    void deliverToFile(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                       const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done);
+    // Writes the clean copy beside the screenshot and records it in the entry; false when it could
+    // not be written, and then nothing is recorded.
+    bool writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng);
+    // The catch becomes the latest, is counted and announced.
+    void announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file);
     // Whether the clipboard still holds the image of a clipboard capture.
     bool clipboardStillHolds(const Capture& capture) const;
     void importNext(const std::shared_ptr<ImportJob>& job);

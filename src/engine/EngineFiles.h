@@ -1,14 +1,17 @@
 #pragma once
 
-// File helpers the parts of the engine share. readWholeFile, cleanCopyPath and isPngData are safe
-// on any thread; writeWatchedFile runs on the GUI thread, where the folder watcher lives.
+// File helpers the parts of the engine share. readWholeFile, cleanCopyPath, isPngData and
+// screenshotBytes are safe on any thread; writeWatchedFile runs on the GUI thread, where the
+// folder watcher lives.
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class FolderWatcher;
+class QImage;
 
 namespace EngineFiles {
 
@@ -17,6 +20,10 @@ std::optional<QByteArray> readWholeFile(const QString& path);
 // "Shot 1.png" -> "Shot 1 (clean).png" in the same folder; only the last extension goes.
 QString cleanCopyPath(const QString& path);
 bool isPngData(const QByteArray& bytes);
+// A clean image for the screenshot file of that name: `png` itself when the name says PNG,
+// otherwise what `encode` makes of `image` (empty when the format cannot be written here).
+QByteArray screenshotBytes(const QImage& image, const QByteArray& png, const QString& fileName,
+                           const std::function<QByteArray(const QImage&, const QString&)>& encode);
 // Writes a file into a watched folder atomically (default permissions), first telling the watcher
 // to pass over it, so that the system's own write is not taken for a new image. Returns whether
 // the file was written.

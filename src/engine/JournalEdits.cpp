@@ -319,9 +319,9 @@ void JournalEdits::copyJournalImage(const JournalEntry& entry, bool isOriginal)
                                                << "could not be read";
                               return std::nullopt;
                           }
-                          // With every finding shown, clean.png is a byte copy of the original, which
-                          // for a screenshot may be JPEG or HEIC; the clipboard offers it as PNG, so it
-                          // must be PNG.
+                          // clean.png is PNG, but an entry restored by an earlier version may hold a
+                          // byte copy of its JPEG or HEIC original there; the clipboard offers it as
+                          // PNG, so it must be PNG.
                           if (EngineFiles::isPngData(*bytes))
                               return bytes;
                           QString error;
