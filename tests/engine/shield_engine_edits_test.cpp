@@ -169,6 +169,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"JpegKeepBoth", "JPEG", "jpg", FileHandling::keepBoth}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An export copy is a .png file and holds PNG, also for a restored JPEG or HEIC screenshot, whose
+// clean image is then the original itself.
+TEST_F(EditsTest, ExportCopiesHoldPngAfterARestore)
+{
+    const std::optional<QByteArray> heic = encodeHeic(screenshot());
+    for (const auto& [name, bytes] : {std::pair{QString("Shot.jpg"), encode(screenshot(), "JPEG")},
+                                      std::pair{QString("Photo.heic"), heic.value_or(QByteArray())}}) {
+        if (bytes.isEmpty())
+            continue; // libheif has no HEVC encoder here
+        SCOPED_TRACE(name.toStdString());
+        const JournalEntry entry = harness.catchFile(name, bytes);
+        engine().restoreOriginal(entry, nullptr, /*copyToClipboard=*/false);
+        ASSERT_TRUE(harness.waitForRevision(entry, 1));
+        const std::optional<QString> exported = journal().exportCopy(harness.stored(entry));
+        ASSERT_TRUE(exported);
+        EXPECT_TRUE(exported->endsWith(".png"));
+        const QByteArray copy = readFile(*exported).value_or(QByteArray());
+        EXPECT_TRUE(isPng(copy));
+        EXPECT_TRUE(samePicture(copy, bytes));
+    }
+}
+
 // One finding at a time: the names carry the finding's title, the other finding stays covered, and
 // a switch turned to where it already is changes nothing.
 TEST_F(EditsTest, SingleFindingShowsAndCoversWithItsOwnName)
