@@ -248,7 +248,10 @@ TEST_F(SameShotTest, CopyArrivingWhileTheCatchIsHandedOutIsCleaned)
     *encoderOpen = false;
     writeFile(harness.shot("Shot.tif"), encode(screenshot(), "TIFF"));
     ASSERT_TRUE(waitFor([&] { return entries().size() == 1; }));
+    const int reads = harness.clipboard->reads();
     copy(png);
+    // The guard has looked at the copy; its decoding on the pool is a moment's work.
+    ASSERT_TRUE(waitFor([&] { return harness.clipboard->reads() > reads; }));
     quiet();
     EXPECT_EQ(clipboardPng(), png) << "not before the catch is handed out";
     *encoderOpen = true;

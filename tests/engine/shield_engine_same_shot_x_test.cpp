@@ -158,10 +158,10 @@ TEST_P(SameShotXTest, OneCatchForBothArrivals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SameShotXTest,
-                         ::testing::Values(SameShotCase{"FileFirstWhileRecognizing", Order::fileFirst, 600,
+                         ::testing::Values(SameShotCase{"FileFirstWhileRecognizing", Order::fileFirst, 1500,
                                                         "Clean copy is on your clipboard, ready to paste."},
                                            SameShotCase{"ClipboardFirstWhileRecognizing",
-                                                        Order::clipboardFirst, 600,
+                                                        Order::clipboardFirst, 1500,
                                                         "Clean copy is on your clipboard, ready to paste."},
                                            SameShotCase{"FileFirstInstantly", Order::fileFirst, 0,
                                                         "Clean copy is on your clipboard, ready to paste."},
