@@ -447,6 +447,11 @@ void CaptureRoad::deliverToFile(const QString& path, const JournalEntry& entry, 
             cleanImage.isNull() ? ImageCodec::decode(cleanPng).value_or(QImage()) : cleanImage;
         return EngineFiles::screenshotBytes(image, cleanPng, name, encode);
     }).then(this, [this, path, entry, cleanPng, done = std::move(done)](const QByteArray& bytes) {
+        // A screenshot deleted or moved away during the scan is not brought back.
+        if (!QFileInfo::exists(path)) {
+            done(Notifier::FileOutcome::notWritten);
+            return;
+        }
         if (bytes.isEmpty()) {
             // Where the file's own format cannot be written (HEIC without an HEVC encoder), the
             // file is kept and the clean image saved beside it, as with "keep both".
@@ -454,11 +459,6 @@ void CaptureRoad::deliverToFile(const QString& path, const JournalEntry& entry, 
                              << "cannot be written in its own format; a clean copy goes beside it";
             done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBesideInstead
                                                        : Notifier::FileOutcome::notWritten);
-            return;
-        }
-        // A screenshot deleted or moved away during the scan is not brought back.
-        if (!QFileInfo::exists(path)) {
-            done(Notifier::FileOutcome::notWritten);
             return;
         }
         if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), path, bytes)) {

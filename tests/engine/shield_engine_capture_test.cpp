@@ -187,6 +187,16 @@ TEST_F(CaptureTest, ScreenshotInAFormatThatCannotBeWrittenGetsACleanCopyBeside)
     EXPECT_TRUE(isPng(restored));
     EXPECT_TRUE(samePicture(restored, *heic));
     EXPECT_EQ(readFile(harness.shot("Photo.heic")), *heic);
+
+    // A screenshot deleted while it was being scanned gets no copy beside it either.
+    harness.recognizer->closeGate();
+    writeFile(harness.shot("Gone.heic"), *heic);
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+    ASSERT_TRUE(QFile::remove(harness.shot("Gone.heic")));
+    harness.recognizer->openGate();
+    ASSERT_TRUE(idleWithCatches(2));
+    EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone (clean).png")));
+    EXPECT_FALSE(harness.stored(engine().journal().entries().first()).cleanCopyPath);
 }
 
 // The notification and the entry tell what became of the screenshot file. A clean file that could
