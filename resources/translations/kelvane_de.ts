@@ -214,6 +214,26 @@
         <translation>%1. Die Screenshot-Datei ist jetzt bereinigt.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
+        <translation>%1. Die bereinigte Datei konnte nicht geschrieben werden; die saubere Kopie liegt in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
+        <translation>%1. Die bereinigte Datei konnte nicht geschrieben werden; das bereinigte Bild ist im Journal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
+        <translation>%1. Dieses Bildformat kann hier nicht geschrieben werden, daher wurde eine saubere Kopie daneben gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <source>%1. A clean copy was saved beside it.</source>
+        <translation>%1. Eine saubere Kopie wurde daneben gespeichert.</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>

@@ -214,6 +214,26 @@
         <translation>%1. El archivo de captura ya está limpio.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
+        <translation>%1. No se pudo escribir el archivo limpio; la copia limpia está en el portapapeles.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
+        <translation>%1. No se pudo escribir el archivo limpio; la imagen limpia está en el Diario.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
+        <translation>%1. Este formato de imagen no se puede escribir aquí, así que se guardó una copia limpia junto al archivo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <source>%1. A clean copy was saved beside it.</source>
+        <translation>%1. Se guardó una copia limpia junto al archivo.</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>

@@ -214,6 +214,26 @@
         <translation>%1. Le fichier de capture d&apos;écran est maintenant propre.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
+        <translation>%1. Le fichier propre n&apos;a pas pu être écrit ; la copie propre est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
+        <translation>%1. Le fichier propre n&apos;a pas pu être écrit ; l&apos;image propre est dans le Journal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
+        <translation>%1. Ce format d&apos;image ne peut pas être écrit ici, une copie propre a donc été enregistrée à côté.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <source>%1. A clean copy was saved beside it.</source>
+        <translation>%1. Une copie propre a été enregistrée à côté.</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>

@@ -214,6 +214,26 @@
         <translation>%1。スクリーンショットファイルはクリーンになりました。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
+        <translation>%1。クリーンなファイルを書き込めませんでした。クリーンなコピーはクリップボードにあります。</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
+        <translation>%1。クリーンなファイルを書き込めませんでした。クリーンな画像はジャーナルにあります。</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
+        <translation>%1。この画像形式はここでは書き込めないため、クリーンなコピーを元のファイルの横に保存しました。</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <source>%1. A clean copy was saved beside it.</source>
+        <translation>%1。クリーンなコピーを元のファイルの横に保存しました。</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>

@@ -214,6 +214,26 @@
         <translation>%1. Tệp ảnh chụp màn hình giờ đã sạch.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
+        <translation>%1. Không thể ghi tệp sạch; bản sạch có trong bảng nhớ tạm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
+        <translation>%1. Không thể ghi tệp sạch; ảnh sạch nằm trong Nhật ký.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
+        <translation>%1. Không thể ghi định dạng ảnh này ở đây, nên một bản sạch đã được lưu bên cạnh tệp.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <source>%1. A clean copy was saved beside it.</source>
+        <translation>%1. Một bản sạch đã được lưu bên cạnh tệp.</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="90"/>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>Review</source>

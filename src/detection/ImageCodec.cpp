@@ -11,6 +11,7 @@
 
 #include <libheif/heif.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -198,6 +199,33 @@ std::optional<QImage> decodeWithReader(const QByteArray& bytes, QString* error)
     return image;
 }
 
+// One image in a format Qt writes, without the source's text entries (the writers store them as
+// PNG text chunks, JPEG comments and TIFF descriptions, and they may hold anything). `quality` and
+// `compression` are left at the writer's own when negative.
+QByteArray encodeWithWriter(const QImage& image, const char* format, int quality = -1, int compression = -1)
+{
+    if (image.isNull())
+        return {};
+    // A fresh image over the same pixels carries none of the source's text entries.
+    QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    pixels.setColorTable(image.colorTable());
+    pixels.setColorSpace(image.colorSpace());
+    pixels.setDevicePixelRatio(1);
+
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (compression >= 0)
+        writer.setCompression(compression);
+    if (!writer.write(pixels))
+        return {};
+    return data;
+}
+
 } // namespace
 
 namespace ImageCodec {
@@ -255,23 +283,101 @@ std::optional<QImage> decodeFile(const QString& path, QString* error)
 
 QByteArray encodePng(const QImage& image)
 {
+    return encodeWithWriter(image, "png");
+}
+
+QByteArray encodeJpeg(const QImage& image, int quality)
+{
+    return encodeWithWriter(image, "jpeg", quality);
+}
+
+QByteArray encodeTiff(const QImage& image)
+{
+    // LZW: an uncompressed screenshot takes several times the room of its PNG.
+    return encodeWithWriter(image, "tiff", -1, /*compression=*/1);
+}
+
+QByteArray encodeHeic(const QImage& image, int quality)
+{
     if (image.isNull())
         return {};
-    // A fresh image over the same pixels carries none of the source's text entries, which the PNG
-    // writer would otherwise store as tEXt chunks.
-    QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-    pixels.setColorTable(image.colorTable());
-    pixels.setColorSpace(image.colorSpace());
-    pixels.setDevicePixelRatio(1);
+    struct Release
+    {
+        void operator()(heif_context* context) const { heif_context_free(context); }
+        void operator()(heif_encoder* encoder) const { heif_encoder_release(encoder); }
+        void operator()(heif_image* picture) const { heif_image_release(picture); }
+    };
+    const std::unique_ptr<heif_context, Release> context(heif_context_alloc());
+    if (!context)
+        return {};
+    heif_encoder* rawEncoder = nullptr;
+    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code !=
+            heif_error_Ok ||
+        !rawEncoder)
+        return {};
+    const std::unique_ptr<heif_encoder, Release> encoder(rawEncoder);
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
+    // x265's own default ("slow") takes about 3 s for a text-filled 1920 x 1080 screen here, and a
+    // catch is not finished until its file is written; "fast" takes about a third of that for a
+    // file 2% larger. An encoder without the parameter keeps its own default.
+    heif_encoder_set_parameter_string(encoder.get(), "preset", "fast");
 
-    QByteArray data;
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly))
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    heif_image* rawPicture = nullptr;
+    if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawPicture)
+                .code != heif_error_Ok ||
+        !rawPicture)
         return {};
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(pixels))
+    const std::unique_ptr<heif_image, Release> picture(rawPicture);
+    if (heif_image_add_plane(picture.get(), heif_channel_interleaved, pixels.width(), pixels.height(), 8)
+            .code != heif_error_Ok)
         return {};
-    return data;
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(picture.get(), heif_channel_interleaved, &stride);
+    const size_t rowBytes = size_t(pixels.width()) * (alpha ? 4 : 3);
+    if (!plane || size_t(stride) < rowBytes)
+        return {};
+    for (int y = 0; y < pixels.height(); ++y)
+        memcpy(plane + qsizetype(y) * stride, pixels.constScanLine(y), rowBytes);
+    if (image.colorSpace().isValid()) {
+        const QByteArray profile = image.colorSpace().iccProfile();
+        if (!profile.isEmpty())
+            heif_image_set_raw_color_profile(picture.get(), "prof", profile.constData(),
+                                             size_t(profile.size()));
+    }
+    if (heif_context_encode_image(context.get(), picture.get(), encoder.get(), nullptr, nullptr).code !=
+        heif_error_Ok)
+        return {};
+
+    QByteArray bytes;
+    heif_writer writer{};
+    writer.writer_api_version = 1;
+    writer.write = [](heif_context*, const void* data, size_t size, void* target) {
+        static_cast<QByteArray*>(target)->append(static_cast<const char*>(data), qsizetype(size));
+        return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+    };
+    if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok)
+        return {};
+    return bytes;
+}
+
+QByteArray encodeForFileName(const QImage& image, const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {};
+    const QString suffix = fileName.mid(dot + 1).toLower();
+    if (suffix == QLatin1String("png"))
+        return encodePng(image);
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return encodeJpeg(image);
+    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+        return encodeTiff(image);
+    if (suffix == QLatin1String("heic"))
+        return encodeHeic(image);
+    return {};
 }
 
 } // namespace ImageCodec

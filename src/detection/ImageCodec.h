@@ -1,7 +1,9 @@
 #pragma once
 
 // The one image codec of every road (capture, re-render, rescan, import, clipboard): which image
-// types come in, decoding them with bounded memory, and encoding PNG without text metadata.
+// types come in, decoding them with bounded memory, and encoding without text metadata: PNG for
+// the Journal and the clipboard, and the screenshot formats for writing a clean screenshot back
+// under its own name.
 
 #include <QByteArray>
 #include <QImage>
@@ -31,7 +33,27 @@ const QSet<QString>& screenshotSuffixes();
 std::optional<QImage> decode(const QByteArray& bytes, QString* error = nullptr);
 std::optional<QImage> decodeFile(const QString& path, QString* error = nullptr);
 
+// Quality of a clean screenshot written back as JPEG. Screenshots are mostly text, and JPEG's
+// ringing around sharp edges is plain to see at the qualities meant for photographs (75 and
+// below); at 92 text stays crisp to the eye, while a text-filled 1920 x 1080 screen takes about
+// half the bytes it takes at 100. The covers are drawn before encoding, so the quality has no
+// bearing on what a cover hides.
+inline constexpr int jpegQuality = 92;
+// The same trade for HEIC, on libheif's scale (0 to 100).
+inline constexpr int heicQuality = 90;
+
 // `image` as one PNG without text metadata, colour profile kept; empty when it cannot be encoded.
 QByteArray encodePng(const QImage& image);
+// As one baseline JPEG without text metadata, colour profile kept; an alpha channel is dropped.
+QByteArray encodeJpeg(const QImage& image, int quality = jpegQuality);
+// As one LZW-compressed TIFF without text metadata.
+QByteArray encodeTiff(const QImage& image);
+// As one HEIC image through libheif's HEVC encoder, colour profile kept; empty where libheif has
+// no HEVC encoder.
+QByteArray encodeHeic(const QImage& image, int quality = heicQuality);
+// `image` in the format a file of that name holds by its extension (case ignored): PNG for .png,
+// JPEG for .jpg and .jpeg, TIFF for .tif and .tiff, HEIC for .heic. Empty for any other name, or
+// when the format cannot be written here.
+QByteArray encodeForFileName(const QImage& image, const QString& fileName);
 
 } // namespace ImageCodec

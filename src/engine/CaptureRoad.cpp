@@ -15,6 +15,7 @@
 #include "stores/StoreFiles.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QPromise>
 #include <QTimer>
@@ -36,6 +37,21 @@ struct EntryFiles
     QString original;
     QString clean;
 };
+
+// The same picture decoded from a file and from the clipboard may come in different pixel formats
+// (with or without an alpha channel, from PNG or TIFF); as 32-bit ARGB its pixels are the same.
+// The size goes in too, so that the same bytes in another shape differ.
+QByteArray pixelDigest(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const qint32 size[2] = {argb.width(), argb.height()};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(size), sizeof size));
+    const qsizetype rowBytes = qsizetype(argb.width()) * 4;
+    for (int y = 0; y < argb.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), rowBytes));
+    return hash.result();
+}
 
 bool writeEntryFiles(const EntryFiles& files, const QByteArray& originalData, const QByteArray& cleanPng)
 {
@@ -109,7 +125,9 @@ void CaptureRoad::handleNewFile(const QUrl& file)
     if (m_core.preferences->isPaused() || !file.isLocalFile())
         return;
     const QString path = file.toLocalFile();
-    QTimer::singleShot(settleDelayMs, Qt::PreciseTimer, this, [this, path] { processFile(path); });
+    const qint64 arrivedMs = m_core.clock.elapsedMs();
+    QTimer::singleShot(settleDelayMs, Qt::PreciseTimer, this,
+                       [this, path, arrivedMs] { processFile(path, arrivedMs); });
 }
 
 void CaptureRoad::handleClipboardImage(const QByteArray& data)
@@ -120,15 +138,18 @@ void CaptureRoad::handleClipboardImage(const QByteArray& data)
     std::optional<qint64> changeCount;
     if (m_core.clipboardGuard)
         changeCount = m_core.clipboardGuard->clipboard().changeCount();
-    QTimer::singleShot(0, this, [this, data, changeCount] { processClipboardImage(data, changeCount); });
+    const qint64 arrivedMs = m_core.clock.elapsedMs();
+    QTimer::singleShot(0, this, [this, data, changeCount, arrivedMs] {
+        processClipboardImage(data, changeCount, arrivedMs);
+    });
 }
 
-void CaptureRoad::processFile(const QString& path)
+void CaptureRoad::processFile(const QString& path, qint64 arrivedMs)
 {
     // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
     // the GUI thread. The scan counts as active from here on.
     changeActiveScans(+1);
-    QtConcurrent::run(&Redactor::pool(), [path]() -> std::optional<Capture> {
+    QtConcurrent::run(&Redactor::pool(), [path, arrivedMs]() -> std::optional<Capture> {
         std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path);
         if (!bytes) {
             qCInfo(lcEngine) << "A new screenshot could not be read, so it is not scanned:" << path;
@@ -142,24 +163,27 @@ void CaptureRoad::processFile(const QString& path)
             return std::nullopt;
         }
         Capture capture;
+        capture.pixelDigest = pixelDigest(*image);
         capture.image = std::move(*image);
         capture.originalData = std::move(*bytes);
         capture.source = CaptureSource::file;
         capture.displayName = QFileInfo(path).fileName();
         capture.filePath = path;
+        capture.arrivedMs = arrivedMs;
         return capture;
     }).then(this, [this](std::optional<Capture> capture) {
         if (capture)
-            process(std::move(*capture));
+            arrive(std::move(*capture));
         changeActiveScans(-1);
     });
 }
 
-void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount)
+void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount,
+                                        qint64 arrivedMs)
 {
     // Decoded, and kept as PNG for the Journal, on the redaction pool like a screenshot file.
     changeActiveScans(+1);
-    QtConcurrent::run(&Redactor::pool(), [data]() -> std::optional<std::pair<QImage, QByteArray>> {
+    QtConcurrent::run(&Redactor::pool(), [data, changeCount, arrivedMs]() -> std::optional<Capture> {
         QString error;
         std::optional<QImage> image = ImageCodec::decode(data, &error);
         if (!image) {
@@ -171,107 +195,303 @@ void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qi
             qCInfo(lcEngine) << "A copied image could not be encoded as PNG, so it is not scanned";
             return std::nullopt;
         }
-        return std::pair{std::move(*image), std::move(png)};
-    }).then(this, [this, data, changeCount](std::optional<std::pair<QImage, QByteArray>> decoded) {
-        if (decoded) {
-            Capture capture;
-            capture.image = std::move(decoded->first);
-            capture.originalData = std::move(decoded->second);
-            capture.source = CaptureSource::clipboard;
-            capture.displayName = QCoreApplication::translate("ShieldEngine", "Clipboard image");
-            capture.clipboardData = data;
-            capture.clipboardChangeCount = changeCount;
-            process(std::move(capture));
+        Capture capture;
+        capture.pixelDigest = pixelDigest(*image);
+        capture.image = std::move(*image);
+        capture.originalData = std::move(png);
+        capture.source = CaptureSource::clipboard;
+        capture.clipboardData = data;
+        capture.clipboardChangeCount = changeCount;
+        capture.arrivedMs = arrivedMs;
+        return capture;
+    }).then(this, [this](std::optional<Capture> capture) {
+        if (capture) {
+            capture->displayName = QCoreApplication::translate("ShieldEngine", "Clipboard image");
+            arrive(std::move(*capture));
         }
         changeActiveScans(-1);
     });
 }
 
-void CaptureRoad::process(Capture capture)
+// One picture on both roads
+
+void CaptureRoad::arrive(Capture capture)
+{
+    forgetOldShots();
+    if (const std::shared_ptr<Shot> shot = sameShot(capture)) {
+        join(shot, std::move(capture));
+        return;
+    }
+    auto shot = std::make_shared<Shot>();
+    shot->pixelDigest = capture.pixelDigest;
+    shot->firstArrivedMs = capture.arrivedMs;
+    shot->cameByFile = capture.filePath.has_value();
+    shot->cameByClipboard = !shot->cameByFile;
+    (shot->cameByFile ? shot->file : shot->clipboard) = std::move(capture);
+    m_shots.append(shot);
+    process(shot);
+}
+
+std::shared_ptr<CaptureRoad::Shot> CaptureRoad::sameShot(const Capture& capture) const
+{
+    const bool byFile = capture.filePath.has_value();
+    for (auto it = m_shots.crbegin(); it != m_shots.crend(); ++it) {
+        const std::shared_ptr<Shot>& shot = *it;
+        // The other road only: two files with the same pixels are two screenshots, and so are two
+        // copies of one image.
+        if ((byFile ? shot->cameByFile : shot->cameByClipboard) || shot->pixelDigest != capture.pixelDigest)
+            continue;
+        if (qAbs(capture.arrivedMs - shot->firstArrivedMs) <= sameShotWindowMs)
+            return shot;
+    }
+    return nullptr;
+}
+
+void CaptureRoad::forgetOldShots()
+{
+    const qint64 now = m_core.clock.elapsedMs();
+    m_shots.removeIf([now](const std::shared_ptr<Shot>& shot) {
+        return shot->stage == Shot::Stage::finished && now - shot->firstArrivedMs > sameShotWindowMs;
+    });
+}
+
+void CaptureRoad::join(const std::shared_ptr<Shot>& shot, Capture capture)
+{
+    const bool byFile = capture.filePath.has_value();
+    (byFile ? shot->cameByFile : shot->cameByClipboard) = true;
+    // Only the first arrival's picture is redacted.
+    capture.image = QImage();
+    switch (shot->stage) {
+    case Shot::Stage::redacting:
+        // No redaction of its own: the shot's, of the same pixels, is delivered to both roads.
+        (byFile ? shot->file : shot->clipboard) = std::move(capture);
+        break;
+    case Shot::Stage::delivering:
+        shot->late.append(std::move(capture));
+        break;
+    case Shot::Stage::finished:
+        joinFinished(shot, capture);
+        break;
+    }
+}
+
+void CaptureRoad::process(const std::shared_ptr<Shot>& shot)
 {
     changeActiveScans(+1);
     const RedactionStyle style = m_core.preferences->redactionStyle();
-    QtConcurrent::run(
-        &Redactor::pool(),
-        [image = capture.image, scanner = m_core.scanner, style, recognizer = m_core.recognizer] {
-            return redactAndEncode(image, scanner, style, recognizer.get(),
-                                   /*encodeOriginal=*/false);
-        })
-        .then(this,
-              [this, capture = std::move(capture), style](const std::optional<EncodedRedaction>& redaction) {
-                  finishCapture(capture, style, redaction);
-              });
+    const QImage image = shot->file ? shot->file->image : shot->clipboard->image;
+    QtConcurrent::run(&Redactor::pool(), [image, scanner = m_core.scanner, style,
+                                          recognizer = m_core.recognizer] {
+        return redactAndEncode(image, scanner, style, recognizer.get(),
+                               /*encodeOriginal=*/false);
+    }).then(this, [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
+        finishCapture(shot, style, redaction);
+    });
 }
 
-void CaptureRoad::finishCapture(const Capture& capture, const RedactionStyle& style,
+void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const RedactionStyle& style,
                                 const std::optional<EncodedRedaction>& redaction)
 {
+    // From here on the roads of the shot are settled; what arrives now is handed the result.
+    shot->stage = Shot::Stage::delivering;
     if (!redaction) {
+        finishShot(shot, ShotEnd::failed);
         changeActiveScans(-1);
         return;
     }
     m_core.stats->recordScan();
     if (redaction->cleanPng.isEmpty()) {
+        finishShot(shot, ShotEnd::nothingRecorded);
         changeActiveScans(-1);
         return;
     }
+    // The file's entry when the picture came as a file too: it has a path, and an undo must reach
+    // the file.
+    const Capture& capture = shot->file ? *shot->file : *shot->clipboard;
     const JournalEntry entry =
         makeEntry(capture.source, capture.displayName, capture.filePath, redaction->result, style);
     // Nothing is replaced unless the Journal has the original: a catch whose entry cannot be
     // stored ends here, with the screenshot and the clipboard as they were.
     storeEntry(entry, capture.originalData, redaction->cleanPng,
-               [this, capture, entry, cleanPng = redaction->cleanPng](bool stored) {
-                   if (stored)
-                       deliverCatch(capture, entry, cleanPng);
-                   changeActiveScans(-1);
+               [this, shot, entry, cleanPng = redaction->cleanPng,
+                cleanImage = *redaction->result.redactedImage](bool stored) {
+                   if (!stored) {
+                       finishShot(shot, ShotEnd::failed);
+                       changeActiveScans(-1);
+                       return;
+                   }
+                   deliverCatch(*shot, entry, cleanPng, cleanImage, [this, shot, entry, cleanPng] {
+                       shot->entryID = entry.id;
+                       shot->cleanPng = cleanPng;
+                       finishShot(shot, ShotEnd::recorded);
+                       changeActiveScans(-1);
+                   });
                });
 }
 
-void CaptureRoad::deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng)
+void CaptureRoad::finishShot(const std::shared_ptr<Shot>& shot, ShotEnd end)
 {
-    const bool copiedToClipboard = deliverCleanImage(capture, entry, cleanPng);
+    shot->stage = Shot::Stage::finished;
+    // The pictures have been redacted and stored; only what a late arrival needs stays.
+    shot->file.reset();
+    shot->clipboard.reset();
+    const QList<Capture> late = std::exchange(shot->late, {});
+    if (end == ShotEnd::failed) {
+        // Nothing was counted or recorded, so the picture has not been handled on either road: an
+        // arrival after this is a capture of its own.
+        m_shots.removeOne(shot);
+        for (const Capture& capture : late)
+            arrive(capture);
+        return;
+    }
+    for (const Capture& capture : late)
+        joinFinished(shot, capture);
+}
+
+void CaptureRoad::joinFinished(const std::shared_ptr<Shot>& shot, const Capture& capture)
+{
+    // Nothing found: the scan was counted once, and there is nothing to clean on this road either.
+    if (!shot->entryID)
+        return;
+    // Deleted meanwhile: its original is gone from the Journal, so nothing is replaced.
+    const std::optional<JournalEntry> entry = m_core.journal->entry(*shot->entryID);
+    if (!entry)
+        return;
+    if (!capture.filePath) {
+        // The copied picture is replaced by the clean image while the clipboard still holds it.
+        if (m_core.clipboardGuard && clipboardStillHolds(capture))
+            m_core.clipboardGuard->writeImage(shot->cleanPng);
+        return;
+    }
+    adoptFile(*entry, capture, shot->cleanPng);
+}
+
+void CaptureRoad::adoptFile(const JournalEntry& entry, const Capture& file, const QByteArray& cleanPng)
+{
+    changeActiveScans(+1);
+    // The file's own bytes become the entry's original before the file is touched, so that an undo
+    // gives the file back exactly.
+    QtConcurrent::run(&Redactor::pool(), [path = m_core.journal->originalImagePath(entry.id),
+                                          data = file.originalData] {
+        return Journal::writeProtected(data, path) && EngineFiles::readWholeFile(path) == data;
+    }).then(this, [this, id = entry.id, file, cleanPng](bool written) {
+        if (!written) {
+            qCWarning(lcEngine) << "The screenshot of entry" << id.toString()
+                                << "could not be kept in the Journal, so it is left as it is";
+            changeActiveScans(-1);
+            return;
+        }
+        m_core.journal->editEntries([&](QList<JournalEntry>& entries) {
+            for (JournalEntry& entry : entries) {
+                if (entry.id != id)
+                    continue;
+                entry.source = CaptureSource::file;
+                entry.displayName = file.displayName;
+                entry.filePath = file.filePath;
+            }
+        });
+        m_core.journal->save();
+        const std::optional<JournalEntry> adopted = m_core.journal->entry(id);
+        if (!adopted) {
+            changeActiveScans(-1);
+            return;
+        }
+        deliverToFile(*file.filePath, *adopted, cleanPng, QImage(),
+                      [this](Notifier::FileOutcome) { changeActiveScans(-1); });
+    });
+}
+
+void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, const QByteArray& cleanPng,
+                               const QImage& cleanImage, std::function<void()> done)
+{
+    // The copied picture is replaced by the clean image only while the clipboard still holds it:
+    // the user may have copied something else while it was being redacted, and theirs stays.
+    const std::optional<Capture> copied = shot.clipboard;
+    const auto cleanClipboard = [this, copied, cleanPng]() -> bool {
+        if (!copied || !m_core.clipboardGuard || !clipboardStillHolds(*copied))
+            return false;
+        m_core.clipboardGuard->writeImage(cleanPng);
+        return true;
+    };
+    if (!shot.file) {
+        announceCatch(entry, cleanClipboard(), Notifier::FileOutcome::replaced);
+        done();
+        return;
+    }
+    deliverToFile(
+        *shot.file->filePath, entry, cleanPng, cleanImage,
+        [this, entry, cleanPng, cleanClipboard, done = std::move(done)](Notifier::FileOutcome file) {
+            bool copiedToClipboard = cleanClipboard();
+            if (!copiedToClipboard && m_core.preferences->copiesCleanImage() && m_core.clipboardGuard) {
+                m_core.clipboardGuard->writeImage(cleanPng);
+                copiedToClipboard = true;
+            }
+            announceCatch(entry, copiedToClipboard, file);
+            done();
+        });
+}
+
+void CaptureRoad::deliverToFile(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                                const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done)
+{
+    if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
+        done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBeside
+                                                   : Notifier::FileOutcome::notWritten);
+        return;
+    }
+    // The screenshot is written in its own format, made on the redaction pool.
+    QtConcurrent::run(&Redactor::pool(), [cleanImage, cleanPng, name = QFileInfo(path).fileName(),
+                                          encode = m_core.encodeScreenshot] {
+        // A file adopted after its catch comes with the clean image as PNG only.
+        const QImage image =
+            cleanImage.isNull() ? ImageCodec::decode(cleanPng).value_or(QImage()) : cleanImage;
+        return EngineFiles::screenshotBytes(image, cleanPng, name, encode);
+    }).then(this, [this, path, entry, cleanPng, done = std::move(done)](const QByteArray& bytes) {
+        // A screenshot deleted or moved away during the scan is not brought back.
+        if (!QFileInfo::exists(path)) {
+            done(Notifier::FileOutcome::notWritten);
+            return;
+        }
+        if (bytes.isEmpty()) {
+            // Where the file's own format cannot be written (HEIC without an HEVC encoder), the
+            // file is kept and the clean image saved beside it, as with "keep both".
+            qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
+                             << "cannot be written in its own format; a clean copy goes beside it";
+            done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBesideInstead
+                                                       : Notifier::FileOutcome::notWritten);
+            return;
+        }
+        if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), path, bytes)) {
+            qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
+                                << "could not be replaced by its clean image";
+            done(Notifier::FileOutcome::notWritten);
+            return;
+        }
+        done(Notifier::FileOutcome::replaced);
+    });
+}
+
+bool CaptureRoad::writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng)
+{
+    const QString copyPath = EngineFiles::cleanCopyPath(path);
+    // Only a copy that is really there is recorded: a recorded path is what later edits write
+    // back to, and they would otherwise make a file the catch never made.
+    if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), copyPath, cleanPng)) {
+        qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
+                            << "could not be written";
+        return false;
+    }
+    m_core.journal->setCleanCopyPath(copyPath, entry.id);
+    return true;
+}
+
+void CaptureRoad::announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file)
+{
     setLatestEntryID(entry.id);
     setCatchCount(m_catchCount + 1);
     m_core.stats->recordCatch(entry.findings);
     if (m_core.preferences->showsNotifications())
-        m_core.notifier->notifyCatch(entry, copiedToClipboard);
-}
-
-bool CaptureRoad::deliverCleanImage(const Capture& capture, const JournalEntry& entry,
-                                    const QByteArray& cleanPng)
-{
-    ClipboardGuard* guard = m_core.clipboardGuard.get();
-    if (!capture.filePath) {
-        if (!guard)
-            return false;
-        // The user may have copied something else while the image was being redacted; theirs
-        // stays.
-        if (!clipboardStillHolds(capture))
-            return false;
-        guard->writeImage(cleanPng);
-        return true;
-    }
-
-    const QString& path = *capture.filePath;
-    FolderWatcher* watcher = m_core.folderWatcher.get();
-    if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
-        const QString copyPath = EngineFiles::cleanCopyPath(path);
-        if (!EngineFiles::writeWatchedFile(watcher, copyPath, cleanPng))
-            qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
-                                << "could not be written";
-        m_core.journal->setCleanCopyPath(copyPath, entry.id);
-    } else if (QFileInfo::exists(path)) {
-        // A screenshot deleted or moved away during the scan is not brought back.
-        if (!EngineFiles::writeWatchedFile(watcher, path, cleanPng))
-            qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
-                                << "could not be replaced by its clean image";
-    }
-
-    if (!m_core.preferences->copiesCleanImage())
-        return false;
-    if (guard)
-        guard->writeImage(cleanPng);
-    return true;
+        m_core.notifier->notifyCatch(entry, copiedToClipboard, file);
 }
 
 bool CaptureRoad::clipboardStillHolds(const Capture& capture) const

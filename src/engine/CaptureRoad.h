@@ -9,9 +9,18 @@
 // Whatever the road, an entry goes into the Journal in one way only (storeEntry): its files are
 // written on the pool and original.png is read back before the entry is inserted, because the
 // screenshot file or the clipboard may hold the only other copy of the original.
+//
+// GNOME, and Spectacle or Flameshot set to "copy and save", hand one screenshot over twice: as a
+// new file in the watched folder and as a clipboard image. Arrivals on the two roads whose decoded
+// pixels are the same (a digest of the pixels and the size, made on the pool where the image is
+// decoded) within sameShotWindowMs of each other are one shot: redacted once, recorded as one
+// entry (the file's, since it has a path), counted and announced once, with the clean image
+// going to the file and, while it still holds the picture, to the clipboard. A file that comes
+// after the clipboard's entry was made takes that entry over.
 
 #include "detection/covers/RedactionStyle.h"
 #include "engine/ImportResult.h"
+#include "engine/Notifier.h"
 #include "engine/TestShotResult.h"
 #include "stores/CaptureSource.h"
 #include "stores/JournalEntry.h"
@@ -19,6 +28,7 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -39,6 +49,12 @@ class CaptureRoad final : public QObject
 public:
     explicit CaptureRoad(EngineCore& core, QObject* parent = nullptr);
     ~CaptureRoad() override;
+
+    // How far apart, on the engine's clock, the two arrivals of one shot may come. A screenshot
+    // tool saves and copies at the same moment; the clipboard is polled every 0.35 s and the file
+    // is read after a short settling delay, so a second or two covers them, with room for a busy
+    // machine. Recognition time does not count: the arrivals are compared, not the results.
+    static constexpr qint64 sameShotWindowMs = 5 * 1000;
 
     // Captures and import batches whose redaction is running.
     int activeScans() const { return m_activeScans; }
@@ -73,6 +89,41 @@ private:
         // The bytes the clipboard offered, and its change count then.
         QByteArray clipboardData;
         std::optional<qint64> clipboardChangeCount;
+        // Of the decoded pixels and the size, to know the same picture on the other road.
+        QByteArray pixelDigest;
+        // When it came, on the engine's monotonic clock.
+        qint64 arrivedMs = 0;
+    };
+    // One picture, as it came on one road or both.
+    struct Shot
+    {
+        enum class Stage {
+            redacting,
+            // The redaction is back and its result being handed out: the roads are settled.
+            delivering,
+            finished,
+        };
+        QByteArray pixelDigest;
+        qint64 firstArrivedMs = 0;
+        Stage stage = Stage::redacting;
+        // The roads it came on, also when they came late.
+        bool cameByFile = false;
+        bool cameByClipboard = false;
+        // The captures that are handed the result, until it is handed out.
+        std::optional<Capture> file;
+        std::optional<Capture> clipboard;
+        // Arrivals while it was being handed out; they are handled once it is finished.
+        QList<Capture> late;
+        // Once finished with an entry: the entry and its clean image, for a late arrival.
+        std::optional<QUuid> entryID;
+        QByteArray cleanPng;
+    };
+    enum class ShotEnd {
+        recorded,
+        // The redaction found nothing, or nothing that could be encoded: the scan was counted.
+        nothingRecorded,
+        // The redaction failed or the entry could not be stored: nothing was counted or recorded.
+        failed,
     };
     struct EncodedRedaction;
     struct ImportJob;
@@ -82,16 +133,38 @@ private:
                                                            const RedactionStyle& style,
                                                            TextRecognizer* recognizer, bool encodeOriginal);
 
-    void processFile(const QString& path);
-    void processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount);
-    void process(Capture capture);
-    void finishCapture(const Capture& capture, const RedactionStyle& style,
+    void processFile(const QString& path, qint64 arrivedMs);
+    void processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount, qint64 arrivedMs);
+    // A decoded capture joins the shot of the same picture from the other road, or starts one.
+    void arrive(Capture capture);
+    std::shared_ptr<Shot> sameShot(const Capture& capture) const;
+    void forgetOldShots();
+    void join(const std::shared_ptr<Shot>& shot, Capture capture);
+    void process(const std::shared_ptr<Shot>& shot);
+    void finishCapture(const std::shared_ptr<Shot>& shot, const RedactionStyle& style,
                        const std::optional<EncodedRedaction>& redaction);
-    // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification.
-    void deliverCatch(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng);
-    // Writes the clean image over the file or beside it; returns whether the clean image went to
-    // the clipboard.
-    bool deliverCleanImage(const Capture& capture, const JournalEntry& entry, const QByteArray& cleanPng);
+    void finishShot(const std::shared_ptr<Shot>& shot, ShotEnd end);
+    // A capture of a shot that is finished: the clipboard is cleaned while it still holds the
+    // picture; a file takes over the shot's clipboard entry.
+    void joinFinished(const std::shared_ptr<Shot>& shot, const Capture& capture);
+    // Makes a clipboard entry the entry of the screenshot file with the same picture: the file's
+    // bytes become its original, it takes the file's name and path, and the file is cleaned. Not
+    // counted or announced again.
+    void adoptFile(const JournalEntry& entry, const Capture& file, const QByteArray& cleanPng);
+    // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification;
+    // `done` runs when it is all handed out.
+    void deliverCatch(const Shot& shot, const JournalEntry& entry, const QByteArray& cleanPng,
+                      const QImage& cleanImage, std::function<void()> done);
+    // Writes the clean image over the screenshot (in its own format, encoded on the redaction pool)
+    // or beside it, as the file handling says now; `done` gets what became of the file. A null
+    // cleanImage is decoded from cleanPng.
+    void deliverToFile(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                       const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done);
+    // Writes the clean copy beside the screenshot and records it in the entry; false when it could
+    // not be written, and then nothing is recorded.
+    bool writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng);
+    // The catch becomes the latest, is counted and announced.
+    void announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file);
     // Whether the clipboard still holds the image of a clipboard capture.
     bool clipboardStillHolds(const Capture& capture) const;
     void importNext(const std::shared_ptr<ImportJob>& job);
@@ -112,6 +185,8 @@ private:
     void setCatchCount(int count);
 
     EngineCore& m_core;
+    // Shots that a capture on the other road may still join, oldest first.
+    QList<std::shared_ptr<Shot>> m_shots;
     int m_activeScans = 0;
     std::optional<QUuid> m_latestEntryID;
     int m_catchCount = 0;

@@ -1,6 +1,7 @@
 #include "engine/EngineCore.h"
 
 #include "core/Clock.h"
+#include "detection/ImageCodec.h"
 #include "detection/recognition/TextRecognizer.h"
 #include "engine/ClipboardGuard.h"
 #include "engine/EngineDependencies.h"
@@ -26,7 +27,9 @@ QString orDefault(const QString& value, const QString& fallback)
 EngineCore::EngineCore(EngineDependencies& dependencies)
     : clock(dependencies.clock ? *dependencies.clock : Clock::system()),
       recognizer(dependencies.recognizer ? std::move(dependencies.recognizer) : TextRecognizer::standard()),
-      clipboard(dependencies.clipboard ? std::move(dependencies.clipboard) : Clipboard::general())
+      clipboard(dependencies.clipboard ? std::move(dependencies.clipboard) : Clipboard::general()),
+      encodeScreenshot(dependencies.screenshotEncoder ? std::move(dependencies.screenshotEncoder)
+                                                      : &ImageCodec::encodeForFileName)
 {
     const QString settingsPath = orDefault(dependencies.settingsPath, SettingsFile::standardPath());
     preferences = std::make_unique<Preferences>(settingsPath);

@@ -9,9 +9,12 @@
 #include "detection/rules/SecretScanner.h"
 #include "stores/JournalEntry.h"
 
+#include <QByteArray>
 #include <QSet>
+#include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 class Clipboard;
@@ -21,6 +24,7 @@ class FolderWatcher;
 class Journal;
 class Notifier;
 class Preferences;
+class QImage;
 class Stats;
 class TextRecognizer;
 class Updater;
@@ -28,9 +32,9 @@ struct EngineDependencies;
 
 struct EngineCore
 {
-    // Takes the clock, the recognizer and the clipboard from `dependencies` and creates, in this
-    // order, the preferences, the Journal (its folder, then index.json), the updater and the
-    // statistics. The notifier comes later, from the engine.
+    // Takes the clock, the recognizer, the clipboard and the screenshot encoder from `dependencies`
+    // and creates, in this order, the preferences, the Journal (its folder, then index.json), the
+    // updater and the statistics. The notifier comes later, from the engine.
     explicit EngineCore(EngineDependencies& dependencies);
     ~EngineCore();
 
@@ -42,6 +46,9 @@ struct EngineCore
     const Clock& clock;
     std::shared_ptr<TextRecognizer> recognizer;
     std::shared_ptr<Clipboard> clipboard;
+    // A clean screenshot in its own file's format, empty where that cannot be written; safe on the
+    // redaction pool.
+    std::function<QByteArray(const QImage& image, const QString& fileName)> encodeScreenshot;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Journal> journal;
     std::unique_ptr<Updater> updater;

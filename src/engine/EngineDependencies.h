@@ -18,12 +18,14 @@
 #include <memory>
 
 class Clock;
+class QImage;
 class TextRecognizer;
 
 // A field left empty takes the desktop's own: the settings file and the Journal folder of the XDG
 // folders, the Tesseract recognizer, the system clock, inotify, the Qt clipboard, the session bus's
 // notification server, the desktop's screenshot tool, the XDG autostart entry, the HTTPS update
-// feed and the session's file manager. Tests fill in temporary folders and fakes.
+// feed, the session's file manager and the image codec's encoders. Tests fill in temporary folders
+// and fakes.
 struct EngineDependencies
 {
     QString settingsPath;
@@ -42,4 +44,8 @@ struct EngineDependencies
     std::shared_ptr<LoginItem> loginItem;
     std::shared_ptr<UpdateFeed> updateFeed;
     std::shared_ptr<FileManager> fileManager;
+    // Writes a clean screenshot in the format its file name gives, empty where that format cannot
+    // be written; runs on the redaction pool. Left empty: ImageCodec::encodeForFileName, which
+    // writes HEIC only where libheif has an HEVC encoder.
+    std::function<QByteArray(const QImage& image, const QString& fileName)> screenshotEncoder;
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace EngineFiles {
 
@@ -53,6 +54,14 @@ std::optional<QByteArray> pngForClipboard(const QString& path)
 bool isPngData(const QByteArray& bytes)
 {
     return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+QByteArray screenshotBytes(const QImage& image, const QByteArray& png, const QString& fileName,
+                           const std::function<QByteArray(const QImage&, const QString&)>& encode)
+{
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return png;
+    return encode(image, fileName);
 }
 
 bool writeWatchedFile(FolderWatcher* watcher, const QString& path, const QByteArray& data)

@@ -1,15 +1,17 @@
 #pragma once
 
-// File helpers the parts of the engine share. readWholeFile, cleanCopyPath, isPngData and
-// pngForClipboard are safe on any thread; writeWatchedFile runs on the GUI thread, where the folder watcher
-// lives.
+// File helpers the parts of the engine share. readWholeFile, cleanCopyPath, isPngData,
+// pngForClipboard and screenshotBytes are safe on any thread; writeWatchedFile runs on the GUI
+// thread, where the folder watcher lives.
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class FolderWatcher;
+class QImage;
 
 namespace EngineFiles {
 
@@ -19,9 +21,14 @@ std::optional<QByteArray> readWholeFile(const QString& path);
 QString cleanCopyPath(const QString& path);
 bool isPngData(const QByteArray& bytes);
 // A Journal image as PNG bytes for the clipboard: the file's own bytes when they are PNG, otherwise
-// decoded and encoded again (a restored screenshot may be JPEG or HEIC). None, logged, when the file
+// decoded and encoded again (an original, or a clean image an earlier version stored as a byte
+// copy of a JPEG or HEIC original). None, logged, when the file
 // cannot be read or converted. Reads and decodes: call it on the redaction pool.
 std::optional<QByteArray> pngForClipboard(const QString& path);
+// A clean image for the screenshot file of that name: `png` itself when the name says PNG,
+// otherwise what `encode` makes of `image` (empty when the format cannot be written here).
+QByteArray screenshotBytes(const QImage& image, const QByteArray& png, const QString& fileName,
+                           const std::function<QByteArray(const QImage&, const QString&)>& encode);
 // Writes a file into a watched folder atomically (default permissions), first telling the watcher
 // to pass over it, so that the system's own write is not taken for a new image. Returns whether
 // the file was written.

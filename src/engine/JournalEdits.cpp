@@ -311,8 +311,8 @@ void JournalEdits::copyJournalImage(const JournalEntry& entry, bool isOriginal)
     if (!m_core.clipboardGuard)
         return;
     const QUuid id = entry.id;
-    // With every finding shown, clean.png is a byte copy of the original, which for a screenshot may
-    // be JPEG or HEIC; the clipboard offers it as PNG.
+    // clean.png is PNG, but an entry restored by an earlier version may hold a byte copy of its JPEG
+    // or HEIC original there; the clipboard offers it as PNG.
     QtConcurrent::run(&Redactor::pool(), &EngineFiles::pngForClipboard, m_core.journal->cleanImagePath(id))
         .then(this, [this, isOriginal](const std::optional<QByteArray>& png) {
             if (png && m_core.clipboardGuard)

@@ -34,10 +34,10 @@ void Notifier::configure()
     connect(m_center.get(), &NotificationServer::serverChanged, this, [this] { m_entries.clear(); });
 }
 
-void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard)
+void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard, FileOutcome file)
 {
     deliver(entry.id, catchTitle(entry.findingCount()),
-            catchBody(entry.summary(), entry.source, copiedToClipboard));
+            catchBody(entry.summary(), entry.source, copiedToClipboard, file));
 }
 
 bool Notifier::canShowNotifications() const
@@ -64,7 +64,8 @@ QString Notifier::catchTitle(qsizetype findingCount)
     return QCoreApplication::translate("Notifier", "%1 secrets blacked out").arg(findingCount);
 }
 
-QString Notifier::catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard)
+QString Notifier::catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard,
+                            FileOutcome file)
 {
     if (source == CaptureSource::clipboard) {
         // The engine leaves the clipboard alone when the user copied something else while the image
@@ -74,9 +75,32 @@ QString Notifier::catchBody(const QString& summary, CaptureSource source, bool c
         return QCoreApplication::translate("Notifier", "%1. Your clipboard now holds the clean copy.")
             .arg(summary);
     }
+    // A screenshot that still shows its secrets must not read as cleaned: what could not be written
+    // is said before anything about the clipboard.
+    switch (file) {
+    case FileOutcome::notWritten:
+        if (copiedToClipboard)
+            return QCoreApplication::translate(
+                       "Notifier",
+                       "%1. The clean file could not be written; the clean copy is on your clipboard.")
+                .arg(summary);
+        return QCoreApplication::translate(
+                   "Notifier", "%1. The clean file could not be written; the clean image is in the Journal.")
+            .arg(summary);
+    case FileOutcome::savedBesideInstead:
+        return QCoreApplication::translate(
+                   "Notifier",
+                   "%1. This image format cannot be written here, so a clean copy was saved beside it.")
+            .arg(summary);
+    case FileOutcome::replaced:
+    case FileOutcome::savedBeside:
+        break;
+    }
     if (copiedToClipboard)
         return QCoreApplication::translate("Notifier", "%1. Clean copy is on your clipboard, ready to paste.")
             .arg(summary);
+    if (file == FileOutcome::savedBeside)
+        return QCoreApplication::translate("Notifier", "%1. A clean copy was saved beside it.").arg(summary);
     return QCoreApplication::translate("Notifier", "%1. The screenshot file is now clean.").arg(summary);
 }
 

@@ -45,6 +45,19 @@ public:
     };
     using OnAction = std::function<void(const Action& action)>;
 
+    // What became of the screenshot file of a catch; the notification says it as it is.
+    enum class FileOutcome {
+        // The file now holds the clean image.
+        replaced,
+        // The file was kept and a clean copy written beside it, as the user chose.
+        savedBeside,
+        // The file was to be replaced, but its format cannot be written here; it was kept and a
+        // clean copy written beside it.
+        savedBesideInstead,
+        // Neither the file nor a copy could be written; the clean image is only in the Journal.
+        notWritten,
+    };
+
     static const QString restoreActionIdentifier;
     static const QString reviewActionIdentifier;
     // The key a server reports when the notification itself is clicked.
@@ -59,8 +72,10 @@ public:
     const OnAction& onAction() const { return m_onAction; }
 
     // Posts the catch notification for the entry; returns at once. `copiedToClipboard` says
-    // whether this catch put the clean image on the clipboard.
-    void notifyCatch(const JournalEntry& entry, bool copiedToClipboard);
+    // whether this catch put the clean image on the clipboard, `file` what became of the screenshot
+    // file (not read for a clipboard catch).
+    void notifyCatch(const JournalEntry& entry, bool copiedToClipboard,
+                     FileOutcome file = FileOutcome::replaced);
 
     // A notification server runs on the session bus or can be started by it.
     bool canShowNotifications() const;
@@ -76,7 +91,8 @@ public:
     static QString catchTitle(qsizetype findingCount);
     // For a clipboard catch, copiedToClipboard is false only when the user copied something else
     // meanwhile and kept it; the body then names the findings without a sentence about the copy.
-    static QString catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard);
+    static QString catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard,
+                             FileOutcome file = FileOutcome::replaced);
 
 Q_SIGNALS:
     void canShowNotificationsChanged(bool canShowNotifications);

@@ -21,8 +21,22 @@ namespace {
 struct Rescan
 {
     QList<Finding> findings;
-    QByteArray clean;
+    CleanImage clean;
 };
+
+// The original as the Journal's clean image when nothing is covered: clean.png always holds PNG,
+// so an original in another format (a JPEG or HEIC screenshot) is converted. None when it cannot
+// be.
+std::optional<QByteArray> originalAsPng(const QByteArray& original, const std::optional<QImage>& decoded)
+{
+    if (EngineFiles::isPngData(original))
+        return original;
+    const std::optional<QImage> image = decoded ? decoded : ImageCodec::decode(original);
+    QByteArray png = image ? ImageCodec::encodePng(*image) : QByteArray();
+    if (png.isEmpty())
+        return std::nullopt;
+    return png;
+}
 
 } // namespace
 
@@ -44,23 +58,23 @@ QFuture<std::optional<JournalEntry>> RenderJobs::rerender(const JournalEntry& en
             marks.append(finding.mark());
     }
     const QUuid id = entry.id;
-    return renderCleanImage(stored, marks, stored.effectiveStyle())
+    return renderCleanImage(stored, marks, stored.effectiveStyle(), screenshotTargetName(stored))
         .then(this,
-              [this, id, generation](const std::optional<QByteArray>& png) -> std::optional<JournalEntry> {
+              [this, id, generation](const std::optional<CleanImage>& clean) -> std::optional<JournalEntry> {
                   const auto current = m_renderTasks.constFind(id);
                   if (current == m_renderTasks.cend() || *current != generation)
                       return std::nullopt;
                   m_renderTasks.erase(current);
-                  if (!png) {
+                  if (!clean) {
                       // The shown findings stay stored; the clean image catches up at the next render.
                       qCInfo(lcEngine) << "The clean image of entry" << id.toString()
                                        << "could not be rendered; the earlier one stays";
                       return std::nullopt;
                   }
-                  const std::optional<JournalEntry> updated = m_core.journal->storeCleanImage(*png, id);
+                  const std::optional<JournalEntry> updated = m_core.journal->storeCleanImage(clean->png, id);
                   if (!updated)
                       return std::nullopt;
-                  writeCleanFile(*png, *updated);
+                  writeCleanFile(*clean, *updated);
                   return updated;
               });
 }
@@ -81,29 +95,46 @@ void RenderJobs::refreshCleanImage(const JournalEntry& entry)
     rerender(stored, EngineCore::shownFindings(stored));
 }
 
-QFuture<std::optional<QByteArray>> RenderJobs::renderCleanImage(const JournalEntry& entry,
-                                                                const QList<RedactionMark>& marks,
-                                                                const RedactionStyle& style) const
+QFuture<std::optional<CleanImage>>
+RenderJobs::renderCleanImage(const JournalEntry& entry, const QList<RedactionMark>& marks,
+                             const RedactionStyle& style, const std::optional<QString>& screenshotName) const
 {
     const QString path = m_core.journal->originalImagePath(entry.id);
-    return QtConcurrent::run(&Redactor::pool(), [path, marks, style]() -> std::optional<QByteArray> {
-        std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path);
-        if (!bytes)
-            return std::nullopt;
-        // Nothing to cover: the original's own bytes, in whatever format it came.
-        if (marks.isEmpty())
-            return bytes;
-        const std::optional<QImage> image = ImageCodec::decode(*bytes);
-        if (!image)
-            return std::nullopt;
-        const std::optional<QImage> covered = Redactor::render(*image, marks, style);
-        if (!covered)
-            return std::nullopt;
-        QByteArray png = ImageCodec::encodePng(*covered);
-        if (png.isEmpty())
-            return std::nullopt;
-        return png;
-    });
+    return QtConcurrent::run(&Redactor::pool(),
+                             [path, marks, style, screenshotName,
+                              encodeScreenshot = m_core.encodeScreenshot]() -> std::optional<CleanImage> {
+                                 std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path);
+                                 if (!bytes)
+                                     return std::nullopt;
+                                 // Nothing to cover: the screenshot gets its own bytes back, exactly.
+                                 if (marks.isEmpty()) {
+                                     std::optional<QByteArray> png = originalAsPng(*bytes, std::nullopt);
+                                     if (!png)
+                                         return std::nullopt;
+                                     return CleanImage{std::move(*png), *bytes};
+                                 }
+                                 const std::optional<QImage> image = ImageCodec::decode(*bytes);
+                                 if (!image)
+                                     return std::nullopt;
+                                 const std::optional<QImage> covered = Redactor::render(*image, marks, style);
+                                 if (!covered)
+                                     return std::nullopt;
+                                 CleanImage clean{ImageCodec::encodePng(*covered), {}};
+                                 if (clean.png.isEmpty())
+                                     return std::nullopt;
+                                 if (screenshotName)
+                                     clean.screenshotBytes = EngineFiles::screenshotBytes(
+                                         *covered, clean.png, *screenshotName, encodeScreenshot);
+                                 return clean;
+                             });
+}
+
+std::optional<QString> RenderJobs::screenshotTargetName(const JournalEntry& entry) const
+{
+    const std::optional<QString> target = cleanFileTarget(entry);
+    if (!target || entry.cleanCopyPath)
+        return std::nullopt;
+    return QFileInfo(*target).fileName();
 }
 
 std::optional<QString> RenderJobs::cleanFileTarget(const JournalEntry& entry) const
@@ -132,11 +163,19 @@ std::optional<QString> RenderJobs::cleanFileTarget(const JournalEntry& entry) co
     return target;
 }
 
-void RenderJobs::writeCleanFile(const QByteArray& data, const JournalEntry& entry)
+void RenderJobs::writeCleanFile(const CleanImage& image, const JournalEntry& entry)
 {
     const std::optional<QString> target = cleanFileTarget(entry);
     if (!target)
         return;
+    // A clean copy always holds PNG; the screenshot holds what its name says.
+    const QByteArray& data = entry.cleanCopyPath ? image.png : image.screenshotBytes;
+    if (data.isEmpty()) {
+        qCInfo(lcEngine) << "The clean image of entry" << entry.id.toString()
+                         << "is not written back: none was made in its screenshot's format (the format"
+                         << "cannot be written here, or the file handling changed during the render)";
+        return;
+    }
     // The screenshot stays as it was; the Journal holds the new clean image anyway.
     if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), *target, data))
         qCWarning(lcEngine) << "The clean image of entry" << entry.id.toString()
@@ -148,43 +187,57 @@ QFuture<std::optional<JournalEntry>> RenderJobs::rescan(const JournalEntry& entr
     const JournalEntry stored = m_core.storedCopy(entry);
     const QUuid id = stored.id;
     // A scanner of its own: the engine's follows a new rule only on a later turn.
-    return QtConcurrent::run(
-               &Redactor::pool(),
-               [id, path = m_core.journal->originalImagePath(id), scanner = m_core.preferences->makeScanner(),
-                style = stored.effectiveStyle(), recognizer = m_core.recognizer]() -> std::optional<Rescan> {
-                   const std::optional<QByteArray> original = EngineFiles::readWholeFile(path);
-                   QString error;
-                   const std::optional<QImage> image =
-                       original ? ImageCodec::decode(*original, &error) : std::nullopt;
-                   if (!image) {
-                       qCInfo(lcEngine)
-                           << "Rescan of entry" << id.toString() << "stopped: its original could not be"
-                           << (original ? "decoded:" : "read") << error;
-                       return std::nullopt;
-                   }
-                   if (!recognizer) {
-                       qCWarning(lcEngine)
-                           << "Rescan of entry" << id.toString() << "stopped: there is no text recognizer";
-                       return std::nullopt;
-                   }
-                   const std::optional<RedactionResult> result =
-                       Redactor::redact(*image, scanner, style, *recognizer, &error);
-                   if (!result) {
-                       qCWarning(lcEngine) << "Rescan of entry" << id.toString()
-                                           << "stopped: text recognition failed:" << error;
-                       return std::nullopt;
-                   }
-                   QByteArray clean =
-                       result->redactedImage ? ImageCodec::encodePng(*result->redactedImage) : QByteArray();
-                   if (result->redactedImage && clean.isEmpty())
-                       qCWarning(lcEngine)
-                           << "Rescan of entry" << id.toString() << "could not encode its covered image";
-                   // Nothing found, or nothing that could be encoded: the original
-                   // stands as the clean image.
-                   if (clean.isEmpty())
-                       clean = *original;
-                   return Rescan{result->findings, std::move(clean)};
-               })
+    return QtConcurrent::run(&Redactor::pool(),
+                             [id, path = m_core.journal->originalImagePath(id),
+                              scanner = m_core.preferences->makeScanner(), style = stored.effectiveStyle(),
+                              recognizer = m_core.recognizer, screenshotName = screenshotTargetName(stored),
+                              encodeScreenshot = m_core.encodeScreenshot]() -> std::optional<Rescan> {
+                                 const std::optional<QByteArray> original = EngineFiles::readWholeFile(path);
+                                 QString error;
+                                 const std::optional<QImage> image =
+                                     original ? ImageCodec::decode(*original, &error) : std::nullopt;
+                                 if (!image) {
+                                     qCInfo(lcEngine) << "Rescan of entry" << id.toString()
+                                                      << "stopped: its original could not be"
+                                                      << (original ? "decoded:" : "read") << error;
+                                     return std::nullopt;
+                                 }
+                                 if (!recognizer) {
+                                     qCWarning(lcEngine) << "Rescan of entry" << id.toString()
+                                                         << "stopped: there is no text recognizer";
+                                     return std::nullopt;
+                                 }
+                                 const std::optional<RedactionResult> result =
+                                     Redactor::redact(*image, scanner, style, *recognizer, &error);
+                                 if (!result) {
+                                     qCWarning(lcEngine) << "Rescan of entry" << id.toString()
+                                                         << "stopped: text recognition failed:" << error;
+                                     return std::nullopt;
+                                 }
+                                 CleanImage clean;
+                                 if (result->redactedImage) {
+                                     clean.png = ImageCodec::encodePng(*result->redactedImage);
+                                     if (clean.png.isEmpty())
+                                         qCWarning(lcEngine) << "Rescan of entry" << id.toString()
+                                                             << "could not encode its covered image";
+                                     else if (screenshotName)
+                                         clean.screenshotBytes =
+                                             EngineFiles::screenshotBytes(*result->redactedImage, clean.png,
+                                                                          *screenshotName, encodeScreenshot);
+                                 }
+                                 // Nothing found, or nothing that could be encoded: the original stands as
+                                 // the clean image, and the screenshot gets its own bytes back.
+                                 if (clean.png.isEmpty()) {
+                                     std::optional<QByteArray> png = originalAsPng(*original, image);
+                                     if (!png) {
+                                         qCWarning(lcEngine) << "Rescan of entry" << id.toString()
+                                                             << "could not encode its original as PNG";
+                                         return std::nullopt;
+                                     }
+                                     clean = CleanImage{std::move(*png), *original};
+                                 }
+                                 return Rescan{result->findings, std::move(clean)};
+                             })
         .then(this, [this, id](const std::optional<Rescan>& rescan) -> std::optional<JournalEntry> {
             if (!rescan)
                 return std::nullopt;
@@ -192,7 +245,7 @@ QFuture<std::optional<JournalEntry>> RenderJobs::rescan(const JournalEntry& entr
             // land on top of this one.
             m_renderTasks.remove(id);
             const std::optional<JournalEntry> updated =
-                m_core.journal->updateFindings(rescan->findings, rescan->clean, id);
+                m_core.journal->updateFindings(rescan->findings, rescan->clean.png, id);
             if (!updated)
                 return std::nullopt;
             writeCleanFile(rescan->clean, *updated);

@@ -9,6 +9,7 @@
 
 #include "detection/covers/RedactionMark.h"
 #include "detection/covers/RedactionStyle.h"
+#include "engine/CleanImage.h"
 #include "stores/JournalEntry.h"
 
 #include <QByteArray>
@@ -40,17 +41,20 @@ public:
                       std::function<void(const JournalEntry&)> completion);
     // Renders the entry again with its own shown findings and style.
     void refreshCleanImage(const JournalEntry& entry);
-    // The body of a render job: the original's bytes unchanged when nothing is covered, otherwise
-    // the covered image as PNG. Reads, decodes, renders and encodes on the redaction pool.
-    QFuture<std::optional<QByteArray>> renderCleanImage(const JournalEntry& entry,
+    // The body of a render job: the image as PNG, with the marks covered, and for a screenshot
+    // named by `screenshotName` that image in the screenshot's own format (the original's own
+    // bytes when nothing is covered). Reads, decodes, renders and encodes on the redaction pool.
+    QFuture<std::optional<CleanImage>> renderCleanImage(const JournalEntry& entry,
                                                         const QList<RedactionMark>& marks,
-                                                        const RedactionStyle& style) const;
+                                                        const RedactionStyle& style,
+                                                        const std::optional<QString>& screenshotName) const;
     // Entries with a render job whose result is still wanted.
     qsizetype renderTaskCount() const { return m_renderTasks.size(); }
 
-    // Writes an entry's clean image to cleanFileTarget(entry), when there is one; a failed write
-    // leaves the file as it was.
-    void writeCleanFile(const QByteArray& data, const JournalEntry& entry);
+    // Writes an entry's clean image to cleanFileTarget(entry), when there is one: the PNG into a
+    // clean copy, the screenshot's own bytes over the screenshot. A failed write, or a screenshot
+    // whose format cannot be written here, leaves the file as it was.
+    void writeCleanFile(const CleanImage& image, const JournalEntry& entry);
     // The screenshot (file handling "replace" now) or its clean copy, only for screenshot entries
     // and only while the file is there as a regular file under the name the entry gives it.
     std::optional<QString> cleanFileTarget(const JournalEntry& entry) const;
@@ -64,6 +68,10 @@ public:
     qsizetype reconcileJournal();
 
 private:
+    // The screenshot's file name when cleanFileTarget(entry) is the screenshot itself, whose clean
+    // image must then be made in its own format too.
+    std::optional<QString> screenshotTargetName(const JournalEntry& entry) const;
+
     EngineCore& m_core;
     // The generation of each entry's current render job; a job whose generation is no longer here
     // was superseded and its result is dropped.

@@ -581,9 +581,9 @@ void ShieldEngine::refreshCleanImage(const JournalEntry& entry)
     m_renders->refreshCleanImage(entry);
 }
 
-void ShieldEngine::writeCleanFile(const QByteArray& data, const JournalEntry& entry)
+void ShieldEngine::writeCleanFile(const CleanImage& image, const JournalEntry& entry)
 {
-    m_renders->writeCleanFile(data, entry);
+    m_renders->writeCleanFile(image, entry);
 }
 
 std::optional<QString> ShieldEngine::cleanFileTarget(const JournalEntry& entry) const

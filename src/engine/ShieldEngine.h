@@ -23,6 +23,7 @@
 // this class wires them and forwards to them.
 
 #include "engine/AppWindow.h"
+#include "engine/CleanImage.h"
 #include "engine/EntryStyle.h"
 #include "engine/ImportResult.h"
 #include "engine/ProtectionLevel.h"
@@ -266,11 +267,11 @@ public:
                       std::function<void(const JournalEntry&)> completion);
     // Renders the entry again with its own shown findings and style.
     void refreshCleanImage(const JournalEntry& entry);
-    // Writes an entry's clean image over its screenshot (file handling "replace" now) or into its
-    // clean copy. Only for screenshot entries, and only while the target is still there as a
-    // regular file under the name the entry gives it: a file the user deleted or moved is never
-    // made again, and a link is never written through.
-    void writeCleanFile(const QByteArray& data, const JournalEntry& entry);
+    // Writes an entry's clean image over its screenshot (file handling "replace" now), in the
+    // screenshot's own format, or into its clean copy as PNG. Only for screenshot entries, and
+    // only while the target is still there as a regular file under the name the entry gives it: a
+    // file the user deleted or moved is never made again, and a link is never written through.
+    void writeCleanFile(const CleanImage& image, const JournalEntry& entry);
     // The file writeCleanFile would write for the entry now, or none.
     std::optional<QString> cleanFileTarget(const JournalEntry& entry) const;
     // Entries with a render job whose result is still wanted.

@@ -383,3 +383,77 @@ TEST(ImageCodec, PngHoldsOneImageAndNoMetadata)
 
     EXPECT_TRUE(ImageCodec::encodePng(QImage()).isEmpty());
 }
+
+// A clean screenshot written back under its own name holds the bytes that name promises.
+TEST(ImageCodec, EncodesEachScreenshotFormatByItsName)
+{
+    ASSERT_TRUE(heif_have_encoder_for_format(heif_compression_HEVC))
+        << "libheif was built without an HEVC encoder";
+    const QImage image = quarters();
+    const struct
+    {
+        const char* fileName;
+        // What the bytes are, by their content; empty for HEIC, which Qt does not read.
+        QByteArray format;
+        int tolerance;
+    } cases[] = {
+        {"Screenshot 1.png", "png", 0}, {"Shot.JPG", "jpeg", 12},       {"photo.jpeg", "jpeg", 12},
+        {"scan.tif", "tiff", 0},        {"scan.final.TIFF", "tiff", 0}, {"Photo.heic", "", 16},
+        {"Photo.HEIC", "", 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const QByteArray bytes = ImageCodec::encodeForFileName(image, c.fileName);
+        ASSERT_FALSE(bytes.isEmpty());
+        if (c.format.isEmpty()) {
+            EXPECT_EQ(
+                heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()), int(bytes.size())),
+                heif_filetype_yes_supported);
+        } else {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            EXPECT_EQ(QImageReader::imageFormat(&buffer), c.format);
+        }
+        QString error;
+        const auto decoded = ImageCodec::decode(bytes, &error);
+        ASSERT_TRUE(decoded) << error.toStdString();
+        expectQuarters(*decoded, c.tolerance, c.fileName);
+    }
+}
+
+TEST(ImageCodec, NamesOfOtherFormatsGetNothing)
+{
+    for (const char* fileName : {"anim.gif", "old.bmp", "web.webp", "README", "shot.png.zip", "Shot png"})
+        EXPECT_TRUE(ImageCodec::encodeForFileName(quarters(), fileName).isEmpty()) << fileName;
+    for (const char* fileName : {"a.png", "a.jpg", "a.tiff", "a.heic"})
+        EXPECT_TRUE(ImageCodec::encodeForFileName(QImage(), fileName).isEmpty()) << fileName;
+}
+
+// The writers would store an image's text entries as JPEG comments and TIFF descriptions.
+TEST(ImageCodec, WrittenScreenshotsCarryNoText)
+{
+    QImage image = quarters();
+    image.setText("Description", "written by someone");
+    image.setText("Comment", "pasted " + QString("notes"));
+    for (const char* fileName : {"a.jpg", "a.tif"}) {
+        const QByteArray bytes = ImageCodec::encodeForFileName(image, fileName);
+        ASSERT_FALSE(bytes.isEmpty()) << fileName;
+        EXPECT_FALSE(bytes.contains("someone")) << fileName;
+        EXPECT_FALSE(bytes.contains("notes")) << fileName;
+    }
+    EXPECT_EQ(image.text("Description"), "written by someone") << "the source keeps its own text";
+}
+
+// A wide-gamut screenshot written back keeps its colour profile, so that it does not look washed
+// out after its secrets were covered.
+TEST(ImageCodec, WrittenScreenshotsKeepTheirColourProfile)
+{
+    QImage image = quarters();
+    image.setColorSpace(QColorSpace::DisplayP3);
+    for (const char* fileName : {"a.png", "a.jpg", "a.heic"}) {
+        const auto decoded = ImageCodec::decode(ImageCodec::encodeForFileName(image, fileName));
+        ASSERT_TRUE(decoded) << fileName;
+        EXPECT_EQ(decoded->colorSpace().primaries(), QColorSpace::Primaries::DciP3D65) << fileName;
+    }
+}

@@ -39,20 +39,37 @@ struct BodyCase
 {
     CaptureSource source;
     bool copiedToClipboard;
+    Notifier::FileOutcome file;
     const char* expected;
 };
 
+// The body never calls a screenshot clean that was not written, nor one that was kept beside its
+// clean copy.
 TEST(NotifierTextTest, BodyFollowsTheSourceAndWhereTheCleanCopyWent)
 {
+    using File = Notifier::FileOutcome;
     const BodyCase cases[] = {
-        {CaptureSource::clipboard, true, "AWS key. Your clipboard now holds the clean copy."},
-        {CaptureSource::clipboard, false, "AWS key."},
-        {CaptureSource::file, true, "AWS key. Clean copy is on your clipboard, ready to paste."},
-        {CaptureSource::file, false, "AWS key. The screenshot file is now clean."},
+        {CaptureSource::clipboard, true, File::replaced, "AWS key. Your clipboard now holds the clean copy."},
+        {CaptureSource::clipboard, false, File::replaced, "AWS key."},
+        {CaptureSource::file, true, File::replaced,
+         "AWS key. Clean copy is on your clipboard, ready to paste."},
+        {CaptureSource::file, false, File::replaced, "AWS key. The screenshot file is now clean."},
+        {CaptureSource::file, true, File::savedBeside,
+         "AWS key. Clean copy is on your clipboard, ready to paste."},
+        {CaptureSource::file, false, File::savedBeside, "AWS key. A clean copy was saved beside it."},
+        {CaptureSource::file, false, File::savedBesideInstead,
+         "AWS key. This image format cannot be written here, so a clean copy was saved beside it."},
+        {CaptureSource::file, true, File::savedBesideInstead,
+         "AWS key. This image format cannot be written here, so a clean copy was saved beside it."},
+        {CaptureSource::file, false, File::notWritten,
+         "AWS key. The clean file could not be written; the clean image is in the Journal."},
+        {CaptureSource::file, true, File::notWritten,
+         "AWS key. The clean file could not be written; the clean copy is on your clipboard."},
     };
     for (const BodyCase& c : cases) {
-        SCOPED_TRACE(rawValue(c.source).toStdString() + (c.copiedToClipboard ? " copied" : " not copied"));
-        EXPECT_EQ(Notifier::catchBody("AWS key", c.source, c.copiedToClipboard),
+        SCOPED_TRACE(rawValue(c.source).toStdString() + (c.copiedToClipboard ? " copied " : " not copied ") +
+                     std::to_string(int(c.file)));
+        EXPECT_EQ(Notifier::catchBody("AWS key", c.source, c.copiedToClipboard, c.file),
                   QString::fromUtf8(c.expected));
     }
 }

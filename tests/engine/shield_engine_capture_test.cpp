@@ -1,6 +1,7 @@
 // The capture road from a watched folder and from the clipboard, through the real engine, the real
 // stores in a temporary home, the real folder watcher (inotify) and a scripted recognizer.
 
+#include "detection/ImageCodec.h"
 #include "engine/ClipboardGuard.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
@@ -41,6 +42,8 @@ struct FormatCase
 {
     const char* name;
     const char* fileName;
+    // How far the file's lossy encoding may stray from the clean image, per channel on average.
+    int tolerance;
 };
 
 class CaptureFormatTest : public CaptureTest, public ::testing::WithParamInterface<FormatCase>
@@ -48,8 +51,9 @@ class CaptureFormatTest : public CaptureTest, public ::testing::WithParamInterfa
 };
 
 // A screenshot in each format the watcher passes, with file handling "replace", copying and
-// notifications on: the file becomes the clean PNG under its own name, the Journal keeps the file's
-// own bytes, and the catch is counted and announced once.
+// notifications on: the file becomes the clean image under its own name and in its own format, the
+// Journal keeps the file's own bytes and the clean image as PNG, and the catch is counted and
+// announced once.
 TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
 {
     const FormatCase& format = GetParam();
@@ -82,8 +86,13 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
     const QByteArray clean = harness.journalFile(entry.id, "clean.png");
     EXPECT_EQ(harness.journalFile(entry.id, "original.png"), original);
     EXPECT_TRUE(isPng(clean));
-    EXPECT_EQ(readFile(harness.shot(format.fileName)), clean)
-        << "the file keeps its name and holds the clean PNG";
+    const QByteArray file = readFile(harness.shot(format.fileName)).value_or(QByteArray());
+    EXPECT_EQ(imageFormat(file), formatOfName(format.fileName)) << "the file's bytes match its name";
+    EXPECT_TRUE(samePicture(file, clean, format.tolerance)) << "the file holds the clean image";
+    EXPECT_FALSE(samePicture(file, original, 10));
+    if (formatOfName(format.fileName) == "png") {
+        EXPECT_EQ(file, clean);
+    }
     EXPECT_EQ(clipboardPng(), clean);
 
     EXPECT_EQ(harness.today().scanned, 1);
@@ -106,8 +115,10 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CaptureFormatTest,
-                         ::testing::Values(FormatCase{"PNG", "Screenshot 1.png"},
-                                           FormatCase{"JPEG", "Shot.jpg"}, FormatCase{"HEIC", "Photo.HEIC"}),
+                         ::testing::Values(FormatCase{"PNG", "Screenshot 1.png", 0},
+                                           FormatCase{"JPEG", "Shot.jpg", 3},
+                                           FormatCase{"TIFF", "Scan.tif", 0},
+                                           FormatCase{"HEIC", "Photo.HEIC", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Keep-both: the screenshot stays as it was and a clean PNG is written beside it, named after the
@@ -142,15 +153,126 @@ TEST_F(CaptureTest, KeepBothWritesCleanCopyBesideFile)
     EXPECT_EQ(harness.notifications->posted().size(), 3);
 }
 
-TEST_F(CaptureTest, KeepBothRecordsCopyPathEvenWhenCopyCannotBeWritten)
+// Where the screenshot's own format cannot be written (HEIC without an HEVC encoder), the file is
+// kept as it is, the clean image is saved beside it as with "keep both", and the notification says
+// so. Later edits write to that copy and leave the screenshot alone.
+TEST_F(CaptureTest, ScreenshotInAFormatThatCannotBeWrittenGetsACleanCopyBeside)
 {
-    engine().preferences().setFileHandling(FileHandling::keepBoth);
-    // A folder in the way of the copy's name makes its write fail, whoever runs the test.
-    QDir().mkpath(harness.shot("Blocked (clean).png"));
-    writeFile(harness.shot("Blocked.png"), encode(screenshot(), "PNG"));
+    const std::optional<QByteArray> heic = encodeHeic(screenshot());
+    if (!heic)
+        GTEST_SKIP() << "libheif has no HEVC encoder here to make the screenshot with";
+    ShieldEngine::Dependencies dependencies = harness.dependencies();
+    dependencies.screenshotEncoder = [](const QImage& image, const QString& fileName) {
+        return fileName.endsWith(".heic") ? QByteArray() : ImageCodec::encodeForFileName(image, fileName);
+    };
+    harness.makeEngine(std::move(dependencies));
+    ASSERT_EQ(engine().preferences().fileHandling(), FileHandling::replace);
+
+    writeFile(harness.shot("Photo.heic"), *heic);
     ASSERT_TRUE(idleWithCatches(1));
-    EXPECT_EQ(engine().journal().entries().first().cleanCopyPath, harness.shot("Blocked (clean).png"));
-    EXPECT_TRUE(QFileInfo(harness.shot("Blocked (clean).png")).isDir());
+    const JournalEntry entry = engine().journal().entries().first();
+    const QString copy = harness.shot("Photo (clean).png");
+    EXPECT_EQ(readFile(harness.shot("Photo.heic")), *heic);
+    EXPECT_EQ(harness.stored(entry).cleanCopyPath, copy);
+    EXPECT_EQ(readFile(copy), harness.cleanImage(entry));
+    ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
+    EXPECT_EQ(harness.notifications->posted().last().body.toStdString(),
+              QString(entry.summary() +
+                      ". This image format cannot be written here, so a clean copy was saved beside it.")
+                  .toStdString());
+
+    engine().restoreOriginal(entry, nullptr, /*copyToClipboard=*/false);
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
+    const QByteArray restored = readFile(copy).value_or(QByteArray());
+    EXPECT_TRUE(isPng(restored));
+    EXPECT_TRUE(samePicture(restored, *heic));
+    EXPECT_EQ(readFile(harness.shot("Photo.heic")), *heic);
+
+    // A screenshot deleted while it was being scanned gets no copy beside it either.
+    harness.recognizer->closeGate();
+    writeFile(harness.shot("Gone.heic"), *heic);
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+    ASSERT_TRUE(QFile::remove(harness.shot("Gone.heic")));
+    harness.recognizer->openGate();
+    ASSERT_TRUE(idleWithCatches(2));
+    EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone (clean).png")));
+    EXPECT_FALSE(harness.stored(engine().journal().entries().first()).cleanCopyPath);
+}
+
+// The notification and the entry tell what became of the screenshot file. A clean file that could
+// not be written is neither recorded nor announced as written: the screenshot stays as it was and
+// the clean image is in the Journal. A folder in the way of the file makes the write fail whoever
+// runs the test (permissions do not stop root).
+TEST_F(CaptureTest, CatchSaysWhatBecameOfTheFile)
+{
+    enum class Blocked { nothing, copy, screenshot };
+    const struct
+    {
+        const char* name;
+        FileHandling fileHandling;
+        bool copies;
+        // What a folder is put in the way of while the screenshot is being redacted.
+        Blocked blocked;
+        const char* sentence;
+    } cases[] = {
+        {"keep both", FileHandling::keepBoth, false, Blocked::nothing, "A clean copy was saved beside it."},
+        {"keep both, copy blocked", FileHandling::keepBoth, false, Blocked::copy,
+         "The clean file could not be written; the clean image is in the Journal."},
+        {"keep both, copy blocked, copying", FileHandling::keepBoth, true, Blocked::copy,
+         "The clean file could not be written; the clean copy is on your clipboard."},
+        {"replace, screenshot blocked", FileHandling::replace, false, Blocked::screenshot,
+         "The clean file could not be written; the clean image is in the Journal."},
+    };
+    int catches = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().preferences().setFileHandling(c.fileHandling);
+        engine().preferences().setCopiesCleanImage(c.copies);
+        // A name of its own: the watcher passes over a name it handed on in the last 30 s.
+        const QString name = QString("Shot %1").arg(catches);
+        const QString screenshotPath = harness.shot(name + ".png");
+        const QString copyPath = harness.shot(name + " (clean).png");
+        const QByteArray original = encode(screenshot(), "PNG");
+        harness.recognizer->closeGate();
+        writeFile(screenshotPath, original);
+        ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+        QString originalNow = screenshotPath;
+        if (c.blocked == Blocked::screenshot) {
+            // The screenshot goes out of the watched folder, out of the way.
+            originalNow = harness.root() + "/" + name + ".png";
+            ASSERT_TRUE(QFile::rename(screenshotPath, originalNow));
+            ASSERT_TRUE(QDir().mkpath(screenshotPath));
+        } else if (c.blocked == Blocked::copy) {
+            ASSERT_TRUE(QDir().mkpath(copyPath));
+        }
+        harness.recognizer->openGate();
+        ASSERT_TRUE(idleWithCatches(++catches));
+
+        const JournalEntry entry = engine().journal().entries().first();
+        const QByteArray clean = harness.journalFile(entry.id, "clean.png");
+        EXPECT_EQ(readFile(originalNow), original) << "the screenshot stays as it was";
+        EXPECT_EQ(harness.journalFile(entry.id, "original.png"), original);
+        EXPECT_TRUE(isPng(clean));
+        if (c.blocked == Blocked::nothing) {
+            EXPECT_EQ(entry.cleanCopyPath, copyPath);
+            EXPECT_EQ(readFile(copyPath), clean);
+        } else {
+            EXPECT_FALSE(entry.cleanCopyPath) << "no path for a copy that was never written";
+        }
+        ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == catches; }));
+        EXPECT_EQ(harness.notifications->posted().last().body.toStdString(),
+                  QString(entry.summary() + ". " + c.sentence).toStdString());
+
+        // No later edit makes a file the catch could not write.
+        engine().restoreOriginal(entry, nullptr, /*copyToClipboard=*/false);
+        ASSERT_TRUE(harness.waitForRevision(entry, 1));
+        if (c.blocked == Blocked::copy) {
+            EXPECT_TRUE(QFileInfo(copyPath).isDir());
+        }
+        if (c.blocked == Blocked::screenshot) {
+            EXPECT_TRUE(QFileInfo(screenshotPath).isDir());
+        }
+    }
 }
 
 // The clean copy goes to the clipboard for a screenshot only while the user keeps that on; a

@@ -65,6 +65,7 @@ struct RoundTripCase
 {
     const char* name;
     const char* format;
+    const char* suffix;
     FileHandling fileHandling;
 };
 
@@ -73,20 +74,42 @@ class RoundTripTest : public EditsTest, public ::testing::WithParamInterface<Rou
 };
 
 // Restore, undo, redo, black out, undo on a real screenshot: each step renders once, raises the
-// revision by one, writes the result back (over the screenshot, or into its clean copy) and is
-// not caught again; undo and redo keep the action's name. A restored screenshot gets its own bytes
-// back, JPEG included.
+// revision by one, writes the result back (over the screenshot in its own format, or into its
+// clean copy as PNG) and is not caught again; undo and redo keep the action's name. The Journal's
+// clean image is always PNG; a restored screenshot gets its own bytes back, JPEG and HEIC
+// included, and a restored clean copy gets the original as PNG.
 TEST_P(RoundTripTest, RestoreAndBlackOutThroughUndoAndRedo)
 {
     const RoundTripCase& c = GetParam();
     engine().preferences().setFileHandling(c.fileHandling);
-    const QString fileName = QString("Shot.") + (QByteArray(c.format) == "JPEG" ? "jpg" : "png");
-    const QByteArray original = encode(screenshot(), c.format);
+    const QString fileName = QString("Shot.") + c.suffix;
+    QByteArray original;
+    if (QByteArray(c.format) == "HEIC") {
+        const std::optional<QByteArray> heic = encodeHeic(screenshot());
+        if (!heic)
+            GTEST_SKIP() << "libheif has no HEVC encoder here";
+        original = *heic;
+    } else {
+        original = encode(screenshot(), c.format);
+    }
     const JournalEntry entry = harness.catchFile(fileName, original);
     ASSERT_EQ(entry.findings.size(), 2);
-    const QString target =
-        c.fileHandling == FileHandling::keepBoth ? harness.shot("Shot (clean).png") : harness.shot(fileName);
-    ASSERT_EQ(readFile(target), harness.cleanImage(entry));
+    const bool toCopy = c.fileHandling == FileHandling::keepBoth;
+    const QString target = toCopy ? harness.shot("Shot (clean).png") : harness.shot(fileName);
+    // The target holds the Journal's clean image, in the format its name gives.
+    const auto holdsCleanImage = [&] {
+        const QByteArray bytes = readFile(target).value_or(QByteArray());
+        const QByteArray clean = harness.cleanImage(entry);
+        if (imageFormat(bytes) != formatOfName(target) || !isPng(clean))
+            return false;
+        return toCopy || formatOfName(target) == "png" ? bytes == clean : samePicture(bytes, clean, 4);
+    };
+    // The target holds the original: its own bytes in the screenshot, as PNG in a clean copy.
+    const auto holdsOriginal = [&] {
+        const QByteArray bytes = readFile(target).value_or(QByteArray());
+        return toCopy ? isPng(bytes) && samePicture(bytes, original) : bytes == original;
+    };
+    ASSERT_TRUE(holdsCleanImage());
     markClipboard();
 
     engine().restoreOriginal(entry, &stack, /*copyToClipboard=*/false);
@@ -95,20 +118,23 @@ TEST_P(RoundTripTest, RestoreAndBlackOutThroughUndoAndRedo)
     EXPECT_EQ(harness.stored(entry).disabledFindingIDs, allFindingIDs(entry))
         << "the new set is stored at once";
     ASSERT_TRUE(harness.waitForRevision(entry, 1));
-    EXPECT_EQ(harness.cleanImage(entry), original) << "a byte copy of the original";
-    EXPECT_EQ(readFile(target), original);
+    EXPECT_TRUE(isPng(harness.cleanImage(entry)));
+    EXPECT_TRUE(samePicture(harness.cleanImage(entry), original)) << "the original, as PNG";
+    if (QByteArray(c.format) == "PNG") {
+        EXPECT_EQ(harness.cleanImage(entry), original) << "a byte copy of a PNG original";
+    }
+    EXPECT_TRUE(holdsOriginal());
 
     stack.undo();
     ASSERT_TRUE(harness.waitForRevision(entry, 2));
     EXPECT_EQ(harness.stored(entry).disabledFindingIDs, QSet<QUuid>());
     EXPECT_EQ(coveredCount(harness.stored(entry)), 2);
-    EXPECT_TRUE(isPng(harness.cleanImage(entry)));
-    EXPECT_EQ(readFile(target), harness.cleanImage(entry));
+    EXPECT_TRUE(holdsCleanImage());
     EXPECT_EQ(stack.redoText(), "Restore Original");
 
     stack.redo();
     ASSERT_TRUE(harness.waitForRevision(entry, 3));
-    EXPECT_EQ(readFile(target), original);
+    EXPECT_TRUE(holdsOriginal());
     EXPECT_EQ(stack.undoText(), "Restore Original");
 
     // The window still holds the entry as it was caught; the engine goes by the Journal's.
@@ -117,15 +143,15 @@ TEST_P(RoundTripTest, RestoreAndBlackOutThroughUndoAndRedo)
     EXPECT_EQ(stack.undoText(), "Black Out All");
     ASSERT_TRUE(harness.waitForRevision(entry, 4));
     EXPECT_EQ(coveredCount(harness.stored(entry)), 2);
-    EXPECT_EQ(readFile(target), harness.cleanImage(entry));
+    EXPECT_TRUE(holdsCleanImage());
 
     stack.undo();
     ASSERT_TRUE(harness.waitForRevision(entry, 5));
-    EXPECT_EQ(readFile(target), original);
+    EXPECT_TRUE(holdsOriginal());
     EXPECT_EQ(stack.redoText(), "Black Out All");
 
     EXPECT_TRUE(clipboardUntouched()) << "undo and redo never copy";
-    if (c.fileHandling == FileHandling::keepBoth) {
+    if (toCopy) {
         EXPECT_EQ(readFile(harness.shot(fileName)), original) << "the screenshot itself is left alone";
     }
     settle(500);
@@ -133,11 +159,37 @@ TEST_P(RoundTripTest, RestoreAndBlackOutThroughUndoAndRedo)
     EXPECT_EQ(journal().entries().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, RoundTripTest,
-                         ::testing::Values(RoundTripCase{"PngReplace", "PNG", FileHandling::replace},
-                                           RoundTripCase{"JpegReplace", "JPEG", FileHandling::replace},
-                                           RoundTripCase{"PngKeepBoth", "PNG", FileHandling::keepBoth}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RoundTripTest,
+    ::testing::Values(RoundTripCase{"PngReplace", "PNG", "png", FileHandling::replace},
+                      RoundTripCase{"JpegReplace", "JPEG", "jpg", FileHandling::replace},
+                      RoundTripCase{"TiffReplace", "TIFF", "tiff", FileHandling::replace},
+                      RoundTripCase{"HeicReplace", "HEIC", "heic", FileHandling::replace},
+                      RoundTripCase{"PngKeepBoth", "PNG", "png", FileHandling::keepBoth},
+                      RoundTripCase{"JpegKeepBoth", "JPEG", "jpg", FileHandling::keepBoth}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An export copy is a .png file and holds PNG, also for a restored JPEG or HEIC screenshot, whose
+// clean image is then the original itself.
+TEST_F(EditsTest, ExportCopiesHoldPngAfterARestore)
+{
+    const std::optional<QByteArray> heic = encodeHeic(screenshot());
+    for (const auto& [name, bytes] : {std::pair{QString("Shot.jpg"), encode(screenshot(), "JPEG")},
+                                      std::pair{QString("Photo.heic"), heic.value_or(QByteArray())}}) {
+        if (bytes.isEmpty())
+            continue; // libheif has no HEVC encoder here
+        SCOPED_TRACE(name.toStdString());
+        const JournalEntry entry = harness.catchFile(name, bytes);
+        engine().restoreOriginal(entry, nullptr, /*copyToClipboard=*/false);
+        ASSERT_TRUE(harness.waitForRevision(entry, 1));
+        const std::optional<QString> exported = journal().exportCopy(harness.stored(entry));
+        ASSERT_TRUE(exported);
+        EXPECT_TRUE(exported->endsWith(".png"));
+        const QByteArray copy = readFile(*exported).value_or(QByteArray());
+        EXPECT_TRUE(isPng(copy));
+        EXPECT_TRUE(samePicture(copy, bytes));
+    }
+}
 
 // One finding at a time: the names carry the finding's title, the other finding stays covered, and
 // a switch turned to where it already is changes nothing.

@@ -257,21 +257,46 @@ TEST_F(RescanTest, RescanAfterNewRuleReplacesFindings)
     EXPECT_EQ(harness.clipboard->items(), (Clipboard::Items{{"text/plain", "mine"}}));
 }
 
-// When the new rules find nothing the entry stays, without findings, and its clean image and the
-// screenshot become the original's bytes.
+// A rescan that finds something writes a JPEG screenshot back as JPEG.
+TEST_F(RescanTest, RescanWritesTheScreenshotInItsOwnFormat)
+{
+    harness.recognizer->setLines(linesWithProject());
+    const JournalEntry entry = harness.catchFile("Shot.jpg", encode(screenshot(), "JPEG"));
+    ASSERT_TRUE(engine().addBlackOutRule(falcon));
+    const std::optional<JournalEntry> updated = harness.rescan(entry);
+    ASSERT_TRUE(updated);
+    ASSERT_EQ(updated->findings.size(), 3);
+    const QByteArray file = readFile(harness.shot("Shot.jpg")).value_or(QByteArray());
+    EXPECT_EQ(imageFormat(file), "jpeg");
+    EXPECT_TRUE(isPng(harness.cleanImage(entry)));
+    EXPECT_TRUE(samePicture(file, harness.cleanImage(entry), 3));
+}
+
+// When the new rules find nothing the entry stays, without findings: its clean image becomes the
+// original as PNG, the screenshot gets its own bytes back and a clean copy the original as PNG.
 TEST_F(RescanTest, RescanFindingNothingKeepsTheEntryWithTheOriginal)
 {
     const QByteArray original = encode(screenshot(), "JPEG");
     const JournalEntry entry = harness.catchFile("Shot.jpg", original);
+    engine().preferences().setFileHandling(FileHandling::keepBoth);
+    const JournalEntry besideCopy = harness.catchFile("Other.jpg", original);
+    ASSERT_EQ(harness.stored(besideCopy).cleanCopyPath, harness.shot("Other (clean).png"));
+    engine().preferences().setFileHandling(FileHandling::replace);
     harness.recognizer->setLines(harmlessLines());
 
-    const std::optional<JournalEntry> updated = harness.rescan(entry);
-    ASSERT_TRUE(updated);
-    EXPECT_TRUE(updated->findings.isEmpty());
-    EXPECT_EQ(updated->revision, 1);
-    EXPECT_EQ(harness.cleanImage(entry), original);
+    for (const JournalEntry& e : {entry, besideCopy}) {
+        SCOPED_TRACE(e.displayName.toStdString());
+        const std::optional<JournalEntry> updated = harness.rescan(e);
+        ASSERT_TRUE(updated);
+        EXPECT_TRUE(updated->findings.isEmpty());
+        EXPECT_EQ(updated->revision, 1);
+        EXPECT_TRUE(isPng(harness.cleanImage(e)));
+        EXPECT_TRUE(samePicture(harness.cleanImage(e), original));
+    }
     EXPECT_EQ(readFile(harness.shot("Shot.jpg")), original);
-    EXPECT_EQ(journal().entries().size(), 1);
+    EXPECT_EQ(readFile(harness.shot("Other.jpg")), original);
+    EXPECT_EQ(readFile(harness.shot("Other (clean).png")), harness.cleanImage(besideCopy));
+    EXPECT_EQ(journal().entries().size(), 2);
 }
 
 // A rescan that cannot read the original or whose redaction fails, or whose entry is deleted

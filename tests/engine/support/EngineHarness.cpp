@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTest>
@@ -361,6 +363,47 @@ std::optional<QByteArray> encodeHeic(const QImage& image)
 bool isPng(const QByteArray& bytes)
 {
     return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+QByteArray imageFormat(const QByteArray& bytes)
+{
+    if (bytes.mid(4, 8) == "ftypheic" || bytes.mid(4, 8) == "ftypmif1")
+        return "heic";
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    return QByteArrayList{"png", "jpeg", "tiff"}.contains(format) ? format : QByteArray();
+}
+
+QByteArray formatOfName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == "jpg")
+        return "jpeg";
+    if (suffix == "tif")
+        return "tiff";
+    return suffix.toLatin1();
+}
+
+bool samePicture(const QByteArray& a, const QByteArray& b, int tolerance)
+{
+    const std::optional<QImage> first = ImageCodec::decode(a);
+    const std::optional<QImage> second = ImageCodec::decode(b);
+    if (!first || !second || first->size() != second->size())
+        return false;
+    const QImage x = first->convertToFormat(QImage::Format_RGB32);
+    const QImage y = second->convertToFormat(QImage::Format_RGB32);
+    qint64 difference = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            difference += qAbs(qRed(p[column]) - qRed(q[column])) +
+                          qAbs(qGreen(p[column]) - qGreen(q[column])) +
+                          qAbs(qBlue(p[column]) - qBlue(q[column]));
+    }
+    return difference <= qint64(tolerance) * 3 * x.width() * x.height();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -128,6 +128,13 @@ QByteArray encode(const QImage& image, const char* format);
 // HEIC through libheif's HEVC encoder; nothing when no encoder is available.
 std::optional<QByteArray> encodeHeic(const QImage& image);
 bool isPng(const QByteArray& bytes);
+// What the bytes are by their content: "png", "jpeg", "tiff", "heic", or empty.
+QByteArray imageFormat(const QByteArray& bytes);
+// The extension's format that a file of that name must hold, in imageFormat's words.
+QByteArray formatOfName(const QString& fileName);
+// Whether both decode to the same picture: of the same size, and differing by at most `tolerance`
+// per channel on average (lossy formats need some; a cover over a finding differs by far more).
+bool samePicture(const QByteArray& a, const QByteArray& b, int tolerance = 0);
 
 // Writes the file in one go (created, written, closed), as a screenshot tool does.
 void writeFile(const QString& path, const QByteArray& bytes);
