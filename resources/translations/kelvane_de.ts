@@ -4,17 +4,17 @@
 <context>
     <name>AppAppearance</name>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="9"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>AppLanguage</name>
     <message>
-        <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
+        <location filename="../../src/stores/AppLanguage.cpp" line="59"/>
         <source>System</source>
         <translation>System</translation>
     </message>
@@ -51,30 +51,38 @@
     </message>
 </context>
 <context>
+    <name>CoverRenderer</name>
+    <message>
+        <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
+        <source>REDACTED</source>
+        <translation>GESCHWÄRZT</translation>
+    </message>
+</context>
+<context>
     <name>CustomRule</name>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="26"/>
-        <location filename="../../src/detection/CustomRule.cpp" line="39"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="27"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="40"/>
         <source>Custom rule</source>
         <translation>Eigene Regel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="29"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="30"/>
         <source>Like %1</source>
         <translation>Wie %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="35"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="36"/>
         <source>%1 value</source>
         <translation>Wert von %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="45"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="46"/>
         <source>Never blacks out %1</source>
         <translation>Schwärzt nie %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="46"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="47"/>
         <source>Blacks out %1</source>
         <translation>Schwärzt %1</translation>
     </message>
@@ -82,52 +90,52 @@
 <context>
     <name>CustomRuleKind</name>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
         <translation>Sieht so aus</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
         <translation>Beispiel einfügen, z. B. CUS-004213</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
         <translation>Genauer Text</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
         <translation>Zu verbergender Text, z. B. Projekt Falcon</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
         <translation>Beginnt mit</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
         <translation>Der feste Anfang, z. B. cus_</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
         <translation>Nach einer Beschriftung</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
         <translation>Die Beschriftung, z. B. Personalnummer</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
         <translation>Regulärer Ausdruck</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
         <translation>z. B. CUS-\d{6}</translation>
     </message>
@@ -143,6 +151,52 @@
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
         <translation>Saubere Kopie daneben speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCodec</name>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <source>The image could not be decoded.</source>
+        <translation>Das Bild konnte nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <source>The image file is damaged or not a supported image.</source>
+        <translation>Die Bilddatei ist beschädigt oder kein unterstütztes Bild.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <source>The image file holds no image.</source>
+        <translation>Die Bilddatei enthält kein Bild.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <source>The image is too large.</source>
+        <translation>Das Bild ist zu groß.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <source>The file is not a supported image.</source>
+        <translation>Die Datei ist kein unterstütztes Bild.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <source>The file could not be read: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -184,63 +238,63 @@
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="56"/>
+        <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>1 Geheimnis geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="57"/>
+        <location filename="../../src/engine/Notifier.cpp" line="64"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 Geheimnisse geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="66"/>
+        <location filename="../../src/engine/Notifier.cpp" line="74"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="67"/>
+        <location filename="../../src/engine/Notifier.cpp" line="75"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. Die Zwischenablage enthält jetzt die saubere Kopie.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="71"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. Die saubere Kopie liegt in der Zwischenablage und kann eingefügt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="73"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. Die Screenshot-Datei ist jetzt bereinigt.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <location filename="../../src/engine/Notifier.cpp" line="83"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Die bereinigte Datei konnte nicht geschrieben werden; die saubere Kopie liegt in der Zwischenablage.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="87"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Die bereinigte Datei konnte nicht geschrieben werden; das bereinigte Bild ist im Journal.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Dieses Bildformat kann hier nicht geschrieben werden, daher wurde eine saubere Kopie daneben gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Eine saubere Kopie wurde daneben gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="90"/>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="123"/>
         <source>Review</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -266,22 +320,22 @@
 <context>
     <name>RedactionKind</name>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
         <translation>Deckend</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
         <translation>Radieren</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
         <translation>Mosaik</translation>
     </message>
@@ -289,17 +343,17 @@
 <context>
     <name>RedactionLabel</name>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="8"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
         <translation>„GESCHWÄRZT“</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
         <translation>Art des Geheimnisses</translation>
     </message>
@@ -325,146 +379,95 @@
 <context>
     <name>RedactionStyle</name>
     <message>
-        <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
+        <location filename="../../src/detection/covers/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
         <translation>Deckend mit Beschriftung</translation>
     </message>
 </context>
 <context>
-    <name>Redactor</name>
-    <message>
-        <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
-        <source>REDACTED</source>
-        <translation>GESCHWÄRZT</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
-        <source>The image could not be decoded.</source>
-        <translation>Das Bild konnte nicht dekodiert werden.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
-        <source>The image file is damaged or not a supported image.</source>
-        <translation>Die Bilddatei ist beschädigt oder kein unterstütztes Bild.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
-        <source>The image file holds no image.</source>
-        <translation>Die Bilddatei enthält kein Bild.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="135"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="153"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
-        <source>The image is too large.</source>
-        <translation>Das Bild ist zu groß.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
-        <source>The file is not a supported image.</source>
-        <translation>Die Datei ist kein unterstütztes Bild.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
-        <source>The file is empty.</source>
-        <translation>Die Datei ist leer.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
-        <source>The file could not be read: %1</source>
-        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
-    </message>
-</context>
-<context>
     <name>RuleBuilder</name>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
         <translation>1 Großbuchstabe</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
         <translation>%1 Großbuchstaben</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
         <translation>1 Kleinbuchstabe</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
         <translation>%1 Kleinbuchstaben</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
         <translation>1 Ziffer</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
         <translation>%1 Ziffern</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
         <translation>ein Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
         <translation>etwa %1 Buchstaben und Ziffern</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
         <translation>Längeres Beispiel einfügen</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
         <translation>Mindestens 2 Zeichen verwenden</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>Das ist kein gültiger regulärer Ausdruck</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
         <translation>Werte dieser Form: %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
         <translation>, dann </translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
         <translation>„%1“, in beliebiger Groß-/Kleinschreibung</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
         <translation>%1, gefolgt von mindestens %2 Buchstaben, Ziffern, _ oder -</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
         <translation>Werte nach „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
         <translation>alles, was der reguläre Ausdruck findet</translation>
     </message>
@@ -472,52 +475,52 @@
 <context>
     <name>RuleCategory</name>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
         <translation>KI-Anbieter</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
         <translation>Zahlungen</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
         <translation>Cloud</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
         <translation>Versionsverwaltung &amp; Pakete</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
         <translation>Nachrichten &amp; E-Mail</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
         <translation>Datenbanken</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
         <translation>Tokens &amp; private Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
         <translation>Konfigurationsdateien</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
         <translation>Persönliche Daten</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
         <translation>Eigene Regeln</translation>
     </message>
@@ -525,182 +528,182 @@
 <context>
     <name>SecretRule</name>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="36"/>
         <source>Anthropic API key</source>
         <translation>Anthropic-API-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="38"/>
         <source>OpenRouter key</source>
         <translation>OpenRouter-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="41"/>
         <source>OpenAI API key</source>
         <translation>OpenAI-API-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="45"/>
         <source>Google / Gemini API key</source>
         <translation>Google-/Gemini-API-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="47"/>
         <source>Hugging Face token</source>
         <translation>Hugging-Face-Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="49"/>
         <source>Groq API key</source>
         <translation>Groq-API-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="51"/>
         <source>Replicate token</source>
         <translation>Replicate-Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="53"/>
         <source>xAI API key</source>
         <translation>xAI-API-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="65"/>
         <source>Stripe secret key</source>
         <translation>Geheimer Stripe-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="70"/>
         <source>Stripe webhook secret</source>
         <translation>Stripe-Webhook-Secret</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="82"/>
         <source>AWS access key ID</source>
         <translation>AWS-Zugriffsschlüssel-ID</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="86"/>
         <source>AWS secret access key</source>
         <translation>Geheimer AWS-Zugriffsschlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="92"/>
         <source>GCP service account key</source>
         <translation>GCP-Dienstkontoschlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="96"/>
         <source>Azure storage key</source>
         <translation>Azure-Speicherschlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="101"/>
         <source>Vercel / Supabase token</source>
         <translation>Vercel-/Supabase-Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="115"/>
         <source>GitHub token</source>
         <translation>GitHub-Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="120"/>
         <source>GitLab token</source>
         <translation>GitLab-Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="122"/>
         <source>npm token</source>
         <translation>npm-Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="134"/>
         <source>Slack token or webhook</source>
         <translation>Slack-Token oder -Webhook</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="142"/>
         <source>Discord bot token or webhook</source>
         <translation>Discord-Bot-Token oder -Webhook</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="148"/>
         <source>Telegram bot token</source>
         <translation>Telegram-Bot-Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="151"/>
         <source>SendGrid API key</source>
         <translation>SendGrid-API-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="155"/>
         <source>Twilio API key</source>
         <translation>Twilio-API-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="165"/>
         <source>Database credentials</source>
         <translation>Datenbank-Zugangsdaten</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="183"/>
         <source>Private key block</source>
         <translation>Privater Schlüsselblock</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="189"/>
         <source>JSON Web Token</source>
         <translation>JSON Web Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="193"/>
         <source>Bearer or API key header</source>
         <translation>Bearer- oder API-Key-Header</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="198"/>
         <source>2FA setup URI</source>
         <translation>2FA-Einrichtungs-URI</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="210"/>
         <source>Secret in .env or config</source>
         <translation>Geheimnis in .env oder Konfiguration</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="217"/>
         <source>Labelled password</source>
         <translation>Beschriftetes Passwort</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="231"/>
         <source>Credit card number</source>
         <translation>Kreditkartennummer</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="235"/>
         <source>US Social Security number</source>
         <translation>US-Sozialversicherungsnummer</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="238"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="242"/>
         <source>IP address</source>
         <translation>IP-Adresse</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="247"/>
         <source>Email address</source>
         <translation>E-Mail-Adresse</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="252"/>
         <source>Phone number</source>
         <translation>Telefonnummer</translation>
     </message>
@@ -708,47 +711,47 @@
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
         <source>Clipboard image</source>
         <translation>Bild aus der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
         <source>Test shot</source>
         <translation>Testaufnahme</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
         <source>Restore Original</source>
         <translation>Original wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
         <source>Black Out All</source>
         <translation>Alle schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
         <source>Show %1</source>
         <translation>%1 anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
         <source>Black Out %1</source>
         <translation>%1 schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
         <source>Change Style</source>
         <translation>Stil ändern</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
         <source>Delete Screenshot</source>
         <translation>Screenshot löschen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
         <source>Delete %1 Screenshots</source>
         <translation>%1 Screenshots löschen</translation>
     </message>
@@ -756,12 +759,12 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Die Texterkennung konnte nicht gestartet werden: Die englischen Sprachdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
         <source>The image has no pixels to read.</source>
         <translation>Das Bild enthält keine lesbaren Pixel.</translation>
     </message>

@@ -4,17 +4,17 @@
 <context>
     <name>AppAppearance</name>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="9"/>
         <source>Light</source>
         <translation>ライト</translation>
     </message>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>Dark</source>
         <translation>ダーク</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>AppLanguage</name>
     <message>
-        <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
+        <location filename="../../src/stores/AppLanguage.cpp" line="59"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
@@ -51,30 +51,38 @@
     </message>
 </context>
 <context>
+    <name>CoverRenderer</name>
+    <message>
+        <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
+        <source>REDACTED</source>
+        <translation>黒塗り</translation>
+    </message>
+</context>
+<context>
     <name>CustomRule</name>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="26"/>
-        <location filename="../../src/detection/CustomRule.cpp" line="39"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="27"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="40"/>
         <source>Custom rule</source>
         <translation>カスタムルール</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="29"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="30"/>
         <source>Like %1</source>
         <translation>%1 に似た値</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="35"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="36"/>
         <source>%1 value</source>
         <translation>%1 の値</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="45"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="46"/>
         <source>Never blacks out %1</source>
         <translation>黒塗りしない: %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="46"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="47"/>
         <source>Blacks out %1</source>
         <translation>黒塗り対象: %1</translation>
     </message>
@@ -82,52 +90,52 @@
 <context>
     <name>CustomRuleKind</name>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
         <translation>例と同じ形式</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
         <translation>例を貼り付け（例: CUS-004213）</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
         <translation>完全一致のテキスト</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
         <translation>隠すテキスト（例: Project Falcon）</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
         <translation>次で始まる</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
         <translation>固定の先頭部分（例: cus_）</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
         <translation>ラベルの後</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
         <translation>ラベル（例: 社員番号）</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
         <translation>正規表現</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
         <translation>例: CUS-\d{6}</translation>
     </message>
@@ -143,6 +151,52 @@
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
         <translation>クリーンなコピーを隣に保存</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCodec</name>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <source>The image could not be decoded.</source>
+        <translation>画像をデコードできませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <source>The image file is damaged or not a supported image.</source>
+        <translation>画像ファイルが破損しているか、対応していない画像です。</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <source>The image file holds no image.</source>
+        <translation>画像ファイルに画像が含まれていません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <source>The image is too large.</source>
+        <translation>画像が大きすぎます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <source>The file is not a supported image.</source>
+        <translation>このファイルは対応している画像ではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <source>The file could not be read: %1</source>
+        <translation>ファイルを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -184,63 +238,63 @@
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="56"/>
+        <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>1 件の秘密情報を黒塗りしました</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="57"/>
+        <location filename="../../src/engine/Notifier.cpp" line="64"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 件の秘密情報を黒塗りしました</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="66"/>
+        <location filename="../../src/engine/Notifier.cpp" line="74"/>
         <source>%1.</source>
         <translation>%1。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="67"/>
+        <location filename="../../src/engine/Notifier.cpp" line="75"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1。クリップボードの内容はクリーンなコピーになりました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="71"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1。クリーンなコピーをクリップボードに入れました。すぐに貼り付けられます。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="73"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1。スクリーンショットファイルはクリーンになりました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <location filename="../../src/engine/Notifier.cpp" line="83"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1。クリーンなファイルを書き込めませんでした。クリーンなコピーはクリップボードにあります。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="87"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1。クリーンなファイルを書き込めませんでした。クリーンな画像はジャーナルにあります。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1。この画像形式はここでは書き込めないため、クリーンなコピーを元のファイルの横に保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1。クリーンなコピーを元のファイルの横に保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="90"/>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="123"/>
         <source>Review</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -266,22 +320,22 @@
 <context>
     <name>RedactionKind</name>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
         <translation>塗りつぶし</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
         <translation>消去</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
         <translation>ぼかし</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
         <translation>モザイク</translation>
     </message>
@@ -289,17 +343,17 @@
 <context>
     <name>RedactionLabel</name>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="8"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
         <translation>「黒塗り」</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
         <translation>秘密情報の種類</translation>
     </message>
@@ -325,146 +379,95 @@
 <context>
     <name>RedactionStyle</name>
     <message>
-        <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
+        <location filename="../../src/detection/covers/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
         <translation>ラベル付き塗りつぶし</translation>
     </message>
 </context>
 <context>
-    <name>Redactor</name>
-    <message>
-        <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
-        <source>REDACTED</source>
-        <translation>黒塗り</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
-        <source>The image could not be decoded.</source>
-        <translation>画像をデコードできませんでした。</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
-        <source>The image file is damaged or not a supported image.</source>
-        <translation>画像ファイルが破損しているか、対応していない画像です。</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
-        <source>The image file holds no image.</source>
-        <translation>画像ファイルに画像が含まれていません。</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="135"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="153"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
-        <source>The image is too large.</source>
-        <translation>画像が大きすぎます。</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
-        <source>The file is not a supported image.</source>
-        <translation>このファイルは対応している画像ではありません。</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
-        <source>The file is empty.</source>
-        <translation>ファイルが空です。</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
-        <source>The file could not be read: %1</source>
-        <translation>ファイルを読み込めませんでした: %1</translation>
-    </message>
-</context>
-<context>
     <name>RuleBuilder</name>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
         <translation>大文字 1 文字</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
         <translation>大文字 %1 文字</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
         <translation>小文字 1 文字</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
         <translation>小文字 %1 文字</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
         <translation>数字 1 桁</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
         <translation>数字 %1 桁</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
         <translation>スペース</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
         <translation>英数字 約 %1 文字</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
         <translation>もっと長い例を貼り付けてください</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
         <translation>2 文字以上入力してください</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>有効な正規表現ではありません</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
         <translation>次の形式の値: %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
         <translation>、続いて </translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
         <translation>「%1」（大文字と小文字を区別しない）</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
         <translation>%1 の後に英字・数字・_・- が %2 文字以上続く値</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
         <translation>「%1」の後に書かれた値</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
         <translation>正規表現に一致するすべての値</translation>
     </message>
@@ -472,52 +475,52 @@
 <context>
     <name>RuleCategory</name>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
         <translation>AI プロバイダ</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
         <translation>決済</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
         <translation>クラウド</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
         <translation>ソース管理とパッケージ</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
         <translation>メッセージとメール</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
         <translation>データベース</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
         <translation>トークンと秘密鍵</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
         <translation>設定ファイル</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
         <translation>個人情報</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
         <translation>カスタムルール</translation>
     </message>
@@ -525,182 +528,182 @@
 <context>
     <name>SecretRule</name>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="36"/>
         <source>Anthropic API key</source>
         <translation>Anthropic API キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="38"/>
         <source>OpenRouter key</source>
         <translation>OpenRouter キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="41"/>
         <source>OpenAI API key</source>
         <translation>OpenAI API キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="45"/>
         <source>Google / Gemini API key</source>
         <translation>Google / Gemini API キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="47"/>
         <source>Hugging Face token</source>
         <translation>Hugging Face トークン</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="49"/>
         <source>Groq API key</source>
         <translation>Groq API キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="51"/>
         <source>Replicate token</source>
         <translation>Replicate トークン</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="53"/>
         <source>xAI API key</source>
         <translation>xAI API キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="65"/>
         <source>Stripe secret key</source>
         <translation>Stripe シークレットキー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="70"/>
         <source>Stripe webhook secret</source>
         <translation>Stripe Webhook シークレット</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="82"/>
         <source>AWS access key ID</source>
         <translation>AWS アクセスキー ID</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="86"/>
         <source>AWS secret access key</source>
         <translation>AWS シークレットアクセスキー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="92"/>
         <source>GCP service account key</source>
         <translation>GCP サービスアカウントキー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="96"/>
         <source>Azure storage key</source>
         <translation>Azure ストレージキー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="101"/>
         <source>Vercel / Supabase token</source>
         <translation>Vercel / Supabase トークン</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="115"/>
         <source>GitHub token</source>
         <translation>GitHub トークン</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="120"/>
         <source>GitLab token</source>
         <translation>GitLab トークン</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="122"/>
         <source>npm token</source>
         <translation>npm トークン</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="134"/>
         <source>Slack token or webhook</source>
         <translation>Slack トークンまたは Webhook</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="142"/>
         <source>Discord bot token or webhook</source>
         <translation>Discord ボットトークンまたは Webhook</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="148"/>
         <source>Telegram bot token</source>
         <translation>Telegram ボットトークン</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="151"/>
         <source>SendGrid API key</source>
         <translation>SendGrid API キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="155"/>
         <source>Twilio API key</source>
         <translation>Twilio API キー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="165"/>
         <source>Database credentials</source>
         <translation>データベースの認証情報</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="183"/>
         <source>Private key block</source>
         <translation>秘密鍵ブロック</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="189"/>
         <source>JSON Web Token</source>
         <translation>JSON Web Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="193"/>
         <source>Bearer or API key header</source>
         <translation>Bearer または API キーのヘッダー</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="198"/>
         <source>2FA setup URI</source>
         <translation>2FA 設定 URI</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="210"/>
         <source>Secret in .env or config</source>
         <translation>.env や設定ファイル内のシークレット</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="217"/>
         <source>Labelled password</source>
         <translation>ラベル付きのパスワード</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="231"/>
         <source>Credit card number</source>
         <translation>クレジットカード番号</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="235"/>
         <source>US Social Security number</source>
         <translation>米国社会保障番号</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="238"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="242"/>
         <source>IP address</source>
         <translation>IP アドレス</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="247"/>
         <source>Email address</source>
         <translation>メールアドレス</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="252"/>
         <source>Phone number</source>
         <translation>電話番号</translation>
     </message>
@@ -708,47 +711,47 @@
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
         <source>Clipboard image</source>
         <translation>クリップボードの画像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
         <source>Test shot</source>
         <translation>テストショット</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
         <source>Restore Original</source>
         <translation>オリジナルを復元</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
         <source>Black Out All</source>
         <translation>すべて黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
         <source>Show %1</source>
         <translation>%1 を表示</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
         <source>Black Out %1</source>
         <translation>%1 を黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
         <source>Change Style</source>
         <translation>スタイルを変更</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
         <source>Delete Screenshot</source>
         <translation>スクリーンショットを削除</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
         <source>Delete %1 Screenshots</source>
         <translation>%1 件のスクリーンショットを削除</translation>
     </message>
@@ -756,12 +759,12 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>テキスト認識を開始できませんでした: 英語の言語データがありません。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
         <source>The image has no pixels to read.</source>
         <translation>画像に読み取れるピクセルがありません。</translation>
     </message>

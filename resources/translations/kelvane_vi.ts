@@ -4,17 +4,17 @@
 <context>
     <name>AppAppearance</name>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
         <source>System</source>
         <translation>Hệ thống</translation>
     </message>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="11"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="9"/>
         <source>Light</source>
         <translation>Sáng</translation>
     </message>
     <message>
-        <location filename="../../src/stores/AppAppearance.cpp" line="12"/>
+        <location filename="../../src/stores/AppAppearance.cpp" line="10"/>
         <source>Dark</source>
         <translation>Tối</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>AppLanguage</name>
     <message>
-        <location filename="../../src/stores/AppLanguage.cpp" line="58"/>
+        <location filename="../../src/stores/AppLanguage.cpp" line="59"/>
         <source>System</source>
         <translation>Hệ thống</translation>
     </message>
@@ -51,30 +51,38 @@
     </message>
 </context>
 <context>
+    <name>CoverRenderer</name>
+    <message>
+        <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
+        <source>REDACTED</source>
+        <translation>ĐÃ CHE</translation>
+    </message>
+</context>
+<context>
     <name>CustomRule</name>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="26"/>
-        <location filename="../../src/detection/CustomRule.cpp" line="39"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="27"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="40"/>
         <source>Custom rule</source>
         <translation>Quy tắc tùy chỉnh</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="29"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="30"/>
         <source>Like %1</source>
         <translation>Giống %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="35"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="36"/>
         <source>%1 value</source>
         <translation>Giá trị %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="45"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="46"/>
         <source>Never blacks out %1</source>
         <translation>Không bao giờ che %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRule.cpp" line="46"/>
+        <location filename="../../src/detection/rules/CustomRule.cpp" line="47"/>
         <source>Blacks out %1</source>
         <translation>Che %1</translation>
     </message>
@@ -82,52 +90,52 @@
 <context>
     <name>CustomRuleKind</name>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="16"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="16"/>
         <source>Looks like this</source>
         <translation>Giống mẫu này</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="17"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="17"/>
         <source>Paste an example, e.g. CUS-004213</source>
         <translation>Dán một ví dụ, vd: CUS-004213</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="18"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="18"/>
         <source>Exact text</source>
         <translation>Văn bản chính xác</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="19"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="19"/>
         <source>Text to hide, e.g. Project Falcon</source>
         <translation>Văn bản cần ẩn, vd: Dự án Falcon</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="20"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="20"/>
         <source>Starts with</source>
         <translation>Bắt đầu bằng</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="21"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="21"/>
         <source>The fixed beginning, e.g. cus_</source>
         <translation>Phần đầu cố định, vd: cus_</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="22"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="22"/>
         <source>After a label</source>
         <translation>Sau một nhãn</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="23"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="23"/>
         <source>The label, e.g. Employee ID</source>
         <translation>Nhãn, vd: Mã nhân viên</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="24"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="24"/>
         <source>Regular expression</source>
         <translation>Biểu thức chính quy</translation>
     </message>
     <message>
-        <location filename="../../src/detection/CustomRuleKind.cpp" line="25"/>
+        <location filename="../../src/detection/rules/CustomRuleKind.cpp" line="25"/>
         <source>e.g. CUS-\d{6}</source>
         <translation>vd: CUS-\d{6}</translation>
     </message>
@@ -143,6 +151,52 @@
         <location filename="../../src/stores/FileHandling.cpp" line="9"/>
         <source>Save clean copy next to it</source>
         <translation>Lưu bản sạch bên cạnh</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCodec</name>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <source>The image could not be decoded.</source>
+        <translation>Không thể giải mã ảnh.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <source>The image file is damaged or not a supported image.</source>
+        <translation>Tệp ảnh bị hỏng hoặc không phải ảnh được hỗ trợ.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <source>The image file holds no image.</source>
+        <translation>Tệp ảnh không chứa ảnh nào.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <source>The image is too large.</source>
+        <translation>Ảnh quá lớn.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <source>The file is not a supported image.</source>
+        <translation>Tệp không phải ảnh được hỗ trợ.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <source>The file is empty.</source>
+        <translation>Tệp trống.</translation>
+    </message>
+    <message>
+        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <source>The file could not be read: %1</source>
+        <translation>Không thể đọc tệp: %1</translation>
     </message>
 </context>
 <context>
@@ -184,63 +238,63 @@
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="56"/>
+        <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>Đã che 1 thông tin bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="57"/>
+        <location filename="../../src/engine/Notifier.cpp" line="64"/>
         <source>%1 secrets blacked out</source>
         <translation>Đã che %1 thông tin bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="66"/>
+        <location filename="../../src/engine/Notifier.cpp" line="74"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="67"/>
+        <location filename="../../src/engine/Notifier.cpp" line="75"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. Bảng nhớ tạm giờ chứa bản sạch.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="71"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. Bản sạch đã có trong bảng nhớ tạm, sẵn sàng để dán.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="73"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. Tệp ảnh chụp màn hình giờ đã sạch.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="77"/>
+        <location filename="../../src/engine/Notifier.cpp" line="83"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Không thể ghi tệp sạch; bản sạch có trong bảng nhớ tạm.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="87"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Không thể ghi tệp sạch; ảnh sạch nằm trong Nhật ký.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="85"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Không thể ghi định dạng ảnh này ở đây, nên một bản sạch đã được lưu bên cạnh tệp.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="94"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Một bản sạch đã được lưu bên cạnh tệp.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="90"/>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="123"/>
         <source>Review</source>
         <translation>Xem lại</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
@@ -266,22 +320,22 @@
 <context>
     <name>RedactionKind</name>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="8"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="8"/>
         <source>Solid</source>
         <translation>Tô kín</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="9"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="9"/>
         <source>Erase</source>
         <translation>Xóa</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="10"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="10"/>
         <source>Blur</source>
         <translation>Làm mờ</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionKind.cpp" line="11"/>
+        <location filename="../../src/detection/covers/RedactionKind.cpp" line="11"/>
         <source>Mosaic</source>
         <translation>Khảm</translation>
     </message>
@@ -289,17 +343,17 @@
 <context>
     <name>RedactionLabel</name>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="8"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="8"/>
         <source>None</source>
         <translation>Không có</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="9"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="9"/>
         <source>&quot;REDACTED&quot;</source>
         <translation>“ĐÃ CHE”</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RedactionLabel.cpp" line="10"/>
+        <location filename="../../src/detection/covers/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
         <translation>Loại bí mật</translation>
     </message>
@@ -325,146 +379,95 @@
 <context>
     <name>RedactionStyle</name>
     <message>
-        <location filename="../../src/detection/RedactionStyle.cpp" line="16"/>
+        <location filename="../../src/detection/covers/RedactionStyle.cpp" line="16"/>
         <source>Solid with label</source>
         <translation>Tô kín kèm nhãn</translation>
     </message>
 </context>
 <context>
-    <name>Redactor</name>
-    <message>
-        <location filename="../../src/detection/CoverRenderer.cpp" line="156"/>
-        <source>REDACTED</source>
-        <translation>ĐÃ CHE</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="86"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="118"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="128"/>
-        <source>The image could not be decoded.</source>
-        <translation>Không thể giải mã ảnh.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="91"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="156"/>
-        <source>The image file is damaged or not a supported image.</source>
-        <translation>Tệp ảnh bị hỏng hoặc không phải ảnh được hỗ trợ.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="96"/>
-        <source>The image file holds no image.</source>
-        <translation>Tệp ảnh không chứa ảnh nào.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="102"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="135"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="153"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="159"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="184"/>
-        <source>The image is too large.</source>
-        <translation>Ảnh quá lớn.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="150"/>
-        <source>The file is not a supported image.</source>
-        <translation>Tệp không phải ảnh được hỗ trợ.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="170"/>
-        <source>The file is empty.</source>
-        <translation>Tệp trống.</translation>
-    </message>
-    <message>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="180"/>
-        <location filename="../../src/detection/ImageDecoder.cpp" line="187"/>
-        <source>The file could not be read: %1</source>
-        <translation>Không thể đọc tệp: %1</translation>
-    </message>
-</context>
-<context>
     <name>RuleBuilder</name>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="102"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="102"/>
         <source>1 capital letter</source>
         <translation>1 chữ hoa</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="103"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="103"/>
         <source>%1 capital letters</source>
         <translation>%1 chữ hoa</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="107"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="107"/>
         <source>1 lowercase letter</source>
         <translation>1 chữ thường</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="108"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="108"/>
         <source>%1 lowercase letters</source>
         <translation>%1 chữ thường</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="112"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="112"/>
         <source>1 digit</source>
         <translation>1 chữ số</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="113"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="113"/>
         <source>%1 digits</source>
         <translation>%1 chữ số</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="119"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="119"/>
         <source>a space</source>
         <translation>một dấu cách</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="164"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="164"/>
         <source>about %1 letters and digits</source>
         <translation>khoảng %1 chữ cái và chữ số</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="233"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="233"/>
         <source>Paste a longer example</source>
         <translation>Hãy dán một ví dụ dài hơn</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="237"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="237"/>
         <source>Use at least 2 characters</source>
         <translation>Dùng ít nhất 2 ký tự</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="241"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>Đây không phải biểu thức chính quy hợp lệ</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="273"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="273"/>
         <source>values like this: %1</source>
         <translation>các giá trị có dạng: %1</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="274"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="274"/>
         <source>, then </source>
         <translation>, rồi </translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="279"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="279"/>
         <source>“%1”, in any letter case</source>
         <translation>“%1”, không phân biệt chữ hoa chữ thường</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="283"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="283"/>
         <source>%1 followed by at least %2 letters, digits, _ or -</source>
         <translation>%1, theo sau là ít nhất %2 chữ cái, chữ số, _ hoặc -</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="289"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="289"/>
         <source>the value written after “%1”</source>
         <translation>giá trị được viết sau “%1”</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleBuilder.cpp" line="293"/>
+        <location filename="../../src/detection/rules/RuleBuilder.cpp" line="293"/>
         <source>whatever your regular expression matches</source>
         <translation>mọi nội dung khớp với biểu thức chính quy của bạn</translation>
     </message>
@@ -472,52 +475,52 @@
 <context>
     <name>RuleCategory</name>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="17"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="17"/>
         <source>AI Providers</source>
         <translation>Nhà cung cấp AI</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="18"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="18"/>
         <source>Payments</source>
         <translation>Thanh toán</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="19"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="19"/>
         <source>Cloud</source>
         <translation>Đám mây</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="21"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="21"/>
         <source>Source Control &amp; Packages</source>
         <translation>Quản lý mã nguồn &amp; gói</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="22"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="22"/>
         <source>Messaging &amp; Email</source>
         <translation>Nhắn tin &amp; email</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="24"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="24"/>
         <source>Databases</source>
         <translation>Cơ sở dữ liệu</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="26"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="26"/>
         <source>Tokens &amp; Private Keys</source>
         <translation>Token &amp; khóa riêng tư</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="27"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="27"/>
         <source>Config Files</source>
         <translation>Tệp cấu hình</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="28"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="28"/>
         <source>Personal Info</source>
         <translation>Thông tin cá nhân</translation>
     </message>
     <message>
-        <location filename="../../src/detection/RuleCategory.cpp" line="30"/>
+        <location filename="../../src/core/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
         <translation>Quy tắc tùy chỉnh</translation>
     </message>
@@ -525,182 +528,182 @@
 <context>
     <name>SecretRule</name>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="29"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="36"/>
         <source>Anthropic API key</source>
         <translation>Khóa API Anthropic</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="31"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="38"/>
         <source>OpenRouter key</source>
         <translation>Khóa OpenRouter</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="34"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="41"/>
         <source>OpenAI API key</source>
         <translation>Khóa API OpenAI</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="38"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="45"/>
         <source>Google / Gemini API key</source>
         <translation>Khóa API Google / Gemini</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="40"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="47"/>
         <source>Hugging Face token</source>
         <translation>Token Hugging Face</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="42"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="49"/>
         <source>Groq API key</source>
         <translation>Khóa API Groq</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="44"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="51"/>
         <source>Replicate token</source>
         <translation>Token Replicate</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="46"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="53"/>
         <source>xAI API key</source>
         <translation>Khóa API xAI</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="58"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="65"/>
         <source>Stripe secret key</source>
         <translation>Khóa bí mật Stripe</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="63"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="70"/>
         <source>Stripe webhook secret</source>
         <translation>Bí mật webhook Stripe</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="75"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="82"/>
         <source>AWS access key ID</source>
         <translation>ID khóa truy cập AWS</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="79"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="86"/>
         <source>AWS secret access key</source>
         <translation>Khóa truy cập bí mật AWS</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="85"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="92"/>
         <source>GCP service account key</source>
         <translation>Khóa tài khoản dịch vụ GCP</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="89"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="96"/>
         <source>Azure storage key</source>
         <translation>Khóa lưu trữ Azure</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="94"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="101"/>
         <source>Vercel / Supabase token</source>
         <translation>Token Vercel / Supabase</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="108"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="115"/>
         <source>GitHub token</source>
         <translation>Token GitHub</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="113"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="120"/>
         <source>GitLab token</source>
         <translation>Token GitLab</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="115"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="122"/>
         <source>npm token</source>
         <translation>Token npm</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="127"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="134"/>
         <source>Slack token or webhook</source>
         <translation>Token hoặc webhook Slack</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="135"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="142"/>
         <source>Discord bot token or webhook</source>
         <translation>Token bot hoặc webhook Discord</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="141"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="148"/>
         <source>Telegram bot token</source>
         <translation>Token bot Telegram</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="144"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="151"/>
         <source>SendGrid API key</source>
         <translation>Khóa API SendGrid</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="148"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="155"/>
         <source>Twilio API key</source>
         <translation>Khóa API Twilio</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="158"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="165"/>
         <source>Database credentials</source>
         <translation>Thông tin đăng nhập cơ sở dữ liệu</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="175"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="183"/>
         <source>Private key block</source>
         <translation>Khối khóa riêng tư</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="180"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="189"/>
         <source>JSON Web Token</source>
         <translation>JSON Web Token</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="184"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="193"/>
         <source>Bearer or API key header</source>
         <translation>Header Bearer hoặc khóa API</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="189"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="198"/>
         <source>2FA setup URI</source>
         <translation>URI thiết lập 2FA</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="201"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="210"/>
         <source>Secret in .env or config</source>
         <translation>Bí mật trong .env hoặc tệp cấu hình</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="208"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="217"/>
         <source>Labelled password</source>
         <translation>Mật khẩu có nhãn</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="222"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="231"/>
         <source>Credit card number</source>
         <translation>Số thẻ tín dụng</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="226"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="235"/>
         <source>US Social Security number</source>
         <translation>Số An sinh Xã hội Hoa Kỳ</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="229"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="238"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="233"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="242"/>
         <source>IP address</source>
         <translation>Địa chỉ IP</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="238"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="247"/>
         <source>Email address</source>
         <translation>Địa chỉ email</translation>
     </message>
     <message>
-        <location filename="../../src/detection/SecretRuleCatalogue.cpp" line="243"/>
+        <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="252"/>
         <source>Phone number</source>
         <translation>Số điện thoại</translation>
     </message>
@@ -708,47 +711,47 @@
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="460"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
         <source>Clipboard image</source>
         <translation>Ảnh từ bảng nhớ tạm</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="681"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
         <source>Test shot</source>
         <translation>Ảnh thử</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="735"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
         <source>Restore Original</source>
         <translation>Khôi phục bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="740"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
         <source>Black Out All</source>
         <translation>Che tất cả</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="745"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
         <source>Show %1</source>
         <translation>Hiện %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="750"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
         <source>Black Out %1</source>
         <translation>Che %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="755"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
         <source>Change Style</source>
         <translation>Đổi kiểu</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="761"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
         <source>Delete Screenshot</source>
         <translation>Xóa ảnh chụp màn hình</translation>
     </message>
     <message>
-        <location filename="../../src/engine/ShieldEngine.cpp" line="762"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
         <source>Delete %1 Screenshots</source>
         <translation>Xóa %1 ảnh chụp màn hình</translation>
     </message>
@@ -756,12 +759,12 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Không thể khởi động trình nhận dạng văn bản: thiếu dữ liệu ngôn ngữ tiếng Anh.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/TesseractRecognizer.cpp" line="342"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
         <source>The image has no pixels to read.</source>
         <translation>Ảnh không có điểm ảnh nào để đọc.</translation>
     </message>
