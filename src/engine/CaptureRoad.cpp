@@ -407,10 +407,18 @@ void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, cons
     // The copied picture is replaced by the clean image only while the clipboard still holds it:
     // the user may have copied something else while it was being redacted, and theirs stays.
     const std::optional<Capture> copied = shot.clipboard;
-    const auto cleanClipboard = [this, copied, cleanPng]() -> bool {
+    // The clean picture is at hand: the clipboard's TIFF is made from it, not from decoding the PNG
+    // again on the GUI thread.
+    const auto writeClean = [this, cleanPng, cleanImage] {
+        if (cleanImage.isNull())
+            m_core.clipboardGuard->writeImage(cleanPng);
+        else
+            m_core.clipboardGuard->writeImage(cleanPng, cleanImage);
+    };
+    const auto cleanClipboard = [this, copied, writeClean]() -> bool {
         if (!copied || !m_core.clipboardGuard || !clipboardStillHolds(*copied))
             return false;
-        m_core.clipboardGuard->writeImage(cleanPng);
+        writeClean();
         return true;
     };
     if (!shot.file) {
@@ -420,10 +428,10 @@ void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, cons
     }
     deliverToFile(
         *shot.file->filePath, entry, cleanPng, cleanImage,
-        [this, entry, cleanPng, cleanClipboard, done = std::move(done)](Notifier::FileOutcome file) {
+        [this, entry, writeClean, cleanClipboard, done = std::move(done)](Notifier::FileOutcome file) {
             bool copiedToClipboard = cleanClipboard();
             if (!copiedToClipboard && m_core.preferences->copiesCleanImage() && m_core.clipboardGuard) {
-                m_core.clipboardGuard->writeImage(cleanPng);
+                writeClean();
                 copiedToClipboard = true;
             }
             announceCatch(entry, copiedToClipboard, file);

@@ -102,9 +102,13 @@ void ClipboardGuard::poll()
 
 void ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
 {
+    writeImage(png, QImage::fromData(png), kind);
+}
+
+void ClipboardGuard::writeImage(const QByteArray& png, const QImage& image, ImageKind kind)
+{
     Clipboard::Items items{{pngType, png}};
     m_ownImageDigests = {digest(png)};
-    const QImage image = QImage::fromData(png);
     if (!image.isNull()) {
         const QByteArray tiff = tiffData(image);
         if (!tiff.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "fakes/FakeClipboard.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -133,6 +134,39 @@ TEST_F(ClipboardGuardTest, OwnImageWriteIsNotCaughtAndOffersPngThenTiff)
     EXPECT_EQ(fromTiff.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(guard.ownChangeCount(), clipboard->changeCount());
     EXPECT_EQ(guard.lastChangeCount(), clipboard->changeCount());
+}
+
+TEST_F(ClipboardGuardTest, TheCallersImageGivesTheTiffOfTheSamePicture)
+{
+    // The engine's clean images: premultiplied, with a colour space, not uniform.
+    QImage image(QSize(12, 9), QImage::Format_RGBA8888_Premultiplied);
+    image.fill(QColor(20, 40, 60));
+    image.setColorSpace(QColorSpace::SRgb);
+    image.setPixelColor(3, 2, Qt::yellow);
+    image.setPixelColor(7, 5, QColor(200, 10, 120));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    auto picture = [](const QByteArray& tiff) {
+        return QImage::fromData(tiff, "TIFF").convertToFormat(QImage::Format_ARGB32);
+    };
+
+    guard.writeImage(bytes);
+    const Clipboard::Items decoded = clipboard->items();
+    guard.writeImage(bytes, image);
+    const Clipboard::Items given = clipboard->items();
+    ASSERT_EQ(given.size(), 2);
+    EXPECT_EQ(given.at(0), decoded.at(0));
+    EXPECT_EQ(given.at(1).first, QStringLiteral("image/tiff"));
+    EXPECT_FALSE(picture(given.at(1).second).isNull());
+    EXPECT_EQ(picture(given.at(1).second), picture(decoded.at(1).second));
+
+    // Still the system's own, also when another owner offers the TIFF alone.
+    guard.poll();
+    clipboard->copy({given.at(1)});
+    guard.poll();
+    EXPECT_TRUE(caught.isEmpty());
 }
 
 TEST_F(ClipboardGuardTest, OriginalsCarryThePasswordManagerHint)

@@ -167,6 +167,29 @@ TEST_F(ClipboardGuardXTest, OwnWritesAreNotSeenAgainAndOtherProcessesCanReadThem
     EXPECT_TRUE(caught.isEmpty());
 }
 
+TEST_F(ClipboardGuardXTest, OtherProcessesReadTheSamePictureAsTiff)
+{
+    // Whether the TIFF is made from the decoded PNG or from the image the caller holds, another
+    // process reads the picture of the PNG.
+    QImage image(QSize(40, 30), QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 6, y * 8, (x * y) % 256));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QImage expected = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+
+    guard->writeImage(png);
+    EXPECT_EQ(QImage::fromData(xclipRead("image/tiff"), "TIFF").convertToFormat(QImage::Format_ARGB32),
+              expected);
+    guard->writeImage(png, image);
+    EXPECT_EQ(xclipRead("image/png"), png);
+    EXPECT_EQ(QImage::fromData(xclipRead("image/tiff"), "TIFF").convertToFormat(QImage::Format_ARGB32),
+              expected);
+}
+
 TEST_F(ClipboardGuardXTest, LargeImagesCrossInBothDirectionsIntact)
 {
     const QByteArray png = largeNoisyPng();

@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -18,6 +19,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -68,6 +70,20 @@ struct BandResult
 class TesseractRecognizer::Private
 {
 public:
+    using SteadyClock = std::chrono::steady_clock;
+
+    // Marks a recognition (or the start of every engine) in progress: engines are never released
+    // while one runs, and the quiet spell counts from the end of the last.
+    class Busy
+    {
+    public:
+        explicit Busy(Private& d);
+        ~Busy();
+
+    private:
+        Private& m_d;
+    };
+
     Options options;
     int workers = 1;
     QThreadPool threads;
@@ -75,12 +91,23 @@ public:
     std::mutex mutex;
     std::condition_variable available;
     std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle;
+    // Engines of the pool, idle or in use.
     int created = 0;
+    // Engines taken out of the pool and not yet destroyed.
+    int releasing = 0;
     QString startError;
+
+    // The releaser waits on `quietChanged` for the end of the quiet spell.
+    std::condition_variable quietChanged;
+    int running = 0;
+    SteadyClock::time_point lastUse;
+    bool stopping = false;
+    std::thread releaser;
 
     std::unique_ptr<tesseract::TessBaseAPI> acquire(QString* error);
     void release(std::unique_ptr<tesseract::TessBaseAPI> engine);
     std::unique_ptr<tesseract::TessBaseAPI> makeEngine(QString* error);
+    void releaseIdleEngines();
 
     QList<Band> planBands(const InkImage& ink) const;
     BandResult recognizeBand(const InkImage& ink, const Band& band);
@@ -165,6 +192,51 @@ void TesseractRecognizer::Private::release(std::unique_ptr<tesseract::TessBaseAP
     std::lock_guard lock(mutex);
     idle.push_back(std::move(engine));
     available.notify_one();
+}
+
+TesseractRecognizer::Private::Busy::Busy(Private& d) : m_d(d)
+{
+    std::lock_guard lock(m_d.mutex);
+    ++m_d.running;
+}
+
+TesseractRecognizer::Private::Busy::~Busy()
+{
+    std::lock_guard lock(m_d.mutex);
+    m_d.lastUse = SteadyClock::now();
+    if (--m_d.running == 0)
+        m_d.quietChanged.notify_all();
+}
+
+// The releaser's thread: once no recognition has run for the quiet spell, destroys the idle engines
+// and returns free memory to the system. Only idle engines are taken, and only while nothing runs;
+// a recognition that starts meanwhile finds the pool empty and starts an engine of its own.
+void TesseractRecognizer::Private::releaseIdleEngines()
+{
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        if (running > 0 || idle.empty()) {
+            quietChanged.wait(lock);
+            continue;
+        }
+        const SteadyClock::time_point due = lastUse + options.releaseIdleAfter;
+        if (SteadyClock::now() < due) {
+            quietChanged.wait_until(lock, due);
+            continue;
+        }
+        std::vector<std::unique_ptr<tesseract::TessBaseAPI>> released;
+        released.swap(idle);
+        const int count = int(released.size());
+        created -= count;
+        releasing += count;
+        lock.unlock();
+        released.clear();
+        // Engines and images freed on many threads leave free memory spread over glibc's arenas,
+        // which it keeps resident until asked.
+        malloc_trim(0);
+        lock.lock();
+        releasing -= count;
+    }
 }
 
 QList<Band> TesseractRecognizer::Private::planBands(const InkImage& ink) const
@@ -304,15 +376,29 @@ TesseractRecognizer::TesseractRecognizer(Options options) : d(std::make_unique<P
     d->threads.setMaxThreadCount(d->workers);
     // Engines are kept between images; the threads that drive them may come and go.
     d->threads.setExpiryTimeout(60000);
+    d->releaser = std::thread(&Private::releaseIdleEngines, d.get());
 }
 
 TesseractRecognizer::~TesseractRecognizer()
 {
     d->threads.waitForDone();
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopping = true;
+        d->quietChanged.notify_all();
+    }
+    d->releaser.join();
+}
+
+int TesseractRecognizer::engineCount() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->created + d->releasing;
 }
 
 bool TesseractRecognizer::prepare(QString* error)
 {
+    const Private::Busy busy(*d);
     QList<int> slots;
     for (int i = 0; i < d->workers; ++i)
         slots << i;
@@ -344,6 +430,7 @@ std::optional<QList<OCRLine>> TesseractRecognizer::recognize(const QImage& image
             *error = QCoreApplication::translate("TesseractRecognizer", "The image has no pixels to read.");
         return std::nullopt;
     }
+    const Private::Busy busy(*d);
     const InkImage ink(image);
     const QList<Band> bands = d->planBands(ink);
     const QList<BandResult> results = QtConcurrent::blockingMapped(

@@ -1,13 +1,16 @@
 #pragma once
 
 // The on-device recognizer: Tesseract's LSTM engine tuned for screenshots. Keeps one engine per
-// worker alive between images and splits each image into bands recognised in parallel.
+// worker alive between images and splits each image into bands recognised in parallel. After a quiet
+// spell the engines are destroyed and their memory handed back to the system; the next image starts
+// them again.
 
 #include "detection/recognition/TextRecognizer.h"
 #include "detection/recognition/TokenShape.h"
 
 #include <QList>
 
+#include <chrono>
 #include <memory>
 
 class TesseractRecognizer : public TextRecognizer
@@ -21,6 +24,11 @@ public:
         int workers = 0;
         // The tokens whose misread prefixes are restored; none leaves every prefix as read.
         QList<TokenShape> tokenShapes;
+        // How long engines stay alive with no image to read. A tray application runs for weeks
+        // between bursts of screenshots; eight idle engines hold well over 100 MB. Starting them
+        // again costs the next image a fraction of a second, while screenshots taken together
+        // usually come within seconds of each other.
+        std::chrono::milliseconds releaseIdleAfter = std::chrono::seconds(30);
     };
 
     TesseractRecognizer();
@@ -31,6 +39,8 @@ public:
     // Starts every engine now, in parallel, so that the first image does not wait for them. Returns
     // false (with the reason in `error`) when the recognizer cannot start at all.
     bool prepare(QString* error = nullptr);
+    // Engines that exist right now: idle, in use, or being destroyed after a quiet spell.
+    int engineCount() const;
 
 private:
     class Private;

@@ -1,13 +1,15 @@
 // The real recognizer on rendered screenshots: a dark terminal with a .env file full of keys, a
-// screen tall enough to be read in several bands, a light desktop beside a dark terminal, and the
-// edges (no pixels, no text, several images at once).
+// screen tall enough to be read in several bands, a light desktop beside a dark terminal, the edges
+// (no pixels, no text, several images at once), and engines released after a quiet spell.
 
 #include "detection/Redactor.h"
 #include "detection/covers/RedactionStyle.h"
+#include "detection/recognition/TesseractRecognizer.h"
 #include "detection/recognition/TextRecognizer.h"
 #include "detection/rules/SecretRule.h"
 #include "detection/rules/SecretScanner.h"
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,6 +18,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -76,6 +81,15 @@ QStringList texts(const QList<OCRLine>& lines)
     for (const OCRLine& line : lines)
         out << line.text;
     return out;
+}
+
+// Waits (at most 10 s) for the recognizer's engines to be gone.
+bool enginesReleased(const TesseractRecognizer& recognizer)
+{
+    QDeadlineTimer deadline(10000);
+    while (recognizer.engineCount() > 0 && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return recognizer.engineCount() == 0;
 }
 
 } // namespace
@@ -215,4 +229,56 @@ TEST(TesseractRecognizer, SeveralImagesAtOnceReadAsOneAtATime)
         ASSERT_TRUE(lines);
         EXPECT_EQ(texts(*lines), texts(*alone));
     }
+}
+
+TEST(TesseractRecognizer, IdleEnginesAreDestroyedAndTheNextImageStartsThemAgain)
+{
+    const Screen screen = terminal({{{"backup finished at 04:12"}}, {{"export BUCKET=nightly-archive"}}},
+                                   QSize(640, 90), QColor("#1e1e1e"), QColor("#d4d4d4"));
+    TesseractRecognizer::Options options;
+    options.workers = 2;
+    options.releaseIdleAfter = std::chrono::milliseconds(200);
+    TesseractRecognizer recognizer(options);
+
+    const auto first = recognizer.recognize(screen.image);
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->isEmpty());
+    EXPECT_GT(recognizer.engineCount(), 0);
+    ASSERT_TRUE(enginesReleased(recognizer));
+
+    const auto second = recognizer.recognize(screen.image);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(texts(*second), texts(*first));
+    EXPECT_GT(recognizer.engineCount(), 0);
+    EXPECT_TRUE(enginesReleased(recognizer));
+}
+
+TEST(TesseractRecognizer, RecognitionsStartingAroundAReleaseReadTheSame)
+{
+    // With a release after every millisecond of quiet, recognitions on several threads keep
+    // starting while idle engines are being destroyed; none may lose an engine in use or wait for
+    // one that is gone.
+    const Screen screen =
+        terminal({{{"deploy 42 rolled out"}}}, QSize(420, 50), Qt::black, QColor("#c0c0c0"));
+    TesseractRecognizer::Options options;
+    options.workers = 2;
+    options.releaseIdleAfter = std::chrono::milliseconds(1);
+    TesseractRecognizer recognizer(options);
+    const auto alone = recognizer.recognize(screen.image);
+    ASSERT_TRUE(alone);
+
+    QList<QFuture<QList<QStringList>>> threads;
+    for (int t = 0; t < 3; ++t)
+        threads << QtConcurrent::run([&, t] {
+            QList<QStringList> read;
+            for (int i = 0; i < 3; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2 + 3 * t));
+                read << texts(recognizer.recognize(screen.image).value_or(QList<OCRLine>{}));
+            }
+            return read;
+        });
+    for (auto& thread : threads)
+        for (const QStringList& read : thread.result())
+            EXPECT_EQ(read, texts(*alone));
+    EXPECT_TRUE(enginesReleased(recognizer));
 }
