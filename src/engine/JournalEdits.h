@@ -29,13 +29,9 @@ class JournalEdits final : public QObject
 public:
     JournalEdits(EngineCore& core, RenderJobs& renders, QObject* parent = nullptr);
 
-    // With copyToClipboard the restored image then goes to the clipboard, marked for clipboard
-    // managers not to keep it; when everything already shows, the current clean image is copied.
+    // ShieldEngine forwards its edits of the same names here; its header says what each does.
     void restoreOriginal(const JournalEntry& entry, QUndoStack* undoStack, bool copyToClipboard);
-    // The clean image goes to the clipboard only when asked to and, as after a catch, for a
-    // clipboard entry or while copying clean images is on.
     void blackOutAll(const JournalEntry& entry, QUndoStack* undoStack, bool copyToClipboard);
-    // disabled = true shows the finding, false covers it.
     void setFindingDisabled(const Finding& finding, bool disabled, const JournalEntry& entry,
                             QUndoStack* undoStack);
     void setDisabledFindings(const JournalEntry& entry, const QSet<QUuid>& disabled, QUndoStack* undoStack,
@@ -44,7 +40,6 @@ public:
     void restoreDeletedEntries(const QList<JournalEntry>& entries, QUndoStack* undoStack);
     void applyStyle(const RedactionStyle& style, const QList<JournalEntry>& entries, QUndoStack* undoStack);
     void restoreStyles(const QList<EntryStyle>& previous, const RedactionStyle& style, QUndoStack* undoStack);
-    // Every entry and its folder, at once and for good: no undo.
     void removeAllEntries();
 
     static QString restoreOriginalActionName();
