@@ -1,13 +1,22 @@
-# kelvane_add_test(NAME name SOURCES ... LIBS ... LABEL subsystem [LAUNCHER cmd...] [TIMEOUT s])
+# kelvane_add_test(NAME name SOURCES ... LIBS ... LABEL subsystem [LAUNCHER cmd...] [TIMEOUT s] [WIDGETS])
 #
 # One GoogleTest executable per call, registered with CTest under a label per subsystem so that
 # `ctest -L detection` runs one subsystem. Tests that need an X server or a session bus name their
 # launcher here (scripts/with-x, scripts/with-session-bus) instead of starting one themselves.
 function(kelvane_add_test)
-    cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;LAUNCHER" ${ARGN})
-    add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    cmake_parse_arguments(T "WIDGETS" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;LAUNCHER" ${ARGN})
+    # Tests of windows need a QApplication (widgets); the others a QGuiApplication.
+    if(T_WIDGETS)
+        set(main ${PROJECT_SOURCE_DIR}/tests/support/widgets_test_main.cpp)
+    else()
+        set(main ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    endif()
+    add_executable(${T_NAME} ${T_SOURCES} ${main})
     target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Gui Qt6::Test)
+    if(T_WIDGETS)
+        target_link_libraries(${T_NAME} PRIVATE Qt6::Widgets)
+    endif()
     target_compile_definitions(${T_NAME} PRIVATE
         KELVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
         KELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -22,12 +31,16 @@ function(kelvane_add_test)
 endfunction()
 
 # Every `*_test.cpp` in the calling folder becomes a test of its own, linked with LIBS, plus the
-# folder's support/*.cpp. The file name says what the test needs around it:
+# folder's support/*.cpp (WIDGETS: with a QApplication, for tests of windows). The file name says what the test needs around it:
 #   *_x_test.cpp     a private Xvfb server (real X clipboard)
 #   *_bus_test.cpp   a private D-Bus session bus
 #   *_xbus_test.cpp  both
 function(kelvane_add_folder_tests)
-    cmake_parse_arguments(F "" "LABEL" "LIBS" ${ARGN})
+    cmake_parse_arguments(F "WIDGETS" "LABEL" "LIBS" ${ARGN})
+    set(widgets "")
+    if(F_WIDGETS)
+        set(widgets WIDGETS)
+    endif()
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
     foreach(src ${tests})
@@ -41,6 +54,6 @@ function(kelvane_add_folder_tests)
             set(launcher ${PROJECT_SOURCE_DIR}/scripts/with-session-bus)
         endif()
         kelvane_add_test(NAME ${F_LABEL}_${stem} SOURCES ${src} ${helpers} LIBS ${F_LIBS}
-            LABEL ${F_LABEL} LAUNCHER ${launcher})
+            LABEL ${F_LABEL} LAUNCHER ${launcher} ${widgets})
     endforeach()
 endfunction()

@@ -6,7 +6,7 @@
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
-#include "support/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>

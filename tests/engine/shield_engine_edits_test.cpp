@@ -9,7 +9,7 @@
 #include "engine/UndoGroup.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
-#include "support/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "platform/DBusFileManager.h"
 #include "stores/Journal.h"
-#include "support/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -9,7 +9,7 @@
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
-#include "support/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "platform/clipboard-peer/ClipboardPeer.h"
 #include "stores/Journal.h"
 #include "stores/Stats.h"
-#include "support/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include <QGuiApplication>
 #include <QThread>

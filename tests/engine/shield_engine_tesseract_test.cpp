@@ -2,7 +2,7 @@
 // folder comes back clean, with the key found by reading the pixels.
 
 #include "stores/Journal.h"
-#include "support/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include <QFont>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/SettingsFile.h"
-#include "support/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QSignalSpy>

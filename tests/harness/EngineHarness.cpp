@@ -1,4 +1,4 @@
-#include "EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 #include "detection/ImageCodec.h"
 #include "detection/Redactor.h"

@@ -1,0 +1,86 @@
+#include "harness/WindowGrabs.h"
+
+#include "stores/AppAppearance.h"
+#include "ui/theme/Theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <QTranslator>
+#include <QWidget>
+
+namespace {
+
+void settle()
+{
+    // Palette and style changes reach widgets through posted events; let layouts follow them.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QString write(QWidget& widget, const QString& fileName, qreal scale)
+{
+    QPixmap pixmap(widget.size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(widget.palette().color(QPalette::Window));
+    widget.render(&pixmap);
+    const QString path = UiTest::grabFolder() + u'/' + fileName;
+    pixmap.save(path, "PNG");
+    return path;
+}
+
+} // namespace
+
+QString UiTest::grabFolder()
+{
+    const QString folder = QStringLiteral(KELVANE_BINARY_DIR "/grabs");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QStringList UiTest::grab(QWidget& widget, const QString& name)
+{
+    if (!widget.isVisible()) {
+        widget.show();
+        (void)QTest::qWaitForWindowExposed(&widget);
+    }
+    QStringList paths;
+    for (const AppAppearance appearance : {AppAppearance::light, AppAppearance::dark}) {
+        Theme::apply(appearance);
+        settle();
+        const QString suffix =
+            appearance == AppAppearance::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        paths << write(widget, name + suffix + u".png", 1.0);
+        paths << write(widget, name + suffix + u"@2x.png", 2.0);
+    }
+    Theme::apply(AppAppearance::light);
+    settle();
+    return paths;
+}
+
+QString UiTest::grabOnce(QWidget& widget, const QString& name)
+{
+    if (!widget.isVisible()) {
+        widget.show();
+        (void)QTest::qWaitForWindowExposed(&widget);
+    }
+    settle();
+    return write(widget, name + u".png", 1.0);
+}
+
+UiTest::ScopedLanguage::ScopedLanguage(const QString& languageCode)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(u"kelvane_" + languageCode, QStringLiteral(KELVANE_BINARY_DIR "/translations"))) {
+        QCoreApplication::installTranslator(translator.get());
+        m_translator = std::move(translator);
+    }
+}
+
+UiTest::ScopedLanguage::~ScopedLanguage()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
