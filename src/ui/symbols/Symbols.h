@@ -1,0 +1,29 @@
+#pragma once
+
+// The interface's symbols: each symbol name the windows use ("doc.on.doc", "eye.fill",
+// "checkmark.shield.fill", …) maps to one bundled SVG in resources/icons, drawn in the colour asked
+// for at any size, sharp at every device pixel ratio. An unknown name gives a null icon and is
+// logged once.
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace Symbols {
+
+// Whether the table knows the name.
+bool contains(const QString& name);
+
+// The symbol tinted with `color`; its pixmaps are rendered at the size and device pixel ratio
+// asked of them, so the icon stays sharp at 2x.
+QIcon icon(const QString& name, const QColor& color);
+
+// The symbol in the palette's colours: window text, and the disabled text colour when disabled.
+QIcon icon(const QString& name);
+
+// One rendering at `size` (in device-independent pixels) for a device pixel ratio.
+QPixmap pixmap(const QString& name, const QSize& size, const QColor& color, qreal devicePixelRatio = 1.0);
+
+} // namespace Symbols
