@@ -616,6 +616,14 @@ class Desktop:
             self._client = Gio.DBusConnection.new_for_address_sync(self.bus_address, flags, None, None)
         return self._client
 
+    def process_of(self, bus_name):
+        """The pid of the process that owns a bus name."""
+        reply = self.client().call_sync(
+            'org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+            'GetConnectionUnixProcessID', GLib.Variant('(s)', (bus_name,)), GLib.VariantType('(u)'),
+            Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
+
     def tray_menu(self, item=None):
         """The menu of a registered tray item (default: the one registered last)."""
         if item is None:
@@ -789,20 +797,24 @@ class Accessibility:
         return getattr(self.pyatspi, 'ROLE_' + role.upper().replace(' ', '_'))
 
     def frames(self, app, showing=True):
-        """The application's top-level windows (frames, dialogs, windows); with `showing`, only those
-        on screen."""
-        roles = {self.pyatspi.ROLE_FRAME, self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_WINDOW}
+        """The application's top-level windows: its direct children on the registry, whatever their
+        role (see `is_window_role`); with `showing`, only those on screen."""
         found = []
         app.clearCache()
         for index in range(app.childCount):
             with contextlib.suppress(Exception):
                 child = app.getChildAtIndex(index)
-                if child is None or child.getRole() not in roles:
+                if child is None:
                     continue
                 if showing and not child.getState().contains(self.pyatspi.STATE_SHOWING):
                     continue
                 found.append(child)
         return found
+
+    def is_window_role(self, control):
+        """Whether a screen reader announces it as a window (a frame or dialog, not a bare pane)."""
+        return control.getRole() in (self.pyatspi.ROLE_FRAME, self.pyatspi.ROLE_DIALOG,
+                                     self.pyatspi.ROLE_WINDOW)
 
     def frame_names(self, app, showing=True):
         return sorted(frame.name for frame in self.frames(app, showing))
