@@ -4,7 +4,7 @@
 // process. The engine is created once, started once and never replaced; the application keeps
 // running with no window open.
 
-#include "app/WindowAccounting.h"
+#include "ui/shell/WindowAccounting.h"
 
 #include <QObject>
 
