@@ -6,6 +6,7 @@
 #include "engine/ShieldEngine.h"
 #include "stores/AppLanguage.h"
 #include "stores/Preferences.h"
+#include "ui/shell/WindowRouter.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -34,6 +35,9 @@ bool KelvaneApp::init()
     // The desktop's own alert sound, for what the engine signals only that way.
     connect(m_engine.get(), &ShieldEngine::beepRequested, this, [] { QApplication::beep(); });
     m_engine->start();
+
+    m_router = std::make_unique<WindowRouter>(*m_engine, m_windowAccounting);
+    m_router->openWindowsAtLaunch();
 
     QTimer::singleShot(0, m_delegate.get(),
                        [delegate = m_delegate.get()] { delegate->startWatchingPowerOff(); });

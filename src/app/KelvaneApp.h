@@ -4,7 +4,7 @@
 // process. The engine is created once, started once and never replaced; the application keeps
 // running with no window open.
 
-#include "app/WindowAccounting.h"
+#include "ui/shell/WindowAccounting.h"
 
 #include <QObject>
 
@@ -13,6 +13,7 @@
 class AppDelegate;
 class ShieldEngine;
 class SingleInstance;
+class WindowRouter;
 
 class KelvaneApp : public QObject
 {
@@ -22,7 +23,8 @@ public:
     ~KelvaneApp() override;
 
     // Start-up, strictly in this order: the delegate that decides about quitting; the
-    // single-instance check; the launch language; the engine, created and started. Returns false
+    // single-instance check; the launch language; the engine, created and started; the windows'
+    // router, which opens the Setup window until setup has been finished. Returns false
     // when another copy is running: it was asked to show itself, nothing else was done, and the
     // caller ends the process with status 0. Needs the application object; call once.
     bool init();
@@ -31,6 +33,8 @@ public:
     ShieldEngine* engine() const { return m_engine.get(); }
     AppDelegate* delegate() const { return m_delegate.get(); }
     WindowAccounting& windowAccounting() { return m_windowAccounting; }
+    // The windows' router, made once the engine has started; none before.
+    WindowRouter* windowRouter() const { return m_router.get(); }
 
 private:
     bool ensureSingleInstance();
@@ -40,6 +44,8 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<SingleInstance> m_singleInstance;
     WindowAccounting m_windowAccounting;
-    // Declared last so that it goes first: it may still report to the objects above.
+    // Declared after the objects above so that it goes before them: it may still report to them.
     std::unique_ptr<ShieldEngine> m_engine;
+    // Goes before the engine: its windows see the engine.
+    std::unique_ptr<WindowRouter> m_router;
 };

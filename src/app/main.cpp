@@ -4,6 +4,7 @@
 #include "platform/QtClipboard.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 #include <malloc.h>
 
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("com.quenby.Kelvane"));
     QApplication app(argc, argv);
+    // One look on every desktop, which our light and dark palettes are made for.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Kelvane guards with no window open; closing the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,6 +1,6 @@
-#include "app/AppWindowTracker.h"
+#include "ui/shell/AppWindowTracker.h"
 
-#include "app/WindowAccounting.h"
+#include "ui/shell/WindowAccounting.h"
 
 #include <QEvent>
 #include <QWidget>

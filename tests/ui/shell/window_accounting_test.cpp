@@ -1,8 +1,8 @@
 // Window accounting: the open-window count and the two steps deferred after the last window
 // closes, driven by a scheduler whose time the test moves.
 
-#include "app/AppWindowTracker.h"
-#include "app/WindowAccounting.h"
+#include "ui/shell/AppWindowTracker.h"
+#include "ui/shell/WindowAccounting.h"
 
 #include <QSignalSpy>
 #include <QWindow>

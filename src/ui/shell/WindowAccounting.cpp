@@ -1,4 +1,4 @@
-#include "app/WindowAccounting.h"
+#include "ui/shell/WindowAccounting.h"
 
 #include <QPointer>
 #include <QTimer>
