@@ -927,7 +927,8 @@ class Screen:
         return display.Display(self.display)
 
     def windows(self, pid=None, title=None):
-        """The mapped top-level X windows, as (window id, title), of a process and/or with a title."""
+        """The mapped top-level X windows, as (window id, title), of a process and/or with a title,
+        in stacking order (the topmost last)."""
         from Xlib import X, error  # noqa: PLC0415
         connection = self._x()
         try:
@@ -959,6 +960,14 @@ class Screen:
         """Waits for the mapped top-level X window with this title and returns its id."""
         found = wait_for(lambda: self.windows(pid, title), timeout, what='the X window %r' % title)
         return found[0][0]
+
+    def topmost(self, pid=None):
+        """The title of the topmost mapped window (of a process), or None."""
+        found = self.windows(pid)
+        return found[-1][1] if found else None
+
+    def raise_window(self, window):
+        self._xdotool('windowraise', window)
 
     def close(self, window):
         """Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW)."""
@@ -997,6 +1006,21 @@ def render_screenshot(path, lines, size=(1400, 330)):
         command += ['-annotate', '+40+%d' % (80 + index * 90), line]
     command.append('png:' + path)
     subprocess.run(command, check=True, timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+# An AWS access key ID of the live format, joined here so that no file holds it whole.
+AWS_KEY = 'AKIA' + 'Z7XQ2NPLW4TBKD3R'
+
+
+def drop_secret_screenshot(kelvane, name='Screenshot from 2026-05-04 10-11-12.png'):
+    """Drops a screenshot showing AWS_KEY into the application's screenshot folder once it watches
+    it; returns the screenshot's path and its original bytes."""
+    wait_for(kelvane.watches_screenshots, 30, what='the application to watch %s' % kelvane.screenshots)
+    source = os.path.join(kelvane.profile, 'aws-notes.png')
+    render_screenshot(source, ['$ cat ~/.aws/notes', 'key = ' + AWS_KEY, 'region = eu-west-1'])
+    with open(source, 'rb') as image:
+        original = image.read()
+    return drop_screenshot(kelvane.screenshots, name, source), original
 
 
 def drop_screenshot(folder, name, source):

@@ -51,14 +51,7 @@ class Application(unittest.TestCase):
                      what='the ended process to leave the accessibility registry')
 
     def test_catches_a_dropped_screenshot_tells_the_notification_server_and_undoes_from_its_button(self):
-        e2e.wait_for(self.app.watches_screenshots, 30,
-                     what='the application to watch %s' % self.app.screenshots)
-        key = 'AKIA' + 'Z7XQ2NPLW4TBKD3R'
-        source = os.path.join(desktop.root, 'aws-notes.png')
-        e2e.render_screenshot(source, ['$ cat ~/.aws/notes', 'key = ' + key, 'region = eu-west-1'])
-        with open(source, 'rb') as image:
-            original = image.read()
-        shot = e2e.drop_screenshot(self.app.screenshots, 'Screenshot from 2026-05-04 10-11-12.png', source)
+        shot, original = e2e.drop_secret_screenshot(self.app)
 
         posted = e2e.wait_for(desktop.notifications.notifications, 60,
                               what='the catch notification\n' + self.app.log())
@@ -70,7 +63,7 @@ class Application(unittest.TestCase):
                          'AWS access key ID. Clean copy is on your clipboard, ready to paste.')
         self.assertEqual(notification['actions'], {'default': 'Review', 'restore': 'Undo', 'review': 'Review'})
         self.assertEqual(notification['hints'].get('desktop-entry'), 'com.quenby.Kelvane')
-        self.assertNotIn(key, repr(notification))
+        self.assertNotIn(e2e.AWS_KEY, repr(notification))
 
         # What the notification says is so: the file is clean and the clipboard holds an image.
         def read_shot():
