@@ -980,7 +980,9 @@ class Screen:
             event = protocol.event.ClientMessage(window=target, client_type=protocols,
                                                  data=(32, [delete, X.CurrentTime, 0, 0, 0]))
             target.send_event(event, event_mask=X.NoEventMask)
-            connection.flush()
+            # A round trip, not a flush: closing the connection right after a flush lost the
+            # message now and then under load.
+            connection.sync()
         finally:
             connection.close()
 
