@@ -821,8 +821,10 @@ class Accessibility:
 
     def frame(self, app, name, timeout=10):
         """Waits for a showing top-level window with this title."""
-        return wait_for(lambda: next((f for f in self.frames(app) if f.name == name), None), timeout,
-                        what='the window %r (open: %s)' % (name, '?'))
+        found = wait_for(lambda: next((f for f in self.frames(app) if f.name == name), None), timeout)
+        if not found:
+            raise HarnessError('no window %r; showing: %s' % (name, self.frame_names(app)))
+        return found
 
     def wait_for_frames(self, app, names, timeout=10):
         """Waits until exactly these windows are showing (any order)."""
@@ -874,7 +876,7 @@ class Accessibility:
 
     def text(self, control):
         """A label's or field's text: its Text interface where it has one, else its name."""
-        with contextlib.suppress(NotImplementedError, Exception):
+        with contextlib.suppress(NotImplementedError):
             text = control.queryText()
             return text.getText(0, -1)
         return control.name

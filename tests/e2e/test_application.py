@@ -61,7 +61,8 @@ class Application(unittest.TestCase):
         self.assertEqual(notification['summary'], '1 secret blacked out')
         self.assertEqual(notification['body'],
                          'AWS access key ID. Clean copy is on your clipboard, ready to paste.')
-        self.assertEqual(notification['actions'], {'default': 'Review', 'restore': 'Undo', 'review': 'Review'})
+        self.assertEqual(notification['actions'],
+                         {'default': 'Review', 'restore': 'Undo', 'review': 'Review'})
         self.assertEqual(notification['hints'].get('desktop-entry'), 'com.quenby.Kelvane')
         self.assertNotIn(e2e.AWS_KEY, repr(notification))
 

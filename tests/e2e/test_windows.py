@@ -91,7 +91,8 @@ class Windows(unittest.TestCase):
         self.screen.screenshot('journal-from-review')
         # A second "Review" (a click on the notification itself) brings the open Journal forward
         # rather than opening another.
-        self.bring_forward_with(JOURNAL, lambda: desktop.notifications.invoke_action(notification['id'], 'default'))
+        self.bring_forward_with(JOURNAL,
+                                lambda: desktop.notifications.invoke_action(notification['id'], 'default'))
         self.assertEqual(self.accessibility.frame_names(self.app), [JOURNAL, SETUP])
 
         self.screen.close(self.x_window(JOURNAL))
