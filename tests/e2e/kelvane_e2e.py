@@ -504,6 +504,7 @@ class Desktop:
         self._dbus = None
         self._accessibility = None
         self._client = None
+        self._trays = []
 
     def __enter__(self):
         self.start()
@@ -616,6 +617,18 @@ class Desktop:
             self._client = Gio.DBusConnection.new_for_address_sync(self.bus_address, flags, None, None)
         return self._client
 
+    def start_xembed_tray(self):
+        """A plain X11 system tray (trayer, which needs no window manager), for a desktop without a
+        StatusNotifierWatcher; it ends with the desktop."""
+        log = open(os.path.join(self.output, 'trayer.log'), 'wb')
+        tray = subprocess.Popen(['trayer', '--edge', 'top', '--align', 'right', '--widthtype', 'request',
+                                 '--height', '24', '--transparent', 'false'],
+                                env=self.environment(), stdout=log, stderr=subprocess.STDOUT,
+                                stdin=subprocess.DEVNULL)
+        log.close()
+        self._trays.append(tray)
+        return tray
+
     def process_of(self, bus_name):
         """The pid of the process that owns a bus name."""
         reply = self.client().call_sync(
@@ -637,6 +650,9 @@ class Desktop:
             with contextlib.suppress(GLib.Error):
                 self._client.close_sync(None)
             self._client = None
+        for tray in self._trays:
+            _end(tray, 5)
+        self._trays = []
         if self.bus is not None:
             self.bus.stop()
             self.bus = None
