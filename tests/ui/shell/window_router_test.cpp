@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,17 @@ TEST_F(WindowRouterTest, OpeningInTheTurnOfAClosingMakesANewWindow)
     EXPECT_FALSE(opened.isNull());
     EXPECT_EQ(router->window(AppWindow::settings), opened);
     ASSERT_TRUE(closeAndWait(opened));
+}
+
+// The desktop's close button and a quit request close the platform window, not the widget.
+TEST_F(WindowRouterTest, ClosingThePlatformWindowDeletesTheWindowToo)
+{
+    QPointer<QWidget> journal = router->open(AppWindow::journal);
+    ASSERT_NE(journal->windowHandle(), nullptr);
+    EXPECT_TRUE(journal->windowHandle()->close());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal.isNull(); }));
+    EXPECT_EQ(openCount(), 0);
+    EXPECT_EQ(router->window(AppWindow::journal), nullptr);
 }
 
 TEST_F(WindowRouterTest, TheRouterClosesTheWindowsLeftOpenWhenItGoes)
