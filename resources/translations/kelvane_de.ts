@@ -35,7 +35,7 @@
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="16"/>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="15"/>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
     </message>

@@ -35,7 +35,7 @@
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="16"/>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="15"/>
         <source>Settings...</source>
         <translation>Ajustes...</translation>
     </message>

@@ -35,7 +35,7 @@
         <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="16"/>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="15"/>
         <source>Settings...</source>
         <translation>Réglages...</translation>
     </message>

@@ -35,7 +35,7 @@
         <translation>アップデートを確認...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="16"/>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="15"/>
         <source>Settings...</source>
         <translation>設定...</translation>
     </message>

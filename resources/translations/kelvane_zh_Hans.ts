@@ -35,7 +35,7 @@
         <translation>检查更新...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="16"/>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="15"/>
         <source>Settings...</source>
         <translation>设置...</translation>
     </message>

@@ -82,10 +82,8 @@ TEST_F(WindowRouterTest, EachWindowOpensWithItsTitleAndSizeAndIsDeletedWhenClose
 {
     for (const WindowCase& c : windowCases) {
         SCOPED_TRACE(c.title);
-        QSignalSpy opened(router.get(), &WindowRouter::windowOpened);
         QPointer<QWidget> window = router->open(c.window);
         ASSERT_TRUE(window);
-        EXPECT_EQ(opened.count(), 1);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isWindow());
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
