@@ -28,6 +28,19 @@
     </message>
 </context>
 <context>
+    <name>AppMenuCommands</name>
+    <message>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="12"/>
+        <source>Check for Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="15"/>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CaptureSource</name>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
@@ -236,6 +249,14 @@
     </message>
 </context>
 <context>
+    <name>JournalWindow</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="7"/>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -296,6 +317,14 @@
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="8"/>
+        <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -709,6 +738,22 @@
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="7"/>
+        <source>Kelvane Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="7"/>
+        <source>Welcome to Kelvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShieldEngine</name>
     <message>
         <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
@@ -716,7 +761,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation type="unfinished"></translation>
     </message>
@@ -759,12 +804,12 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation type="unfinished"></translation>
     </message>

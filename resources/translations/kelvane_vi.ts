@@ -28,6 +28,19 @@
     </message>
 </context>
 <context>
+    <name>AppMenuCommands</name>
+    <message>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="12"/>
+        <source>Check for Updates...</source>
+        <translation>Kiểm tra cập nhật...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/AppMenuCommands.cpp" line="15"/>
+        <source>Settings...</source>
+        <translation>Cài đặt...</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSource</name>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
@@ -236,6 +249,14 @@
     </message>
 </context>
 <context>
+    <name>JournalWindow</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="7"/>
+        <source>Journal</source>
+        <translation>Nhật ký</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -297,6 +318,14 @@
         <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
         <translation>Hoàn tác</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="8"/>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
     </message>
 </context>
 <context>
@@ -709,6 +738,22 @@
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="7"/>
+        <source>Kelvane Settings</source>
+        <translation>Cài đặt Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="7"/>
+        <source>Welcome to Kelvane</source>
+        <translation>Chào mừng bạn đến với Kelvane</translation>
+    </message>
+</context>
+<context>
     <name>ShieldEngine</name>
     <message>
         <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
@@ -716,7 +761,7 @@
         <translation>Ảnh từ bảng nhớ tạm</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Ảnh thử</translation>
     </message>
@@ -759,12 +804,12 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Không thể khởi động trình nhận dạng văn bản: thiếu dữ liệu ngôn ngữ tiếng Anh.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>Ảnh không có điểm ảnh nào để đọc.</translation>
     </message>

@@ -10,11 +10,9 @@ AppMenuCommands::AppMenuCommands(ShieldEngine& engine, std::function<void()> ope
     : QObject(parent), m_engine(engine), m_openSettings(std::move(openSettings))
 {
     m_checkForUpdates = new QAction(tr("Check for Updates..."), this);
-    m_checkForUpdates->setMenuRole(QAction::ApplicationSpecificRole);
     connect(m_checkForUpdates, &QAction::triggered, this, &AppMenuCommands::checkForUpdates);
 
     m_settings = new QAction(tr("Settings..."), this);
-    m_settings->setMenuRole(QAction::PreferencesRole);
     m_settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     // Each window the action is added to answers the shortcut while it is the active window.
     m_settings->setShortcutContext(Qt::WindowShortcut);

@@ -90,7 +90,6 @@ QWidget* WindowRouter::open(AppWindow window, const std::optional<QUuid>& entryI
     // Counted while shown, and brought to the front as it opens.
     AppWindowTracker::track(widget, m_accounting);
     widget->show();
-    Q_EMIT windowOpened(window, widget);
     return widget;
 }
 

@@ -56,9 +56,6 @@ public:
     // The application's menu commands, for the tray icon's menu.
     AppMenuCommands& commands() const { return *m_commands; }
 
-Q_SIGNALS:
-    void windowOpened(AppWindow window, QWidget* widget);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
