@@ -73,6 +73,8 @@ void registerStatusNotifierTypes()
         qDBusRegisterMetaType<StatusNotifierIcon>();
         qDBusRegisterMetaType<StatusNotifierIconList>();
         qDBusRegisterMetaType<StatusNotifierToolTip>();
+        // The properties name the list by its alias; QtDBus looks it up by that name.
+        qRegisterMetaType<StatusNotifierIconList>("StatusNotifierIconList");
         return true;
     }();
     Q_UNUSED(registered);
