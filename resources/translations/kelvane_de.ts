@@ -236,6 +236,19 @@
     </message>
 </context>
 <context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>Bild wird geprüft</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -716,7 +729,7 @@
         <translation>Bild aus der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Testaufnahme</translation>
     </message>
@@ -759,14 +772,27 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Die Texterkennung konnte nicht gestartet werden: Die englischen Sprachdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>Das Bild enthält keine lesbaren Pixel.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Kelvane anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Kelvane beenden</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,19 @@
     </message>
 </context>
 <context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>Comprobando una imagen</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -716,7 +729,7 @@
         <translation>Imagen del portapapeles</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Captura de prueba</translation>
     </message>
@@ -759,14 +772,27 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>No se pudo iniciar el reconocimiento de texto: faltan los datos del idioma inglés.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>La imagen no tiene píxeles que leer.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Mostrar Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Salir de Kelvane</translation>
     </message>
 </context>
 </TS>

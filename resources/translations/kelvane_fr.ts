@@ -196,7 +196,7 @@
         <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
         <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
         <source>The file could not be read: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -233,6 +233,19 @@
         <location filename="../../src/stores/JournalRetention.cpp" line="19"/>
         <source>30 days</source>
         <translation>30 jours</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>Vérification d&apos;une image</translation>
     </message>
 </context>
 <context>
@@ -716,7 +729,7 @@
         <translation>Image du presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Capture de test</translation>
     </message>
@@ -759,14 +772,27 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>La reconnaissance de texte n&apos;a pas pu démarrer&#xa0;: les données de langue anglaise sont manquantes.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>L&apos;image ne contient aucun pixel à lire.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Afficher Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Quitter Kelvane</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,19 @@
     </message>
 </context>
 <context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>画像を確認中</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -716,7 +729,7 @@
         <translation>クリップボードの画像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>テストショット</translation>
     </message>
@@ -759,14 +772,27 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>テキスト認識を開始できませんでした: 英語の言語データがありません。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>画像に読み取れるピクセルがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Kelvaneを表示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Kelvaneを終了</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,19 @@
     </message>
 </context>
 <context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>Đang kiểm tra ảnh</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -716,7 +729,7 @@
         <translation>Ảnh từ bảng nhớ tạm</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Ảnh thử</translation>
     </message>
@@ -759,14 +772,27 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Không thể khởi động trình nhận dạng văn bản: thiếu dữ liệu ngôn ngữ tiếng Anh.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>Ảnh không có điểm ảnh nào để đọc.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Hiện Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Thoát Kelvane</translation>
     </message>
 </context>
 </TS>

@@ -53,10 +53,10 @@ DBusMenuExporter::DBusMenuExporter(QMenu* menu, QDBusConnection connection, cons
     });
     if (m_menu)
         watchMenu(m_menu);
-    m_exported = m_connection.isConnected() &&
-                 m_connection.registerObject(m_objectPath, this,
-                                             QDBusConnection::ExportScriptableContents |
-                                                 QDBusConnection::ExportAllProperties);
+    m_exported =
+        m_connection.isConnected() && m_connection.registerObject(m_objectPath, this,
+                                                                  QDBusConnection::ExportScriptableContents |
+                                                                      QDBusConnection::ExportAllProperties);
     if (!m_exported)
         qCWarning(lcUi, "Tray menu: could not put the menu on the bus at %s; hosts will show none",
                   qUtf8Printable(m_objectPath));

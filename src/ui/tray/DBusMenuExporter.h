@@ -55,7 +55,8 @@ public Q_SLOTS:
                                 DBusMenuLayoutItem& layout);
     Q_SCRIPTABLE DBusMenuItemList GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames);
     Q_SCRIPTABLE QDBusVariant GetProperty(int id, const QString& name);
-    Q_SCRIPTABLE Q_NOREPLY void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
+    Q_SCRIPTABLE Q_NOREPLY void Event(int id, const QString& eventId, const QDBusVariant& data,
+                                      uint timestamp);
     // The ids that were not found.
     Q_SCRIPTABLE QList<int> EventGroup(const DBusMenuEventList& events);
     Q_SCRIPTABLE bool AboutToShow(int id);

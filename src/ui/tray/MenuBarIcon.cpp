@@ -18,7 +18,8 @@ const QList<int> MenuBarIcon::sizes = {16, 22, 24, 32, 48, 64};
 namespace {
 
 // The lift of each bounce frame: up quickly, down, and a small second hop, like a dropped ball.
-constexpr std::array<qreal, MenuBarIcon::bounceFrameCount> bounceLifts = {0.55, 1.0, 0.75, 0.3, 0.0, 0.3, 0.0};
+constexpr std::array<qreal, MenuBarIcon::bounceFrameCount> bounceLifts = {0.55, 1.0, 0.75, 0.3,
+                                                                          0.0,  0.3, 0.0};
 
 // The symbol fills this much of the picture; the rest is the room the bounce lifts it through.
 constexpr qreal symbolShare = 0.86;

@@ -32,9 +32,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, const QString
         qCWarning(lcUi, "Tray: no session bus; the icon can only go to an X11 tray");
         return;
     }
-    m_exported = m_connection.registerObject(objectPath, this,
-                                             QDBusConnection::ExportScriptableContents |
-                                                 QDBusConnection::ExportAllProperties);
+    m_exported = m_connection.registerObject(
+        objectPath, this, QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
     if (!m_exported) {
         qCWarning(lcUi, "Tray: %s is taken on the bus; the icon can only go to an X11 tray",
                   qUtf8Printable(objectPath));
@@ -54,8 +53,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, const QString
     }
 
     // Follow first, then look: an owner that comes between the two is not missed.
-    m_watcher = new QDBusServiceWatcher(watcherService, m_connection, QDBusServiceWatcher::WatchForOwnerChange,
-                                        this);
+    m_watcher =
+        new QDBusServiceWatcher(watcherService, m_connection, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
                 if (newOwner.isEmpty()) {
@@ -70,7 +69,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, const QString
                          QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(onHostRegistered()));
     m_connection.connect(watcherService, watcherPath, watcherInterface,
                          QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(onHostUnregistered()));
-    if (QDBusConnectionInterface* bus = m_connection.interface(); bus && bus->isServiceRegistered(watcherService))
+    if (QDBusConnectionInterface* bus = m_connection.interface();
+        bus && bus->isServiceRegistered(watcherService))
         registerWithWatcher();
 }
 
@@ -186,9 +186,9 @@ void StatusNotifierItem::registerWithWatcher()
 void StatusNotifierItem::readHostRegistered()
 {
     const quint64 attempt = m_attempt;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(watcherService, watcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                       QStringLiteral("Get"));
+    QDBusMessage call = QDBusMessage::createMethodCall(watcherService, watcherPath,
+                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Get"));
     call << watcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
     auto* pending = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this, attempt](QDBusPendingCallWatcher* w) {
@@ -198,8 +198,9 @@ void StatusNotifierItem::readHostRegistered()
         const QDBusPendingReply<QDBusVariant> reply = *w;
         if (reply.isError()) {
             // The watcher took the item, so it most likely has a host; it just does not say.
-            qCInfo(lcUi, "Tray: the StatusNotifierWatcher does not tell whether a host is there (%s); "
-                         "taking it that there is",
+            qCInfo(lcUi,
+                   "Tray: the StatusNotifierWatcher does not tell whether a host is there (%s); "
+                   "taking it that there is",
                    qUtf8Printable(reply.error().name()));
             setHostRegistered(true);
             return;

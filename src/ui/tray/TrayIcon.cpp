@@ -105,10 +105,11 @@ void TrayIcon::showFallback()
         // Made only now that nobody owns the watcher's name, so Qt settles on the X11 tray.
         m_fallback = new QSystemTrayIcon(this);
         m_fallback->setContextMenu(m_menu.get());
-        connect(m_fallback, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                Q_EMIT activated(m_fallback->geometry());
-        });
+        connect(m_fallback, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                        Q_EMIT activated(m_fallback->geometry());
+                });
         pushIcon();
         pushToolTip();
     }

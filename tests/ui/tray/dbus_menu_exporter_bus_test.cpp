@@ -1,8 +1,8 @@
 // The dbusmenu exporter read as a tray host reads it: the layout of a QMenu with every kind of
 // item, property filters and depths, clicks, menus that change, and menus filled as they open.
 
-#include "support/TrayBus.h"
 #include "harness/EngineHarness.h"
+#include "support/TrayBus.h"
 #include "ui/tray/DBusMenuExporter.h"
 #include "ui/tray/DBusMenuTypes.h"
 
@@ -31,8 +31,8 @@ protected:
 
     QDBusMessage callMenu(const QString& method, const QVariantList& arguments)
     {
-        return call(QDBusConnection::sessionBus().baseService(), path, DBusMenuExporter::interfaceName, method,
-                    arguments);
+        return call(QDBusConnection::sessionBus().baseService(), path, DBusMenuExporter::interfaceName,
+                    method, arguments);
     }
 
     DBusMenuLayoutItem layout(int parent = 0, int depth = -1, const QStringList& names = {})
@@ -129,9 +129,9 @@ TEST_F(DBusMenuExporterTest, DepthAndPropertyNamesLimitTheAnswer)
     const QDBusMessage unknown = callMenu("GetLayout", {999, -1, QStringList()});
     EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
 
-    const QDBusMessage group = callMenu("GetGroupProperties", {QVariant::fromValue(QList<int>{
-                                                                   one.children.at(1).id, 999}),
-                                                               QStringList{"label"}});
+    const QDBusMessage group =
+        callMenu("GetGroupProperties",
+                 {QVariant::fromValue(QList<int>{one.children.at(1).id, 999}), QStringList{"label"}});
     ASSERT_EQ(group.type(), QDBusMessage::ReplyMessage) << qPrintable(group.errorMessage());
     const auto items = qdbus_cast<DBusMenuItemList>(group.arguments().first());
     ASSERT_EQ(items.size(), 1);
@@ -157,8 +157,8 @@ TEST_F(DBusMenuExporterTest, AClickTriggersTheActionUnlessItIsDisabled)
     EXPECT_EQ(stay.size(), 0);
 
     // EventGroup reports the ids it does not know and acts on the others.
-    const DBusMenuEvent known{.id = root.children.at(0).id, .eventId = "clicked", .data = QDBusVariant(0),
-                              .timestamp = 0};
+    const DBusMenuEvent known{
+        .id = root.children.at(0).id, .eventId = "clicked", .data = QDBusVariant(0), .timestamp = 0};
     const DBusMenuEvent unknown{.id = 999, .eventId = "clicked", .data = QDBusVariant(0), .timestamp = 0};
     const QDBusMessage reply =
         callMenu("EventGroup", {QVariant::fromValue(DBusMenuEventList{known, unknown})});

@@ -3,10 +3,12 @@
 
 #include "engine/ShieldEngine.h"
 #include "harness/EngineHarness.h"
+#include "harness/WindowGrabs.h"
 #include "stores/Preferences.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/tray/MenuBarIcon.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,12 +128,28 @@ TEST_F(MenuBarIconTest, TheBounceLiftsTheSymbol)
     };
     const QImage rest = icon->image(32);
     const int restTop = topRow(rest);
+    // On a light and a dark panel, to look at.
+    const auto keep = [](const QImage& image, const QString& name) {
+        for (const auto& [panel, colour] :
+             {std::pair{"light", QColor(0xF0, 0xF0, 0xF0)}, {"dark", QColor(0x20, 0x20, 0x22)}}) {
+            QImage onPanel(image.size(), QImage::Format_ARGB32_Premultiplied);
+            onPanel.fill(colour);
+            QPainter(&onPanel).drawImage(0, 0, image);
+            onPanel.save(UiTest::grabFolder() + QStringLiteral("/tray-icon-%1-%2.png").arg(name, panel));
+        }
+    };
+    keep(rest, "rest");
+    engine().preferences().setIsPaused(true);
+    keep(icon->image(32), "paused");
+    engine().preferences().setIsPaused(false);
     ASSERT_GE(restTop, 0);
     EXPECT_EQ(rest.pixelColor(16, 16).rgb(), MenuBarIcon::symbolColor.rgb());
 
     harness.catchFile("One.png", encode(screenshot(), "PNG"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon->bounceLift() == 1.0; }, 2000));
-    EXPECT_LT(topRow(icon->image(32)), restTop);
+    const QImage lifted = icon->image(32);
+    EXPECT_LT(topRow(lifted), restTop);
+    keep(lifted, "lifted");
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 // back after leaving; its properties, its tooltip and its Activate reach the owner; its menu works
 // through dbusmenu. A real engine over temporary stores stands behind it.
 
-#include "support/TestStatusNotifierWatcher.h"
-#include "support/TrayBus.h"
 #include "engine/ShieldEngine.h"
 #include "harness/EngineHarness.h"
+#include "harness/WindowGrabs.h"
 #include "stores/Preferences.h"
+#include "support/TestStatusNotifierWatcher.h"
+#include "support/TrayBus.h"
 #include "ui/tray/DBusMenuExporter.h"
 #include "ui/tray/DBusMenuTypes.h"
 #include "ui/tray/MenuBarIcon.h"
@@ -152,8 +153,9 @@ TEST_F(TrayIconTest, ItsPropertiesReadOverTheBus)
 
     // Hosts read the interface from the introspection.
     const QString xml = introspect(tray->item()->serviceName(), StatusNotifierItem::objectPath);
-    for (const char* piece : {"org.kde.StatusNotifierItem", "name=\"IconPixmap\" type=\"a(iiay)\"",
-                              "name=\"ToolTip\" type=\"(sa(iiay)ss)\"", "name=\"Activate\"", "name=\"NewIcon\""})
+    for (const char* piece :
+         {"org.kde.StatusNotifierItem", "name=\"IconPixmap\" type=\"a(iiay)\"",
+          "name=\"ToolTip\" type=\"(sa(iiay)ss)\"", "name=\"Activate\"", "name=\"NewIcon\""})
         EXPECT_TRUE(xml.contains(QLatin1String(piece))) << piece;
 }
 
@@ -189,8 +191,8 @@ TEST_F(TrayIconTest, ActivateReportsWhereTheHostSaysItWas)
         {.x = 0, .y = 0, .anchor = QRect()},
     };
     for (const Case& c : cases) {
-        const QDBusMessage reply = call(tray->item()->serviceName(), StatusNotifierItem::objectPath, itemInterface,
-                                        "Activate", {c.x, c.y});
+        const QDBusMessage reply = call(tray->item()->serviceName(), StatusNotifierItem::objectPath,
+                                        itemInterface, "Activate", {c.x, c.y});
         ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
         ASSERT_TRUE(waitFor([&] { return !activated.isEmpty(); }));
         EXPECT_EQ(activated.takeFirst().at(0).toRect(), c.anchor);
@@ -246,6 +248,30 @@ TEST_F(TrayIconTest, ItsMenuWorksThroughDBusMenu)
     ASSERT_TRUE(waitFor([&] { return settingsTriggered.size() == 1; }));
     click("Quit Kelvane");
     ASSERT_TRUE(waitFor([&] { return quit.size() == 1; }));
+}
+
+// The menu as an X11 tray shows it (hosts draw the same items themselves), in English and in
+// German, whose texts are the longest.
+TEST_F(TrayIconTest, GrabsOfTheMenu)
+{
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        std::optional<UiTest::ScopedLanguage> translated;
+        if (language != u"en") {
+            translated.emplace(language);
+            ASSERT_TRUE(translated->isLoaded());
+        }
+        auto tray = makeTray();
+        QAction settings(QCoreApplication::translate("AppMenuCommands", "Settings..."));
+        QAction updates(QCoreApplication::translate("AppMenuCommands", "Check for Updates..."));
+        tray->addCommands({&settings, &updates});
+        QMenu& menu = *tray->menu();
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator())
+                EXPECT_FALSE(action->text().isEmpty());
+        menu.adjustSize();
+        UiTest::grab(menu, QStringLiteral("tray-menu-%1").arg(language));
+        menu.hide();
+    }
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // a private session bus: with no StatusNotifierWatcher the icon embeds in the tray and a click on it
 // reports the icon's geometry; a watcher that appears later takes over and the X11 icon goes.
 
-#include "support/TestStatusNotifierWatcher.h"
 #include "harness/EngineHarness.h"
+#include "support/TestStatusNotifierWatcher.h"
 #include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayIcon.h"
 
@@ -24,7 +24,8 @@ class TrayIconX11Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("trayer").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+        if (QStandardPaths::findExecutable("trayer").isEmpty() ||
+            QStandardPaths::findExecutable("xdotool").isEmpty())
             GTEST_SKIP() << "trayer and xdotool are needed (scripts install them)";
         tray.setProgram("trayer");
         tray.setArguments({"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
@@ -59,8 +60,8 @@ TEST_F(TrayIconX11Test, EmbedsWithoutAWatcherAndGivesWayToOneThatComesLater)
     QSignalSpy activated(&icon, &TrayIcon::activated);
     const QRect geometry = icon.fallbackIcon()->geometry();
     const QPoint centre = geometry.center();
-    QProcess::execute("xdotool", {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click",
-                                  "1"});
+    QProcess::execute("xdotool",
+                      {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !activated.isEmpty(); }, 5000));
     EXPECT_EQ(activated.first().at(0).toRect(), geometry);
 

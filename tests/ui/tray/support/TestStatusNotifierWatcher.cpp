@@ -54,7 +54,8 @@ QDBusConnection TestStatusNotifierWatcher::connection() const
     return QDBusConnection(m_connectionName);
 }
 
-void TestStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message)
+void TestStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& service,
+                                                           const QDBusMessage& message)
 {
     m_items.append(service);
     m_senders.append(message.service());

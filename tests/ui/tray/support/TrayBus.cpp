@@ -20,14 +20,13 @@ QDBusConnection hostConnection()
 QDBusMessage call(const QDBusMessage& message)
 {
     QDBusPendingCall pending = hostConnection().asyncCall(message, 5000);
-    QTest::qWaitFor([&] { return pending.isFinished(); }, 6000);
-    if (!pending.isFinished())
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 6000))
         return message.createErrorReply(QDBusError::Timeout, QStringLiteral("no answer"));
     return pending.reply();
 }
 
-QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& method,
-                  const QVariantList& arguments)
+QDBusMessage call(const QString& service, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);

@@ -18,8 +18,8 @@ QDBusConnection hostConnection();
 
 // Sends the call and waits for its answer (an error message when none came within 5 s).
 QDBusMessage call(const QDBusMessage& message);
-QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& method,
-                  const QVariantList& arguments = {});
+QDBusMessage call(const QString& service, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments = {});
 // org.freedesktop.DBus.Properties: one property (invalid on failure), or all of an interface.
 QVariant property(const QString& service, const QString& path, const QString& interface, const QString& name);
 QVariantMap allProperties(const QString& service, const QString& path, const QString& interface);
