@@ -300,6 +300,29 @@
     </message>
 </context>
 <context>
+    <name>PeekableImage</name>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <source>Screenshot preview</source>
+        <translation>Aperçu de la capture</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <source>Press and hold to see the original</source>
+        <translation>Maintenez appuyé pour voir l’original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Hold to peek</source>
+        <translation>Maintenir pour voir</translation>
+    </message>
+</context>
+<context>
     <name>ProtectionLevel</name>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
@@ -526,6 +549,15 @@
     </message>
 </context>
 <context>
+    <name>SearchField</name>
+    <message>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="70"/>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="71"/>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>SecretRule</name>
     <message>
         <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="36"/>
@@ -716,7 +748,7 @@
         <translation>Image du presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Capture de test</translation>
     </message>
@@ -759,12 +791,12 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>La reconnaissance de texte n&apos;a pas pu démarrer&#xa0;: les données de langue anglaise sont manquantes.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>L&apos;image ne contient aucun pixel à lire.</translation>
     </message>

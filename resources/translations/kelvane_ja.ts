@@ -300,6 +300,29 @@
     </message>
 </context>
 <context>
+    <name>PeekableImage</name>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <source>Screenshot preview</source>
+        <translation>スクリーンショットのプレビュー</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <source>Press and hold to see the original</source>
+        <translation>長押しでオリジナルを表示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Hold to peek</source>
+        <translation>長押しで表示</translation>
+    </message>
+</context>
+<context>
     <name>ProtectionLevel</name>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
@@ -526,6 +549,15 @@
     </message>
 </context>
 <context>
+    <name>SearchField</name>
+    <message>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="70"/>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="71"/>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
     <name>SecretRule</name>
     <message>
         <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="36"/>
@@ -716,7 +748,7 @@
         <translation>クリップボードの画像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>テストショット</translation>
     </message>
@@ -759,12 +791,12 @@
 <context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>テキスト認識を開始できませんでした: 英語の言語データがありません。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>画像に読み取れるピクセルがありません。</translation>
     </message>

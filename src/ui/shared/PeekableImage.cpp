@@ -267,13 +267,13 @@ void PeekableImage::load()
 
 void PeekableImage::setLoaded(Loaded loaded)
 {
-    const QImage before = shownThumbnail();
     const bool newLayer = loadedIdentity() != loaded.path + u'|' + loaded.key;
     m_loaded = std::move(loaded);
-    // The same picture need not fade into itself (an image shown from the cache before its load
-    // came back).
-    if (newLayer && before.cacheKey() != shownThumbnail().cacheKey()) {
-        m_fadingOut = before;
+    // What fades out is what was last on screen: the cache already holds the new image by now. The
+    // same picture need not fade into itself (an image shown from the cache before its load came
+    // back), and a view not painted yet has nothing to fade from.
+    if (newLayer && m_painted && m_painted->cacheKey() != shownThumbnail().cacheKey()) {
+        m_fadingOut = *m_painted;
         m_fadeAnimation->stop();
         m_fade = 0.0;
         m_fadeAnimation->setStartValue(0.0);
@@ -442,6 +442,7 @@ void PeekableImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    m_painted = shownThumbnail();
     const QRectF stack = stackRect();
     const QPainterPath clip = rounded(stack, m_cornerRadius);
 

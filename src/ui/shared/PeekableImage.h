@@ -122,6 +122,8 @@ private:
     // The clean layer that is fading out (a null image for the placeholder) while a newly loaded
     // image fades in.
     std::optional<QImage> m_fadingOut;
+    // The clean layer painted last (a null image for the placeholder).
+    std::optional<QImage> m_painted;
     qreal m_fade = 1.0;
     qreal m_peek = 0.0;
     QVariantAnimation* m_fadeAnimation = nullptr;
