@@ -36,7 +36,8 @@ public:
     // The entry to show: its clean and original files, and the clean image's version key in the
     // thumbnail cache. A new clean path or key loads the clean image again; nothing else does.
     void setEntry(const QString& cleanPath, const QString& originalPath, const QString& imageKey);
-    // The size in pixels asked of the cache, for both images.
+    // The size in pixels asked of the cache, for both images; set it before the entry, as it is
+    // read when a load starts.
     void setMaxPixelSize(int pixels);
     void setCornerRadius(qreal radius);
     // Owners pass true when the entry has no findings or at least one is still covered.
