@@ -257,6 +257,19 @@
     </message>
 </context>
 <context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>Comprobando una imagen</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -318,6 +331,29 @@
         <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>PeekableImage</name>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <source>Screenshot preview</source>
+        <translation>Vista previa de la captura</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <source>Press and hold to see the original</source>
+        <translation>Mantén pulsado para ver el original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Hold to peek</source>
+        <translation>Mantén para ver</translation>
     </message>
 </context>
 <context>
@@ -552,6 +588,15 @@
         <location filename="../../src/core/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
         <translation>Reglas personalizadas</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="70"/>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="71"/>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -812,6 +857,19 @@
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>La imagen no tiene píxeles que leer.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Mostrar Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Salir de Kelvane</translation>
     </message>
 </context>
 </TS>

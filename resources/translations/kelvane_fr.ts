@@ -209,7 +209,7 @@
         <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
         <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
         <source>The file could not be read: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,19 @@
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="7"/>
         <source>Journal</source>
         <translation>Journal</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>Vérification d&apos;une image</translation>
     </message>
 </context>
 <context>
@@ -318,6 +331,29 @@
         <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PeekableImage</name>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <source>Screenshot preview</source>
+        <translation>Aperçu de la capture</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <source>Press and hold to see the original</source>
+        <translation>Maintenez appuyé pour voir l’original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Hold to peek</source>
+        <translation>Maintenir pour voir</translation>
     </message>
 </context>
 <context>
@@ -552,6 +588,15 @@
         <location filename="../../src/core/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
         <translation>Règles personnalisées</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="70"/>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="71"/>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -812,6 +857,19 @@
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>L&apos;image ne contient aucun pixel à lire.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Afficher Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Quitter Kelvane</translation>
     </message>
 </context>
 </TS>

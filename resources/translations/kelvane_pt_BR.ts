@@ -257,6 +257,19 @@
     </message>
 </context>
 <context>
+    <name>MenuBarIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
+        <source>Checking an image</source>
+        <translation>Verificando uma imagem</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
@@ -318,6 +331,29 @@
         <location filename="../../src/engine/Notifier.cpp" line="122"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
+    </message>
+</context>
+<context>
+    <name>PeekableImage</name>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <source>Screenshot preview</source>
+        <translation>Pré-visualização da captura</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <source>Press and hold to see the original</source>
+        <translation>Mantenha pressionado para ver o original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <source>Hold to peek</source>
+        <translation>Segure para ver</translation>
     </message>
 </context>
 <context>
@@ -552,6 +588,15 @@
         <location filename="../../src/core/RuleCategory.cpp" line="30"/>
         <source>Custom Rules</source>
         <translation>Regras personalizadas</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="70"/>
+        <location filename="../../src/ui/shared/SearchField.cpp" line="71"/>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
@@ -812,6 +857,19 @@
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>A imagem não tem pixels para ler.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="67"/>
+        <source>Show Kelvane</source>
+        <translation>Mostrar o Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
+        <source>Quit Kelvane</source>
+        <translation>Sair do Kelvane</translation>
     </message>
 </context>
 </TS>
