@@ -106,9 +106,7 @@ class Windows(unittest.TestCase):
         log = self.kelvane.log()
         self.assertEqual(self.kelvane.stop(), 0, log)
 
-    # The windows are plain widgets, which Qt announces as a filler pane rather than a window; a
-    # screen reader then does not say that a window opened.
-    @unittest.expectedFailure
+    # A screen reader says that a window opened only when the window is announced as one.
     def test_each_window_is_announced_as_a_window(self):
         self.screen.key('ctrl+comma', window=self.x_window(SETUP))
         self.accessibility.wait_for_frames(self.app, [SETUP, SETTINGS])

@@ -7,10 +7,13 @@
 #include "ui/preview/PreviewWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/setup/SetupWindow.h"
+#include "ui/shared/ThumbnailCache.h"
 #include "ui/shell/AppMenuCommands.h"
 #include "ui/shell/AppWindowTracker.h"
 #include "ui/shell/WindowAccounting.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QEvent>
 #include <QSettings>
@@ -38,10 +41,34 @@ std::optional<QString> geometryKey(AppWindow window)
 
 } // namespace
 
+namespace {
+
+// Our windows are plain top-level widgets; without this a screen reader would announce each of
+// them as an anonymous pane instead of a window with its title.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
+{
+    static const QStringList windowClasses = {
+        QStringLiteral("JournalWindow"), QStringLiteral("PreviewWindow"), QStringLiteral("SettingsWindow"),
+        QStringLiteral("SetupWindow")};
+    if (!object || !object->isWidgetType() || !windowClasses.contains(className))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+} // namespace
+
 WindowRouter::WindowRouter(ShieldEngine& engine, WindowAccounting& accounting, QObject* parent)
     : QObject(parent), m_engine(engine), m_accounting(accounting),
       m_commands(std::make_unique<AppMenuCommands>(engine, [this] { open(AppWindow::settings); }))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // Decoded thumbnails are for windows: with the last one gone they are let go.
+    connect(&m_accounting, &WindowAccounting::allAppWindowsClosed, this,
+            [] { ThumbnailCache::shared().clear(); });
     connect(&m_engine, &ShieldEngine::windowRequestChanged, this, &WindowRouter::openRequestedWindow);
     // A request made before there was a router is carried out now.
     openRequestedWindow();
