@@ -8,6 +8,7 @@
 #include "stores/Preferences.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/setup/SetupWindow.h"
+#include "ui/shared/ThumbnailCache.h"
 #include "ui/shell/AppMenuCommands.h"
 #include "ui/shell/WindowAccounting.h"
 #include "ui/shell/WindowRouter.h"
@@ -182,6 +183,27 @@ TEST_F(WindowRouterTest, AClosedWindowOpensAgainWithFreshContent)
     EXPECT_EQ(second->findChild<QObject*>(QStringLiteral("view state")), nullptr);
     EXPECT_EQ(openCount(), 1);
     ASSERT_TRUE(closeAndWait(second));
+}
+
+TEST_F(WindowRouterTest, TheLastWindowClosingLetsGoOfTheDecodedThumbnails)
+{
+    const QString path = harness.root() + u"/shot.png";
+    ASSERT_TRUE(screenshot().save(path));
+    ThumbnailCache& cache = ThumbnailCache::shared();
+    QWidget* journal = router->open(AppWindow::journal);
+    QFuture<QImage> load = cache.loadThumbnail(path, QStringLiteral("a"), 160);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return load.isFinished(); }));
+    ASSERT_FALSE(cache.cachedThumbnail(path, QStringLiteral("a")).isNull());
+
+    // One window replacing another keeps them.
+    QWidget* settings = router->open(AppWindow::settings);
+    ASSERT_TRUE(closeAndWait(journal));
+    QTest::qWait(50);
+    EXPECT_FALSE(cache.cachedThumbnail(path, QStringLiteral("a")).isNull());
+
+    ASSERT_TRUE(closeAndWait(settings));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cache.count() == 0; }));
+    EXPECT_EQ(cache.byteCount(), 0);
 }
 
 // Closed and asked for again in the same turn, before the closed window has been deleted: the new
