@@ -154,6 +154,14 @@
     </message>
 </context>
 <context>
+    <name>FindingChips</name>
+    <message>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <source>+%1 more</source>
+        <translation>+%1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
         <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
@@ -716,7 +724,7 @@
         <translation>Bild aus der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Testaufnahme</translation>
     </message>
@@ -757,14 +765,93 @@
     </message>
 </context>
 <context>
+    <name>StyleControls</name>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="120"/>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <source>From square to fully rounded</source>
+        <translation>Von eckig bis ganz abgerundet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="131"/>
+        <source>Padding</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <source>How far the cover reaches beyond each secret</source>
+        <translation>Wie weit die Abdeckung über jedes Geheimnis hinausreicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="105"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="106"/>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="113"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="116"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="250"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="142"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="146"/>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="143"/>
+        <source>Text printed on each cover, e.g. which kind of secret was there</source>
+        <translation>Text auf jeder Abdeckung, z. B. welche Art von Geheimnis dort war</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="160"/>
+        <source>An opaque box in the color you pick</source>
+        <translation>Ein deckendes Feld in der gewählten Farbe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="162"/>
+        <source>Filled with the surrounding background, as if the text was never there</source>
+        <translation>Mit dem umgebenden Hintergrund gefüllt, als wäre der Text nie da gewesen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="164"/>
+        <source>Looks blurred, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Sieht verschwommen aus, wird aber aus erfundenem Text gezeichnet – nichts lässt sich wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="166"/>
+        <source>Looks pixelated, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Sieht verpixelt aus, wird aber aus erfundenem Text gezeichnet – nichts lässt sich wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="174"/>
+        <source>Box color</source>
+        <translation>Farbe des Felds</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="175"/>
+        <source>%1 uses the colors around each secret</source>
+        <translation>%1 verwendet die Farben rund um jedes Geheimnis</translation>
+    </message>
+</context>
+<context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Die Texterkennung konnte nicht gestartet werden: Die englischen Sprachdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>Das Bild enthält keine lesbaren Pixel.</translation>
     </message>

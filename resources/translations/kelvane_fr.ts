@@ -154,6 +154,14 @@
     </message>
 </context>
 <context>
+    <name>FindingChips</name>
+    <message>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <source>+%1 more</source>
+        <translation>+%1 de plus</translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
         <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
@@ -196,7 +204,7 @@
         <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
         <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
         <source>The file could not be read: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -716,7 +724,7 @@
         <translation>Image du presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>Capture de test</translation>
     </message>
@@ -757,14 +765,93 @@
     </message>
 </context>
 <context>
+    <name>StyleControls</name>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="120"/>
+        <source>Corners</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <source>From square to fully rounded</source>
+        <translation>De carré à entièrement arrondi</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="131"/>
+        <source>Padding</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <source>How far the cover reaches beyond each secret</source>
+        <translation>Jusqu’où le masque déborde de chaque secret</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="105"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="106"/>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="113"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="116"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="250"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="142"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="146"/>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="143"/>
+        <source>Text printed on each cover, e.g. which kind of secret was there</source>
+        <translation>Texte imprimé sur chaque masque, p. ex. le type de secret qui s’y trouvait</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="160"/>
+        <source>An opaque box in the color you pick</source>
+        <translation>Un cadre opaque de la couleur de votre choix</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="162"/>
+        <source>Filled with the surrounding background, as if the text was never there</source>
+        <translation>Rempli avec l’arrière-plan environnant, comme si le texte n’avait jamais existé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="164"/>
+        <source>Looks blurred, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Semble flou, mais est dessiné à partir d’un texte inventé : rien ne peut être récupéré</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="166"/>
+        <source>Looks pixelated, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Semble pixelisé, mais est dessiné à partir d’un texte inventé : rien ne peut être récupéré</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="174"/>
+        <source>Box color</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="175"/>
+        <source>%1 uses the colors around each secret</source>
+        <translation>%1 utilise les couleurs autour de chaque secret</translation>
+    </message>
+</context>
+<context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>La reconnaissance de texte n&apos;a pas pu démarrer&#xa0;: les données de langue anglaise sont manquantes.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>L&apos;image ne contient aucun pixel à lire.</translation>
     </message>

@@ -154,6 +154,14 @@
     </message>
 </context>
 <context>
+    <name>FindingChips</name>
+    <message>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <source>+%1 more</source>
+        <translation>他 %1 件</translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
         <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
@@ -716,7 +724,7 @@
         <translation>クリップボードの画像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="642"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="650"/>
         <source>Test shot</source>
         <translation>テストショット</translation>
     </message>
@@ -757,14 +765,93 @@
     </message>
 </context>
 <context>
+    <name>StyleControls</name>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="120"/>
+        <source>Corners</source>
+        <translation>角</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <source>From square to fully rounded</source>
+        <translation>四角から完全な丸みまで</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="131"/>
+        <source>Padding</source>
+        <translation>余白</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <source>How far the cover reaches beyond each secret</source>
+        <translation>各シークレットからはみ出して覆う幅</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="105"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="106"/>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="113"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="116"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="250"/>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="142"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="146"/>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="143"/>
+        <source>Text printed on each cover, e.g. which kind of secret was there</source>
+        <translation>各カバーに表示する文字（例：そこにあったシークレットの種類）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="160"/>
+        <source>An opaque box in the color you pick</source>
+        <translation>選んだ色の不透明なボックス</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="162"/>
+        <source>Filled with the surrounding background, as if the text was never there</source>
+        <translation>周囲の背景で塗りつぶし、文字が最初からなかったかのようにします</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="164"/>
+        <source>Looks blurred, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>ぼかしに見えますが、架空の文字から描くため何も復元できません</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="166"/>
+        <source>Looks pixelated, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>モザイクに見えますが、架空の文字から描くため何も復元できません</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="174"/>
+        <source>Box color</source>
+        <translation>ボックスの色</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="175"/>
+        <source>%1 uses the colors around each secret</source>
+        <translation>%1 は各シークレット周辺の色を使います</translation>
+    </message>
+</context>
+<context>
     <name>TesseractRecognizer</name>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="107"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="134"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>テキスト認識を開始できませんでした: 英語の言語データがありません。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="344"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="430"/>
         <source>The image has no pixels to read.</source>
         <translation>画像に読み取れるピクセルがありません。</translation>
     </message>
