@@ -167,6 +167,14 @@
     </message>
 </context>
 <context>
+    <name>FindingChips</name>
+    <message>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <source>+%1 more</source>
+        <translation>+%1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
         <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
@@ -844,6 +852,85 @@
         <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
         <source>Delete %1 Screenshots</source>
         <translation>%1 Screenshots löschen</translation>
+    </message>
+</context>
+<context>
+    <name>StyleControls</name>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="120"/>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <source>From square to fully rounded</source>
+        <translation>Von eckig bis ganz abgerundet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="131"/>
+        <source>Padding</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <source>How far the cover reaches beyond each secret</source>
+        <translation>Wie weit die Abdeckung über jedes Geheimnis hinausreicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="105"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="106"/>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="113"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="116"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="250"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="142"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="146"/>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="143"/>
+        <source>Text printed on each cover, e.g. which kind of secret was there</source>
+        <translation>Text auf jeder Abdeckung, z. B. welche Art von Geheimnis dort war</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="160"/>
+        <source>An opaque box in the color you pick</source>
+        <translation>Ein deckendes Feld in der gewählten Farbe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="162"/>
+        <source>Filled with the surrounding background, as if the text was never there</source>
+        <translation>Mit dem umgebenden Hintergrund gefüllt, als wäre der Text nie da gewesen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="164"/>
+        <source>Looks blurred, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Sieht verschwommen aus, wird aber aus erfundenem Text gezeichnet – nichts lässt sich wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="166"/>
+        <source>Looks pixelated, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Sieht verpixelt aus, wird aber aus erfundenem Text gezeichnet – nichts lässt sich wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="174"/>
+        <source>Box color</source>
+        <translation>Farbe des Felds</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="175"/>
+        <source>%1 uses the colors around each secret</source>
+        <translation>%1 verwendet die Farben rund um jedes Geheimnis</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,14 @@
     </message>
 </context>
 <context>
+    <name>FindingChips</name>
+    <message>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <source>+%1 more</source>
+        <translation>+%1 de plus</translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
         <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
@@ -844,6 +852,85 @@
         <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
         <source>Delete %1 Screenshots</source>
         <translation>Supprimer %1 captures d&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>StyleControls</name>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="120"/>
+        <source>Corners</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
+        <source>From square to fully rounded</source>
+        <translation>De carré à entièrement arrondi</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="131"/>
+        <source>Padding</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
+        <source>How far the cover reaches beyond each secret</source>
+        <translation>Jusqu’où le masque déborde de chaque secret</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="105"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="106"/>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="113"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="116"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="250"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="142"/>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="146"/>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="143"/>
+        <source>Text printed on each cover, e.g. which kind of secret was there</source>
+        <translation>Texte imprimé sur chaque masque, p. ex. le type de secret qui s’y trouvait</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="160"/>
+        <source>An opaque box in the color you pick</source>
+        <translation>Un cadre opaque de la couleur de votre choix</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="162"/>
+        <source>Filled with the surrounding background, as if the text was never there</source>
+        <translation>Rempli avec l’arrière-plan environnant, comme si le texte n’avait jamais existé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="164"/>
+        <source>Looks blurred, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Semble flou, mais est dessiné à partir d’un texte inventé : rien ne peut être récupéré</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="166"/>
+        <source>Looks pixelated, but is drawn from made-up text, so nothing can be recovered</source>
+        <translation>Semble pixelisé, mais est dessiné à partir d’un texte inventé : rien ne peut être récupéré</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="174"/>
+        <source>Box color</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/StyleControls.cpp" line="175"/>
+        <source>%1 uses the colors around each secret</source>
+        <translation>%1 utilise les couleurs autour de chaque secret</translation>
     </message>
 </context>
 <context>

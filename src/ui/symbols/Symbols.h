@@ -10,17 +10,22 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace Symbols {
 
 // Whether the table knows the name.
 bool contains(const QString& name);
 
+// Every name in the table.
+const QStringList& names();
+
 // The symbol tinted with `color`; its pixmaps are rendered at the size and device pixel ratio
 // asked of them, so the icon stays sharp at 2x.
 QIcon icon(const QString& name, const QColor& color);
 
-// The symbol in the palette's colours: window text, and the disabled text colour when disabled.
+// The symbol in the application palette's colours as they are when it is painted: window text, the
+// disabled text colour when disabled, the highlighted text colour when selected.
 QIcon icon(const QString& name);
 
 // One rendering at `size` (in device-independent pixels) for a device pixel ratio.

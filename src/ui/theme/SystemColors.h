@@ -1,0 +1,25 @@
+#pragma once
+
+// The few named colours the windows use beside the palette's roles: the signal colours (green for
+// done, orange for a warning) and the hierarchy of text shades (secondary for supporting text,
+// tertiary and quaternary for fills behind text). Each is worked out from the palette it is drawn
+// with, so it suits light, dark and high-contrast palettes alike.
+
+#include <QColor>
+#include <QPalette>
+
+namespace SystemColors {
+
+// Whether the palette draws light text on a dark window.
+bool isDark(const QPalette& palette);
+
+QColor green(const QPalette& palette);
+QColor orange(const QPalette& palette);
+QColor red(const QPalette& palette);
+
+// The palette's window text at falling strengths.
+QColor secondary(const QPalette& palette);
+QColor tertiary(const QPalette& palette);
+QColor quaternary(const QPalette& palette);
+
+} // namespace SystemColors
