@@ -117,8 +117,7 @@ TEST_F(MenuBarIconTest, ImagesComeAtEverySize)
 // lifts it.
 TEST_F(MenuBarIconTest, TheBounceLiftsTheSymbol)
 {
-    if (!Symbols::contains(icon->symbolName()))
-        GTEST_SKIP() << "the symbol table has no shield yet";
+    ASSERT_TRUE(Symbols::contains(icon->symbolName()));
     const auto topRow = [](const QImage& image) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -143,7 +142,15 @@ TEST_F(MenuBarIconTest, TheBounceLiftsTheSymbol)
     keep(icon->image(32), "paused");
     engine().preferences().setIsPaused(false);
     ASSERT_GE(restTop, 0);
-    EXPECT_EQ(rest.pixelColor(16, 16).rgb(), MenuBarIcon::symbolColor.rgb());
+    // The symbol is drawn in its own colour (its rim in another), whatever the symbol's shape.
+    const auto drawsInSymbolColour = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).rgba() == MenuBarIcon::symbolColor.rgba())
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(drawsInSymbolColour(rest));
 
     harness.catchFile("One.png", encode(screenshot(), "PNG"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon->bounceLift() == 1.0; }, 2000));
