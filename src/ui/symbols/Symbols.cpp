@@ -85,6 +85,7 @@ const QStringList& table()
         u"sidebar.trailing"_s,
         u"slider.horizontal.3"_s,
         u"sparkles"_s,
+        u"sparkles.rectangle.stack"_s,
         u"square"_s,
         u"square.and.arrow.down"_s,
         u"square.fill"_s,
