@@ -3,11 +3,15 @@
 #include "app/AppDelegate.h"
 #include "app/LaunchLanguage.h"
 #include "app/SingleInstance.h"
+#include "app/TerminationAllowed.h"
 #include "engine/ShieldEngine.h"
 #include "stores/AppLanguage.h"
 #include "stores/Preferences.h"
+#include "ui/panel/PanelPresenter.h"
+#include "ui/shell/AppMenuCommands.h"
 #include "ui/shell/WindowRouter.h"
 #include "ui/theme/Theme.h"
+#include "ui/tray/TrayIcon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -39,6 +43,15 @@ bool KelvaneApp::init()
     m_router = std::make_unique<WindowRouter>(*m_engine, m_windowAccounting);
     m_router->openWindowsAtLaunch();
 
+    ShieldPanel::Actions actions;
+    actions.openWindow = [router = m_router.get()](AppWindow window) { router->open(window); };
+    actions.quit = &KelvaneApp::quit;
+    m_panels = std::make_unique<PanelPresenter>(*m_engine, actions);
+    m_tray = std::make_unique<TrayIcon>(*m_engine);
+    m_tray->addCommands(m_router->commands().actions());
+    connect(m_tray.get(), &TrayIcon::activated, m_panels.get(), &PanelPresenter::toggle);
+    connect(m_tray.get(), &TrayIcon::quitRequested, this, &KelvaneApp::quit);
+
     QTimer::singleShot(0, m_delegate.get(),
                        [delegate = m_delegate.get()] { delegate->startWatchingPowerOff(); });
     return true;
@@ -56,7 +69,6 @@ bool KelvaneApp::ensureSingleInstance()
 
 void KelvaneApp::showRunningApplication()
 {
-    // With no window open there is nothing to bring forward.
     const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
     for (QWindow* window : windows) {
         if (window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog)) {
@@ -64,4 +76,14 @@ void KelvaneApp::showRunningApplication()
             window->requestActivate();
         }
     }
+    // Launching Kelvane again must always show something, also with no window open and nowhere to
+    // click an icon: the panel, as a window of its own, on top of the others.
+    if (m_panels)
+        m_panels->showAsWindow();
+}
+
+void KelvaneApp::quit()
+{
+    allowTermination();
+    QCoreApplication::quit();
 }
