@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ActivitySummary</name>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secret hidden</source>
+        <translation>Geheimnis verdeckt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secrets hidden</source>
+        <translation>Geheimnisse verdeckt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
+        <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
+        <translation>Diesen Monat %1 Geheimnisse in %2 Screenshots geschwärzt. Insgesamt %3 Bilder geprüft.</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
@@ -69,6 +92,57 @@
         <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
         <source>REDACTED</source>
         <translation>GESCHWÄRZT</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageList</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="18"/>
+        <source>Screenshot files</source>
+        <translation>Screenshot-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="20"/>
+        <source>Copied screenshots</source>
+        <translation>Kopierte Screenshots</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <source>%1 + 1 more folder</source>
+        <translation>%1 + 1 weiterer Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <source>%1 + %2 more folders</source>
+        <translation>%1 + %2 weitere Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>Images you copy</source>
+        <translation>Bilder, die du kopierst</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>This session can&apos;t watch the clipboard</source>
+        <translation>In dieser Sitzung nicht überwachbar</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageRow</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <source>Protected</source>
+        <translation>Geschützt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
     </message>
 </context>
 <context>
@@ -265,6 +339,55 @@
     </message>
 </context>
 <context>
+    <name>LatestCatch</name>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <source>Last catch</source>
+        <translation>Letzter Fund</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <source>Copy Original</source>
+        <translation>Original kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <source>Copy the original image (%1)</source>
+        <translation>Originalbild kopieren (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <source>Black Out</source>
+        <translation>Schwärzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <source>Cover every secret again</source>
+        <translation>Alle Geheimnisse wieder verdecken</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <source>Copy Clean</source>
+        <translation>Bereinigt kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>Geschwärztes Bild kopieren (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <source>Put the original back and copy it</source>
+        <translation>Original wiederherstellen und kopieren</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -275,6 +398,29 @@
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
         <source>Checking an image</source>
         <translation>Bild wird geprüft</translation>
+    </message>
+</context>
+<context>
+    <name>NoCatchYet</name>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="23"/>
+        <source>Nothing caught yet</source>
+        <translation>Noch nichts gefunden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="31"/>
+        <source>Take a screenshot with a key in it, or run a quick test to see Kelvane work.</source>
+        <translation>Mach einen Screenshot mit einem Schlüssel darin oder starte einen kurzen Test, um Kelvane in Aktion zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="38"/>
+        <source>Run a Test Shot</source>
+        <translation>Testaufnahme starten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="42"/>
+        <source>Try Kelvane on a fake .env file</source>
+        <translation>Kelvane an einer unechten .env-Datei ausprobieren</translation>
     </message>
 </context>
 <context>
@@ -342,6 +488,53 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="32"/>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="37"/>
+        <source>A new version of Kelvane is ready to install</source>
+        <translation>Eine neue Version von Kelvane kann installiert werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="47"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="52"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="53"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="58"/>
+        <source>Run a Test Shot...</source>
+        <translation>Testaufnahme starten...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="64"/>
+        <source>Check for Updates...</source>
+        <translation>Nach Updates suchen...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="67"/>
+        <source>Quit Kelvane</source>
+        <translation>Kelvane beenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="76"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="77"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="78"/>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
     <name>PeekableImage</name>
     <message>
         <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
@@ -388,6 +581,14 @@
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>Pausiert</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionSwitch</name>
+    <message>
+        <location filename="../../src/ui/panel/ProtectionSwitch.cpp" line="12"/>
+        <source>Protection</source>
+        <translation>Schutz</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1056,44 @@
     </message>
 </context>
 <context>
+    <name>StatusHeader</name>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <source>Checking a new image...</source>
+        <translation>Neues Bild wird geprüft...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <source>Screenshots aren&apos;t checked</source>
+        <translation>Screenshots werden nicht geprüft</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <source>All capture paths guarded</source>
+        <translation>Alle Aufnahmewege geschützt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <source>1 capture path open</source>
+        <translation>1 Aufnahmeweg offen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <source>%1 capture paths open</source>
+        <translation>%1 Aufnahmewege offen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Resume protection</source>
+        <translation>Schutz fortsetzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Pause protection</source>
+        <translation>Schutz pausieren</translation>
+    </message>
+</context>
+<context>
     <name>StyleControls</name>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
@@ -957,6 +1196,54 @@
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Kelvane beenden</translation>
+    </message>
+</context>
+<context>
+    <name>WeekBars</name>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <source>%1: nothing checked</source>
+        <translation>%1: nichts geprüft</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>1 secret</source>
+        <translation>1 Geheimnis</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>%1 secrets</source>
+        <translation>%1 Geheimnisse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>1 screenshot</source>
+        <translation>1 Screenshot</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>%1 screenshots</source>
+        <translation>%1 Screenshots</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>1 image checked</source>
+        <translation>1 Bild geprüft</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>%1 images checked</source>
+        <translation>%1 Bilder geprüft</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <source>%1: %2 blacked out in %3, %4</source>
+        <translation>%1: %2 in %3 geschwärzt, %4</translation>
     </message>
 </context>
 </TS>

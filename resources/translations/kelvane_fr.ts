@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ActivitySummary</name>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secret hidden</source>
+        <translation>secret masqué</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secrets hidden</source>
+        <translation>secrets masqués</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
+        <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
+        <translation>Ce mois-ci : %1 secrets masqués dans %2 captures. %3 images vérifiées au total.</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
@@ -69,6 +92,57 @@
         <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
         <source>REDACTED</source>
         <translation>MASQUÉ</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageList</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="18"/>
+        <source>Screenshot files</source>
+        <translation>Fichiers de capture</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="20"/>
+        <source>Copied screenshots</source>
+        <translation>Captures copiées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <source>%1 + 1 more folder</source>
+        <translation>%1 + 1 autre dossier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <source>%1 + %2 more folders</source>
+        <translation>%1 + %2 autres dossiers</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>Images you copy</source>
+        <translation>Images que vous copiez</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>This session can&apos;t watch the clipboard</source>
+        <translation>Non surveillable dans cette session</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageRow</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <source>Protected</source>
+        <translation>Protégé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <source>Needs attention</source>
+        <translation>À vérifier</translation>
     </message>
 </context>
 <context>
@@ -265,6 +339,55 @@
     </message>
 </context>
 <context>
+    <name>LatestCatch</name>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <source>Last catch</source>
+        <translation>Dernière prise</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <source>Copy Original</source>
+        <translation>Copier l&apos;original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <source>Copy the original image (%1)</source>
+        <translation>Copier l&apos;image d&apos;origine (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <source>Black Out</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <source>Cover every secret again</source>
+        <translation>Masquer à nouveau tous les secrets</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <source>Copy Clean</source>
+        <translation>Copier la version propre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>Copier l&apos;image masquée (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <source>Put the original back and copy it</source>
+        <translation>Remettre l&apos;original et le copier</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -275,6 +398,29 @@
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
         <source>Checking an image</source>
         <translation>Vérification d&apos;une image</translation>
+    </message>
+</context>
+<context>
+    <name>NoCatchYet</name>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="23"/>
+        <source>Nothing caught yet</source>
+        <translation>Rien d&apos;intercepté pour l&apos;instant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="31"/>
+        <source>Take a screenshot with a key in it, or run a quick test to see Kelvane work.</source>
+        <translation>Faites une capture contenant une clé, ou lancez un test rapide pour voir Kelvane à l’œuvre.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="38"/>
+        <source>Run a Test Shot</source>
+        <translation>Lancer une capture test</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="42"/>
+        <source>Try Kelvane on a fake .env file</source>
+        <translation>Essayez Kelvane sur un faux fichier .env</translation>
     </message>
 </context>
 <context>
@@ -342,6 +488,53 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="32"/>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="37"/>
+        <source>A new version of Kelvane is ready to install</source>
+        <translation>Une nouvelle version de Kelvane est prête à être installée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="47"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="52"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="53"/>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="58"/>
+        <source>Run a Test Shot...</source>
+        <translation>Lancer une capture test...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="64"/>
+        <source>Check for Updates...</source>
+        <translation>Rechercher des mises à jour...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="67"/>
+        <source>Quit Kelvane</source>
+        <translation>Quitter Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="76"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="77"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="78"/>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
     <name>PeekableImage</name>
     <message>
         <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
@@ -388,6 +581,14 @@
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionSwitch</name>
+    <message>
+        <location filename="../../src/ui/panel/ProtectionSwitch.cpp" line="12"/>
+        <source>Protection</source>
+        <translation>Protection</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1056,44 @@
     </message>
 </context>
 <context>
+    <name>StatusHeader</name>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <source>Checking a new image...</source>
+        <translation>Vérification d’une nouvelle image...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <source>Screenshots aren&apos;t checked</source>
+        <translation>Les captures ne sont pas vérifiées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <source>All capture paths guarded</source>
+        <translation>Toutes les voies de capture sont surveillées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <source>1 capture path open</source>
+        <translation>1 voie de capture ouverte</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <source>%1 capture paths open</source>
+        <translation>%1 voies de capture ouvertes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Resume protection</source>
+        <translation>Reprendre la protection</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Pause protection</source>
+        <translation>Mettre la protection en pause</translation>
+    </message>
+</context>
+<context>
     <name>StyleControls</name>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
@@ -957,6 +1196,54 @@
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Quitter Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>WeekBars</name>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <source>%1: nothing checked</source>
+        <translation>%1 : rien de vérifié</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>1 secret</source>
+        <translation>1 secret</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>%1 secrets</source>
+        <translation>%1 secrets</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>1 screenshot</source>
+        <translation>1 capture</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>%1 screenshots</source>
+        <translation>%1 captures</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>1 image checked</source>
+        <translation>1 image vérifiée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>%1 images checked</source>
+        <translation>%1 images vérifiées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <source>%1: %2 blacked out in %3, %4</source>
+        <translation>%1 : %2 masqués dans %3, %4</translation>
     </message>
 </context>
 </TS>

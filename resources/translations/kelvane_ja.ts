@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ActivitySummary</name>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
+        <source>Last 7 days</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secret hidden</source>
+        <translation>件の秘密を隠しました</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secrets hidden</source>
+        <translation>件の秘密を隠しました</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
+        <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
+        <translation>今月は%2件のスクリーンショットで%1件の秘密を黒塗りしました。確認した画像は合計%3件です。</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
@@ -69,6 +92,57 @@
         <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
         <source>REDACTED</source>
         <translation>黒塗り</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageList</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="18"/>
+        <source>Screenshot files</source>
+        <translation>スクリーンショットファイル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="20"/>
+        <source>Copied screenshots</source>
+        <translation>コピーしたスクリーンショット</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <source>%1 + 1 more folder</source>
+        <translation>%1 + ほか1フォルダ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <source>%1 + %2 more folders</source>
+        <translation>%1 + ほか%2フォルダ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>Images you copy</source>
+        <translation>コピーした画像</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>This session can&apos;t watch the clipboard</source>
+        <translation>このセッションではクリップボードを監視できません</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageRow</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <source>Protected</source>
+        <translation>保護中</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <source>Needs attention</source>
+        <translation>要確認</translation>
     </message>
 </context>
 <context>
@@ -265,6 +339,55 @@
     </message>
 </context>
 <context>
+    <name>LatestCatch</name>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <source>Last catch</source>
+        <translation>最新の検出</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <source>Copy Original</source>
+        <translation>元画像をコピー</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <source>Copy the original image (%1)</source>
+        <translation>元の画像をコピー（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <source>Black Out</source>
+        <translation>黒塗り</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <source>Cover every secret again</source>
+        <translation>すべての秘密を再び隠す</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <source>Copy Clean</source>
+        <translation>クリーン版をコピー</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>黒塗りした画像をコピー（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <source>Put the original back and copy it</source>
+        <translation>元に戻してコピー</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -275,6 +398,29 @@
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
         <source>Checking an image</source>
         <translation>画像を確認中</translation>
+    </message>
+</context>
+<context>
+    <name>NoCatchYet</name>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="23"/>
+        <source>Nothing caught yet</source>
+        <translation>まだ何も検出していません</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="31"/>
+        <source>Take a screenshot with a key in it, or run a quick test to see Kelvane work.</source>
+        <translation>キーが写ったスクリーンショットを撮るか、簡単なテストを実行して Kelvane の動作を確かめましょう。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="38"/>
+        <source>Run a Test Shot</source>
+        <translation>テストショットを実行</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="42"/>
+        <source>Try Kelvane on a fake .env file</source>
+        <translation>偽の .env ファイルで Kelvane を試す</translation>
     </message>
 </context>
 <context>
@@ -342,6 +488,53 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="32"/>
+        <source>Update Available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="37"/>
+        <source>A new version of Kelvane is ready to install</source>
+        <translation>Kelvane の新しいバージョンをインストールできます</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="47"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>ジャーナル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="52"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="53"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="58"/>
+        <source>Run a Test Shot...</source>
+        <translation>テストショットを実行...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="64"/>
+        <source>Check for Updates...</source>
+        <translation>アップデートを確認...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="67"/>
+        <source>Quit Kelvane</source>
+        <translation>Kelvane を終了</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="76"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="77"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="78"/>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
     <name>PeekableImage</name>
     <message>
         <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
@@ -388,6 +581,14 @@
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>一時停止中</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionSwitch</name>
+    <message>
+        <location filename="../../src/ui/panel/ProtectionSwitch.cpp" line="12"/>
+        <source>Protection</source>
+        <translation>保護</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1056,44 @@
     </message>
 </context>
 <context>
+    <name>StatusHeader</name>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <source>Checking a new image...</source>
+        <translation>新しい画像を確認中...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <source>Screenshots aren&apos;t checked</source>
+        <translation>スクリーンショットは確認されません</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <source>All capture paths guarded</source>
+        <translation>すべての取り込み経路を保護中</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <source>1 capture path open</source>
+        <translation>1つの取り込み経路が無防備です</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <source>%1 capture paths open</source>
+        <translation>%1つの取り込み経路が無防備です</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Resume protection</source>
+        <translation>保護を再開</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Pause protection</source>
+        <translation>保護を一時停止</translation>
+    </message>
+</context>
+<context>
     <name>StyleControls</name>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
@@ -957,6 +1196,54 @@
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Kelvaneを終了</translation>
+    </message>
+</context>
+<context>
+    <name>WeekBars</name>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <source>Last 7 days</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <source>%1: nothing checked</source>
+        <translation>%1：確認なし</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>1 secret</source>
+        <translation>1件の秘密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>%1 secrets</source>
+        <translation>%1件の秘密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>1 screenshot</source>
+        <translation>1件のスクリーンショット</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>%1 screenshots</source>
+        <translation>%1件のスクリーンショット</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>1 image checked</source>
+        <translation>1件の画像を確認</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>%1 images checked</source>
+        <translation>%1件の画像を確認</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <source>%1: %2 blacked out in %3, %4</source>
+        <translation>%1：%3で%2を黒塗り、%4</translation>
     </message>
 </context>
 </TS>

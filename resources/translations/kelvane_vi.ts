@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>ActivitySummary</name>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
+        <source>Last 7 days</source>
+        <translation>7 ngày qua</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secret hidden</source>
+        <translation>bí mật đã che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secrets hidden</source>
+        <translation>bí mật đã che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
+        <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
+        <translation>Tháng này đã che %1 bí mật trong %2 ảnh chụp màn hình. Tổng cộng đã kiểm tra %3 ảnh.</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
@@ -69,6 +92,57 @@
         <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
         <source>REDACTED</source>
         <translation>ĐÃ CHE</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageList</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="18"/>
+        <source>Screenshot files</source>
+        <translation>Tệp ảnh chụp màn hình</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="20"/>
+        <source>Copied screenshots</source>
+        <translation>Ảnh chụp đã sao chép</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <source>%1 + 1 more folder</source>
+        <translation>%1 + 1 thư mục khác</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <source>%1 + %2 more folders</source>
+        <translation>%1 + %2 thư mục khác</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>Images you copy</source>
+        <translation>Ảnh bạn sao chép</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>This session can&apos;t watch the clipboard</source>
+        <translation>Phiên này không thể theo dõi bảng nhớ tạm</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageRow</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <source>Protected</source>
+        <translation>Được bảo vệ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <source>Needs attention</source>
+        <translation>Cần chú ý</translation>
     </message>
 </context>
 <context>
@@ -265,6 +339,55 @@
     </message>
 </context>
 <context>
+    <name>LatestCatch</name>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <source>Last catch</source>
+        <translation>Lần bắt gần nhất</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <source>Copy Original</source>
+        <translation>Sao chép bản gốc</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <source>Copy the original image (%1)</source>
+        <translation>Sao chép ảnh gốc (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <source>Black Out</source>
+        <translation>Che lại</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <source>Cover every secret again</source>
+        <translation>Che lại mọi bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <source>Copy Clean</source>
+        <translation>Sao chép bản sạch</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>Sao chép ảnh đã che (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <source>Put the original back and copy it</source>
+        <translation>Khôi phục bản gốc và sao chép</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -275,6 +398,29 @@
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
         <source>Checking an image</source>
         <translation>Đang kiểm tra ảnh</translation>
+    </message>
+</context>
+<context>
+    <name>NoCatchYet</name>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="23"/>
+        <source>Nothing caught yet</source>
+        <translation>Chưa bắt được gì</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="31"/>
+        <source>Take a screenshot with a key in it, or run a quick test to see Kelvane work.</source>
+        <translation>Chụp màn hình có chứa một khóa, hoặc chạy thử nhanh để xem Kelvane hoạt động.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="38"/>
+        <source>Run a Test Shot</source>
+        <translation>Chạy ảnh thử</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="42"/>
+        <source>Try Kelvane on a fake .env file</source>
+        <translation>Thử Kelvane với một tệp .env giả</translation>
     </message>
 </context>
 <context>
@@ -342,6 +488,53 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="32"/>
+        <source>Update Available</source>
+        <translation>Có bản cập nhật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="37"/>
+        <source>A new version of Kelvane is ready to install</source>
+        <translation>Phiên bản Kelvane mới đã sẵn sàng để cài đặt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="47"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="52"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="53"/>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="58"/>
+        <source>Run a Test Shot...</source>
+        <translation>Chạy ảnh thử...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="64"/>
+        <source>Check for Updates...</source>
+        <translation>Kiểm tra cập nhật...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="67"/>
+        <source>Quit Kelvane</source>
+        <translation>Thoát Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="76"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="77"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="78"/>
+        <source>More</source>
+        <translation>Thêm</translation>
+    </message>
+</context>
+<context>
     <name>PeekableImage</name>
     <message>
         <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
@@ -388,6 +581,14 @@
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>Đã tạm dừng</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionSwitch</name>
+    <message>
+        <location filename="../../src/ui/panel/ProtectionSwitch.cpp" line="12"/>
+        <source>Protection</source>
+        <translation>Bảo vệ</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1056,44 @@
     </message>
 </context>
 <context>
+    <name>StatusHeader</name>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <source>Checking a new image...</source>
+        <translation>Đang kiểm tra ảnh mới...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <source>Screenshots aren&apos;t checked</source>
+        <translation>Ảnh chụp màn hình không được kiểm tra</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <source>All capture paths guarded</source>
+        <translation>Mọi đường chụp đều được bảo vệ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <source>1 capture path open</source>
+        <translation>1 đường chụp đang mở</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <source>%1 capture paths open</source>
+        <translation>%1 đường chụp đang mở</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Resume protection</source>
+        <translation>Tiếp tục bảo vệ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Pause protection</source>
+        <translation>Tạm dừng bảo vệ</translation>
+    </message>
+</context>
+<context>
     <name>StyleControls</name>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
@@ -957,6 +1196,54 @@
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Thoát Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>WeekBars</name>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <source>Last 7 days</source>
+        <translation>7 ngày qua</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <source>%1: nothing checked</source>
+        <translation>%1: chưa kiểm tra gì</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>1 secret</source>
+        <translation>1 bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>%1 secrets</source>
+        <translation>%1 bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>1 screenshot</source>
+        <translation>1 ảnh chụp màn hình</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>%1 screenshots</source>
+        <translation>%1 ảnh chụp màn hình</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>1 image checked</source>
+        <translation>đã kiểm tra 1 ảnh</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>%1 images checked</source>
+        <translation>đã kiểm tra %1 ảnh</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <source>%1: %2 blacked out in %3, %4</source>
+        <translation>%1: đã che %2 trong %3, %4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans">
 <context>
+    <name>ActivitySummary</name>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
+        <source>Last 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secret hidden</source>
+        <translation>个机密已隐藏</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="60"/>
+        <source>secrets hidden</source>
+        <translation>个机密已隐藏</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
+        <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
+        <translation>本月已在 %2 张截图中涂黑 %1 个机密。共检查了 %3 张图片。</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <location filename="../../src/stores/AppAppearance.cpp" line="8"/>
@@ -69,6 +92,57 @@
         <location filename="../../src/detection/covers/CoverRenderer.cpp" line="160"/>
         <source>REDACTED</source>
         <translation>已遮盖</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageList</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="18"/>
+        <source>Screenshot files</source>
+        <translation>截图文件</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="20"/>
+        <source>Copied screenshots</source>
+        <translation>复制的截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <source>%1 + 1 more folder</source>
+        <translation>%1 + 另外 1 个文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <source>%1 + %2 more folders</source>
+        <translation>%1 + 另外 %2 个文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>Images you copy</source>
+        <translation>你复制的图片</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <source>This session can&apos;t watch the clipboard</source>
+        <translation>此会话无法监视剪贴板</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageRow</name>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <source>Protected</source>
+        <translation>已保护</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <source>Needs attention</source>
+        <translation>需要注意</translation>
     </message>
 </context>
 <context>
@@ -265,6 +339,55 @@
     </message>
 </context>
 <context>
+    <name>LatestCatch</name>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <source>Last catch</source>
+        <translation>最近一次拦截</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <source>Copy Original</source>
+        <translation>复制原图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <source>Copy the original image (%1)</source>
+        <translation>复制原始图片（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <source>Black Out</source>
+        <translation>涂黑</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <source>Cover every secret again</source>
+        <translation>重新遮盖所有机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <source>Copy Clean</source>
+        <translation>复制干净版</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>复制涂黑后的图片（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <source>Put the original back and copy it</source>
+        <translation>恢复原图并复制</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -275,6 +398,29 @@
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="63"/>
         <source>Checking an image</source>
         <translation>正在检查图像</translation>
+    </message>
+</context>
+<context>
+    <name>NoCatchYet</name>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="23"/>
+        <source>Nothing caught yet</source>
+        <translation>尚未拦截任何内容</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="31"/>
+        <source>Take a screenshot with a key in it, or run a quick test to see Kelvane work.</source>
+        <translation>截取一张带有密钥的截图，或运行快速测试，看看 Kelvane 如何工作。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="38"/>
+        <source>Run a Test Shot</source>
+        <translation>运行测试截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/NoCatchYet.cpp" line="42"/>
+        <source>Try Kelvane on a fake .env file</source>
+        <translation>用一个假的 .env 文件试试 Kelvane</translation>
     </message>
 </context>
 <context>
@@ -342,6 +488,53 @@
     </message>
 </context>
 <context>
+    <name>PanelFooter</name>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="32"/>
+        <source>Update Available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="37"/>
+        <source>A new version of Kelvane is ready to install</source>
+        <translation>Kelvane 新版本已可安装</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="47"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="52"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="53"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="58"/>
+        <source>Run a Test Shot...</source>
+        <translation>运行测试截图...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="64"/>
+        <source>Check for Updates...</source>
+        <translation>检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="67"/>
+        <source>Quit Kelvane</source>
+        <translation>退出 Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="76"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="77"/>
+        <location filename="../../src/ui/panel/PanelFooter.cpp" line="78"/>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+</context>
+<context>
     <name>PeekableImage</name>
     <message>
         <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
@@ -388,6 +581,14 @@
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>已暂停</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionSwitch</name>
+    <message>
+        <location filename="../../src/ui/panel/ProtectionSwitch.cpp" line="12"/>
+        <source>Protection</source>
+        <translation>保护</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1056,44 @@
     </message>
 </context>
 <context>
+    <name>StatusHeader</name>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <source>Checking a new image...</source>
+        <translation>正在检查新图片...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <source>Screenshots aren&apos;t checked</source>
+        <translation>截图不会被检查</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <source>All capture paths guarded</source>
+        <translation>所有截图途径均受保护</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <source>1 capture path open</source>
+        <translation>1 个截图途径未受保护</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <source>%1 capture paths open</source>
+        <translation>%1 个截图途径未受保护</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Resume protection</source>
+        <translation>恢复保护</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <source>Pause protection</source>
+        <translation>暂停保护</translation>
+    </message>
+</context>
+<context>
     <name>StyleControls</name>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="95"/>
@@ -957,6 +1196,54 @@
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>退出 Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>WeekBars</name>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <source>Last 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <source>%1: nothing checked</source>
+        <translation>%1：未检查任何内容</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>1 secret</source>
+        <translation>1 个机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <source>%1 secrets</source>
+        <translation>%1 个机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>1 screenshot</source>
+        <translation>1 张截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <source>%1 screenshots</source>
+        <translation>%1 张截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>1 image checked</source>
+        <translation>已检查 1 张图片</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <source>%1 images checked</source>
+        <translation>已检查 %1 张图片</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <source>%1: %2 blacked out in %3, %4</source>
+        <translation>%1：在 %3 中涂黑了 %2，%4</translation>
     </message>
 </context>
 </TS>
