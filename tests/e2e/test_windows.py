@@ -114,7 +114,6 @@ class Windows(unittest.TestCase):
         self.assertTrue(all(self.accessibility.is_window_role(window)
                             for window in self.accessibility.frames(self.app)), roles)
 
-    @unittest.skip('the tray icon comes with a later change')
     def test_stays_in_the_tray_with_no_window_open(self):
         items = e2e.wait_for(desktop.watcher.registered, 10, what='the tray item to register')
         self.assertEqual([desktop.process_of(item['sender']) for item in items], [self.kelvane.pid])

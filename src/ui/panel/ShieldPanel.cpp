@@ -8,6 +8,7 @@
 #include "ui/panel/PanelFooter.h"
 #include "ui/panel/StatusHeader.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -49,6 +50,15 @@ protected:
     }
 };
 
+// The panel is a plain top-level widget; without this a screen reader would announce it as an
+// anonymous pane instead of a window with its title.
+QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType() || className != QLatin1String("ShieldPanel"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 QVBoxLayout* padded(QVBoxLayout* column, const QMargins& padding)
 {
     auto* holder = new QVBoxLayout;
@@ -63,6 +73,11 @@ QVBoxLayout* padded(QVBoxLayout* column, const QMargins& padding)
 ShieldPanel::ShieldPanel(ShieldEngine& engine, Actions actions, Presentation presentation, QWidget* parent)
     : PanelBackground(parent), m_engine(engine), m_actions(std::move(actions)), m_presentation(presentation)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&panelAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(u"Kelvane"_s);
     setObjectName(u"panel"_s);
     setAttribute(Qt::WA_DeleteOnClose);

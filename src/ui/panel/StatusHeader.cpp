@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,7 +54,8 @@ StatusHeader::StatusHeader(ShieldEngine& engine, QWidget* parent)
 
     m_switch = new ProtectionSwitch(this);
     row->addWidget(m_switch, 0, Qt::AlignVCenter);
-    connect(m_switch, &QCheckBox::clicked, this,
+    // Toggled, not clicked: a screen reader's toggle action turns the switch without a click.
+    connect(m_switch, &QCheckBox::toggled, this,
             [this](bool on) { m_engine.preferences().setIsPaused(!on); });
 
     connect(m_replace, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -150,7 +152,11 @@ void StatusHeader::refresh()
     m_subtitle->setText(subtitle(level, scans, m_engine.openCapturePathCount()));
     fitSubtitle();
 
-    m_switch->setChecked(!paused);
+    {
+        // Showing the stored state is not the user switching.
+        const QSignalBlocker quiet(m_switch);
+        m_switch->setChecked(!paused);
+    }
     m_switch->setToolTip(paused ? tr("Resume protection") : tr("Pause protection"));
 
     if (scans > 0 && m_pulse->state() != QAbstractAnimation::Running) {

@@ -240,6 +240,32 @@ TEST_F(ShieldPanelTest, PauseGreysEveryPathAndFlipsTheHeader)
     EXPECT_EQ(shown.header()->titleLabel()->text(), u"Protected"_s);
 }
 
+// A screen reader turns the switch with its toggle action, which is no click; the panel itself is
+// announced as a window named Kelvane.
+TEST_F(ShieldPanelTest, AScreenReaderReachesThePanelAndTurnsTheSwitch)
+{
+    makeEngine();
+    ShieldPanel& shown = openPanel();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&shown);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), u"Kelvane"_s);
+
+    QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(shown.header()->protectionSwitch());
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->role(), QAccessible::CheckBox);
+    EXPECT_EQ(toggle->text(QAccessible::Name), u"Protection"_s);
+    EXPECT_TRUE(toggle->state().checked);
+    ASSERT_NE(toggle->actionInterface(), nullptr);
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(engine().preferences().isPaused());
+    EXPECT_EQ(shown.header()->titleLabel()->text(), u"Paused"_s);
+    // The engine's own change of the pause is shown without being written back as the user's.
+    engine().preferences().setIsPaused(false);
+    EXPECT_TRUE(shown.header()->protectionSwitch()->isChecked());
+    EXPECT_FALSE(engine().preferences().isPaused());
+}
+
 TEST_F(ShieldPanelTest, ThePathsFollowThePreferencesAndTheHeaderCountsTheOpenOnes)
 {
     makeEngine();
