@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QtMath>
 
 ElidedLabel::ElidedLabel(Tone tone, Qt::TextElideMode mode, QWidget* parent)
     : ToneLabel(tone, parent), m_mode(mode)
@@ -26,7 +27,9 @@ QSize ElidedLabel::minimumSizeHint() const
 
 QSize ElidedLabel::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(m_fullText), fontMetrics().height()};
+    // Eliding measures in fractions of a pixel: a width rounded down would elide the whole text.
+    const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(m_fullText)) + 1;
+    return {width, fontMetrics().height()};
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)

@@ -3,13 +3,18 @@
 #include "ui/panel/ElidedLabel.h"
 #include "ui/panel/PanelFonts.h"
 
+#include <QLayout>
 #include <QLocale>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 StatFigure::StatFigure(bool emphasized, QWidget* parent) : QWidget(parent), m_emphasized(emphasized)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    // The two figures share the row; a gap on the trailing side keeps a long label of the first
+    // from running into the second.
+    column->setContentsMargins(0, 0, 8, 0);
     column->setSpacing(spacing);
     m_number = new ToneLabel(emphasized ? ToneLabel::Tone::accent : ToneLabel::Tone::primary, this);
     m_number->setFont(PanelFonts::figure(font()));
@@ -19,6 +24,16 @@ StatFigure::StatFigure(bool emphasized, QWidget* parent) : QWidget(parent), m_em
     column->addWidget(m_label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setValue(0);
+}
+
+QSize StatFigure::minimumSizeHint() const
+{
+    // Beyond this the label elides rather than squeezing the week's bars.
+    constexpr int widestLabel = 150;
+    const QMargins margins = layout()->contentsMargins();
+    const int label = std::min(m_label->sizeHint().width(), widestLabel);
+    const int width = std::max(label, m_number->sizeHint().width()) + margins.left() + margins.right();
+    return {width, QWidget::minimumSizeHint().height()};
 }
 
 void StatFigure::setValue(qint64 value)
@@ -32,4 +47,5 @@ void StatFigure::setValue(qint64 value)
 void StatFigure::setLabel(const QString& label)
 {
     static_cast<ElidedLabel*>(m_label)->setFullText(label);
+    updateGeometry();
 }

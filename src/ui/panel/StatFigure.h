@@ -25,6 +25,10 @@ public:
     ToneLabel* valueLabel() const { return m_number; }
     ToneLabel* labelLabel() const { return m_label; }
 
+    // Wide enough for the whole label where the row allows it: the figures share the row, but a
+    // long label (German) takes room from a short one instead of being cut.
+    QSize minimumSizeHint() const override;
+
 private:
     qint64 m_value = -1;
     bool m_emphasized;

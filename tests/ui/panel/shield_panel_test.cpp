@@ -152,6 +152,8 @@ TEST_F(ShieldPanelTest, ACatchBecomesTheLatestCatchWhileThePanelShows)
     EXPECT_EQ(shown.activity()->caughtFigure()->labelLabel()->accessibleName(), u"screenshot"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !latest.preview()->shownThumbnail().isNull(); }));
     expectEveryControlNamed(shown);
+    // The picture is grabbed once its cross-fade has run.
+    settle(400);
     UiTest::grab(shown, u"panel-latest-catch"_s);
 }
 
@@ -441,6 +443,9 @@ TEST_F(ShieldPanelTest, InGermanTheTextsFit)
     QLabel* subtitle = shown.header()->subtitleLabel();
     EXPECT_LE(subtitle->height(), 2 * subtitle->fontMetrics().lineSpacing());
     EXPECT_GE(subtitle->height(), subtitle->heightForWidth(subtitle->width()));
+    // The month's figure labels are shown whole.
+    ToneLabel* secretsLabel = shown.activity()->secretsFigure()->labelLabel();
+    EXPECT_EQ(secretsLabel->text(), secretsLabel->accessibleName());
     UiTest::grab(shown, u"panel-german"_s);
 }
 
