@@ -90,8 +90,8 @@ LiveTextAnalysis::Line LiveTextAnalysis::layOut(const OCRLine& source)
             // The recognizer's own box of the character, where it gave one inside the word.
             if (source.characterBoxes.size() == n) {
                 const QRectF own = source.characterBoxes.at(i).normalized();
-                if (!own.isNull() && isFinite(own) && own.width() > 0 && own.left() >= word.left() - 1 &&
-                    own.right() <= word.right() + 1)
+                if (!own.isNull() && isFinite(own) && own.width() > 0 && own.intersects(near) &&
+                    own.left() >= word.left() - 1 && own.right() <= word.right() + 1)
                     box.setCoords(own.left(), line.box.top(), own.right(), line.box.bottom());
             }
             line.characters[i] = box;
@@ -132,13 +132,21 @@ bool LiveTextAnalysis::hasTextAt(QPointF point) const
 
 int LiveTextAnalysis::nearestLine(QPointF point) const
 {
+    // A line level with the point wins over any other, however far beside it the point is, as in
+    // an editor; elsewhere (above, below, between rows) the nearest line does.
     int nearest = -1;
+    bool level = false;
     qreal best = std::numeric_limits<qreal>::infinity();
     for (int i = 0; i < m_lines.size(); ++i) {
-        const qreal d = distance(point, m_lines.at(i).box);
-        if (d < best) {
+        const QRectF& box = m_lines.at(i).box;
+        const bool isLevel = point.y() >= box.top() && point.y() <= box.bottom();
+        if (level && !isLevel)
+            continue;
+        const qreal d = distance(point, box);
+        if (d < best || (isLevel && !level)) {
             best = d;
             nearest = i;
+            level = isLevel;
         }
     }
     return nearest;
@@ -155,6 +163,19 @@ qsizetype LiveTextAnalysis::offsetAt(QPointF point) const
             return line.start + i;
     }
     return line.start + line.text.size();
+}
+
+qsizetype LiveTextAnalysis::characterAt(QPointF point) const
+{
+    const int index = nearestLine(point);
+    if (index < 0)
+        return 0;
+    const Line& line = m_lines.at(index);
+    for (qsizetype i = 0; i + 1 < line.characters.size(); ++i) {
+        if (point.x() < line.characters.at(i).right())
+            return line.start + i;
+    }
+    return line.start + std::max<qsizetype>(0, line.text.size() - 1);
 }
 
 int LiveTextAnalysis::lineIndexAt(qsizetype offset) const

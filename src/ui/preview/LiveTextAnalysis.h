@@ -33,6 +33,8 @@ public:
     // The caret offset nearest to the point, anywhere on the image: within the nearest line, before
     // the character whose middle lies right of the point. Points beside a line select to its ends.
     qsizetype offsetAt(QPointF point) const;
+    // The character under the point, or nearest to it in the nearest line (0 without text).
+    qsizetype characterAt(QPointF point) const;
     // The word (a run without spaces) at the offset, or the empty range at the offset when it falls
     // on a space or between lines.
     TextRange wordAt(qsizetype offset) const;

@@ -102,7 +102,7 @@ public:
         const QPointF local = overlay()->mapFromGlobal(point);
         if (!overlay()->wantsHit(local))
             return -1;
-        return int(analysis->offsetAt(overlay()->imageTransform().inverted().map(local)));
+        return int(analysis->characterAt(overlay()->imageTransform().inverted().map(local)));
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override
@@ -260,7 +260,11 @@ TextRange LiveTextOverlay::unitAt(qsizetype offset, Unit unit) const
 void LiveTextOverlay::selectFrom(QPointF point, Unit unit)
 {
     m_unit = unit;
-    m_anchorUnit = unitAt(m_analysis->offsetAt(toImage(point)), unit);
+    // A caret goes between characters; a word or line is the one under the pointer.
+    const QPointF imagePoint = toImage(point);
+    m_anchorUnit = unitAt(unit == Unit::character ? m_analysis->offsetAt(imagePoint)
+                                                  : m_analysis->characterAt(imagePoint),
+                          unit);
     m_selecting = true;
     setSelection(m_anchorUnit);
 }
@@ -333,6 +337,7 @@ void LiveTextOverlay::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton) {
         // A right press keeps the selection for the context menu that follows.
+        m_ownButtons |= event->button();
         event->accept();
         return;
     }
@@ -350,7 +355,8 @@ void LiveTextOverlay::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
     if (event->button() != Qt::LeftButton || !wantsHit(point)) {
-        event->ignore();
+        // The second press of a double-click beside the text is a press beside it like any other.
+        mousePressEvent(event);
         return;
     }
     setFocus(Qt::MouseFocusReason);
@@ -376,6 +382,12 @@ void LiveTextOverlay::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_selecting && event->button() == Qt::LeftButton) {
         m_selecting = false;
+        event->accept();
+        return;
+    }
+    // The release of a press that was ours is ours too; the canvas saw no press to pair it with.
+    if (m_ownButtons & event->button()) {
+        m_ownButtons &= ~event->button();
         event->accept();
         return;
     }

@@ -93,6 +93,8 @@ private:
     TextRange m_anchorUnit;
     Unit m_unit = Unit::character;
     bool m_selecting = false;
+    // Presses other than a selection's that were taken here, so their releases are taken too.
+    Qt::MouseButtons m_ownButtons;
     // A press soon after a double-click near the same place is the third click.
     QElapsedTimer m_sinceDoubleClick;
     QPointF m_doubleClickPosition;
