@@ -4,11 +4,8 @@
 #include "ui/symbols/Symbols.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -24,29 +21,18 @@ constexpr int fillAlpha = 238;
 } // namespace
 
 CapsuleLabel::CapsuleLabel(Edge edge, int margin, double response, QWidget* parent)
-    : QWidget(parent), m_edge(edge), m_margin(margin), m_icon(new QLabel(this)), m_label(new QLabel(this)),
-      m_opacity(new QGraphicsOpacityEffect(this)), m_spring(new SpringAnimation(this, response))
+    : QLabel(parent), m_edge(edge), m_margin(margin), m_textFont(font()),
+      m_spring(new SpringAnimation(this, response))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // The symbol only decorates the text.
-    m_icon->setAccessibleName(QString());
-    m_icon->setFixedSize(iconSize, iconSize);
-    m_label->setTextFormat(Qt::PlainText);
-    auto* row = new QHBoxLayout(this);
-    row->setSpacing(iconSpacing);
-    row->addWidget(m_icon);
-    row->addWidget(m_label);
-    setPadding(12, 6);
-
-    m_opacity->setOpacity(0.0);
-    setGraphicsEffect(m_opacity);
+    setTextFormat(Qt::PlainText);
     m_spring->setStartValue(0.0);
     m_spring->setEndValue(0.0);
     connect(m_spring, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toDouble();
-        m_opacity->setOpacity(std::clamp(m_progress, 0.0, 1.0));
         place();
+        update();
     });
     connect(m_spring, &QVariantAnimation::finished, this, [this] {
         if (!m_wanted)
@@ -58,47 +44,52 @@ CapsuleLabel::CapsuleLabel(Edge edge, int margin, double response, QWidget* pare
 
 void CapsuleLabel::setText(const QString& text)
 {
-    m_label->setText(text);
+    QLabel::setText(text);
     setAccessibleName(text);
-    adjustSize();
     place();
-}
-
-QString CapsuleLabel::text() const
-{
-    return m_label->text();
 }
 
 void CapsuleLabel::setSymbol(const QString& symbolName)
 {
     m_symbol = symbolName;
-    updateColors();
+    place();
+    update();
 }
 
 void CapsuleLabel::setForeground(const QColor& color)
 {
     m_foreground = color;
-    updateColors();
+    update();
 }
 
 void CapsuleLabel::setSymbolColor(const QColor& color)
 {
     m_symbolColor = color;
-    updateColors();
+    update();
 }
 
 void CapsuleLabel::setTextFont(const QFont& font)
 {
-    m_label->setFont(font);
-    adjustSize();
+    m_textFont = font;
     place();
 }
 
 void CapsuleLabel::setPadding(int horizontal, int vertical)
 {
-    layout()->setContentsMargins(horizontal, vertical, horizontal, vertical);
-    adjustSize();
+    m_horizontalPadding = horizontal;
+    m_verticalPadding = vertical;
     place();
+}
+
+QSize CapsuleLabel::sizeHint() const
+{
+    const QFontMetrics metrics(m_textFont);
+    const int iconWidth = m_symbol.isEmpty() ? 0 : iconSize + iconSpacing;
+    const int height = std::max(metrics.height(), m_symbol.isEmpty() ? 0 : iconSize);
+    // A pixel or two more than the advance: at fractional glyph positions the text can end just past
+    // it, and would then be elided.
+    return {2 * m_horizontalPadding + iconWidth + metrics.horizontalAdvance(text()) + 2,
+            2 * m_verticalPadding + height};
 }
 
 void CapsuleLabel::setShownAnimated(bool shown)
@@ -109,7 +100,6 @@ void CapsuleLabel::setShownAnimated(bool shown)
     if (!parentWidget()->isVisible()) {
         m_spring->stop();
         m_progress = shown ? 1.0 : 0.0;
-        m_opacity->setOpacity(m_progress);
         setVisible(shown);
         place();
         return;
@@ -125,6 +115,7 @@ void CapsuleLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(std::clamp(m_progress, 0.0, 1.0));
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = bounds.height() / 2.0;
     QColor fill = palette().color(QPalette::Window);
@@ -134,20 +125,33 @@ void CapsuleLabel::paintEvent(QPaintEvent*)
     painter.setPen(QPen(border, 1.0));
     painter.setBrush(fill);
     painter.drawRoundedRect(bounds, radius, radius);
+
+    const QColor color = m_foreground.isValid() ? m_foreground : palette().color(QPalette::WindowText);
+    QRect content =
+        rect().adjusted(m_horizontalPadding, m_verticalPadding, -m_horizontalPadding, -m_verticalPadding);
+    if (!m_symbol.isEmpty()) {
+        const QRect iconRect(content.left(), content.center().y() - iconSize / 2 + 1, iconSize, iconSize);
+        Symbols::icon(m_symbol, m_symbolColor.isValid() ? m_symbolColor : color).paint(&painter, iconRect);
+        content.setLeft(iconRect.right() + 1 + iconSpacing);
+    }
+    painter.setFont(m_textFont);
+    painter.setPen(color);
+    const QString shown = QFontMetrics(m_textFont).elidedText(text(), Qt::ElideRight, content.width());
+    painter.drawText(content, Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 
 bool CapsuleLabel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         place();
-    return QWidget::eventFilter(watched, event);
+    return QLabel::eventFilter(watched, event);
 }
 
 void CapsuleLabel::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        updateColors();
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        place();
 }
 
 void CapsuleLabel::place()
@@ -155,25 +159,11 @@ void CapsuleLabel::place()
     QWidget* parent = parentWidget();
     if (!parent)
         return;
-    const QSize size = sizeHint().boundedTo(parent->size() - QSize(2 * m_margin, 0));
-    resize(size);
+    const QSize size(std::min(sizeHint().width(), std::max(0, parent->width() - 2 * m_margin)),
+                     sizeHint().height());
     const int x = (parent->width() - size.width()) / 2;
     const int slide = int((1.0 - m_progress) * slideDistance);
     const int y =
         m_edge == Edge::top ? m_margin - slide : parent->height() - m_margin - size.height() + slide;
-    move(x, y);
-}
-
-void CapsuleLabel::updateColors()
-{
-    const QColor color = m_foreground.isValid() ? m_foreground : palette().color(QPalette::WindowText);
-    QPalette labelPalette = m_label->palette();
-    labelPalette.setColor(QPalette::WindowText, color);
-    m_label->setPalette(labelPalette);
-    const QColor symbolColor = m_symbolColor.isValid() ? m_symbolColor : color;
-    // Drawn for a 2x screen at least, so that it stays sharp there and in pictures taken at 2x.
-    m_icon->setPixmap(m_symbol.isEmpty() ? QPixmap()
-                                         : Symbols::pixmap(m_symbol, QSize(iconSize, iconSize), symbolColor,
-                                                           std::max(devicePixelRatioF(), 2.0)));
-    m_icon->setVisible(!m_symbol.isEmpty());
+    setGeometry(x, y, size.width(), size.height());
 }

@@ -6,14 +6,13 @@
 // slides in from its edge. The text is read by screen readers as it stands.
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
-#include <QWidget>
 
-class QGraphicsOpacityEffect;
-class QLabel;
 class SpringAnimation;
 
-class CapsuleLabel : public QWidget
+// A label, so that screen readers read it as static text with its text as its name.
+class CapsuleLabel : public QLabel
 {
     Q_OBJECT
 
@@ -27,7 +26,6 @@ public:
     CapsuleLabel(Edge edge, int margin, double response, QWidget* parent);
 
     void setText(const QString& text);
-    QString text() const;
     void setSymbol(const QString& symbolName);
     // Text and symbol in this colour; the palette's window text when invalid.
     void setForeground(const QColor& color);
@@ -40,6 +38,11 @@ public:
     void setShownAnimated(bool shown);
     // Whether it is shown or on its way in.
     bool isShownOrShowing() const { return m_wanted; }
+    // 0 away at its edge, 1 in place; the spring overshoots a little on the way.
+    double progress() const { return m_progress; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,16 +51,15 @@ protected:
 
 private:
     void place();
-    void updateColors();
 
     Edge m_edge;
     int m_margin;
     QColor m_foreground;
     QColor m_symbolColor;
     QString m_symbol;
-    QLabel* m_icon;
-    QLabel* m_label;
-    QGraphicsOpacityEffect* m_opacity;
+    QFont m_textFont;
+    int m_horizontalPadding = 12;
+    int m_verticalPadding = 6;
     SpringAnimation* m_spring;
     // 0 hidden at its edge, 1 in place.
     double m_progress = 0.0;

@@ -3,6 +3,7 @@
 #include "harness/WindowGrabs.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "ui/preview/CapsuleLabel.h"
 #include "ui/preview/LiveText.h"
 #include "ui/preview/LiveTextOverlay.h"
 #include "ui/preview/PreviewWindow.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -110,6 +112,18 @@ protected:
 
     LiveTextOverlay& overlay() { return *window->liveText().overlay(); }
 
+    // Lets the banner and the notice finish coming or going, then takes the pictures.
+    void grab(const QString& name)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const QList<CapsuleLabel*> capsules = window->findChildren<CapsuleLabel*>();
+            return std::all_of(capsules.begin(), capsules.end(), [](const CapsuleLabel* capsule) {
+                return capsule->progress() == (capsule->isShownOrShowing() ? 1.0 : 0.0);
+            });
+        }));
+        UiTest::grab(*window, name);
+    }
+
     QString redactedSegmentText()
     {
         return window->findChild<SegmentedPicker*>()->segments().value(0)->text();
@@ -152,7 +166,7 @@ TEST_F(PreviewWindowTest, OpensOnTheRedactedImageWithTheEntrysTexts)
     // The screenshot fits the window at actual size, centred.
     EXPECT_DOUBLE_EQ(window->canvas().magnification(), 1.0);
     EXPECT_EQ(window->canvas().image()->full().size(), QSize(800, 200));
-    UiTest::grab(*window, QStringLiteral("preview-redacted"));
+    grab(QStringLiteral("preview-redacted"));
 }
 
 TEST_F(PreviewWindowTest, TabSwitchesVersionsAndEachIsDecodedOnce)
@@ -167,7 +181,7 @@ TEST_F(PreviewWindowTest, TabSwitchesVersionsAndEachIsDecodedOnce)
         [&] { return window->canvas().image() == window->loadedImage(ViewerVersion::original); }));
     EXPECT_TRUE(samePicture(harness.originalImage(entry), encode(window->canvas().image()->full(), "PNG")));
     EXPECT_EQ(window->findChild<SegmentedPicker*>()->currentTag(), int(ViewerVersion::original));
-    UiTest::grab(*window, QStringLiteral("preview-original"));
+    grab(QStringLiteral("preview-original"));
 
     const double magnification = window->canvas().magnification();
     QTest::keyClick(window.get(), Qt::Key_Tab);
@@ -222,7 +236,9 @@ TEST_F(PreviewWindowTest, CopyPutsTheShownVersionsFileOrTheSelectedTextOnTheClip
         [&] { return harness.clipboardData(ClipboardGuard::pngType) == harness.originalImage(entry); }));
     EXPECT_EQ(harness.clipboardData(ClipboardGuard::passwordManagerHintType), QByteArray("secret"));
 
-    // A selection is copied as selected, and as the application's own change.
+    // A selection is copied as selected, and as the application's own change. The original's text
+    // is recognised afresh.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().hasAnalysis(); }));
     const QString text = overlay().analysis()->text();
     const qsizetype start = text.indexOf(QStringLiteral("Codename"));
     overlay().setSelection({start - 1, 10});
@@ -278,7 +294,7 @@ TEST_F(PreviewWindowTest, NeverBlackOutFromASelectionAddsAnAllowRuleAndTheRescan
     const QString stripeLine = secretLines().last().text;
     doubleClickWord(QStringLiteral("STRIPE_KEY"));
     ASSERT_EQ(overlay().selectedText(), stripeLine);
-    UiTest::grab(*window, QStringLiteral("preview-selection"));
+    grab(QStringLiteral("preview-selection"));
 
     // Preparing the menu opens no time window: an image copied elsewhere meanwhile is still checked.
     QAction* never = menuAction(QStringLiteral("Never Black Out This"));
@@ -295,7 +311,7 @@ TEST_F(PreviewWindowTest, NeverBlackOutFromASelectionAddsAnAllowRuleAndTheRescan
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return window->canvas().image()->key().contains(QStringLiteral("-1-")); }));
     EXPECT_TRUE(samePicture(harness.cleanImage(entry), encode(window->canvas().image()->full(), "PNG")));
-    UiTest::grab(*window, QStringLiteral("preview-notice"));
+    grab(QStringLiteral("preview-notice"));
 
     // The same text again: refused, and nothing is scanned.
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().hasAnalysis(); }));
@@ -378,7 +394,7 @@ TEST_F(PreviewWindowTest, ZoomCommandsStepFromTheCanvasMagnificationWithinItsBou
     window->zoomIn();
     window->zoomIn();
     window->zoomIn();
-    UiTest::grab(*window, QStringLiteral("preview-zoomed"));
+    grab(QStringLiteral("preview-zoomed"));
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(canvas.magnification(), 0.05);
@@ -401,7 +417,7 @@ TEST_F(PreviewWindowTest, ADeletedEntryLeavesThePlaceholderAndComesBackWithItsUn
     const double magnification = window->canvas().magnification();
     window->zoomIn();
     EXPECT_DOUBLE_EQ(window->canvas().magnification(), magnification);
-    UiTest::grab(*window, QStringLiteral("preview-deleted"));
+    grab(QStringLiteral("preview-deleted"));
 
     undo.undo();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->canvas().image() != nullptr; }));
@@ -464,7 +480,7 @@ TEST_F(PreviewWindowTest, InGerman)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return window->canvas().image() == window->loadedImage(ViewerVersion::original); }));
     window->showNotice(QStringLiteral("Already in your rules"));
-    UiTest::grab(*window, QStringLiteral("preview-original-de"));
+    grab(QStringLiteral("preview-original-de"));
 }
 
 } // namespace
