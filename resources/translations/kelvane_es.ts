@@ -269,17 +269,17 @@
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
         <source>Always Black Out Things Like This</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar siempre cosas como esta</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
         <source>Never Black Out This</source>
-        <translation type="unfinished"></translation>
+        <translation>No ocultar nunca esto</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location filename="../../src/ui/preview/LiveTextOverlay.cpp" line="145"/>
         <source>Text in the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la imagen</translation>
     </message>
 </context>
 <context>

@@ -269,17 +269,17 @@
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
         <source>Always Black Out Things Like This</source>
-        <translation type="unfinished"></translation>
+        <translation>始终遮盖此类内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
         <source>Never Black Out This</source>
-        <translation type="unfinished"></translation>
+        <translation>永不遮盖此内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>拷贝</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location filename="../../src/ui/preview/LiveTextOverlay.cpp" line="145"/>
         <source>Text in the image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像中的文本</translation>
     </message>
 </context>
 <context>

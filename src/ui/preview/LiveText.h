@@ -8,8 +8,8 @@
 // callbacks below. GUI thread only.
 //
 // The canvas:
-//   - puts overlay() over its image (it takes the widget as its child) and keeps its image transform
-//     up to date as it zooms and pans;
+//   - puts overlay() over its image (setParent, setGeometry, show: the widget becomes its child)
+//     and keeps the overlay's image transform up to date as it zooms and pans;
 //   - calls load() with each image it shows, and load({}) when it shows none.
 
 #include "ui/preview/LiveTextAnalysis.h"

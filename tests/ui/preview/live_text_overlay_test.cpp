@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -184,14 +183,12 @@ TEST_F(LiveTextOverlayTest, DoubleClickSelectsAWordAndATripleClickTheLine)
     EXPECT_EQ(overlay->selectedText(), firstLine);
 
     // A double-click beside the text is the canvas's and selects nothing.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseMove(overlay, beside());
     QTest::mouseDClick(overlay, Qt::LeftButton, {}, beside());
     EXPECT_FALSE(overlay->hasSelection());
     EXPECT_TRUE(canvas.mouseEvents.contains(QEvent::MouseButtonDblClick));
-    // A single click after a while starts a new, empty selection.
+    // Nor does it make the next click on text a third one: that starts a new, empty selection.
     overlay->setSelection({0, 5});
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(overlay, Qt::LeftButton, {}, middleOf(secondOrigin, 2));
     EXPECT_FALSE(overlay->hasSelection());
 }
