@@ -388,6 +388,32 @@
     </message>
 </context>
 <context>
+    <name>LiveText</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <source>Always Black Out Things Like This</source>
+        <translation>Solches immer schwärzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <source>Never Black Out This</source>
+        <translation>Dies nie schwärzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTextOverlay</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveTextOverlay.cpp" line="145"/>
+        <source>Text in the image</source>
+        <translation>Text im Bild</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -560,9 +586,116 @@
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="8"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <source>Redacted</source>
+        <translation>Geschwärzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <source>Switch between the redacted image and the original (%1)</source>
+        <translation>Zwischen geschwärztem Bild und Original wechseln (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom out (%1)</source>
+        <translation>Verkleinern (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <source>Zoom to Fit</source>
+        <translation>In Fenster einpassen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <source>Zoom to fit (%1)</source>
+        <translation>In Fenster einpassen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual size (%1)</source>
+        <translation>Originalgröße (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom in (%1)</source>
+        <translation>Vergrößern (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
+        <translation>Markierten Text kopieren, ohne Auswahl das ganze Bild (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <source>Original. Every secret is visible.</source>
+        <translation>Original. Alle Geheimnisse sind sichtbar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <source>Screenshot deleted</source>
+        <translation>Bildschirmfoto gelöscht</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <source>Nothing blacked out</source>
+        <translation>Nichts geschwärzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <source>%1 of %2 secrets blacked out</source>
+        <translation>%1 von %2 Geheimnissen geschwärzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <source>As Shown</source>
+        <translation>Wie angezeigt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <source>“%1” won&apos;t be blacked out</source>
+        <translation>„%1“ wird nicht geschwärzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <source>Things like “%1” will be blacked out</source>
+        <translation>Dinge wie „%1“ werden geschwärzt</translation>
     </message>
 </context>
 <context>
@@ -1058,37 +1191,37 @@
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
         <source>Checking a new image...</source>
         <translation>Neues Bild wird geprüft...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>Screenshots werden nicht geprüft</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
         <source>All capture paths guarded</source>
         <translation>Alle Aufnahmewege geschützt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
         <source>1 capture path open</source>
         <translation>1 Aufnahmeweg offen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>%1 capture paths open</source>
         <translation>%1 Aufnahmewege offen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Resume protection</source>
         <translation>Schutz fortsetzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Pause protection</source>
         <translation>Schutz pausieren</translation>
     </message>

@@ -388,6 +388,32 @@
     </message>
 </context>
 <context>
+    <name>LiveText</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <source>Always Black Out Things Like This</source>
+        <translation>このようなものを常に黒塗り</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <source>Never Black Out This</source>
+        <translation>これは黒塗りしない</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTextOverlay</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveTextOverlay.cpp" line="145"/>
+        <source>Text in the image</source>
+        <translation>画像内のテキスト</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -560,9 +586,116 @@
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="8"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <source>Redacted</source>
+        <translation>黒塗り済み</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <source>Switch between the redacted image and the original (%1)</source>
+        <translation>黒塗り画像とオリジナルを切り替え（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom out (%1)</source>
+        <translation>縮小（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <source>Zoom to Fit</source>
+        <translation>ウインドウに合わせる</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <source>Zoom to fit (%1)</source>
+        <translation>ウインドウに合わせる（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual size (%1)</source>
+        <translation>実際のサイズ（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom in (%1)</source>
+        <translation>拡大（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
+        <translation>選択したテキストをコピー。選択がなければ画像全体（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <source>Original. Every secret is visible.</source>
+        <translation>オリジナル。すべての機密情報が見えています。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <source>Screenshot deleted</source>
+        <translation>スクリーンショットは削除されました</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <source>Nothing blacked out</source>
+        <translation>黒塗りなし</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <source>%1 of %2 secrets blacked out</source>
+        <translation>%2 件中 %1 件の機密を黒塗り</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <source>As Shown</source>
+        <translation>表示どおり</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <source>“%1” won&apos;t be blacked out</source>
+        <translation>「%1」は黒塗りされません</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <source>Things like “%1” will be blacked out</source>
+        <translation>「%1」のようなものは黒塗りされます</translation>
     </message>
 </context>
 <context>
@@ -1058,37 +1191,37 @@
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
         <source>Checking a new image...</source>
         <translation>新しい画像を確認中...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>スクリーンショットは確認されません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
         <source>All capture paths guarded</source>
         <translation>すべての取り込み経路を保護中</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
         <source>1 capture path open</source>
         <translation>1つの取り込み経路が無防備です</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>%1 capture paths open</source>
         <translation>%1つの取り込み経路が無防備です</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Resume protection</source>
         <translation>保護を再開</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Pause protection</source>
         <translation>保護を一時停止</translation>
     </message>

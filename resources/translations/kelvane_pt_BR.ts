@@ -388,6 +388,32 @@
     </message>
 </context>
 <context>
+    <name>LiveText</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <source>Always Black Out Things Like This</source>
+        <translation>Sempre ocultar coisas assim</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <source>Never Black Out This</source>
+        <translation>Nunca ocultar isto</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTextOverlay</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveTextOverlay.cpp" line="145"/>
+        <source>Text in the image</source>
+        <translation>Texto da imagem</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -560,9 +586,116 @@
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="8"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <source>Redacted</source>
+        <translation>Ocultado</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <source>Switch between the redacted image and the original (%1)</source>
+        <translation>Alternar entre a imagem censurada e a original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom Out</source>
+        <translation>Reduzir zoom</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom out (%1)</source>
+        <translation>Reduzir zoom (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <source>Zoom to Fit</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <source>Zoom to fit (%1)</source>
+        <translation>Ajustar à janela (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual Size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual size (%1)</source>
+        <translation>Tamanho real (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom In</source>
+        <translation>Ampliar zoom</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom in (%1)</source>
+        <translation>Ampliar zoom (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
+        <translation>Copiar o texto selecionado ou, sem seleção, a imagem inteira (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <source>Original. Every secret is visible.</source>
+        <translation>Original. Todos os segredos estão visíveis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <source>Screenshot deleted</source>
+        <translation>Captura apagada</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <source>Nothing blacked out</source>
+        <translation>Nada censurado</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <source>%1 of %2 secrets blacked out</source>
+        <translation>%1 de %2 segredos censurados</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <source>As Shown</source>
+        <translation>Como exibida</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
         <source>Preview</source>
         <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <source>“%1” won&apos;t be blacked out</source>
+        <translation>“%1” não será censurado</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <source>Things like “%1” will be blacked out</source>
+        <translation>Coisas como “%1” serão censuradas</translation>
     </message>
 </context>
 <context>
@@ -1058,37 +1191,37 @@
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
         <source>Checking a new image...</source>
         <translation>Verificando uma nova imagem...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>As capturas não são verificadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
         <source>All capture paths guarded</source>
         <translation>Todos os caminhos de captura protegidos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
         <source>1 capture path open</source>
         <translation>1 caminho de captura aberto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>%1 capture paths open</source>
         <translation>%1 caminhos de captura abertos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Resume protection</source>
         <translation>Retomar a proteção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Pause protection</source>
         <translation>Pausar a proteção</translation>
     </message>

@@ -388,6 +388,32 @@
     </message>
 </context>
 <context>
+    <name>LiveText</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <source>Always Black Out Things Like This</source>
+        <translation>Luôn che những thứ như thế này</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <source>Never Black Out This</source>
+        <translation>Không bao giờ che mục này</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTextOverlay</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveTextOverlay.cpp" line="145"/>
+        <source>Text in the image</source>
+        <translation>Văn bản trong ảnh</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -560,9 +586,116 @@
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="8"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <source>Redacted</source>
+        <translation>Đã che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <source>Original</source>
+        <translation>Bản gốc</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <source>Version</source>
+        <translation>Phiên bản</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <source>Switch between the redacted image and the original (%1)</source>
+        <translation>Chuyển giữa ảnh đã che và bản gốc (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom Out</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom out (%1)</source>
+        <translation>Thu nhỏ (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <source>Zoom to Fit</source>
+        <translation>Vừa cửa sổ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <source>Zoom to fit (%1)</source>
+        <translation>Vừa cửa sổ (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual Size</source>
+        <translation>Kích thước thật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual size (%1)</source>
+        <translation>Kích thước thật (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom In</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom in (%1)</source>
+        <translation>Phóng to (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
+        <translation>Sao chép văn bản đã chọn, hoặc cả ảnh khi không chọn gì (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <source>Original. Every secret is visible.</source>
+        <translation>Bản gốc. Mọi bí mật đều hiện rõ.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <source>Screenshot deleted</source>
+        <translation>Ảnh chụp màn hình đã bị xóa</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <source>Nothing blacked out</source>
+        <translation>Không có gì bị che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <source>%1 of %2 secrets blacked out</source>
+        <translation>Đã che %1 trên %2 bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <source>As Shown</source>
+        <translation>Như đang hiện</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
         <source>Preview</source>
         <translation>Xem trước</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <source>“%1” won&apos;t be blacked out</source>
+        <translation>“%1” sẽ không bị che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <source>Things like “%1” will be blacked out</source>
+        <translation>Những thứ như “%1” sẽ bị che</translation>
     </message>
 </context>
 <context>
@@ -1058,37 +1191,37 @@
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
         <source>Checking a new image...</source>
         <translation>Đang kiểm tra ảnh mới...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>Ảnh chụp màn hình không được kiểm tra</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
         <source>All capture paths guarded</source>
         <translation>Mọi đường chụp đều được bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
         <source>1 capture path open</source>
         <translation>1 đường chụp đang mở</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>%1 capture paths open</source>
         <translation>%1 đường chụp đang mở</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Resume protection</source>
         <translation>Tiếp tục bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Pause protection</source>
         <translation>Tạm dừng bảo vệ</translation>
     </message>

@@ -388,6 +388,32 @@
     </message>
 </context>
 <context>
+    <name>LiveText</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <source>Always Black Out Things Like This</source>
+        <translation>始终遮盖此类内容</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <source>Never Black Out This</source>
+        <translation>永不遮盖此内容</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <source>Copy</source>
+        <translation>拷贝</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTextOverlay</name>
+    <message>
+        <location filename="../../src/ui/preview/LiveTextOverlay.cpp" line="145"/>
+        <source>Text in the image</source>
+        <translation>图像中的文本</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarIcon</name>
     <message>
         <location filename="../../src/ui/tray/MenuBarIcon.cpp" line="57"/>
@@ -560,9 +586,116 @@
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="8"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <source>Redacted</source>
+        <translation>已遮盖</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <source>Original</source>
+        <translation>原图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <source>Switch between the redacted image and the original (%1)</source>
+        <translation>在已遮盖图像和原图之间切换（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <source>Zoom out (%1)</source>
+        <translation>缩小（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <source>Zoom to Fit</source>
+        <translation>缩放至适合</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <source>Zoom to fit (%1)</source>
+        <translation>缩放至适合（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual Size</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <source>Actual size (%1)</source>
+        <translation>实际大小（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <source>Zoom in (%1)</source>
+        <translation>放大（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <source>Copy</source>
+        <translation>拷贝</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
+        <translation>拷贝所选文本；未选择时拷贝整张图像（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <source>Original. Every secret is visible.</source>
+        <translation>原图。所有机密均可见。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <source>Screenshot deleted</source>
+        <translation>截图已删除</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <source>Nothing blacked out</source>
+        <translation>未遮盖任何内容</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <source>%1 of %2 secrets blacked out</source>
+        <translation>已遮盖 %1/%2 项机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <source>As Shown</source>
+        <translation>当前显示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
         <source>Preview</source>
         <translation>预览</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <source>“%1” won&apos;t be blacked out</source>
+        <translation>“%1”将不会被遮盖</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <source>Things like “%1” will be blacked out</source>
+        <translation>类似“%1”的内容将被遮盖</translation>
     </message>
 </context>
 <context>
@@ -1058,37 +1191,37 @@
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="83"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
         <source>Checking a new image...</source>
         <translation>正在检查新图片...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>截图不会被检查</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
         <source>All capture paths guarded</source>
         <translation>所有截图途径均受保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="93"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
         <source>1 capture path open</source>
         <translation>1 个截图途径未受保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="94"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>%1 capture paths open</source>
         <translation>%1 个截图途径未受保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Resume protection</source>
         <translation>恢复保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="154"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
         <source>Pause protection</source>
         <translation>暂停保护</translation>
     </message>

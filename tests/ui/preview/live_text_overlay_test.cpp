@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,9 +179,14 @@ TEST_F(LiveTextOverlayTest, DoubleClickSelectsAWordAndATripleClickTheLine)
 {
     QTest::mouseDClick(overlay, Qt::LeftButton, {}, middleOf(firstOrigin, 7));
     EXPECT_EQ(overlay->selectedText(), u"beta"_qs);
-    UiTest::grab(canvas, u"live_text_overlay_word"_qs);
+    // The third click follows within the double-click interval (nothing slow in between).
     QTest::mouseClick(overlay, Qt::LeftButton, {}, middleOf(firstOrigin, 7));
     EXPECT_EQ(overlay->selectedText(), firstLine);
+    QTest::mouseDClick(overlay, Qt::LeftButton, {}, middleOf(firstOrigin, 7));
+    ASSERT_EQ(overlay->selectedText(), u"beta"_qs);
+    UiTest::grab(canvas, u"live_text_overlay_word"_qs);
+    // Let the double click's interval pass, so the next click is not a third one.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
 
     // A double-click beside the text is the canvas's and selects nothing.
     QTest::mouseMove(overlay, beside());
