@@ -165,7 +165,11 @@ std::optional<Field> fieldOfLabelLine(const QList<OCRLine>& lines, qsizetype lab
     std::optional<qsizetype> beside, under;
     double besideGap = 0, underGap = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i == labelIndex)
+        // A corner of the field's frame read as a glyph or two is no field text.
+        const QString& text = lines.at(i).text;
+        const auto visible = std::count_if(text.begin(), text.end(),
+                                           [](QChar c) { return !c.isSpace() && !isBorder(c) && c != u'_'; });
+        if (i == labelIndex || visible < 3)
             continue;
         const QRectF other = lines.at(i).box;
         const bool sameRow = std::abs(other.center().y() - box.center().y()) <
