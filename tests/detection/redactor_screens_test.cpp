@@ -244,3 +244,56 @@ TEST(RedactorScreens, AVisiblePasswordInASignInFormIsCovered)
             << recognised(screen.image).toStdString();
     }
 }
+
+TEST(RedactorScreens, HexKeyIdsInAJsonViewAreCoveredThroughLookAlikeGlyphs)
+{
+    // A JSON response as a browser's viewer shows it, light and dark, in the monospaced type of
+    // browsers at the scales of laptops. The ids are rich in the digits that small type confuses
+    // with letters (1 and l or i, 0 and O, 5 and S).
+    struct Case
+    {
+        const char* family;
+        double pixelSize;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"Noto Mono", 16, false},
+        {"DejaVu Sans Mono", 16, true},
+        {"Liberation Mono", 13, false},
+        {"Noto Mono", 19.5, true},
+    };
+    const QString digits = QStringLiteral("0123456789abcdef0150");
+    int seed = 100;
+    for (const Case& c : cases) {
+        const QColor background = c.dark ? QColor("#202124") : QColor("#ffffff");
+        const QColor plain = c.dark ? QColor("#e8eaed") : QColor("#1f1f1f");
+        const QColor key = c.dark ? QColor("#8ab4f8") : QColor("#881391");
+        const QColor string = c.dark ? QColor("#f28b82") : QColor("#c41a16");
+        const QFont mono = font(c.family, c.pixelSize);
+        const double pitch = std::ceil(QFontMetricsF(mono).height() * 1.25);
+        Screen screen(QSize(int(c.pixelSize * 50), int(pitch * 6)), background);
+        const QString sid = QStringLiteral("S") + "K" + randomish(digits, 32, ++seed);
+        const QString keyId = randomish(digits, 40, ++seed);
+        double y = pitch;
+        screen.text("{", QPointF(10, y), mono, plain);
+        for (const auto& [name, value] :
+             {std::pair{QString("twilio_key_sid"), sid}, std::pair{QString("private_key_id"), keyId}}) {
+            y += pitch;
+            double x = screen.text("  \"" + name + "\"", QPointF(10, y), mono, key);
+            x = screen.text(": \"", QPointF(x, y), mono, plain);
+            x = screen.text(value, QPointF(x, y), mono, string, name);
+            screen.text("\",", QPointF(x, y), mono, plain);
+        }
+        screen.text("}", QPointF(10, y + pitch), mono, plain);
+
+        const RedactionResult result = redact(screen.image);
+        const std::string context = std::string(c.family) + " " + std::to_string(c.pixelSize) + " " +
+                                    findingsText(result.findings) + "\n" +
+                                    recognised(screen.image).toStdString();
+        EXPECT_TRUE(covered(screen.inks.value("twilio_key_sid").first(), result.findings, "msg.twilio"))
+            << context;
+        EXPECT_TRUE(
+            covered(screen.inks.value("private_key_id").first(), result.findings, "cloud.gcp.serviceaccount"))
+            << context;
+    }
+}
