@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "detection/DetectionLog.h"
+#include "detection/LayoutScan.h"
 #include "detection/covers/CoverRenderer.h"
 #include "detection/recognition/TesseractRecognizer.h"
 #include "detection/rules/TokenPrefix.h"
@@ -60,11 +61,7 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
     if (!lines)
         return std::nullopt;
 
-    QStringList texts;
-    texts.reserve(lines->size());
-    for (const OCRLine& line : *lines)
-        texts.append(line.text);
-    const QList<LineHit> hits = scanner.scan(texts);
+    const QList<LineHit> hits = LayoutScan::scan(scanner, *lines);
 
     RedactionResult result;
     result.pixelSize = pixelSize;

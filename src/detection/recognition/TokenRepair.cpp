@@ -206,8 +206,10 @@ void repairServiceAccountKey(QString& text, QList<QRectF>& boxes)
 }
 
 // A long run of lower-case hexadecimal digits (key ids, hashes, API keys) with a few characters
-// that only look like hex digits: O for 0, l or I for 1, an upper-case hex letter.
-void repairHexRuns(QString& text, QList<QRectF>& boxes)
+// that only look like hex digits: O for 0, l or I for 1, S for 5, an upper-case hex letter. The run
+// may follow the fixed prefix of a token whose body is hex ("SK" and 32 digits): the prefix is kept
+// as it stands and only the body is repaired.
+void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
 {
     auto hexValue = [](QChar c) -> QChar {
         if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))
@@ -221,6 +223,8 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes)
         case u'i':
         case u'|':
             return u'1';
+        case u'S':
+            return u'5';
         case u'A':
         case u'B':
         case u'C':
@@ -237,10 +241,20 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes)
             ++start;
             continue;
         }
-        const qsizetype length = tokenRun(text, start);
+        const qsizetype runLength = tokenRun(text, start);
+        // The body starts after a token prefix the run opens with, if any.
+        qsizetype bodyStart = start;
+        for (const TokenShape& shape : shapes) {
+            if (!shape.prefix.isEmpty() && shape.prefix.size() < runLength &&
+                QStringView(text).mid(start, shape.prefix.size()) == shape.prefix) {
+                bodyStart = start + shape.prefix.size();
+                break;
+            }
+        }
+        const qsizetype length = runLength - (bodyStart - start);
         int exact = 0;
         int lookalike = 0;
-        for (qsizetype i = start; i < start + length; ++i) {
+        for (qsizetype i = bodyStart; i < bodyStart + length; ++i) {
             const QChar c = text.at(i);
             const QChar value = hexValue(c);
             if (value.isNull())
@@ -250,11 +264,11 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes)
         // Whole run hex-like, long, and nearly all real hex digits already.
         if (exact + lookalike == length && length >= 30 && lookalike > 0 && lookalike * 10 <= length) {
             QString fixed;
-            for (qsizetype i = start; i < start + length; ++i)
+            for (qsizetype i = bodyStart; i < bodyStart + length; ++i)
                 fixed += hexValue(text.at(i));
-            replace(text, boxes, start, length, fixed);
+            replace(text, boxes, bodyStart, length, fixed);
         }
-        start += std::max<qsizetype>(1, length);
+        start += std::max<qsizetype>(1, runLength);
     }
 }
 
@@ -400,7 +414,7 @@ void repair(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes
 {
     repairInsideTokens(text, boxes);
     repairPrefixes(text, boxes, shapes);
-    repairHexRuns(text, boxes);
+    repairHexRuns(text, boxes, shapes);
     repairServiceAccountKey(text, boxes);
     repairPemBoundary(text, boxes);
     repairConnectionKeys(text, boxes);

@@ -27,6 +27,7 @@ const QList<TokenShape>& shapes()
         {"glpat-", 20},
         {QString("sk_") + "live_", 16},
         {"r8_", 30},
+        {"SK", 32},
     };
     return list;
 }
@@ -121,6 +122,9 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
     // A long lower-case hex run with a few look-alikes.
     EXPECT_EQ(repaired("\"0a1b2c3d4e5f60718293a4b5c6d7e8f9O0a1b2cl\""),
               "\"0a1b2c3d4e5f60718293a4b5c6d7e8f900a1b2c1\"");
+    // A five read as S in a key id.
+    EXPECT_EQ(repaired("\"802a5792Sebcef3f211081895fa0ea77b10e6c45\""),
+              "\"802a57925ebcef3f211081895fa0ea77b10e6c45\"");
     // ...but a run of ordinary words is not hex.
     EXPECT_EQ(repaired("DeadBeefCafeFaceFadedDecadeBeadedIdeal"), "DeadBeefCafeFaceFadedDecadeBeadedIdeal");
 }
@@ -163,4 +167,31 @@ TEST(TokenRepair, KeepsBoxesInStepWhenLengthsChange)
     EXPECT_FALSE(boxes.at(y).isNull());
     EXPECT_GE(boxes.at(y).left(), 10.0 * 11);
     EXPECT_LE(boxes.at(y).right(), 10.0 * 25);
+}
+
+TEST(TokenRepair, RepairsTheHexBodyAfterATokenPrefix)
+{
+    // A prefix of letters that are no hex digits opens the run; the body after it is repaired and the
+    // prefix kept. The fixtures are joined from parts: no whole key stands in one literal.
+    const QString prefix = QStringLiteral("S") + "K";
+    struct Case
+    {
+        QString seenBody;
+        QString wantedBody;
+    };
+    const Case cases[] = {
+        {"icdcd8ea02fd5d558df9becc97b78028", "1cdcd8ea02fd5d558df9becc97b78028"},
+        {"7d69f1c61996d0ead7351c50ffbdOdc7", "7d69f1c61996d0ead7351c50ffbd0dc7"},
+        {"395bff58782a778541eb4791defi5cfa", "395bff58782a778541eb4791def15cfa"},
+        {"d2e1d6c844c101eO0bea56e66cae8859", "d2e1d6c844c101e00bea56e66cae8859"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(repaired("TWILIO_KEY=" + prefix + c.seenBody), "TWILIO_KEY=" + prefix + c.wantedBody)
+            << c.seenBody.toStdString();
+    // Without the shape the prefix is not known, and the run is no hex run.
+    const QString unknown = "TWILIO_KEY=" + prefix + cases[0].seenBody;
+    EXPECT_EQ(repaired(unknown, {}), unknown);
+    // A body of letters and digits after a prefix is no hex run either.
+    const QString token = "GITHUB_TOKEN=" + QStringLiteral("ghp_") + body(36);
+    EXPECT_EQ(repaired(token, {{"ghp_", 30}}), token);
 }
