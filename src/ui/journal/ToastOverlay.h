@@ -7,6 +7,7 @@
 // same way. The overlay lies over the list and takes no clicks.
 
 #include "ui/journal/Toast.h"
+#include "ui/journal/ToastView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +15,6 @@
 #include <optional>
 
 class SpringAnimation;
-class ToastView;
 
 class ToastOverlay : public QWidget
 {
