@@ -7,6 +7,7 @@
 #include "ui/UiLog.h"
 #include "ui/journal/DropOverlay.h"
 #include "ui/journal/JournalEntriesModel.h"
+#include "ui/journal/JournalEntryDrag.h"
 #include "ui/journal/JournalImport.h"
 #include "ui/journal/JournalSelection.h"
 #include "ui/journal/JournalShortcuts.h"
@@ -24,10 +25,12 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -44,53 +47,126 @@
 
 namespace {
 
-// The drag type our own cards carry; a drag that carries it is never imported.
-const QString journalEntryMimeType = QStringLiteral("application/x-kelvane-journal-entry");
-
 constexpr int dropFadeMilliseconds = 150;
 constexpr int unavailableSymbolSize = 40;
 constexpr int unavailableTextWidth = 380;
 constexpr int unavailableSpacing = 8;
 constexpr int toolbarSpacing = 8;
+constexpr int layoutSegmentWidth = 34;
 // The title of an unavailable view against body text.
 constexpr qreal unavailableTitleScale = 17.0 / 13.0;
 
+// Text in the secondary colour of whatever palette is in force, also after the appearance changes;
+// optionally one line cut short at the end when it does not fit.
+class SecondaryLabel : public QLabel
+{
+public:
+    SecondaryLabel(const QString& text, bool elides, QWidget* parent = nullptr)
+        : QLabel(text, parent), m_elides(elides)
+    {
+        tint();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+            tint();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!m_elides) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+
+private:
+    void tint()
+    {
+        if (m_tinting)
+            return;
+        m_tinting = true;
+        const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+        QPalette own = palette();
+        own.setColor(QPalette::WindowText, SystemColors::secondary(inherited));
+        setPalette(own);
+        m_tinting = false;
+    }
+
+    bool m_elides;
+    bool m_tinting = false;
+};
+
+// A symbol in the secondary colour, drawn again when the appearance changes. Decorative: the title
+// beside it says what it shows.
+class SymbolLabel : public QLabel
+{
+public:
+    explicit SymbolLabel(const QString& symbol) : m_symbol(symbol)
+    {
+        setAlignment(Qt::AlignCenter);
+        setAccessibleName(QString());
+        draw();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            draw();
+    }
+
+private:
+    void draw()
+    {
+        setPixmap(Symbols::pixmap(m_symbol, QSize(unavailableSymbolSize, unavailableSymbolSize),
+                                  SystemColors::secondary(palette()), devicePixelRatioF()));
+    }
+
+    QString m_symbol;
+};
+
 QLabel* secondaryLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, SystemColors::secondary(palette));
-    label->setPalette(palette);
-    return label;
+    return new SecondaryLabel(text, /*elides=*/false, parent);
 }
 
 // The platform's content-unavailable view: a symbol, a title, a description and an optional
-// button, centred in whatever room there is.
+// button, centred in whatever room there is, the texts in a column no wider than is easy to read.
 QWidget* unavailableView(const QString& symbol, QLabel* title, QLabel* description, QPushButton* action)
 {
     auto* view = new QWidget;
-    auto* column = new QVBoxLayout(view);
+    auto* row = new QHBoxLayout(view);
+    row->addStretch();
+    auto* content = new QWidget(view);
+    content->setMaximumWidth(unavailableTextWidth);
+    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    row->addWidget(content, 1);
+    row->addStretch();
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(unavailableSpacing);
     column->addStretch();
-    auto* icon = new QLabel(view);
-    icon->setPixmap(Symbols::pixmap(symbol, QSize(unavailableSymbolSize, unavailableSymbolSize),
-                                    SystemColors::secondary(view->palette()), 2.0));
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setAccessibleName(QString());
-    column->addWidget(icon);
+    column->addWidget(new SymbolLabel(symbol));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * unavailableTitleScale);
     titleFont.setWeight(QFont::Bold);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
-    column->addWidget(title, 0, Qt::AlignHCenter);
+    column->addWidget(title);
     if (description) {
         description->setAlignment(Qt::AlignCenter);
         description->setWordWrap(true);
-        description->setMaximumWidth(unavailableTextWidth);
-        description->setMinimumWidth(std::min(unavailableTextWidth, 240));
-        column->addWidget(description, 0, Qt::AlignHCenter);
+        column->addWidget(description);
     }
     if (action) {
         column->addSpacing(unavailableSpacing);
@@ -180,7 +256,10 @@ void JournalWindow::buildToolbar()
         segment->setIcon(Symbols::icon(QString::fromLatin1(option.symbol)));
         segment->setToolButtonStyle(Qt::ToolButtonIconOnly);
         segment->setToolTip(tr("Show as thumbnails or as a list"));
+        segment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        segment->setFixedWidth(layoutSegmentWidth);
     }
+    m_layoutPicker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_layoutPicker->setCurrentTag(int(m_layout));
     connect(m_layoutPicker, &SegmentedPicker::tagChosen, this,
             [this](int tag) { setLayout(static_cast<JournalLayout>(tag)); });
@@ -193,14 +272,12 @@ void JournalWindow::buildToolbar()
     connect(m_search, &SearchField::searchTextEdited, this, &JournalWindow::setQuery);
     m_toolbar->addWidget(m_search);
 
-    m_subtitle = secondaryLabel(QString(), m_toolbar);
+    // The subtitle takes the room between the search field and the buttons, cut short when narrow.
+    m_subtitle = new SecondaryLabel(QString(), /*elides=*/true, m_toolbar);
     m_subtitle->setContentsMargins(toolbarSpacing * 2, 0, toolbarSpacing, 0);
-    m_subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_subtitle->setMinimumWidth(0);
+    m_subtitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_subtitle->setMinimumWidth(1);
     m_toolbar->addWidget(m_subtitle);
-    auto* spacer = new QWidget(m_toolbar);
-    spacer->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_toolbar->addWidget(spacer);
 
     // Trailing: import, copy, preview, delete, details. Their shortcuts work from anywhere in the
     // window; a text field being edited takes its own keys (Ctrl+C, Ctrl+Backspace) first.
@@ -547,7 +624,7 @@ void JournalWindow::postToast(const Toast& toast)
 
 bool JournalWindow::acceptsDrop(const QMimeData* mime)
 {
-    return mime && mime->hasUrls() && !mime->hasFormat(journalEntryMimeType);
+    return JournalEntryDrag::acceptsDrop(mime);
 }
 
 void JournalWindow::importUrls(const QList<QUrl>& urls)
