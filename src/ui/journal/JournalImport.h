@@ -18,7 +18,7 @@ class Journal;
 
 class JournalImport
 {
-    Q_DECLARE_TR_FUNCTIONS(JournalWindow)
+    Q_DECLARE_TR_FUNCTIONS(JournalImport)
 
 public:
     // The files a URL stands for: itself when it is a file, the visible entries of a folder sorted

@@ -14,7 +14,7 @@ struct JournalEntry;
 
 class JournalTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(JournalWindow)
+    Q_DECLARE_TR_FUNCTIONS(JournalTexts)
 
 public:
     struct SubtitleCounts
