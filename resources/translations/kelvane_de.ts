@@ -234,31 +234,50 @@
     </message>
 </context>
 <context>
+    <name>JournalCard</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <source>1 secret</source>
+        <translation>1 Geheimnis</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <source>%1 secrets</source>
+        <translation>%1 Geheimnisse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
         <source>Secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimnisse</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -272,6 +291,19 @@
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · +%3 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>JournalGrid</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,25 @@
     </message>
 </context>
 <context>
+    <name>JournalCard</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <source>1 secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <source>%1 secrets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <source>·</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
@@ -271,6 +290,19 @@
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalGrid</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <source>Screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
+        <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

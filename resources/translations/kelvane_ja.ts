@@ -234,31 +234,50 @@
     </message>
 </context>
 <context>
+    <name>JournalCard</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <source>1 secret</source>
+        <translation>秘密情報 1 件</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <source>%1 secrets</source>
+        <translation>秘密情報 %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
         <source>Secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密情報</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>取得元</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
 </context>
 <context>
@@ -272,6 +291,19 @@
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · ほか %3 件</translation>
+    </message>
+</context>
+<context>
+    <name>JournalGrid</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <source>Screenshots</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
     </message>
 </context>
 <context>

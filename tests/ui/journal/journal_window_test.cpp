@@ -94,6 +94,11 @@ protected:
 TEST_F(JournalWindowTest, AnEmptyJournalShowsItsEmptyStateWhateverTheSearch)
 {
     JournalWindow& journal = open();
+    // The window is the one window on screen: none of its parts floats as a window of its own.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            EXPECT_EQ(widget, &journal) << widget->metaObject()->className();
+    }
     EXPECT_EQ(journal.content(), JournalWindow::Content::empty);
     EXPECT_TRUE(journal.subtitle().isEmpty());
     QTest::keyClicks(journal.searchField(), QStringLiteral("abc"));
