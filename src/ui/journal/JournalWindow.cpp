@@ -8,6 +8,7 @@
 #include "ui/journal/DropOverlay.h"
 #include "ui/journal/JournalEntriesModel.h"
 #include "ui/journal/JournalEntryDrag.h"
+#include "ui/journal/JournalGrid.h"
 #include "ui/journal/JournalImport.h"
 #include "ui/journal/JournalSelection.h"
 #include "ui/journal/JournalShortcuts.h"
@@ -364,7 +365,9 @@ void JournalWindow::buildListArea()
                         secondaryLabel(tr("Check the spelling or try a new search."), nullptr), nullptr);
     m_pages->addWidget(m_noResults);
 
-    m_grid = new QWidget;
+    m_grid = new JournalGrid(m_engine, *m_model, *m_selection);
+    m_grid->setOnOpen([this](const JournalEntry& entry) { openViewer(entry); });
+    m_grid->setOnDelete([this](const QSet<QUuid>& ids) { requestDelete(ids); });
     m_pages->addWidget(m_grid);
 
     m_table = new JournalTable(*m_model, *m_selection);

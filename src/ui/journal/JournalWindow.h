@@ -29,6 +29,7 @@
 class CopyButton;
 class DropOverlay;
 class JournalEntriesModel;
+class JournalGrid;
 class JournalSelection;
 class JournalTable;
 class QAction;
@@ -128,7 +129,7 @@ public:
     SearchField* searchField() const { return m_search; }
     SegmentedPicker* layoutPicker() const { return m_layoutPicker; }
     JournalTable* table() const { return m_table; }
-    QWidget* grid() const { return m_grid; }
+    JournalGrid* grid() const { return m_grid; }
     QWidget* inspector() const { return m_inspector; }
     // The list area: what the drops land on and the toasts lie over.
     QWidget* listArea() const { return m_listArea; }
@@ -180,7 +181,7 @@ private:
     QWidget* m_noResults = nullptr;
     QLabel* m_noResultsTitle = nullptr;
     QLabel* m_emptyDescription = nullptr;
-    QWidget* m_grid = nullptr;
+    JournalGrid* m_grid = nullptr;
     JournalTable* m_table = nullptr;
     QWidget* m_inspector = nullptr;
     QStackedWidget* m_inspectorPages = nullptr;

@@ -8,6 +8,7 @@
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "ui/journal/JournalEntriesModel.h"
+#include "ui/journal/JournalGrid.h"
 #include "ui/journal/JournalSelection.h"
 #include "ui/journal/JournalTable.h"
 #include "ui/journal/JournalTexts.h"
@@ -390,6 +391,17 @@ TEST_F(JournalWindowTest, DropsOfFilesAreImportedAndOurOwnCardsAreRefused)
                journal.toasts().toast()->message == QStringLiteral("That's already in the Journal.");
     })) << (journal.toasts().toast() ? journal.toasts().toast()->message.toStdString() : "none");
     EXPECT_EQ(engine().journal().entries().size(), 1);
+
+    // A card dragged out of the grid carries its exported image as a file, and dragged back in it
+    // is refused.
+    std::unique_ptr<QMimeData> card(journal.grid()->dragData(imported));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->hasUrls());
+    EXPECT_TRUE(QFile::exists(card->urls().first().toLocalFile()));
+    QDragEnterEvent back(QPoint(50, 50), Qt::CopyAction, card.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &back);
+    EXPECT_FALSE(back.isAccepted());
+    EXPECT_FALSE(journal.isDropTargeted());
 }
 
 TEST_F(JournalWindowTest, TheListInEachLayout)
@@ -403,10 +415,10 @@ TEST_F(JournalWindowTest, TheListInEachLayout)
     journal.selection().setSelection({entries.first().id});
     journal.setLayout(JournalLayout::list);
     QTest::qWait(300);
-    UiTest::grab(journal, QStringLiteral("journal-table"));
+    UiTest::grab(journal, QStringLiteral("journal-window-table"));
     journal.setLayout(JournalLayout::grid);
     QTest::qWait(300);
-    UiTest::grab(journal, QStringLiteral("journal-grid"));
+    UiTest::grab(journal, QStringLiteral("journal-window-grid"));
 }
 
 TEST_F(JournalWindowTest, TheListInGerman)
