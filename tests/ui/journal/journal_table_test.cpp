@@ -132,6 +132,14 @@ TEST_F(JournalTableTest, ContextMenuTargetsAndReveal)
 
 TEST_F(JournalTableTest, ThumbnailsAreDecodedOffTheGuiThreadAndMissingFilesLeaveThePlaceholder)
 {
+    // The first table's loads land in the cache when they finish: they finish before it is emptied.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (int row = 0; row < 3; ++row) {
+            if (table->thumbnail(model->index(row, 0)).isNull())
+                return false;
+        }
+        return true;
+    }));
     table.reset();
     ThumbnailCache::shared().clear();
     std::atomic<int> onGuiThread = 0;
