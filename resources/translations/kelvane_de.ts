@@ -228,6 +228,19 @@
     </message>
 </context>
 <context>
+    <name>DropOverlay</name>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="24"/>
+        <source>Drop images to redact them</source>
+        <translation>Bilder hier ablegen, um sie zu schwärzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
+        <source>Your original files stay untouched.</source>
+        <translation>Deine Originaldateien bleiben unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>FileHandling</name>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
@@ -295,6 +308,53 @@
     </message>
 </context>
 <context>
+    <name>JournalCard</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <source>1 secret</source>
+        <translation>1 Geheimnis</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <source>%1 secrets</source>
+        <translation>%1 Geheimnisse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntriesModel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <source>Secrets</source>
+        <translation>Geheimnisse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntry</name>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
@@ -305,6 +365,92 @@
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · +%3 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>JournalGrid</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>JournalImport</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <source>That&apos;s already in the Journal.</source>
+        <translation>Das ist schon im Journal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
+        <translation>Nur PNG-, JPEG-, HEIC-, TIFF-, GIF-, BMP- und WebP-Bilder können geschwärzt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <source>Checking %1...</source>
+        <translation>%1 wird geprüft...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <source>Checking %1 images...</source>
+        <translation>%1 Bilder werden geprüft...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>1 secret</source>
+        <translation>1 Geheimnis</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>%1 secrets</source>
+        <translation>%1 Geheimnisse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>1 image</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>%1 images</source>
+        <translation>%1 Bildern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <source>Blacked out %1 in %2</source>
+        <translation>%1 in %2 geschwärzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <source>1 image had nothing to hide</source>
+        <translation>1 Bild hatte nichts zu verbergen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <source>No secrets found in %1</source>
+        <translation>Keine Geheimnisse in %1 gefunden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <source>%1 images had nothing to hide</source>
+        <translation>%1 Bilder hatten nichts zu verbergen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <source>couldn&apos;t read %1</source>
+        <translation>%1 nicht lesbar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="116"/>
+        <source>couldn&apos;t read %1 files</source>
+        <translation>%1 Dateien nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -331,11 +477,251 @@
     </message>
 </context>
 <context>
+    <name>JournalTable</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <source>Screenshots</source>
+        <translation>Bildschirmfotos</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTexts</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <source>%1 of %2 selected</source>
+        <translation>%1 von %2 ausgewählt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <source>%1 of %2 shown</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>1 screenshot</source>
+        <translation>1 Bildschirmfoto</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>%1 screenshots</source>
+        <translation>%1 Bildschirmfotos</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <source>1 secret blacked out</source>
+        <translation>1 Geheimnis geschwärzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <source>%1 secrets blacked out</source>
+        <translation>%1 Geheimnisse geschwärzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <source>%1 · %2 · originals auto-delete after %3</source>
+        <translation>%1 · %2 · Originale werden nach %3 gelöscht</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <source>Select a single screenshot to copy it</source>
+        <translation>Wähle ein einzelnes Bildschirmfoto zum Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <source>Select a screenshot to copy it (%1)</source>
+        <translation>Wähle ein Bildschirmfoto zum Kopieren (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>Geschwärztes Bild kopieren (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <source>Copy the original image (%1)</source>
+        <translation>Originalbild kopieren (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <source>Copy the image as shown (%1)</source>
+        <translation>Bild wie angezeigt kopieren (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <source>Delete %1 screenshots (%2). You can undo with %3.</source>
+        <translation>%1 Bildschirmfotos löschen (%2). Mit %3 widerrufbar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <source>Delete (%1). You can undo with %2.</source>
+        <translation>Löschen (%1). Mit %2 widerrufbar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <source>Hide details (%1)</source>
+        <translation>Details ausblenden (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <source>Show details (%1)</source>
+        <translation>Details einblenden (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <source>Redact images you already have (%1). You can also drop them here.</source>
+        <translation>Vorhandene Bilder schwärzen (%1). Du kannst sie auch hier ablegen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <source>Removed 1 screenshot whose files were deleted</source>
+        <translation>1 Bildschirmfoto entfernt, dessen Dateien gelöscht wurden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <source>Removed %1 screenshots whose files were deleted</source>
+        <translation>%1 Bildschirmfotos entfernt, deren Dateien gelöscht wurden</translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="7"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="187"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="233"/>
         <source>Journal</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="203"/>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="205"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="207"/>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="242"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="258"/>
+        <source>Show as thumbnails or as a list</source>
+        <translation>Als Miniaturen oder als Liste anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="250"/>
+        <source>Thumbnails</source>
+        <translation>Miniaturen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="269"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="271"/>
+        <source>Filter screenshots by file name</source>
+        <translation>Bildschirmfotos nach Dateiname filtern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="285"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="291"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="303"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>Größer ansehen und mit dem Original vergleichen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="306"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="311"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="387"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <source>Import Images...</source>
+        <translation>Bilder importieren...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>Bilder zum Schwärzen wählen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="357"/>
+        <source>No catches yet</source>
+        <translation>Noch nichts abgefangen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="364"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Prüfe die Schreibweise oder versuche eine neue Suche.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="399"/>
+        <source>No Selection</source>
+        <translation>Keine Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="400"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>Wähle ein Bildschirmfoto, um zu sehen, was geschwärzt wurde.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="472"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Wenn Kelvane ein Geheimnis schwärzt, wird das Original %1 lang hier aufbewahrt, damit du es widerrufen kannst. Saubere Bildschirmfotos werden nie gespeichert.
+
+Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="478"/>
+        <source>No Results for “%1”</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="655"/>
+        <source>Redact</source>
+        <translation>Schwärzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="656"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>Wähle Bilder oder Ordner zum Schwärzen. Die Originale bleiben unverändert.</translation>
     </message>
 </context>
 <context>

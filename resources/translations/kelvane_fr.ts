@@ -228,6 +228,19 @@
     </message>
 </context>
 <context>
+    <name>DropOverlay</name>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="24"/>
+        <source>Drop images to redact them</source>
+        <translation>Déposez des images pour les caviarder</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
+        <source>Your original files stay untouched.</source>
+        <translation>Vos fichiers d’origine restent intacts.</translation>
+    </message>
+</context>
+<context>
     <name>FileHandling</name>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
@@ -295,6 +308,53 @@
     </message>
 </context>
 <context>
+    <name>JournalCard</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <source>1 secret</source>
+        <translation>1 secret</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <source>%1 secrets</source>
+        <translation>%1 secrets</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntriesModel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <source>Secrets</source>
+        <translation>Secrets</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntry</name>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
@@ -305,6 +365,92 @@
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · +%3 autres</translation>
+    </message>
+</context>
+<context>
+    <name>JournalGrid</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <source>Screenshots</source>
+        <translation>Captures d’écran</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>JournalImport</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <source>That&apos;s already in the Journal.</source>
+        <translation>C’est déjà dans le Journal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
+        <translation>Seules les images PNG, JPEG, HEIC, TIFF, GIF, BMP et WebP peuvent être caviardées.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <source>Checking %1...</source>
+        <translation>Vérification de %1...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <source>Checking %1 images...</source>
+        <translation>Vérification de %1 images...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>1 secret</source>
+        <translation>1 secret</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>%1 secrets</source>
+        <translation>%1 secrets</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>1 image</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>%1 images</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <source>Blacked out %1 in %2</source>
+        <translation>%1 caviardé(s) dans %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <source>1 image had nothing to hide</source>
+        <translation>1 image n’avait rien à cacher</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <source>No secrets found in %1</source>
+        <translation>Aucun secret trouvé dans %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <source>%1 images had nothing to hide</source>
+        <translation>%1 images n’avaient rien à cacher</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <source>couldn&apos;t read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="116"/>
+        <source>couldn&apos;t read %1 files</source>
+        <translation>impossible de lire %1 fichiers</translation>
     </message>
 </context>
 <context>
@@ -331,11 +477,251 @@
     </message>
 </context>
 <context>
+    <name>JournalTable</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <source>Screenshots</source>
+        <translation>Captures d’écran</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTexts</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <source>%1 of %2 selected</source>
+        <translation>%1 sur %2 sélectionnées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <source>%1 of %2 shown</source>
+        <translation>%1 sur %2 affichées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>1 screenshot</source>
+        <translation>1 capture</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>%1 screenshots</source>
+        <translation>%1 captures</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <source>1 secret blacked out</source>
+        <translation>1 secret caviardé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <source>%1 secrets blacked out</source>
+        <translation>%1 secrets caviardés</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <source>%1 · %2 · originals auto-delete after %3</source>
+        <translation>%1 · %2 · originaux supprimés après %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <source>Select a single screenshot to copy it</source>
+        <translation>Sélectionnez une seule capture pour la copier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <source>Select a screenshot to copy it (%1)</source>
+        <translation>Sélectionnez une capture pour la copier (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>Copier l’image caviardée (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <source>Copy the original image (%1)</source>
+        <translation>Copier l’image d’origine (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <source>Copy the image as shown (%1)</source>
+        <translation>Copier l’image telle qu’affichée (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <source>Delete %1 screenshots (%2). You can undo with %3.</source>
+        <translation>Supprimer %1 captures (%2). Annulable avec %3.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <source>Delete (%1). You can undo with %2.</source>
+        <translation>Supprimer (%1). Annulable avec %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <source>Hide details (%1)</source>
+        <translation>Masquer les détails (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <source>Show details (%1)</source>
+        <translation>Afficher les détails (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <source>Redact images you already have (%1). You can also drop them here.</source>
+        <translation>Caviarder des images existantes (%1). Vous pouvez aussi les déposer ici.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <source>Removed 1 screenshot whose files were deleted</source>
+        <translation>1 capture dont les fichiers ont été supprimés a été retirée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <source>Removed %1 screenshots whose files were deleted</source>
+        <translation>%1 captures dont les fichiers ont été supprimés ont été retirées</translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="7"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="187"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="233"/>
         <source>Journal</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="203"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="205"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="207"/>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="242"/>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="258"/>
+        <source>Show as thumbnails or as a list</source>
+        <translation>Afficher en vignettes ou en liste</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="250"/>
+        <source>Thumbnails</source>
+        <translation>Vignettes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="269"/>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="271"/>
+        <source>Filter screenshots by file name</source>
+        <translation>Filtrer les captures par nom de fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="285"/>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="291"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="303"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>Agrandir et comparer avec l’original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="306"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="311"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="387"/>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <source>Import Images...</source>
+        <translation>Importer des images...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>Choisir des images à caviarder (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="357"/>
+        <source>No catches yet</source>
+        <translation>Rien d’intercepté pour l’instant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="364"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="399"/>
+        <source>No Selection</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="400"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>Sélectionnez une capture pour voir ce qui a été caviardé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="472"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Quand Kelvane caviarde un secret, l’original est conservé ici pendant %1 pour que vous puissiez annuler. Les captures sans secret ne sont jamais enregistrées.
+
+Pour caviarder une image existante, déposez-la ici.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="478"/>
+        <source>No Results for “%1”</source>
+        <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="655"/>
+        <source>Redact</source>
+        <translation>Caviarder</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="656"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>Choisissez des images ou des dossiers à caviarder. Les originaux ne seront pas modifiés.</translation>
     </message>
 </context>
 <context>

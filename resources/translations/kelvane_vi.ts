@@ -228,6 +228,19 @@
     </message>
 </context>
 <context>
+    <name>DropOverlay</name>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="24"/>
+        <source>Drop images to redact them</source>
+        <translation>Thả ảnh vào đây để che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
+        <source>Your original files stay untouched.</source>
+        <translation>Tệp gốc của bạn không bị thay đổi.</translation>
+    </message>
+</context>
+<context>
     <name>FileHandling</name>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
@@ -295,6 +308,53 @@
     </message>
 </context>
 <context>
+    <name>JournalCard</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <source>1 secret</source>
+        <translation>1 thông tin bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <source>%1 secrets</source>
+        <translation>%1 thông tin bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntriesModel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <source>Secrets</source>
+        <translation>Bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <source>Source</source>
+        <translation>Nguồn</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <source>Date</source>
+        <translation>Ngày</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntry</name>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
@@ -305,6 +365,92 @@
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · +%3 mục khác</translation>
+    </message>
+</context>
+<context>
+    <name>JournalGrid</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <source>Screenshots</source>
+        <translation>Ảnh chụp màn hình</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+</context>
+<context>
+    <name>JournalImport</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <source>That&apos;s already in the Journal.</source>
+        <translation>Ảnh này đã có trong Nhật ký.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
+        <translation>Chỉ có thể che ảnh PNG, JPEG, HEIC, TIFF, GIF, BMP và WebP.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <source>Checking %1...</source>
+        <translation>Đang kiểm tra %1...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <source>Checking %1 images...</source>
+        <translation>Đang kiểm tra %1 ảnh...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>1 secret</source>
+        <translation>1 bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>%1 secrets</source>
+        <translation>%1 bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>1 image</source>
+        <translation>1 ảnh</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>%1 images</source>
+        <translation>%1 ảnh</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <source>Blacked out %1 in %2</source>
+        <translation>Đã che %1 trong %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <source>1 image had nothing to hide</source>
+        <translation>1 ảnh không có gì cần che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <source>No secrets found in %1</source>
+        <translation>Không tìm thấy bí mật trong %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <source>%1 images had nothing to hide</source>
+        <translation>%1 ảnh không có gì cần che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <source>couldn&apos;t read %1</source>
+        <translation>không đọc được %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="116"/>
+        <source>couldn&apos;t read %1 files</source>
+        <translation>không đọc được %1 tệp</translation>
     </message>
 </context>
 <context>
@@ -331,11 +477,251 @@
     </message>
 </context>
 <context>
+    <name>JournalTable</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <source>Screenshots</source>
+        <translation>Ảnh chụp màn hình</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTexts</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <source>%1 of %2 selected</source>
+        <translation>Đã chọn %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <source>%1 of %2 shown</source>
+        <translation>Đang hiện %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>1 screenshot</source>
+        <translation>1 ảnh chụp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>%1 screenshots</source>
+        <translation>%1 ảnh chụp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <source>1 secret blacked out</source>
+        <translation>Đã che 1 bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <source>%1 secrets blacked out</source>
+        <translation>Đã che %1 bí mật</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <source>%1 · %2 · originals auto-delete after %3</source>
+        <translation>%1 · %2 · bản gốc tự xóa sau %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <source>Select a single screenshot to copy it</source>
+        <translation>Chọn một ảnh chụp để sao chép</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <source>Select a screenshot to copy it (%1)</source>
+        <translation>Chọn một ảnh chụp để sao chép (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>Sao chép ảnh đã che (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <source>Copy the original image (%1)</source>
+        <translation>Sao chép ảnh gốc (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <source>Copy the image as shown (%1)</source>
+        <translation>Sao chép ảnh như đang hiện (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <source>Delete %1 screenshots (%2). You can undo with %3.</source>
+        <translation>Xóa %1 ảnh chụp (%2). Có thể hoàn tác bằng %3.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <source>Delete (%1). You can undo with %2.</source>
+        <translation>Xóa (%1). Có thể hoàn tác bằng %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <source>Hide details (%1)</source>
+        <translation>Ẩn chi tiết (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <source>Show details (%1)</source>
+        <translation>Hiện chi tiết (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <source>Redact images you already have (%1). You can also drop them here.</source>
+        <translation>Che ảnh bạn đã có (%1). Bạn cũng có thể thả chúng vào đây.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <source>Removed 1 screenshot whose files were deleted</source>
+        <translation>Đã gỡ 1 ảnh chụp có tệp đã bị xóa</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <source>Removed %1 screenshots whose files were deleted</source>
+        <translation>Đã gỡ %1 ảnh chụp có tệp đã bị xóa</translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="7"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="187"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="233"/>
         <source>Journal</source>
         <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="203"/>
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="205"/>
+        <source>Redo</source>
+        <translation>Làm lại</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="207"/>
+        <source>Select All</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="242"/>
+        <source>View</source>
+        <translation>Chế độ xem</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="258"/>
+        <source>Show as thumbnails or as a list</source>
+        <translation>Hiện dạng hình thu nhỏ hoặc danh sách</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="250"/>
+        <source>Thumbnails</source>
+        <translation>Hình thu nhỏ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
+        <source>List</source>
+        <translation>Danh sách</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="269"/>
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="271"/>
+        <source>Filter screenshots by file name</source>
+        <translation>Lọc ảnh chụp theo tên tệp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="285"/>
+        <source>Import</source>
+        <translation>Nhập</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="291"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="303"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>Xem lớn hơn và so sánh với bản gốc (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="306"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="311"/>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="387"/>
+        <source>Details</source>
+        <translation>Chi tiết</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <source>Import Images...</source>
+        <translation>Nhập ảnh...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>Chọn ảnh để che (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="357"/>
+        <source>No catches yet</source>
+        <translation>Chưa chặn được gì</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="364"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Kiểm tra chính tả hoặc thử tìm kiếm khác.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="399"/>
+        <source>No Selection</source>
+        <translation>Chưa chọn</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="400"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>Chọn một ảnh chụp để xem những gì đã bị che.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="472"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Khi Kelvane che một bí mật, bản gốc được giữ ở đây trong %1 để bạn có thể hoàn tác. Ảnh chụp không có bí mật không bao giờ được lưu.
+
+Để che một ảnh bạn đã có, hãy thả nó vào đây.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="478"/>
+        <source>No Results for “%1”</source>
+        <translation>Không có kết quả cho “%1”</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="655"/>
+        <source>Redact</source>
+        <translation>Che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="656"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>Chọn ảnh hoặc thư mục để che. Bản gốc sẽ không bị thay đổi.</translation>
     </message>
 </context>
 <context>

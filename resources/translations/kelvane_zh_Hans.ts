@@ -228,6 +228,19 @@
     </message>
 </context>
 <context>
+    <name>DropOverlay</name>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="24"/>
+        <source>Drop images to redact them</source>
+        <translation>拖放图像以进行涂黑</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
+        <source>Your original files stay untouched.</source>
+        <translation>原始文件保持不变。</translation>
+    </message>
+</context>
+<context>
     <name>FileHandling</name>
     <message>
         <location filename="../../src/stores/FileHandling.cpp" line="8"/>
@@ -295,6 +308,53 @@
     </message>
 </context>
 <context>
+    <name>JournalCard</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <source>1 secret</source>
+        <translation>1 项敏感信息</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <source>%1 secrets</source>
+        <translation>%1 项敏感信息</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntriesModel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <source>Secrets</source>
+        <translation>敏感信息</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntry</name>
     <message>
         <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
@@ -305,6 +365,92 @@
         <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · 另有 %3 项</translation>
+    </message>
+</context>
+<context>
+    <name>JournalGrid</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <source>Screenshots</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>JournalImport</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <source>That&apos;s already in the Journal.</source>
+        <translation>它已在日志中。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
+        <translation>只能涂黑 PNG、JPEG、HEIC、TIFF、GIF、BMP 和 WebP 图像。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <source>Checking %1...</source>
+        <translation>正在检查 %1...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <source>Checking %1 images...</source>
+        <translation>正在检查 %1 张图像...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>1 secret</source>
+        <translation>1 个机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <source>%1 secrets</source>
+        <translation>%1 个机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>1 image</source>
+        <translation>1 张图像</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <source>%1 images</source>
+        <translation>%1 张图像</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <source>Blacked out %1 in %2</source>
+        <translation>已在 %2 中涂黑 %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <source>1 image had nothing to hide</source>
+        <translation>1 张图像没有需要隐藏的内容</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <source>No secrets found in %1</source>
+        <translation>%1 中未发现机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <source>%1 images had nothing to hide</source>
+        <translation>%1 张图像没有需要隐藏的内容</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <source>couldn&apos;t read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="116"/>
+        <source>couldn&apos;t read %1 files</source>
+        <translation>无法读取 %1 个文件</translation>
     </message>
 </context>
 <context>
@@ -331,11 +477,251 @@
     </message>
 </context>
 <context>
+    <name>JournalTable</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <source>Screenshots</source>
+        <translation>截图</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTexts</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <source>%1 of %2 selected</source>
+        <translation>已选择 %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <source>%1 of %2 shown</source>
+        <translation>显示 %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>1 screenshot</source>
+        <translation>1 张截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <source>%1 screenshots</source>
+        <translation>%1 张截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <source>1 secret blacked out</source>
+        <translation>已涂黑 1 个机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <source>%1 secrets blacked out</source>
+        <translation>已涂黑 %1 个机密</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <source>%1 · %2 · originals auto-delete after %3</source>
+        <translation>%1 · %2 · 原件在 %3 后自动删除</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <source>Select a single screenshot to copy it</source>
+        <translation>选择一张截图以拷贝</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <source>Select a screenshot to copy it (%1)</source>
+        <translation>选择截图以拷贝 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <source>Copy the blacked-out image (%1)</source>
+        <translation>拷贝已涂黑的图像 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <source>Copy the original image (%1)</source>
+        <translation>拷贝原始图像 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <source>Copy the image as shown (%1)</source>
+        <translation>按显示拷贝图像 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <source>Delete %1 screenshots (%2). You can undo with %3.</source>
+        <translation>删除 %1 张截图 (%2)。可用 %3 撤销。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <source>Delete (%1). You can undo with %2.</source>
+        <translation>删除 (%1)。可用 %2 撤销。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <source>Hide details (%1)</source>
+        <translation>隐藏详细信息 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <source>Show details (%1)</source>
+        <translation>显示详细信息 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <source>Redact images you already have (%1). You can also drop them here.</source>
+        <translation>涂黑已有的图像 (%1)。也可以拖放到这里。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <source>Removed 1 screenshot whose files were deleted</source>
+        <translation>已移除 1 张文件已被删除的截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <source>Removed %1 screenshots whose files were deleted</source>
+        <translation>已移除 %1 张文件已被删除的截图</translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="7"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="187"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="233"/>
         <source>Journal</source>
         <translation>日志</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="203"/>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="205"/>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="207"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="242"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="258"/>
+        <source>Show as thumbnails or as a list</source>
+        <translation>以缩略图或列表显示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="250"/>
+        <source>Thumbnails</source>
+        <translation>缩略图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="269"/>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="271"/>
+        <source>Filter screenshots by file name</source>
+        <translation>按文件名筛选截图</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="285"/>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="291"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
+        <source>Copy</source>
+        <translation>拷贝</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="303"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>放大预览并与原件比较 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="306"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="311"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="387"/>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <source>Import Images...</source>
+        <translation>导入图像...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>选择要涂黑的图像 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="357"/>
+        <source>No catches yet</source>
+        <translation>尚无拦截</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="364"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>请检查拼写或尝试新的搜索。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="399"/>
+        <source>No Selection</source>
+        <translation>无选择</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="400"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>选择一张截图以查看涂黑的内容。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="472"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Kelvane 涂黑机密后，原件会在这里保留 %1，以便撤销。不含机密的截图从不保存。
+
+要涂黑已有的图像，请拖放到这里。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="478"/>
+        <source>No Results for “%1”</source>
+        <translation>没有“%1”的结果</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="655"/>
+        <source>Redact</source>
+        <translation>涂黑</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="656"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>选择要涂黑的图像或文件夹。原件不会被更改。</translation>
     </message>
 </context>
 <context>

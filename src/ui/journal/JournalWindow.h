@@ -1,12 +1,48 @@
 #pragma once
 
-// The Journal window ("journal"): every caught image, with its inspector. One at most is open; it is
-// made when it opens and deleted when it closes, so each opening starts with fresh view state.
+// The Journal window ("journal"): every caught image, in a grid of cards or a table, narrowed by a
+// search on the file name, with a selection that the inspector column shows. The window owns the
+// view state of the whole Journal (the selection with its anchor and reveal request, the search
+// text, the sort order, the current toast, whether a drop hovers) and hands it to the views it
+// hosts; they change it through the shared model and selection and through callbacks. One at most
+// is open; it is made when it opens and deleted when it closes, so each opening starts with fresh
+// view state, except the layout and whether the inspector shows, which are kept in the settings.
+//
+// Every change of an entry goes through the engine; deletions and the inspector's edits take the
+// window's undo stack, so Ctrl+Z in the window undoes them. The stack's steps hold entries by value
+// and reach the Journal only through the engine, which outlives every window.
 
+#include "stores/JournalEntry.h"
+#include "ui/journal/JournalLayout.h"
+#include "ui/journal/Toast.h"
+
+#include <QList>
+#include <QSet>
 #include <QSize>
+#include <QUrl>
+#include <QUuid>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
+class CopyButton;
+class DropOverlay;
+class JournalEntriesModel;
+class JournalGrid;
+class JournalSelection;
+class JournalTable;
+class QAction;
+class QLabel;
+class QMimeData;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QUndoStack;
+class SearchField;
+class SegmentedPicker;
 class ShieldEngine;
+class ToastOverlay;
 
 class JournalWindow : public QWidget
 {
@@ -15,12 +51,140 @@ public:
     static constexpr QSize defaultSize{900, 580};
     // The list area (260 × 420) beside the inspector column (at least 300 wide).
     static constexpr QSize minimumContentSize{560, 420};
+    static constexpr QSize minimumListSize{260, 420};
+    static constexpr int inspectorMinimumWidth = 300;
+    static constexpr int inspectorIdealWidth = 360;
+    static constexpr int inspectorMaximumWidth = 1400;
+    static constexpr int searchFieldWidth = 180;
 
-    explicit JournalWindow(ShieldEngine& engine, QWidget* parent = nullptr);
+    // What the list area shows.
+    enum class Content {
+        // The Journal holds nothing at all.
+        empty,
+        // The search hides every entry.
+        noResults,
+        grid,
+        table,
+    };
+
+    // Opens an entry's Preview window (the router brings an open one forward).
+    using OpenViewer = std::function<void(const QUuid& entryID)>;
+
+    explicit JournalWindow(ShieldEngine& engine, OpenViewer openViewer = {}, QWidget* parent = nullptr);
     ~JournalWindow() override;
 
     ShieldEngine& engine() const { return m_engine; }
+    JournalEntriesModel& model() const { return *m_model; }
+    JournalSelection& selection() const { return *m_selection; }
+    QUndoStack& undoStack() const { return *m_undoStack; }
+
+    JournalLayout layout() const { return m_layout; }
+    void setLayout(JournalLayout layout);
+    bool showsInspector() const { return m_showsInspector; }
+    QString query() const;
+    void setQuery(const QString& query);
+    Content content() const;
+    // The window's subtitle, shown beside the search field.
+    QString subtitle() const;
+
+    // The operations of the toolbar and the window's keys.
+    // The one entry point for deleting: nothing while the search field is being edited (its own
+    // Ctrl+Backspace edits the text) or when the set is empty; otherwise the ids leave the selection
+    // and the engine moves the entries to the trash with an undo step on the window's stack.
+    void requestDelete(const QSet<QUuid>& ids);
+    void deleteSelection();
+    // Copies the single selected entry's clean image; nothing without one.
+    void copySelection();
+    // Opens the focused entry's Preview; nothing without one.
+    void previewSelection();
+    void toggleDetails();
+    void selectAllVisible();
+    // The entry Space and Preview open: the anchor when it is selected and shown, else the first
+    // selected entry in the list's order.
+    std::optional<JournalEntry> focusedEntry() const;
+    // The one selected entry while exactly one id is selected and its entry exists.
+    std::optional<JournalEntry> singleSelectedEntry() const;
+
+    // Reconciles the Journal with its files (telling the user what was dropped) and asks for a
+    // due update check; runs when the window comes on screen and whenever it becomes active.
+    void refresh();
+    // Takes the engine's request to select an entry (a notification's "Review"), if any.
+    void applySelectionRequest();
+
+    // Imports the files and folders, as a drop or the file dialog hands them over.
+    void importUrls(const QList<QUrl>& urls);
+    // Whether a drag with this content may be dropped: files, and none of our own cards.
+    static bool acceptsDrop(const QMimeData* mime);
+    bool isDropTargeted() const { return m_isDropTargeted; }
+
+    ToastOverlay& toasts() const { return *m_toasts; }
+    void postToast(const Toast& toast);
+
+    // The toolbar's actions, for tests and the key bindings.
+    QAction* importAction() const { return m_importAction; }
+    QAction* previewAction() const { return m_previewAction; }
+    QAction* deleteAction() const { return m_deleteAction; }
+    QAction* detailsAction() const { return m_detailsAction; }
+    CopyButton* copyButton() const { return m_copyButton; }
+    SearchField* searchField() const { return m_search; }
+    SegmentedPicker* layoutPicker() const { return m_layoutPicker; }
+    JournalTable* table() const { return m_table; }
+    JournalGrid* grid() const { return m_grid; }
+    QWidget* inspector() const { return m_inspector; }
+    // The list area: what the drops land on and the toasts lie over.
+    QWidget* listArea() const { return m_listArea; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildToolbar();
+    void buildListArea();
+    void buildInspector();
+    void update();
+    void updateContent();
+    void updateToolbar();
+    void updateInspector();
+    void openViewer(const JournalEntry& entry);
+    void openImportPanel();
+    void setDropTargeted(bool targeted);
+    bool isEditingText() const;
+
     ShieldEngine& m_engine;
+    OpenViewer m_openViewer;
+    JournalEntriesModel* m_model;
+    JournalSelection* m_selection;
+    QUndoStack* m_undoStack;
+    JournalLayout m_layout;
+    bool m_showsInspector;
+    bool m_isDropTargeted = false;
+    bool m_hasAppeared = false;
+
+    QToolBar* m_toolbar = nullptr;
+    SegmentedPicker* m_layoutPicker = nullptr;
+    SearchField* m_search = nullptr;
+    QLabel* m_subtitle = nullptr;
+    QAction* m_importAction = nullptr;
+    CopyButton* m_copyButton = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_detailsAction = nullptr;
+
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_listArea = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QWidget* m_emptyState = nullptr;
+    QWidget* m_noResults = nullptr;
+    QLabel* m_noResultsTitle = nullptr;
+    QLabel* m_emptyDescription = nullptr;
+    JournalGrid* m_grid = nullptr;
+    JournalTable* m_table = nullptr;
+    QWidget* m_inspector = nullptr;
+    QStackedWidget* m_inspectorPages = nullptr;
+    DropOverlay* m_dropOverlay = nullptr;
+    ToastOverlay* m_toasts = nullptr;
 };

@@ -188,7 +188,9 @@ QWidget* WindowRouter::make(AppWindow window, const std::optional<QUuid>& entryI
 {
     switch (window) {
     case AppWindow::journal:
-        return new JournalWindow(m_engine);
+        // The Journal opens an entry's Preview through the router, which brings an open one forward.
+        return new JournalWindow(m_engine,
+                                 [this](const QUuid& entryID) { open(AppWindow::viewer, entryID); });
     case AppWindow::settings:
         return new SettingsWindow(m_engine);
     case AppWindow::setup:

@@ -6,6 +6,8 @@
 #include "harness/EngineHarness.h"
 #include "harness/WindowGrabs.h"
 #include "stores/Preferences.h"
+#include "ui/journal/JournalSelection.h"
+#include "ui/journal/JournalWindow.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/setup/SetupWindow.h"
 #include "ui/shared/ThumbnailCache.h"
@@ -120,7 +122,11 @@ TEST_F(WindowRouterTest, OpeningAnOpenWindowBringsThatWindowForward)
         EXPECT_EQ(router->open(which), first);
         EXPECT_TRUE(QTest::qWaitForWindowActive(first));
         EXPECT_EQ(openCount(), 2);
-        EXPECT_EQ(QApplication::topLevelWidgets().size(), 2);
+        // Windows on screen; a toolbar's hidden overflow menu counts as a top-level widget too.
+        const QWidgetList topLevels = QApplication::topLevelWidgets();
+        EXPECT_EQ(
+            std::count_if(topLevels.cbegin(), topLevels.cend(), [](QWidget* w) { return w->isVisible(); }),
+            2);
 
         // Minimised, it comes back.
         first->showMinimized();
@@ -262,8 +268,11 @@ TEST_F(WindowRouterTest, WindowRequestsOpenTheirWindowOnceAndAreCleared)
     ASSERT_TRUE(closeAndWait(journal));
     const QUuid entry = QUuid::createUuid();
     engine().openJournal(entry);
-    EXPECT_NE(router->window(AppWindow::journal), nullptr);
-    EXPECT_EQ(engine().journalSelection(), entry);
+    auto* opened = qobject_cast<JournalWindow*>(router->window(AppWindow::journal));
+    ASSERT_NE(opened, nullptr);
+    // The Journal took the selection as it came on screen.
+    EXPECT_EQ(opened->selection().selection(), QSet<QUuid>{entry});
+    EXPECT_FALSE(engine().journalSelection());
     EXPECT_FALSE(engine().windowRequest());
 
     // The identifier alone: a viewer request opens a Preview without an entry.

@@ -1,0 +1,360 @@
+#include "ui/journal/JournalTable.h"
+
+#include "ui/journal/JournalEntriesModel.h"
+#include "ui/journal/JournalSelection.h"
+#include "ui/shared/SpringAnimation.h"
+#include "ui/shared/ThumbnailCache.h"
+#include "ui/symbols/Symbols.h"
+#include "ui/theme/SystemColors.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+constexpr qreal thumbnailCornerRadius = 4.0;
+constexpr qreal placeholderOpacity = 0.5;
+constexpr int symbolSize = 14;
+
+struct ColumnWidths
+{
+    int minimum;
+    int ideal;
+};
+
+constexpr ColumnWidths columnWidths[JournalEntriesModel::ColumnCount] = {
+    {JournalTable::thumbnailColumnWidth, JournalTable::thumbnailColumnWidth},
+    {160, 260},
+    {120, 220},
+    {110, 130},
+    {110, 130},
+    {110, 140},
+};
+
+// Draws the thumbnail column from the table's pictures, the state and source columns with their
+// symbols, and the supporting columns in the secondary colour.
+class JournalTableDelegate : public QStyledItemDelegate
+{
+public:
+    explicit JournalTableDelegate(JournalTable* table) : QStyledItemDelegate(table), m_table(table) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() != JournalEntriesModel::ThumbnailColumn) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The selection's background, then the picture.
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        background.icon = {};
+        background.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget* widget = option.widget;
+        widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+        const QRectF box(QPointF(option.rect.center()) - QPointF(JournalTable::thumbnailBox.width() / 2.0,
+                                                                 JournalTable::thumbnailBox.height() / 2.0),
+                         QSizeF(JournalTable::thumbnailBox));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath clip;
+        clip.addRoundedRect(box, thumbnailCornerRadius, thumbnailCornerRadius);
+        painter->setClipPath(clip);
+        QColor placeholder = SystemColors::quaternary(option.palette);
+        placeholder.setAlphaF(placeholder.alphaF() * float(placeholderOpacity));
+        painter->fillPath(clip, placeholder);
+        const QImage image = m_table->thumbnail(index);
+        if (!image.isNull()) {
+            const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+            const QRectF target(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+            painter->drawImage(target, image);
+        }
+        painter->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QPalette& palette = option->palette;
+        QColor text = SystemColors::secondary(palette);
+        switch (index.column()) {
+        case JournalEntriesModel::NameColumn:
+            option->textElideMode = Qt::ElideMiddle;
+            return;
+        case JournalEntriesModel::StatusColumn: {
+            const auto state = index.data(JournalEntriesModel::RedactionStateRole).value<RedactionState>();
+            if (state != RedactionState::full)
+                text = SystemColors::orange(palette);
+            setSymbol(option, index.data(JournalEntriesModel::StateSymbolRole).toString(), text);
+            break;
+        }
+        case JournalEntriesModel::SourceColumn:
+            setSymbol(option, index.data(JournalEntriesModel::SourceSymbolRole).toString(), text);
+            break;
+        default:
+            break;
+        }
+        option->textElideMode = Qt::ElideRight;
+        // Selected rows keep the highlight's own text colour.
+        option->palette.setColor(QPalette::Text, text);
+    }
+
+private:
+    static void setSymbol(QStyleOptionViewItem* option, const QString& name, const QColor& color)
+    {
+        option->icon = Symbols::icon(name, color);
+        option->decorationSize = QSize(symbolSize, symbolSize);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
+
+    JournalTable* m_table;
+};
+
+} // namespace
+
+JournalTable::JournalTable(JournalEntriesModel& model, JournalSelection& selection, QWidget* parent)
+    : QTableView(parent), m_model(model), m_selection(selection)
+{
+    setModel(&model);
+    setItemDelegate(new JournalTableDelegate(this));
+    setAccessibleName(tr("Screenshots"));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+
+    QHeaderView* header = horizontalHeader();
+    header->setHighlightSections(false);
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(true);
+    header->setMinimumSectionSize(thumbnailColumnWidth);
+    for (int column = 0; column < JournalEntriesModel::ColumnCount; ++column)
+        header->resizeSection(column, idealWidth(column));
+    header->setSectionResizeMode(JournalEntriesModel::ThumbnailColumn, QHeaderView::Fixed);
+    connect(header, &QHeaderView::sectionResized, this, &JournalTable::enforceMinimumWidth);
+    setSortingEnabled(true);
+    followSortOrder();
+    // A click on a header that does not sort must not move the indicator away from the real order.
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { followSortOrder(); });
+    connect(&m_model, &JournalEntriesModel::sortOrderChanged, this, &JournalTable::followSortOrder);
+
+    // While the model moves rows, the view's selection shifts with them; the shared selection, kept
+    // by id, is the truth and is laid over it again afterwards.
+    const auto begin = [this] { ++m_modelChanges; };
+    const auto end = [this] {
+        m_modelChanges = std::max(0, m_modelChanges - 1);
+        followSelection();
+    };
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, end);
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, begin);
+    connect(&m_model, &QAbstractItemModel::rowsMoved, this, end);
+    connect(&m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+    connect(&m_model, &QAbstractItemModel::layoutChanged, this, end);
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this, end] {
+        // Pictures of entries that left the list are let go.
+        const QList<QUuid> ids = m_model.ids();
+        const QSet<QUuid> shown(ids.cbegin(), ids.cend());
+        m_thumbnails.removeIf([&](auto it) { return !shown.contains(it.key()); });
+        end();
+    });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_thumbnails.size() > m_model.rowCount() * 2) {
+            const QList<QUuid> ids = m_model.ids();
+            const QSet<QUuid> shown(ids.cbegin(), ids.cend());
+            m_thumbnails.removeIf([&](auto it) { return !shown.contains(it.key()); });
+        }
+    });
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &JournalTable::writeSelection);
+    connect(&m_selection, &JournalSelection::selectionChanged, this, &JournalTable::followSelection);
+    connect(&m_selection, &JournalSelection::revealChanged, this, [this] { takeReveal(true); });
+
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { openFirst(menuTargets(index.row())); });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        const QSet<QUuid> targets = menuTargets(indexAt(position).row());
+        Q_EMIT contextMenuRequested(firstEntry(targets), targets, viewport()->mapToGlobal(position));
+    });
+    followSelection();
+}
+
+int JournalTable::minimumWidth(int column)
+{
+    return column >= 0 && column < JournalEntriesModel::ColumnCount ? columnWidths[column].minimum : 0;
+}
+
+int JournalTable::idealWidth(int column)
+{
+    return column >= 0 && column < JournalEntriesModel::ColumnCount ? columnWidths[column].ideal : 0;
+}
+
+QSet<QUuid> JournalTable::menuTargets(int row) const
+{
+    if (row < 0 || row >= m_model.rowCount())
+        return {};
+    const QUuid id = m_model.entryAt(row).id;
+    if (m_selection.isSelected(id))
+        return m_selection.selection();
+    return {id};
+}
+
+std::optional<JournalEntry> JournalTable::firstEntry(const QSet<QUuid>& ids) const
+{
+    if (ids.isEmpty())
+        return std::nullopt;
+    for (const JournalEntry& entry : m_model.entries()) {
+        if (ids.contains(entry.id))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+void JournalTable::openFirst(const QSet<QUuid>& ids)
+{
+    if (const std::optional<JournalEntry> entry = firstEntry(ids); entry && m_onOpen)
+        m_onOpen(*entry);
+}
+
+QImage JournalTable::thumbnail(const QModelIndex& index)
+{
+    const QUuid id = index.data(JournalEntriesModel::IdRole).toUuid();
+    const QString key = index.data(JournalEntriesModel::ThumbnailKeyRole).toString();
+    const QString path = index.data(JournalEntriesModel::CleanPathRole).toString();
+    Thumbnail& thumbnail = m_thumbnails[id];
+    if (thumbnail.shownKey == key || thumbnail.loadingKey == key)
+        return thumbnail.image;
+    ThumbnailCache& cache = ThumbnailCache::shared();
+    if (thumbnail.image.isNull()) {
+        // Never decodes: a picture already in the cache shows before the first load ends.
+        thumbnail.image = cache.cachedThumbnail(path, key);
+    }
+    thumbnail.loadingKey = key;
+    cache.loadThumbnail(path, key, thumbnailPixelSize).then(this, [this, id, key](const QImage& image) {
+        auto it = m_thumbnails.find(id);
+        // A newer revision started loading meanwhile: its own load sets the picture.
+        if (it == m_thumbnails.end() || it->loadingKey != key)
+            return;
+        it->image = image;
+        it->shownKey = key;
+        it->loadingKey.clear();
+        const int row = m_model.rowOf(id);
+        if (row >= 0)
+            update(m_model.index(row, JournalEntriesModel::ThumbnailColumn));
+    });
+    return thumbnail.image;
+}
+
+void JournalTable::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        openFirst(m_selection.selection());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void JournalTable::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    followSelection();
+    takeReveal(false);
+}
+
+void JournalTable::followSelection()
+{
+    if (m_modelChanges > 0)
+        return;
+    QItemSelection rows;
+    for (const QUuid& id : m_selection.selection()) {
+        const int row = m_model.rowOf(id);
+        if (row >= 0)
+            rows.select(m_model.index(row, 0), m_model.index(row, JournalEntriesModel::ColumnCount - 1));
+    }
+    m_following = true;
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    m_following = false;
+}
+
+void JournalTable::writeSelection()
+{
+    if (m_following || m_modelChanges > 0)
+        return;
+    QSet<QUuid> ids;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        ids.insert(m_model.entryAt(index.row()).id);
+    // The rows the user clicked: the anchor follows the current row, as Shift ranges in the grid do.
+    const QModelIndex current = selectionModel()->currentIndex();
+    m_following = true;
+    m_selection.setSelection(ids);
+    if (current.isValid() && ids.contains(m_model.entryAt(current.row()).id))
+        m_selection.setAnchor(m_model.entryAt(current.row()).id);
+    m_following = false;
+}
+
+void JournalTable::followSortOrder()
+{
+    const JournalSortOrder order = m_model.sortOrder();
+    QHeaderView* header = horizontalHeader();
+    const int column = JournalEntriesModel::columnForSortOrder(order);
+    if (header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order.order)
+        return;
+    const QSignalBlocker blocker(header);
+    header->setSortIndicator(column, order.order);
+    header->viewport()->update();
+}
+
+void JournalTable::takeReveal(bool animated)
+{
+    if (!isVisible())
+        return;
+    const std::optional<QUuid> id = m_selection.takeReveal();
+    if (!id)
+        return;
+    // On the next turn, once the rows are laid out; an id that is no row scrolls nowhere.
+    QTimer::singleShot(0, this, [this, id = *id, animated] {
+        const int row = m_model.rowOf(id);
+        if (row < 0)
+            return;
+        QScrollBar* bar = verticalScrollBar();
+        const int before = bar->value();
+        scrollTo(m_model.index(row, JournalEntriesModel::NameColumn), QAbstractItemView::EnsureVisible);
+        const int after = bar->value();
+        if (!animated || before == after)
+            return;
+        bar->setValue(before);
+        auto* spring = new SpringAnimation(this);
+        spring->setStartValue(double(before));
+        spring->setEndValue(double(before));
+        connect(spring, &QVariantAnimation::valueChanged, bar,
+                [bar](const QVariant& value) { bar->setValue(int(std::lround(value.toDouble()))); });
+        connect(spring, &QVariantAnimation::finished, spring, &QObject::deleteLater);
+        spring->animateTo(double(after));
+    });
+}
+
+void JournalTable::enforceMinimumWidth(int column, int, int newSize)
+{
+    if (newSize < minimumWidth(column))
+        horizontalHeader()->resizeSection(column, minimumWidth(column));
+}

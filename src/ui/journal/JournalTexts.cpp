@@ -1,0 +1,109 @@
+#include "ui/journal/JournalTexts.h"
+
+#include "stores/JournalEntry.h"
+#include "ui/journal/JournalShortcuts.h"
+
+#include <QKeySequence>
+#include <QLocale>
+
+namespace {
+
+QString keyText(const QKeySequence& sequence)
+{
+    return sequence.toString(QKeySequence::NativeText);
+}
+
+QString count(qsizetype value)
+{
+    return QLocale().toString(qlonglong(value));
+}
+
+} // namespace
+
+QString JournalTexts::subtitle(const SubtitleCounts& counts, JournalRetention retention)
+{
+    if (counts.total == 0)
+        return {};
+    if (counts.selected >= 2)
+        return tr("%1 of %2 selected").arg(count(counts.selected), count(counts.visible));
+    if (counts.visible != counts.total)
+        return tr("%1 of %2 shown").arg(count(counts.visible), count(counts.total));
+    const QString screenshots =
+        counts.visible == 1 ? tr("1 screenshot") : tr("%1 screenshots").arg(count(counts.visible));
+    const QString secrets = counts.coveredFindings == 1
+                                ? tr("1 secret blacked out")
+                                : tr("%1 secrets blacked out").arg(count(counts.coveredFindings));
+    return tr("%1 · %2 · originals auto-delete after %3").arg(screenshots, secrets, title(retention));
+}
+
+QString JournalTexts::copyHelp(qsizetype selectedCount, const std::optional<JournalEntry>& single)
+{
+    if (!single) {
+        if (selectedCount >= 2)
+            return tr("Select a single screenshot to copy it");
+        return tr("Select a screenshot to copy it (%1)").arg(copyKey());
+    }
+    const qsizetype covered = single->activeFindings().size();
+    if (covered == single->findings.size())
+        return tr("Copy the blacked-out image (%1)").arg(copyKey());
+    if (covered == 0)
+        return tr("Copy the original image (%1)").arg(copyKey());
+    return tr("Copy the image as shown (%1)").arg(copyKey());
+}
+
+QString JournalTexts::deleteHelp(qsizetype selectedCount)
+{
+    if (selectedCount >= 2) {
+        return tr("Delete %1 screenshots (%2). You can undo with %3.")
+            .arg(count(selectedCount), deleteKey(), undoKey());
+    }
+    return tr("Delete (%1). You can undo with %2.").arg(deleteKey(), undoKey());
+}
+
+QString JournalTexts::detailsHelp(bool showsInspector)
+{
+    return showsInspector ? tr("Hide details (%1)").arg(detailsKey())
+                          : tr("Show details (%1)").arg(detailsKey());
+}
+
+QString JournalTexts::importHelp()
+{
+    return tr("Redact images you already have (%1). You can also drop them here.").arg(importKey());
+}
+
+QString JournalTexts::removedMessage(qsizetype removedCount)
+{
+    if (removedCount == 1)
+        return tr("Removed 1 screenshot whose files were deleted");
+    return tr("Removed %1 screenshots whose files were deleted").arg(count(removedCount));
+}
+
+QString JournalTexts::copyKey()
+{
+    return keyText(JournalShortcuts::copy);
+}
+
+QString JournalTexts::deleteKey()
+{
+    return keyText(JournalShortcuts::remove);
+}
+
+QString JournalTexts::undoKey()
+{
+    return keyText(JournalShortcuts::undo);
+}
+
+QString JournalTexts::detailsKey()
+{
+    return keyText(JournalShortcuts::details);
+}
+
+QString JournalTexts::importKey()
+{
+    return keyText(JournalShortcuts::import);
+}
+
+QString JournalTexts::previewKey()
+{
+    return keyText(JournalShortcuts::preview);
+}

@@ -1,0 +1,166 @@
+// The Journal's table over the shared model: a header click sorts for both views, the selection
+// follows the shared one both ways, Return and double clicks open the first selected entry, the
+// context menu's targets, reveal requests, and thumbnails decoded off the GUI thread.
+
+#include "harness/EngineHarness.h"
+#include "stores/Journal.h"
+#include "ui/journal/JournalEntriesModel.h"
+#include "ui/journal/JournalSelection.h"
+#include "ui/journal/JournalTable.h"
+#include "ui/shared/ThumbnailCache.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace EngineTest;
+
+namespace {
+
+class JournalTableTest : public ::testing::Test
+{
+protected:
+    JournalTableTest()
+    {
+        harness.makeEngine();
+        harness.recognizer->setLines(secretLines());
+        const QString folder = harness.root() + QStringLiteral("/images");
+        QDir().mkpath(folder);
+        QStringList paths;
+        for (const char* name : {"b.png", "a.png", "c.png"}) {
+            paths.append(folder + QLatin1Char('/') + QLatin1String(name));
+            writeFile(paths.last(), encode(screenshot(), "PNG"));
+        }
+        harness.importImages(paths);
+        model = std::make_unique<JournalEntriesModel>(harness.engine());
+        table = std::make_unique<JournalTable>(*model, selection);
+        table->resize(900, 400);
+        table->setOnOpen([this](const JournalEntry& entry) { opened.append(entry.id); });
+        table->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    }
+
+    ~JournalTableTest() override { ThumbnailCache::shared().setDecoder({}); }
+
+    QUuid idAt(int row) const { return model->entryAt(row).id; }
+
+    EngineHarness harness;
+    JournalSelection selection;
+    std::unique_ptr<JournalEntriesModel> model;
+    std::unique_ptr<JournalTable> table;
+    QList<QUuid> opened;
+};
+
+} // namespace
+
+TEST_F(JournalTableTest, AHeaderClickSortsTheSharedModelAndOnlySortableColumnsSort)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const auto clickHeader = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+    };
+    clickHeader(JournalEntriesModel::NameColumn);
+    EXPECT_EQ(model->sortOrder().key, JournalSortOrder::Key::displayName);
+    const Qt::SortOrder first = model->sortOrder().order;
+    clickHeader(JournalEntriesModel::NameColumn);
+    EXPECT_NE(model->sortOrder().order, first) << "a second click reverses the order";
+
+    const JournalSortOrder before = model->sortOrder();
+    clickHeader(JournalEntriesModel::StatusColumn);
+    EXPECT_EQ(model->sortOrder(), before);
+    EXPECT_EQ(header->sortIndicatorSection(), int(JournalEntriesModel::NameColumn))
+        << "the indicator stays on the column that sorts";
+}
+
+TEST_F(JournalTableTest, SelectionFollowsBothWays)
+{
+    selection.setSelection({idAt(0), idAt(2)});
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 2);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(model->index(1, JournalEntriesModel::NameColumn)).center());
+    EXPECT_EQ(selection.selection(), QSet<QUuid>{idAt(1)});
+
+    // Rows that move with a new sort keep their selection, which is kept by id.
+    const QUuid selected = idAt(1);
+    model->setSortOrder({JournalSortOrder::Key::displayName, Qt::AscendingOrder});
+    EXPECT_EQ(selection.selection(), QSet<QUuid>{selected});
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(model->entryAt(rows.first().row()).id, selected);
+}
+
+TEST_F(JournalTableTest, ReturnAndDoubleClickOpenTheFirstSelectedInDisplayOrder)
+{
+    selection.setSelection({idAt(2), idAt(1)});
+    QTest::keyClick(table.get(), Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.last(), idAt(1));
+
+    selection.setSelection({});
+    QTest::keyClick(table.get(), Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 1);
+
+    const QPoint third = table->visualRect(model->index(2, JournalEntriesModel::NameColumn)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, third);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.last(), idAt(2));
+}
+
+TEST_F(JournalTableTest, ContextMenuTargetsAndReveal)
+{
+    selection.setSelection({idAt(0), idAt(1)});
+    EXPECT_EQ(table->menuTargets(1), (QSet<QUuid>{idAt(0), idAt(1)}));
+    EXPECT_EQ(table->menuTargets(2), QSet<QUuid>{idAt(2)});
+    EXPECT_TRUE(table->menuTargets(-1).isEmpty());
+    EXPECT_EQ(table->firstEntry({idAt(2), idAt(1)})->id, idAt(1));
+    EXPECT_FALSE(table->firstEntry({QUuid::createUuid()}));
+
+    // A reveal of an id that is no row is taken all the same.
+    selection.setReveal(QUuid::createUuid());
+    EXPECT_FALSE(selection.reveal());
+    selection.setReveal(idAt(2));
+    EXPECT_FALSE(selection.reveal());
+}
+
+TEST_F(JournalTableTest, ThumbnailsAreDecodedOffTheGuiThreadAndMissingFilesLeaveThePlaceholder)
+{
+    // The first table's loads land in the cache when they finish: they finish before it is emptied.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (int row = 0; row < 3; ++row) {
+            if (table->thumbnail(model->index(row, 0)).isNull())
+                return false;
+        }
+        return true;
+    }));
+    table.reset();
+    ThumbnailCache::shared().clear();
+    std::atomic<int> onGuiThread = 0;
+    std::atomic<int> decoded = 0;
+    QThread* gui = QThread::currentThread();
+    ThumbnailCache::shared().setDecoder([&](const QString& path, int size) {
+        if (QThread::currentThread() == gui)
+            ++onGuiThread;
+        ++decoded;
+        return ThumbnailCache::decodeFile(path, size);
+    });
+    QFile::remove(harness.engine().journal().cleanImagePath(idAt(2)));
+    table = std::make_unique<JournalTable>(*model, selection);
+    table->resize(900, 400);
+    table->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !table->thumbnail(model->index(0, 0)).isNull() &&
+               !table->thumbnail(model->index(1, 0)).isNull();
+    }));
+    EXPECT_GE(decoded.load(), 2);
+    EXPECT_EQ(onGuiThread.load(), 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(table->thumbnail(model->index(2, 0)).isNull());
+}
