@@ -585,122 +585,122 @@
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="187"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="233"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="188"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="234"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="203"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="204"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="205"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="206"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="207"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="208"/>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="242"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
         <source>View</source>
         <translation>Présentation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="258"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="244"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="259"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Afficher en vignettes ou en liste</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="250"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
         <source>Thumbnails</source>
         <translation>Vignettes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="269"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="270"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="271"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="272"/>
         <source>Filter screenshots by file name</source>
         <translation>Filtrer les captures par nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="285"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="286"/>
         <source>Import</source>
         <translation>Importer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="291"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="292"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="297"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="302"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="303"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="304"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Agrandir et comparer avec l’original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="306"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="311"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="307"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="312"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="387"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="328"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="390"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
         <source>Import Images...</source>
         <translation>Importer des images...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="355"/>
         <source>Choose images to redact (%1)</source>
         <translation>Choisir des images à caviarder (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="357"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="358"/>
         <source>No catches yet</source>
         <translation>Rien d’intercepté pour l’instant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="364"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="365"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="399"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>No Selection</source>
         <translation>Aucune sélection</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="400"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="403"/>
         <source>Select a screenshot to see what was blacked out.</source>
         <translation>Sélectionnez une capture pour voir ce qui a été caviardé.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="472"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="475"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
@@ -709,17 +709,17 @@ To redact an image you already have, drop it here.</source>
 Pour caviarder une image existante, déposez-la ici.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="478"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="481"/>
         <source>No Results for “%1”</source>
         <translation>Aucun résultat pour « %1 »</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="655"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="658"/>
         <source>Redact</source>
         <translation>Caviarder</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="656"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="659"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
         <translation>Choisissez des images ou des dossiers à caviarder. Les originaux ne seront pas modifiés.</translation>
     </message>

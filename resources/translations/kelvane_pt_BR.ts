@@ -585,122 +585,122 @@
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="187"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="233"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="188"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="234"/>
         <source>Journal</source>
         <translation>Diário</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="203"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="204"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="205"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="206"/>
         <source>Redo</source>
         <translation>Refazer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="207"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="208"/>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="242"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
         <source>View</source>
         <translation>Visualização</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="258"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="244"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="259"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Mostrar como miniaturas ou como lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="250"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
         <source>Thumbnails</source>
         <translation>Miniaturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="251"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="269"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="270"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="271"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="272"/>
         <source>Filter screenshots by file name</source>
         <translation>Filtrar capturas pelo nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="285"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="286"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="291"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="292"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="297"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="302"/>
         <source>Preview</source>
         <translation>Pré-visualizar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="303"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="304"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Ver maior e comparar com o original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="306"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="311"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="307"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="312"/>
         <source>Delete</source>
         <translation>Apagar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="387"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="328"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="390"/>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
         <source>Import Images...</source>
         <translation>Importar imagens...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="354"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="355"/>
         <source>Choose images to redact (%1)</source>
         <translation>Escolher imagens para ocultar (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="357"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="358"/>
         <source>No catches yet</source>
         <translation>Nada interceptado ainda</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="364"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="365"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Verifique a ortografia ou tente uma nova busca.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="399"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>No Selection</source>
         <translation>Nenhuma seleção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="400"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="403"/>
         <source>Select a screenshot to see what was blacked out.</source>
         <translation>Selecione uma captura para ver o que foi ocultado.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="472"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="475"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
@@ -709,17 +709,17 @@ To redact an image you already have, drop it here.</source>
 Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="478"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="481"/>
         <source>No Results for “%1”</source>
         <translation>Nenhum resultado para “%1”</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="655"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="658"/>
         <source>Redact</source>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="656"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="659"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
         <translation>Escolha imagens ou pastas para ocultar. Os originais não serão alterados.</translation>
     </message>
