@@ -190,7 +190,8 @@ QWidget* WindowRouter::make(AppWindow window, const std::optional<QUuid>& entryI
     case AppWindow::journal:
         return new JournalWindow(m_engine);
     case AppWindow::settings:
-        return new SettingsWindow(m_engine);
+        return new SettingsWindow(
+            m_engine, SettingsWindow::Actions{m_relaunch, [this](AppWindow requested) { open(requested); }});
     case AppWindow::setup:
         return new SetupWindow(m_engine);
     case AppWindow::viewer:
