@@ -50,20 +50,50 @@ ToneLabel* centred(ToneLabel* label)
 }
 
 // A link drawn as text in the palette's link colour, with its symbol, that a screen reader reads
-// as a button by its title.
+// as a button by its title. The colour is taken again from the surroundings when they change
+// between light and dark.
+class LinkButton : public QPushButton
+{
+public:
+    LinkButton(const QString& symbol, const QString& title, QWidget* parent) : QPushButton(title, parent), m_symbol(symbol)
+    {
+        setFlat(true);
+        setCursor(Qt::PointingHandCursor);
+        setFont(PanelFonts::callout(font()));
+        setIconSize(QSize(linkSymbolSize, linkSymbolSize));
+        setAccessibleName(title);
+        applyColour();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QPushButton::changeEvent(event);
+        if (!m_applying && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange))
+            applyColour();
+    }
+
+private:
+    void applyColour()
+    {
+        const QPalette base = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+        const QColor link = base.color(QPalette::Link);
+        m_applying = true;
+        QPalette own = palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            own.setColor(group, QPalette::ButtonText, link);
+        setPalette(own);
+        setIcon(Symbols::icon(m_symbol, link));
+        m_applying = false;
+    }
+
+    QString m_symbol;
+    bool m_applying = false;
+};
+
 QPushButton* makeLink(const QString& symbol, const QString& title, QWidget* parent)
 {
-    auto* link = new QPushButton(title, parent);
-    link->setFlat(true);
-    link->setCursor(Qt::PointingHandCursor);
-    link->setFont(PanelFonts::callout(link->font()));
-    QPalette colours = link->palette();
-    colours.setColor(QPalette::ButtonText, colours.color(QPalette::Link));
-    link->setPalette(colours);
-    link->setIcon(Symbols::icon(symbol, colours.color(QPalette::Link)));
-    link->setIconSize(QSize(linkSymbolSize, linkSymbolSize));
-    link->setAccessibleName(title);
-    return link;
+    return new LinkButton(symbol, title, parent);
 }
 
 } // namespace

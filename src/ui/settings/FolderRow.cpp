@@ -95,7 +95,7 @@ FolderRow::FolderRow(const QString& symbol, const QString& title, const QString&
     } else if (m_onRemove) {
         m_remove = new QToolButton(this);
         m_remove->setAutoRaise(true);
-        m_remove->setIcon(Symbols::icon(QStringLiteral("minus.circle"), SystemColors::secondary(palette())));
+        paintRemoveIcon();
         m_remove->setIconSize(QSize(symbolSize, symbolSize));
         m_remove->setToolButtonStyle(Qt::ToolButtonIconOnly);
         m_remove->setText(tr("Remove"));
@@ -108,6 +108,19 @@ FolderRow::FolderRow(const QString& symbol, const QString& title, const QString&
         });
         row->addWidget(m_remove, 0, Qt::AlignVCenter);
     }
+}
+
+void FolderRow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintRemoveIcon();
+}
+
+void FolderRow::paintRemoveIcon()
+{
+    if (m_remove)
+        m_remove->setIcon(Symbols::icon(QStringLiteral("minus.circle"), SystemColors::secondary(palette())));
 }
 
 void FolderRow::refresh()

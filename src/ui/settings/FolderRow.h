@@ -67,8 +67,12 @@ public:
     // writes the whole list, announcing the change even when `paths` is empty.
     static void addExtraFolders(Preferences& preferences, const QStringList& paths);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void updateToggleHelp();
+    void paintRemoveIcon();
 
     QString m_symbol;
     QString m_title;
