@@ -5,6 +5,7 @@
 #include "ui/theme/SystemColors.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -38,9 +39,10 @@ protected:
         painter.setPen(QPen(SystemColors::quaternary(colours), 1));
         painter.drawPath(shape);
 
+        // In the layout's order, which is the order shown, not the order the rows were made in.
         QWidget* previous = nullptr;
-        for (QObject* child : children()) {
-            auto* row = qobject_cast<QWidget*>(child);
+        for (int i = 0; layout() && i < layout()->count(); ++i) {
+            QWidget* row = layout()->itemAt(i)->widget();
             if (!row || !row->isVisible())
                 continue;
             if (previous) {
