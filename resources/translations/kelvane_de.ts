@@ -836,7 +836,7 @@
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
         <source>Guard</source>
-        <translation>Schutz</translation>
+        <translation>Absicherung</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>

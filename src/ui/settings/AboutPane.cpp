@@ -55,7 +55,8 @@ ToneLabel* centred(ToneLabel* label)
 class LinkButton : public QPushButton
 {
 public:
-    LinkButton(const QString& symbol, const QString& title, QWidget* parent) : QPushButton(title, parent), m_symbol(symbol)
+    LinkButton(const QString& symbol, const QString& title, QWidget* parent)
+        : QPushButton(title, parent), m_symbol(symbol)
     {
         setFlat(true);
         setCursor(Qt::PointingHandCursor);

@@ -133,6 +133,8 @@ FormRow::FormRow(const QString& title, const QString& description, QWidget* cont
         control->setParent(this);
         if (control->accessibleName().isEmpty())
             control->setAccessibleName(title);
+        // Tells screen readers which text labels the control (a drop-down reads as its choice).
+        m_title->setBuddy(control);
         if (!description.isEmpty() && control->accessibleDescription().isEmpty())
             control->setAccessibleDescription(description);
         row->addWidget(control, 0, Qt::AlignVCenter);

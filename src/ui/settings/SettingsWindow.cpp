@@ -30,6 +30,18 @@ QFont paneTitleFont(const QFont& base)
     return font;
 }
 
+// The sidebar asks for its ideal width; the window's layout keeps it between the minimum and the
+// maximum.
+class Sidebar : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        return {SettingsWindow::sidebarIdealWidth, QListWidget::sizeHint().height()};
+    }
+};
+
 } // namespace
 
 SettingsWindow::SettingsWindow(ShieldEngine& engine, QWidget* parent)
@@ -48,7 +60,7 @@ SettingsWindow::SettingsWindow(ShieldEngine& engine, Actions actions, QWidget* p
     split->setContentsMargins(0, 0, 0, 0);
     split->setSpacing(0);
 
-    m_sidebar = new QListWidget(this);
+    m_sidebar = new Sidebar(this);
     m_sidebar->setAccessibleName(tr("Settings"));
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setMaximumWidth(sidebarMaximumWidth);
@@ -59,7 +71,7 @@ SettingsWindow::SettingsWindow(ShieldEngine& engine, Actions actions, QWidget* p
     m_sidebar->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The sidebar sits in the window's own shade, apart from the pane's boxes.
-    m_sidebar->setBackgroundRole(QPalette::Window);
+    m_sidebar->viewport()->setBackgroundRole(QPalette::Window);
     for (SettingsPane pane : allSettingsPanes()) {
         auto* item = new QListWidgetItem(Symbols::icon(symbolName(pane)), title(pane), m_sidebar);
         item->setData(Qt::UserRole, static_cast<int>(pane));

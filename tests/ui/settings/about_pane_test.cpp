@@ -60,7 +60,8 @@ TEST(AboutPaneTexts, TheVersionLineAndTheFeedbackSubjectNameTheBuild)
     const QUrl mail = AboutPane::feedbackUrl(u"1.4"_s, u"27"_s);
     EXPECT_EQ(mail.scheme(), u"mailto"_s);
     EXPECT_EQ(mail.path(), AboutPane::supportAddress);
-    EXPECT_EQ(QUrlQuery(mail).queryItemValue(u"subject"_s, QUrl::FullyDecoded), u"Kelvane 1.4 (27) feedback"_s);
+    EXPECT_EQ(QUrlQuery(mail).queryItemValue(u"subject"_s, QUrl::FullyDecoded),
+              u"Kelvane 1.4 (27) feedback"_s);
     // Mail applications read "+" as itself: spaces must travel as %20.
     const QString written = mail.toString(QUrl::FullyEncoded);
     EXPECT_TRUE(written.contains(u"Kelvane%201.4"_s)) << written.toStdString();
@@ -83,14 +84,16 @@ TEST(ThirdPartyLicences, ReadsEachCopyrightFileAndSaysWhichIsMissing)
     const auto& components = ThirdPartyLicences::components();
     EXPECT_EQ(ThirdPartyLicences::licenceText(components[1], doc.path()), u"ICU licence text\n"_s);
     EXPECT_EQ(ThirdPartyLicences::licenceText(components[0], doc.path()), std::nullopt);
-    EXPECT_EQ(ThirdPartyLicences::licencePath(components[0], doc.path()), doc.path() + u"/libqt6core6/copyright"_s);
+    EXPECT_EQ(ThirdPartyLicences::licencePath(components[0], doc.path()),
+              doc.path() + u"/libqt6core6/copyright"_s);
 }
 
 TEST_F(AboutPaneTest, ShowsTheVersionTheLinksAndTheUpdateControls)
 {
     AboutPane& shown = openPane();
     EXPECT_EQ(shown.versionLabel()->text(), AboutPane::versionLine(AboutPane::version(), AboutPane::build()));
-    EXPECT_EQ(shown.feedbackLink()->toolTip(), u"Write to %1 in your mail app"_s.arg(AboutPane::supportAddress));
+    EXPECT_EQ(shown.feedbackLink()->toolTip(),
+              u"Write to %1 in your mail app"_s.arg(AboutPane::supportAddress));
     QTest::mouseClick(shown.websiteLink(), Qt::LeftButton);
     QTest::mouseClick(shown.feedbackLink(), Qt::LeftButton);
     EXPECT_EQ(openedUrls, (QList<QUrl>{QUrl(AboutPane::websiteAddress),

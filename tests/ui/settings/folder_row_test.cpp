@@ -105,7 +105,8 @@ TEST(FolderRow, TheSwitchWritesThroughItsBindingAndSaysWhatAClickWillDo)
 
     // A setter that refuses leaves the switch on the value that holds.
     FolderRow stubborn(u"folder"_s, u"Fixed"_s, u"/fixed"_s,
-                       FolderRow::Binding{[] { return true; }, [](bool) {}}, FolderRow::Presence::present, {});
+                       FolderRow::Binding{[] { return true; }, [](bool) {}}, FolderRow::Presence::present,
+                       {});
     QTest::mouseClick(stubborn.toggle(), Qt::LeftButton);
     EXPECT_TRUE(stubborn.toggle()->isChecked());
 }

@@ -55,7 +55,10 @@ protected:
     }
 
     ShieldEngine& engine() { return harness.engine(); }
-    JournalEntry catchShot(const QString& name) { return harness.catchFile(name, encode(screenshot(), "PNG")); }
+    JournalEntry catchShot(const QString& name)
+    {
+        return harness.catchFile(name, encode(screenshot(), "PNG"));
+    }
 
     // Every original.png left under the Journal folder, in any folder below it.
     QStringList originalsOnDisk() const
@@ -123,14 +126,16 @@ TEST_F(PrivacyPaneTest, TheRetentionIsStoredAtOnceAndPrunesNothingYet)
     EXPECT_EQ(picker->currentText(), u"1 hour"_s);
     EXPECT_EQ(engine().preferences().retention(), JournalRetention::oneHour);
     engine().preferences().settings().sync();
-    EXPECT_EQ(QSettings(harness.settingsPath(), QSettings::IniFormat).value(u"journalRetentionHours"_s).toInt(), 1);
+    EXPECT_EQ(
+        QSettings(harness.settingsPath(), QSettings::IniFormat).value(u"journalRetentionHours"_s).toInt(), 1);
     EXPECT_EQ(engine().journal().entries().size(), 1);
 }
 
 TEST_F(PrivacyPaneTest, TheFolderAndTheJournalWindowOpenThroughTheirButtons)
 {
     PrivacyPane& shown = openPane();
-    EXPECT_EQ(shown.showFolderButton()->toolTip(), u"Open the folder where originals are kept on this computer"_s);
+    EXPECT_EQ(shown.showFolderButton()->toolTip(),
+              u"Open the folder where originals are kept on this computer"_s);
     QTest::mouseClick(shown.showFolderButton(), Qt::LeftButton);
     EXPECT_EQ(openedUrls, QList<QUrl>{QUrl::fromLocalFile(engine().journal().directory())});
     QTest::mouseClick(shown.openJournalButton(), Qt::LeftButton);

@@ -96,12 +96,13 @@ TEST_F(ProtectionPaneTest, ShowsTheStoredChoicesInItsFiveSections)
 {
     makeEngine();
     ProtectionPane& shown = openPane();
-    const QList<FormSection*> sections = shown.form()->widget()->findChildren<FormSection*>(Qt::FindDirectChildrenOnly);
+    const QList<FormSection*> sections =
+        shown.form()->widget()->findChildren<FormSection*>(Qt::FindDirectChildrenOnly);
     QStringList headers;
     for (FormSection* section : sections)
         headers.append(section->headerLabel()->text());
-    EXPECT_EQ(headers, (QStringList{u"Guard"_s, u"Watched folders"_s, u"When a secret is found"_s, u"Appearance"_s,
-                                    u"System"_s}));
+    EXPECT_EQ(headers, (QStringList{u"Guard"_s, u"Watched folders"_s, u"When a secret is found"_s,
+                                    u"Appearance"_s, u"System"_s}));
     ASSERT_NE(sections[1]->footerLabel(), nullptr);
     EXPECT_EQ(sections[1]->footerLabel()->text(),
               u"New images saved to these folders are checked the moment they appear."_s);
@@ -129,7 +130,8 @@ TEST_F(ProtectionPaneTest, ShowsTheStoredChoicesInItsFiveSections)
     EXPECT_FALSE(shown.findChildren<ToneLabel*>().isEmpty());
     bool mentionsPaste = false;
     for (ToneLabel* label : shown.findChildren<ToneLabel*>())
-        mentionsPaste |= label->text() == u"So Ctrl+V in Slack, Discord or ChatGPT pastes the safe version."_s;
+        mentionsPaste |=
+            label->text() == u"So Ctrl+V in Slack, Discord or ChatGPT pastes the safe version."_s;
     EXPECT_TRUE(mentionsPaste);
     for (QAbstractButton* button : shown.findChildren<QAbstractButton*>()) {
         if (button->isVisibleTo(&shown))
@@ -148,7 +150,8 @@ TEST_F(ProtectionPaneTest, EverySwitchWritesItsKeyAtOnce)
         std::function<QAbstractButton*()> control;
         std::function<bool()> value;
     } cases[] = {
-        {"guards.clipboard", [&] { return shown.clipboardSwitch(); }, [&] { return preferences().guardsClipboard(); }},
+        {"guards.clipboard", [&] { return shown.clipboardSwitch(); },
+         [&] { return preferences().guardsClipboard(); }},
         {"guards.screenshotFolder", [&] { return shown.screenshotFolderRow()->toggle(); },
          [&] { return preferences().guardsScreenshotFolder(); }},
         {"guards.downloads", [&] { return shown.downloadsRow()->toggle(); },
@@ -359,7 +362,8 @@ TEST_F(ProtectionPaneTest, ALanguageOtherThanTheLaunchLanguageOffersTheRestart)
     ASSERT_EQ(appLanguageAtLaunch(), AppLanguage::system);
     ProtectionPane& shown = openPane();
     QComboBox* picker = shown.languagePicker();
-    EXPECT_EQ(picker->toolTip(), u"Language for Kelvane only. System follows the language of your desktop."_s);
+    EXPECT_EQ(picker->toolTip(),
+              u"Language for Kelvane only. System follows the language of your desktop."_s);
     // "System", a divider, then the eight languages in their own names.
     EXPECT_EQ(picker->count(), 10);
     EXPECT_EQ(picker->itemText(2), u"English"_s);
@@ -369,7 +373,8 @@ TEST_F(ProtectionPaneTest, ALanguageOtherThanTheLaunchLanguageOffersTheRestart)
     EXPECT_EQ(picker->currentText(), u"Deutsch"_s);
     EXPECT_EQ(currentAppLanguage(preferences().settings()), AppLanguage::german);
     preferences().settings().sync();
-    EXPECT_EQ(currentAppLanguage(QSettings(harness.settingsPath(), QSettings::IniFormat)), AppLanguage::german);
+    EXPECT_EQ(currentAppLanguage(QSettings(harness.settingsPath(), QSettings::IniFormat)),
+              AppLanguage::german);
     EXPECT_TRUE(shown.restartRow()->isVisibleTo(&shown));
     ASSERT_NE(shown.restartButton(), nullptr);
     EXPECT_EQ(shown.restartButton()->toolTip(), u"Quit and reopen Kelvane in the new language"_s);
@@ -400,9 +405,9 @@ protected:
     ShieldEngine::Dependencies dependencies() override
     {
         ShieldEngine::Dependencies made = harness.dependencies();
-        autostart = std::make_shared<XdgAutostartLoginItem>(harness.root() + u"/config"_s,
-                                                            QStringList{harness.root() + u"/etc"_s},
-                                                            QStringList{QCoreApplication::applicationFilePath()});
+        autostart = std::make_shared<XdgAutostartLoginItem>(
+            harness.root() + u"/config"_s, QStringList{harness.root() + u"/etc"_s},
+            QStringList{QCoreApplication::applicationFilePath()});
         made.loginItem = autostart;
         return made;
     }
@@ -420,7 +425,8 @@ TEST_F(ProtectionPaneLoginTest, OpenAtLoginWritesAndRemovesTheAutostartEntry)
 
     QTest::mouseClick(shown.openAtLoginSwitch(), Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(entry));
-    EXPECT_EQ(XdgAutostartLoginItem::loginCommand(entry), QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_EQ(XdgAutostartLoginItem::loginCommand(entry),
+              QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_TRUE(engine().launchesAtLogin());
     EXPECT_TRUE(shown.openAtLoginSwitch()->isChecked());
 
@@ -464,7 +470,8 @@ TEST_F(ProtectionPaneTest, WhereTheToolHasAFloatingThumbnailItsSwitchSetsIt)
     EXPECT_EQ(harness.screenshotService->switchCalls(), QList<bool>{false});
     EXPECT_FALSE(thumbnail->isChecked());
     EXPECT_TRUE(thumbnail->isEnabled());
-    EXPECT_EQ(thumbnail->toolTip(), u"Bring back the screenshot thumbnail. Captures dragged from it won't be checked."_s);
+    EXPECT_EQ(thumbnail->toolTip(),
+              u"Bring back the screenshot thumbnail. Captures dragged from it won't be checked."_s);
 
     // A write that does not take puts the switch back on what the tool reads.
     harness.screenshotService->setFailing(true);

@@ -88,11 +88,16 @@ TEST_F(SettingsWindowTest, TheSidebarListsEveryPaneAndAClickShowsItAfresh)
         const char* grab;
         std::function<bool(QWidget*)> isItsView;
     } cases[] = {
-        {SettingsPane::detectors, "settings-window-detectors", [](QWidget* w) { return w->objectName() == u"detectors"_s; }},
-        {SettingsPane::style, "settings-window-style", [](QWidget* w) { return w->objectName() == u"style"_s; }},
-        {SettingsPane::rules, "settings-window-rules", [](QWidget* w) { return w->objectName() == u"rules"_s; }},
-        {SettingsPane::privacy, "settings-window-privacy", [](QWidget* w) { return qobject_cast<PrivacyPane*>(w); }},
-        {SettingsPane::about, "settings-window-about", [](QWidget* w) { return qobject_cast<AboutPane*>(w); }},
+        {SettingsPane::detectors, "settings-window-detectors",
+         [](QWidget* w) { return w->objectName() == u"detectors"_s; }},
+        {SettingsPane::style, "settings-window-style",
+         [](QWidget* w) { return w->objectName() == u"style"_s; }},
+        {SettingsPane::rules, "settings-window-rules",
+         [](QWidget* w) { return w->objectName() == u"rules"_s; }},
+        {SettingsPane::privacy, "settings-window-privacy",
+         [](QWidget* w) { return qobject_cast<PrivacyPane*>(w); }},
+        {SettingsPane::about, "settings-window-about",
+         [](QWidget* w) { return qobject_cast<AboutPane*>(w); }},
         {SettingsPane::protection, nullptr, [](QWidget* w) { return qobject_cast<ProtectionPane*>(w); }},
     };
     for (const auto& c : cases) {
