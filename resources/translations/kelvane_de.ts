@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <source>Blacks out keys and secrets in screenshots before you paste them.</source>
+        <translation>Schwärzt Schlüssel und Geheimnisse in Bildschirmfotos, bevor du sie einfügst.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <source>Made by %1</source>
+        <translation>Von %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <source>Open %1 in your browser</source>
+        <translation>%1 im Browser öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <source>Send Feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <source>Write to %1 in your mail app</source>
+        <translation>An %1 in deiner Mail-App schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <source>Check for Updates...</source>
+        <translation>Nach Updates suchen...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <source>See if a newer version of Kelvane is available</source>
+        <translation>Prüfen, ob eine neuere Version von Kelvane verfügbar ist</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
+        <translation>Höchstens einmal am Tag, wenn Kelvane startet oder eines seiner Fenster öffnet. Nie im Hintergrund.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <source>Licences</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation>Die Lizenz einer von Kelvane genutzten Bibliothek, wie deine Distribution sie mitliefert</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <source>Licence text</source>
+        <translation>Lizenztext</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <source>The licence of %1 is not installed: %2 is missing.</source>
+        <translation>Die Lizenz von %1 ist nicht installiert: %2 fehlt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <source>Last checked %1</source>
+        <translation>Zuletzt geprüft: %1</translation>
+    </message>
+</context>
+<context>
     <name>ActivitySummary</name>
     <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
@@ -259,6 +352,35 @@
         <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
         <source>+%1 more</source>
         <translation>+%1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRow</name>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <source>Stop watching %1</source>
+        <translation>%1 nicht mehr überwachen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <source>Watch %1</source>
+        <translation>%1 überwachen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <source>%1 (made with the first screenshot)</source>
+        <translation>%1 (entsteht mit dem ersten Bildschirmfoto)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1207,132 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyFact</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyFact.cpp" line="52"/>
+        <source>Guaranteed</source>
+        <translation>Garantiert</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyPane</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <source>1 original</source>
+        <translation>1 Original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <source>%1 originals</source>
+        <translation>%1 Originale</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
+        <translation>Nur abgefangene Bilder werden aufbewahrt, damit du rückgängig machen kannst. Bildschirmfotos ohne Vertrauliches werden nie gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <source>Keep originals for</source>
+        <translation>Originale aufbewahren für</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <source>Stored now</source>
+        <translation>Derzeit gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <source>Open the folder where originals are kept on this computer</source>
+        <translation>Den Ordner öffnen, in dem die Originale auf diesem Computer liegen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <source>Open Journal</source>
+        <translation>Journal öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <source>Review intercepted screenshots</source>
+        <translation>Abgefangene Bildschirmfotos ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <source>Delete All Originals...</source>
+        <translation>Alle Originale löschen...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <source>Permanently delete every stored original</source>
+        <translation>Alle gespeicherten Originale endgültig löschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <source>On this computer only</source>
+        <translation>Nur auf diesem Computer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <source>Screenshots stay on this computer</source>
+        <translation>Bildschirmfotos bleiben auf diesem Computer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
+        <translation>Die Texterkennung läuft mit Tesseract auf diesem Computer. Kelvane geht nur online, um nach Updates zu suchen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <source>No account, no analytics</source>
+        <translation>Kein Konto, keine Analyse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <source>Kelvane never sends screenshots or usage data anywhere.</source>
+        <translation>Kelvane sendet niemals Bildschirmfotos oder Nutzungsdaten irgendwohin.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <source>Unrecoverable redaction</source>
+        <translation>Unumkehrbare Schwärzung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
+        <translation>Jeder Stil ersetzt die Pixel des Geheimnisses. Weichzeichner und Mosaik entstehen aus erfundenem Text, nie aus dem Geheimnis, und lassen sich nicht umkehren.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <source>Delete every original in the Journal?</source>
+        <translation>Alle Originale im Journal löschen?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+</context>
+<context>
     <name>ProtectionLevel</name>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
@@ -1100,6 +1348,174 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>Pausiert</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionPane</name>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <source>Guard</source>
+        <translation>Absicherung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <source>Copied screenshots</source>
+        <translation>Kopierte Bildschirmfotos</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
+        <translation>Fängt Bildschirmfotos in der Zwischenablage und aus anderen Apps kopierte Bilder ab. Sie landen nie auf der Festplatte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>Watched folders</source>
+        <translation>Überwachte Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>New images saved to these folders are checked the moment they appear.</source>
+        <translation>Neue Bilder in diesen Ordnern werden geprüft, sobald sie erscheinen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <source>Add Folder...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <source>Choose more folders to watch for new images</source>
+        <translation>Weitere Ordner wählen, in denen auf neue Bilder geachtet wird</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <source>Screenshot folder</source>
+        <translation>Bildschirmfoto-Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
+        <translation>Folgt dem Ordner, in den das Bildschirmfoto-Werkzeug deines Desktops speichert</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <source>When a secret is found</source>
+        <translation>Wenn ein Geheimnis gefunden wird</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <source>Screenshot file</source>
+        <translation>Bildschirmfoto-Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <source>Put the clean image on the clipboard</source>
+        <translation>Sauberes Bild in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
+        <translation>Damit %1 in Slack, Discord oder ChatGPT die sichere Version einfügt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <source>Show a notification</source>
+        <translation>Mitteilung anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
+        <translation>Kelvane kann keine Mitteilungen zeigen: Auf diesem Desktop läuft kein Benachrichtigungsdienst.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <source>Light, Dark, or follow the system setting</source>
+        <translation>Hell, Dunkel oder der Systemeinstellung folgen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <source>Language for Kelvane only. System follows the language of your desktop.</source>
+        <translation>Sprache nur für Kelvane. „System“ folgt der Sprache deines Desktops.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <source>Quit and reopen Kelvane in the new language</source>
+        <translation>Kelvane beenden und in der neuen Sprache wieder öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <source>Restart Kelvane to use the new language.</source>
+        <translation>Starte Kelvane neu, um die neue Sprache zu verwenden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <source>Show floating thumbnail</source>
+        <translation>Schwebende Miniatur zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
+        <translation>Solange die Miniatur sichtbar ist, ist die Datei noch nicht gespeichert, und wer sie zieht, verschickt das ungeprüfte Original. Aus ist sicherer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <source>Open at login</source>
+        <translation>Bei der Anmeldung öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
+        <translation>Die Bildschirmfoto-Miniatur ausschalten, damit jede Aufnahme sofort gespeichert und geprüft wird</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
+        <translation>Die Bildschirmfoto-Miniatur wieder einschalten. Daraus gezogene Aufnahmen werden nicht geprüft.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <source>Choose folders where Kelvane should check new images.</source>
+        <translation>Ordner wählen, in denen Kelvane neue Bilder prüfen soll.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <source>Watch</source>
+        <translation>Überwachen</translation>
     </message>
 </context>
 <context>
@@ -1513,9 +1929,44 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="7"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
         <source>Kelvane Settings</source>
         <translation>Kelvane-Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <source>Detectors</source>
+        <translation>Detektoren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <source>Redaction Style</source>
+        <translation>Schwärzungsstil</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <source>Custom Rules</source>
+        <translation>Eigene Regeln</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <source>Journal &amp; Privacy</source>
+        <translation>Journal &amp; Datenschutz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <source>About</source>
+        <translation>Über</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <source>Kelvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <source>Blacks out keys and secrets in screenshots before you paste them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <source>Made by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <source>Open %1 in your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <source>Send Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <source>Write to %1 in your mail app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <source>Check for Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <source>See if a newer version of Kelvane is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <source>Check for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <source>Licences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <source>Licence text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <source>The licence of %1 is not installed: %2 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <source>Version %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <source>Last checked %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActivitySummary</name>
     <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
@@ -258,6 +351,35 @@
     <message>
         <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
         <source>+%1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderRow</name>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <source>Stop watching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <source>Watch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <source>%1 (made with the first screenshot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <source>%1 (not found)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1083,6 +1205,132 @@ To redact an image you already have, drop it here.</source>
     </message>
 </context>
 <context>
+    <name>PrivacyFact</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyFact.cpp" line="52"/>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyPane</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <source>1 original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <source>%1 originals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <source>Keep originals for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <source>Stored now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <source>Show in File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <source>Open the folder where originals are kept on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <source>Open Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <source>Review intercepted screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <source>Delete All Originals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <source>Permanently delete every stored original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <source>On this computer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <source>Screenshots stay on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <source>No account, no analytics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <source>Kelvane never sends screenshots or usage data anywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <source>Unrecoverable redaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <source>Delete every original in the Journal?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProtectionLevel</name>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
@@ -1097,6 +1345,174 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionPane</name>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <source>Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <source>Copied screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>Watched folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>New images saved to these folders are checked the moment they appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <source>Add Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <source>Choose more folders to watch for new images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <source>Screenshot folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <source>When a secret is found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <source>Screenshot file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <source>Put the clean image on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <source>Show a notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <source>Light, Dark, or follow the system setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <source>Language for Kelvane only. System follows the language of your desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <source>Restart Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <source>Quit and reopen Kelvane in the new language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <source>Restart Kelvane to use the new language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <source>Show floating thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <source>Open at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <source>Choose folders where Kelvane should check new images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <source>Watch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1511,8 +1927,43 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="7"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
         <source>Kelvane Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <source>Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <source>Detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <source>Redaction Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <source>Custom Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <source>Journal &amp; Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <source>About</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

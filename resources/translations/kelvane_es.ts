@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <source>Blacks out keys and secrets in screenshots before you paste them.</source>
+        <translation>Tapa claves y secretos en capturas de pantalla antes de que las pegues.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <source>Made by %1</source>
+        <translation>Creado por %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <source>Open %1 in your browser</source>
+        <translation>Abrir %1 en el navegador</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <source>Write to %1 in your mail app</source>
+        <translation>Escribir a %1 en tu app de correo</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <source>Check for Updates...</source>
+        <translation>Buscar actualizaciones...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <source>See if a newer version of Kelvane is available</source>
+        <translation>Ver si hay una versión más reciente de Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <source>Check for updates automatically</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
+        <translation>Como mucho una vez al día, al iniciar Kelvane o abrir una de sus ventanas. Nunca en segundo plano.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation>La licencia de una biblioteca que usa Kelvane, tal como la incluye tu distribución</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <source>Licence text</source>
+        <translation>Texto de la licencia</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <source>The licence of %1 is not installed: %2 is missing.</source>
+        <translation>La licencia de %1 no está instalada: falta %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <source>Last checked %1</source>
+        <translation>Última comprobación: %1</translation>
+    </message>
+</context>
+<context>
     <name>ActivitySummary</name>
     <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
@@ -259,6 +352,35 @@
         <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
         <source>+%1 more</source>
         <translation>+%1 más</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRow</name>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <source>Stop watching %1</source>
+        <translation>Dejar de vigilar %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <source>Watch %1</source>
+        <translation>Vigilar %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <source>%1 (made with the first screenshot)</source>
+        <translation>%1 (se crea con la primera captura)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrada)</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1207,132 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     </message>
 </context>
 <context>
+    <name>PrivacyFact</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyFact.cpp" line="52"/>
+        <source>Guaranteed</source>
+        <translation>Garantizado</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyPane</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <source>1 original</source>
+        <translation>1 original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <source>%1 originals</source>
+        <translation>%1 originales</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
+        <translation>Solo se guardan las imágenes interceptadas, para que puedas deshacer. Las capturas sin nada sensible nunca se registran.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <source>Keep originals for</source>
+        <translation>Guardar originales durante</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <source>Stored now</source>
+        <translation>Guardados ahora</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <source>Open the folder where originals are kept on this computer</source>
+        <translation>Abrir la carpeta donde se guardan los originales en este ordenador</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <source>Open Journal</source>
+        <translation>Abrir diario</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <source>Review intercepted screenshots</source>
+        <translation>Revisar capturas interceptadas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <source>Delete All Originals...</source>
+        <translation>Eliminar todos los originales...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <source>Permanently delete every stored original</source>
+        <translation>Eliminar para siempre todos los originales guardados</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <source>On this computer only</source>
+        <translation>Solo en este ordenador</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <source>Screenshots stay on this computer</source>
+        <translation>Las capturas se quedan en este ordenador</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
+        <translation>El reconocimiento de texto se hace en este ordenador con Tesseract. Kelvane solo se conecta para buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <source>No account, no analytics</source>
+        <translation>Sin cuenta ni analíticas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <source>Kelvane never sends screenshots or usage data anywhere.</source>
+        <translation>Kelvane nunca envía capturas ni datos de uso a ningún sitio.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <source>Unrecoverable redaction</source>
+        <translation>Tachado irreversible</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
+        <translation>Cada estilo reemplaza los píxeles del secreto. Desenfoque y Mosaico se dibujan a partir de texto inventado, nunca del secreto, así que no se pueden revertir.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <source>Delete every original in the Journal?</source>
+        <translation>¿Eliminar todos los originales del diario?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+</context>
+<context>
     <name>ProtectionLevel</name>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
@@ -1100,6 +1348,174 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionPane</name>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <source>Guard</source>
+        <translation>Protección</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <source>Copied screenshots</source>
+        <translation>Capturas copiadas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
+        <translation>Intercepta capturas copiadas al portapapeles e imágenes copiadas de otras apps. Nunca tocan el disco.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>Watched folders</source>
+        <translation>Carpetas vigiladas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>New images saved to these folders are checked the moment they appear.</source>
+        <translation>Las imágenes nuevas guardadas en estas carpetas se revisan en cuanto aparecen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <source>Add Folder...</source>
+        <translation>Añadir carpeta...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <source>Choose more folders to watch for new images</source>
+        <translation>Elegir más carpetas donde vigilar imágenes nuevas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <source>Screenshot folder</source>
+        <translation>Carpeta de capturas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
+        <translation>Sigue la carpeta donde guarda la herramienta de capturas de tu escritorio</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <source>When a secret is found</source>
+        <translation>Cuando se encuentra un secreto</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <source>Screenshot file</source>
+        <translation>Archivo de captura</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <source>Put the clean image on the clipboard</source>
+        <translation>Poner la imagen limpia en el portapapeles</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
+        <translation>Así %1 en Slack, Discord o ChatGPT pega la versión segura.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <source>Show a notification</source>
+        <translation>Mostrar una notificación</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
+        <translation>Kelvane no puede mostrar notificaciones: no hay ningún servicio de notificaciones en este escritorio.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <source>Light, Dark, or follow the system setting</source>
+        <translation>Claro, Oscuro o seguir el ajuste del sistema</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <source>Language for Kelvane only. System follows the language of your desktop.</source>
+        <translation>Idioma solo para Kelvane. Sistema sigue el idioma de tu escritorio.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <source>Restart Now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <source>Quit and reopen Kelvane in the new language</source>
+        <translation>Salir y volver a abrir Kelvane en el nuevo idioma</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <source>Restart Kelvane to use the new language.</source>
+        <translation>Reinicia Kelvane para usar el nuevo idioma.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <source>Show floating thumbnail</source>
+        <translation>Mostrar miniatura flotante</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
+        <translation>Mientras se ve la miniatura, el archivo aún no está guardado, y arrastrarla envía el original sin revisar. Desactivada es más seguro.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <source>Open at login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
+        <translation>Desactivar la miniatura para que cada captura se guarde y se revise al momento</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
+        <translation>Recuperar la miniatura. Las capturas arrastradas desde ella no se revisarán.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <source>Choose folders where Kelvane should check new images.</source>
+        <translation>Elige carpetas donde Kelvane debe revisar imágenes nuevas.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <source>Watch</source>
+        <translation>Vigilar</translation>
     </message>
 </context>
 <context>
@@ -1513,9 +1929,44 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="7"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
         <source>Kelvane Settings</source>
         <translation>Ajustes de Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <source>Protection</source>
+        <translation>Protección</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <source>Detectors</source>
+        <translation>Detectores</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <source>Redaction Style</source>
+        <translation>Estilo de tachado</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <source>Custom Rules</source>
+        <translation>Reglas propias</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <source>Journal &amp; Privacy</source>
+        <translation>Diario y privacidad</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>

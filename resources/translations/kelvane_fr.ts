@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <source>Blacks out keys and secrets in screenshots before you paste them.</source>
+        <translation>Masque les clés et les secrets dans les captures d’écran avant que vous ne les colliez.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <source>Made by %1</source>
+        <translation>Créé par %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <source>Open %1 in your browser</source>
+        <translation>Ouvrir %1 dans le navigateur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <source>Send Feedback</source>
+        <translation>Envoyer un avis</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <source>Write to %1 in your mail app</source>
+        <translation>Écrire à %1 dans votre app de messagerie</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <source>Check for Updates...</source>
+        <translation>Rechercher des mises à jour...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <source>See if a newer version of Kelvane is available</source>
+        <translation>Vérifier si une version plus récente de Kelvane est disponible</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
+        <translation>Au plus une fois par jour, au démarrage de Kelvane ou à l’ouverture d’une de ses fenêtres. Jamais en arrière-plan.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation>La licence d’une bibliothèque utilisée par Kelvane, telle que fournie par votre distribution</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <source>Licence text</source>
+        <translation>Texte de la licence</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <source>The licence of %1 is not installed: %2 is missing.</source>
+        <translation>La licence de %1 n’est pas installée : %2 est introuvable.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <source>Last checked %1</source>
+        <translation>Dernière vérification : %1</translation>
+    </message>
+</context>
+<context>
     <name>ActivitySummary</name>
     <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
@@ -259,6 +352,35 @@
         <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
         <source>+%1 more</source>
         <translation>+%1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRow</name>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <source>Stop watching %1</source>
+        <translation>Ne plus surveiller %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <source>Watch %1</source>
+        <translation>Surveiller %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <source>%1 (made with the first screenshot)</source>
+        <translation>%1 (créé avec la première capture)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1207,132 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyFact</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyFact.cpp" line="52"/>
+        <source>Guaranteed</source>
+        <translation>Garanti</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyPane</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <source>1 original</source>
+        <translation>1 original</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <source>%1 originals</source>
+        <translation>%1 originaux</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
+        <translation>Seules les images interceptées sont conservées, pour pouvoir annuler. Les captures sans rien de sensible ne sont jamais enregistrées.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <source>Keep originals for</source>
+        <translation>Conserver les originaux pendant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <source>Stored now</source>
+        <translation>Stockés actuellement</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <source>Open the folder where originals are kept on this computer</source>
+        <translation>Ouvrir le dossier où les originaux sont conservés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <source>Open Journal</source>
+        <translation>Ouvrir le journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <source>Review intercepted screenshots</source>
+        <translation>Revoir les captures interceptées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <source>Delete All Originals...</source>
+        <translation>Supprimer tous les originaux...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <source>Permanently delete every stored original</source>
+        <translation>Supprimer définitivement tous les originaux stockés</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <source>On this computer only</source>
+        <translation>Uniquement sur cet ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <source>Screenshots stay on this computer</source>
+        <translation>Les captures restent sur cet ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
+        <translation>La reconnaissance de texte s’effectue sur cet ordinateur avec Tesseract. Kelvane ne se connecte que pour chercher des mises à jour.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <source>No account, no analytics</source>
+        <translation>Ni compte, ni statistiques</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <source>Kelvane never sends screenshots or usage data anywhere.</source>
+        <translation>Kelvane n’envoie jamais de captures ni de données d’utilisation.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <source>Unrecoverable redaction</source>
+        <translation>Masquage irréversible</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
+        <translation>Chaque style remplace les pixels du secret. Flou et Mosaïque sont dessinés à partir d’un texte inventé, jamais du secret, et ne peuvent donc pas être inversés.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <source>Delete every original in the Journal?</source>
+        <translation>Supprimer tous les originaux du journal ?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ProtectionLevel</name>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
@@ -1100,6 +1348,174 @@ Pour caviarder une image existante, déposez-la ici.</translation>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionPane</name>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <source>Guard</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <source>Copied screenshots</source>
+        <translation>Captures copiées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
+        <translation>Intercepte les captures copiées dans le presse-papiers et les images copiées depuis d’autres apps. Elles ne touchent jamais le disque.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>Watched folders</source>
+        <translation>Dossiers surveillés</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>New images saved to these folders are checked the moment they appear.</source>
+        <translation>Les nouvelles images enregistrées dans ces dossiers sont vérifiées dès leur apparition.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <source>Add Folder...</source>
+        <translation>Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <source>Choose more folders to watch for new images</source>
+        <translation>Choisir d’autres dossiers où surveiller les nouvelles images</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <source>Screenshot folder</source>
+        <translation>Dossier des captures</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
+        <translation>Suit le dossier où l’outil de capture de votre bureau enregistre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <source>When a secret is found</source>
+        <translation>Quand un secret est trouvé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <source>Screenshot file</source>
+        <translation>Fichier de capture</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <source>Put the clean image on the clipboard</source>
+        <translation>Mettre l’image nettoyée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
+        <translation>Ainsi %1 dans Slack, Discord ou ChatGPT colle la version sûre.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <source>Show a notification</source>
+        <translation>Afficher une notification</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
+        <translation>Kelvane ne peut pas afficher de notifications : aucun service de notifications ne tourne sur ce bureau.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <source>Light, Dark, or follow the system setting</source>
+        <translation>Clair, Sombre ou suivre le réglage du système</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <source>Language for Kelvane only. System follows the language of your desktop.</source>
+        <translation>Langue de Kelvane uniquement. Système suit la langue de votre bureau.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <source>Restart Now</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <source>Quit and reopen Kelvane in the new language</source>
+        <translation>Quitter et rouvrir Kelvane dans la nouvelle langue</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <source>Restart Kelvane to use the new language.</source>
+        <translation>Redémarrez Kelvane pour utiliser la nouvelle langue.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <source>Show floating thumbnail</source>
+        <translation>Afficher la vignette flottante</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
+        <translation>Tant que la vignette est visible, le fichier n’est pas encore enregistré, et la glisser envoie l’original non vérifié. Désactivée, c’est plus sûr.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <source>Open at login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
+        <translation>Désactiver la vignette pour que chaque capture soit enregistrée, et vérifiée, aussitôt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
+        <translation>Rétablir la vignette. Les captures glissées depuis elle ne seront pas vérifiées.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <source>Choose folders where Kelvane should check new images.</source>
+        <translation>Choisissez les dossiers où Kelvane doit vérifier les nouvelles images.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <source>Watch</source>
+        <translation>Surveiller</translation>
     </message>
 </context>
 <context>
@@ -1513,9 +1929,44 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="7"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
         <source>Kelvane Settings</source>
         <translation>Réglages de Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <source>Detectors</source>
+        <translation>Détecteurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <source>Redaction Style</source>
+        <translation>Style de masquage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <source>Custom Rules</source>
+        <translation>Règles personnalisées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <source>Journal &amp; Privacy</source>
+        <translation>Journal et confidentialité</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <source>Blacks out keys and secrets in screenshots before you paste them.</source>
+        <translation>スクリーンショットを貼り付ける前に、キーや機密情報を黒塗りします。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <source>Made by %1</source>
+        <translation>制作：%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <source>Website</source>
+        <translation>Webサイト</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <source>Open %1 in your browser</source>
+        <translation>%1 をブラウザで開く</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <source>Send Feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <source>Write to %1 in your mail app</source>
+        <translation>メールアプリで %1 に書く</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <source>Check for Updates...</source>
+        <translation>アップデートを確認...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <source>See if a newer version of Kelvane is available</source>
+        <translation>Kelvane の新しいバージョンがあるか確認します</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <source>Check for updates automatically</source>
+        <translation>アップデートを自動的に確認</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
+        <translation>1日に最大1回、Kelvane の起動時かウインドウを開いたときに確認します。バックグラウンドでは行いません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <source>Licences</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <source>Licence</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation>Kelvane が使うライブラリのライセンス（ディストリビューション同梱のもの）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <source>Licence text</source>
+        <translation>ライセンス本文</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <source>The licence of %1 is not installed: %2 is missing.</source>
+        <translation>%1 のライセンスがインストールされていません：%2 がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <source>Version %1 (%2)</source>
+        <translation>バージョン %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <source>Last checked %1</source>
+        <translation>最終確認：%1</translation>
+    </message>
+</context>
+<context>
     <name>ActivitySummary</name>
     <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="34"/>
@@ -259,6 +352,35 @@
         <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
         <source>+%1 more</source>
         <translation>他 %1 件</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRow</name>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <source>Stop watching %1</source>
+        <translation>%1 の監視をやめる</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <source>Watch %1</source>
+        <translation>%1 を監視する</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <source>%1 (made with the first screenshot)</source>
+        <translation>%1（最初のスクリーンショットで作成）</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <source>%1 (not found)</source>
+        <translation>%1（見つかりません）</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1207,132 @@ To redact an image you already have, drop it here.</source>
     </message>
 </context>
 <context>
+    <name>PrivacyFact</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyFact.cpp" line="52"/>
+        <source>Guaranteed</source>
+        <translation>保証</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyPane</name>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <source>1 original</source>
+        <translation>原本 1 件</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <source>%1 originals</source>
+        <translation>原本 %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Journal</source>
+        <translation>ジャーナル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
+        <translation>元に戻せるよう、検出された画像だけを保管します。機密のないスクリーンショットは記録されません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <source>Keep originals for</source>
+        <translation>原本の保管期間</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <source>Stored now</source>
+        <translation>現在の保管数</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <source>Open the folder where originals are kept on this computer</source>
+        <translation>このコンピュータで原本を保管しているフォルダを開きます</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <source>Location</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <source>Open Journal</source>
+        <translation>ジャーナルを開く</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <source>Review intercepted screenshots</source>
+        <translation>検出したスクリーンショットを確認</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <source>Delete All Originals...</source>
+        <translation>すべての原本を削除...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <source>Permanently delete every stored original</source>
+        <translation>保管しているすべての原本を完全に削除します</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <source>On this computer only</source>
+        <translation>このコンピュータ内だけ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <source>Screenshots stay on this computer</source>
+        <translation>スクリーンショットはこのコンピュータから出ません</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
+        <translation>文字認識は Tesseract でこのコンピュータ上で行います。Kelvane がネットに接続するのはアップデート確認のときだけです。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <source>No account, no analytics</source>
+        <translation>アカウントも解析もなし</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <source>Kelvane never sends screenshots or usage data anywhere.</source>
+        <translation>Kelvane がスクリーンショットや利用データを送信することはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <source>Unrecoverable redaction</source>
+        <translation>復元できない黒塗り</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
+        <translation>どのスタイルも機密のピクセルを置き換えます。ぼかしとモザイクは機密ではなく架空の文字から描くため、元に戻せません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <source>Delete every original in the Journal?</source>
+        <translation>ジャーナルのすべての原本を削除しますか？</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+</context>
+<context>
     <name>ProtectionLevel</name>
     <message>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="9"/>
@@ -1100,6 +1348,174 @@ To redact an image you already have, drop it here.</source>
         <location filename="../../src/engine/ProtectionLevel.cpp" line="11"/>
         <source>Paused</source>
         <translation>一時停止中</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionPane</name>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <source>Guard</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <source>Copied screenshots</source>
+        <translation>コピーしたスクリーンショット</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
+        <translation>クリップボードにコピーしたスクリーンショットや他のアプリからコピーした画像を検査します。ディスクには保存されません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>Watched folders</source>
+        <translation>監視するフォルダ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <source>New images saved to these folders are checked the moment they appear.</source>
+        <translation>これらのフォルダに保存された新しい画像は、現れた瞬間に検査されます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <source>Add Folder...</source>
+        <translation>フォルダを追加...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <source>Choose more folders to watch for new images</source>
+        <translation>新しい画像を監視するフォルダを追加で選びます</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <source>Screenshot folder</source>
+        <translation>スクリーンショットのフォルダ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
+        <translation>デスクトップのスクリーンショットツールの保存先に従います</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <source>When a secret is found</source>
+        <translation>機密が見つかったとき</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <source>Screenshot file</source>
+        <translation>スクリーンショットのファイル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <source>Put the clean image on the clipboard</source>
+        <translation>安全な画像をクリップボードに入れる</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
+        <translation>Slack、Discord、ChatGPT で %1 を押すと安全な版が貼り付けられます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <source>Show a notification</source>
+        <translation>通知を表示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
+        <translation>Kelvane は通知を表示できません：このデスクトップでは通知サービスが動いていません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <source>Light, Dark, or follow the system setting</source>
+        <translation>ライト、ダーク、またはシステムの設定に従う</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <source>Language for Kelvane only. System follows the language of your desktop.</source>
+        <translation>Kelvane だけの言語です。「システム」はデスクトップの言語に従います。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <source>Restart Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <source>Quit and reopen Kelvane in the new language</source>
+        <translation>終了して新しい言語で Kelvane を開き直します</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <source>Restart Kelvane to use the new language.</source>
+        <translation>新しい言語を使うには Kelvane を再起動してください。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <source>Show floating thumbnail</source>
+        <translation>フローティングサムネールを表示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
+        <translation>サムネールの表示中はファイルがまだ保存されておらず、ドラッグすると未検査の原本が送られます。オフの方が安全です。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <source>Open at login</source>
+        <translation>ログイン時に開く</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
+        <translation>サムネールをオフにして、撮影するたびにすぐ保存・検査されるようにします</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
+        <translation>サムネールを元に戻します。そこからドラッグした画像は検査されません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <source>Choose folders where Kelvane should check new images.</source>
+        <translation>Kelvane が新しい画像を検査するフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <source>Watch</source>
+        <translation>監視</translation>
     </message>
 </context>
 <context>
@@ -1513,9 +1929,44 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="7"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
         <source>Kelvane Settings</source>
         <translation>Kelvaneの設定</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <source>Detectors</source>
+        <translation>検出器</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <source>Redaction Style</source>
+        <translation>黒塗りのスタイル</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <source>Custom Rules</source>
+        <translation>カスタムルール</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <source>Journal &amp; Privacy</source>
+        <translation>ジャーナルとプライバシー</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <source>About</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>

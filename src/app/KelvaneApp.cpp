@@ -41,6 +41,7 @@ bool KelvaneApp::init()
     m_engine->start();
 
     m_router = std::make_unique<WindowRouter>(*m_engine, m_windowAccounting);
+    m_router->setRelaunch(&AppDelegate::relaunch);
     m_router->openWindowsAtLaunch();
 
     ShieldPanel::Actions actions;

@@ -83,6 +83,9 @@ void ToneLabel::applyTone()
     case Tone::accent:
         color = base.color(QPalette::Highlight);
         break;
+    case Tone::warning:
+        color = SystemColors::orange(base);
+        break;
     }
     if (palette().color(QPalette::WindowText) == color)
         return;

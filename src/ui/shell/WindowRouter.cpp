@@ -192,7 +192,8 @@ QWidget* WindowRouter::make(AppWindow window, const std::optional<QUuid>& entryI
         return new JournalWindow(m_engine,
                                  [this](const QUuid& entryID) { open(AppWindow::viewer, entryID); });
     case AppWindow::settings:
-        return new SettingsWindow(m_engine);
+        return new SettingsWindow(
+            m_engine, SettingsWindow::Actions{m_relaunch, [this](AppWindow requested) { open(requested); }});
     case AppWindow::setup:
         return new SetupWindow(m_engine);
     case AppWindow::viewer:

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,10 @@ public:
     // Takes the engine's window request, if any: clears it, then opens its window.
     void openRequestedWindow();
 
+    // How the application quits and starts again (for the Settings window's language restart);
+    // the application sets it, since relaunching belongs to the process, not to a window.
+    void setRelaunch(std::function<void()> relaunch) { m_relaunch = std::move(relaunch); }
+
     // The application's menu commands, for the tray icon's menu.
     AppMenuCommands& commands() const { return *m_commands; }
 
@@ -75,6 +80,7 @@ private:
     ShieldEngine& m_engine;
     WindowAccounting& m_accounting;
     std::unique_ptr<AppMenuCommands> m_commands;
+    std::function<void()> m_relaunch;
     // Open windows in the order they opened; a window leaves the list as it closes.
     QList<OpenWindow> m_windows;
 };

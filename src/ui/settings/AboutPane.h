@@ -1,0 +1,75 @@
+#pragma once
+
+// The "About" pane: the application's icon, name, version and what it does, who makes it, links to
+// the web site and to a feedback mail, the update controls (check now, check automatically, when
+// the last check was), and the licences of the libraries it links as the distribution ships them.
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class ShieldEngine;
+class ToneLabel;
+
+class AboutPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using OpenUrl = std::function<void(const QUrl& url)>;
+
+    static const QString websiteAddress;
+    static const QString supportAddress;
+
+    explicit AboutPane(ShieldEngine& engine, QWidget* parent = nullptr);
+
+    // The browser and the mail application through QDesktopServices unless a test sets another.
+    void setOpenUrl(OpenUrl openUrl) { m_openUrl = std::move(openUrl); }
+    // /usr/share/doc unless a test sets another folder; shows the chosen licence again.
+    void setDocumentationFolder(const QString& folder);
+
+    // This build's version, and its build number ("1" where the build sets none).
+    static QString version();
+    static QString build();
+    // "Version %1 (%2)".
+    static QString versionLine(const QString& version, const QString& build);
+    // mailto: the support address with the subject "Kelvane <version> (<build>) feedback".
+    static QUrl feedbackUrl(const QString& version, const QString& build);
+
+    ToneLabel* versionLabel() const { return m_versionLine; }
+    QPushButton* websiteLink() const { return m_website; }
+    QPushButton* feedbackLink() const { return m_feedback; }
+    QPushButton* checkForUpdatesButton() const { return m_checkForUpdates; }
+    QCheckBox* checksAutomaticallyBox() const { return m_checksAutomatically; }
+    // Hidden before the first check.
+    ToneLabel* lastCheckedLabel() const { return m_lastChecked; }
+    QComboBox* licencePicker() const { return m_licencePicker; }
+    QPlainTextEdit* licenceView() const { return m_licenceView; }
+
+    // Reads the last check's date again (it is not observed).
+    void updateLastChecked();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void showLicence(int index);
+
+    ShieldEngine& m_engine;
+    OpenUrl m_openUrl;
+    QString m_documentationFolder;
+    ToneLabel* m_versionLine;
+    QPushButton* m_website;
+    QPushButton* m_feedback;
+    QPushButton* m_checkForUpdates;
+    QCheckBox* m_checksAutomatically;
+    ToneLabel* m_lastChecked;
+    QComboBox* m_licencePicker;
+    QPlainTextEdit* m_licenceView;
+};
