@@ -4,92 +4,92 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="136"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="147"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Schwärzt Schlüssel und Geheimnisse in Bildschirmfotos, bevor du sie einfügst.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="154"/>
         <source>Made by %1</source>
         <translation>Von %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
         <source>Open %1 in your browser</source>
         <translation>%1 im Browser öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
         <source>Send Feedback</source>
         <translation>Feedback senden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Write to %1 in your mail app</source>
         <translation>An %1 in deiner Mail-App schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
         <source>Check for Updates...</source>
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Prüfen, ob eine neuere Version von Kelvane verfügbar ist</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="187"/>
         <source>Check for updates automatically</source>
         <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>Höchstens einmal am Tag, wenn Kelvane startet oder eines seiner Fenster öffnet. Nie im Hintergrund.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="209"/>
         <source>Licences</source>
         <translation>Lizenzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
         <source>Licence</source>
         <translation>Lizenz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>Die Lizenz einer von Kelvane genutzten Bibliothek, wie deine Distribution sie mitliefert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="226"/>
         <source>Licence text</source>
         <translation>Lizenztext</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="255"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>Die Lizenz von %1 ist nicht installiert: %2 fehlt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="276"/>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="296"/>
         <source>Last checked %1</source>
         <translation>Zuletzt geprüft: %1</translation>
     </message>
@@ -1929,42 +1929,42 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="55"/>
         <source>Kelvane Settings</source>
         <translation>Kelvane-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="64"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="195"/>
         <source>Protection</source>
         <translation>Schutz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="197"/>
         <source>Detectors</source>
         <translation>Detektoren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="199"/>
         <source>Redaction Style</source>
         <translation>Schwärzungsstil</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="201"/>
         <source>Custom Rules</source>
         <translation>Eigene Regeln</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="203"/>
         <source>Journal &amp; Privacy</source>
         <translation>Journal &amp; Datenschutz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="205"/>
         <source>About</source>
         <translation>Über</translation>
     </message>

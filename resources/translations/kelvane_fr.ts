@@ -4,92 +4,92 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="136"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="147"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Masque les clés et les secrets dans les captures d’écran avant que vous ne les colliez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="154"/>
         <source>Made by %1</source>
         <translation>Créé par %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
         <source>Website</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
         <source>Open %1 in your browser</source>
         <translation>Ouvrir %1 dans le navigateur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
         <source>Send Feedback</source>
         <translation>Envoyer un avis</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Write to %1 in your mail app</source>
         <translation>Écrire à %1 dans votre app de messagerie</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
         <source>Check for Updates...</source>
         <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Vérifier si une version plus récente de Kelvane est disponible</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="187"/>
         <source>Check for updates automatically</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>Au plus une fois par jour, au démarrage de Kelvane ou à l’ouverture d’une de ses fenêtres. Jamais en arrière-plan.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="209"/>
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
         <source>Licence</source>
         <translation>Licence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>La licence d’une bibliothèque utilisée par Kelvane, telle que fournie par votre distribution</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="226"/>
         <source>Licence text</source>
         <translation>Texte de la licence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="255"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>La licence de %1 n’est pas installée : %2 est introuvable.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="276"/>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="296"/>
         <source>Last checked %1</source>
         <translation>Dernière vérification : %1</translation>
     </message>
@@ -1929,42 +1929,42 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="55"/>
         <source>Kelvane Settings</source>
         <translation>Réglages de Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="64"/>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="195"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="197"/>
         <source>Detectors</source>
         <translation>Détecteurs</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="199"/>
         <source>Redaction Style</source>
         <translation>Style de masquage</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="201"/>
         <source>Custom Rules</source>
         <translation>Règles personnalisées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="203"/>
         <source>Journal &amp; Privacy</source>
         <translation>Journal et confidentialité</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="205"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>

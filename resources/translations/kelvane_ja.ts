@@ -4,92 +4,92 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="136"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="147"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>スクリーンショットを貼り付ける前に、キーや機密情報を黒塗りします。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="154"/>
         <source>Made by %1</source>
         <translation>制作：%1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
         <source>Website</source>
         <translation>Webサイト</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
         <source>Open %1 in your browser</source>
         <translation>%1 をブラウザで開く</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
         <source>Send Feedback</source>
         <translation>フィードバックを送信</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Write to %1 in your mail app</source>
         <translation>メールアプリで %1 に書く</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
         <source>Check for Updates...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Kelvane の新しいバージョンがあるか確認します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="187"/>
         <source>Check for updates automatically</source>
         <translation>アップデートを自動的に確認</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>1日に最大1回、Kelvane の起動時かウインドウを開いたときに確認します。バックグラウンドでは行いません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="209"/>
         <source>Licences</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
         <source>Licence</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>Kelvane が使うライブラリのライセンス（ディストリビューション同梱のもの）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="226"/>
         <source>Licence text</source>
         <translation>ライセンス本文</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="255"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>%1 のライセンスがインストールされていません：%2 がありません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="276"/>
         <source>Version %1 (%2)</source>
         <translation>バージョン %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="296"/>
         <source>Last checked %1</source>
         <translation>最終確認：%1</translation>
     </message>
@@ -1929,42 +1929,42 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="55"/>
         <source>Kelvane Settings</source>
         <translation>Kelvaneの設定</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="64"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="195"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="197"/>
         <source>Detectors</source>
         <translation>検出器</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="199"/>
         <source>Redaction Style</source>
         <translation>黒塗りのスタイル</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="201"/>
         <source>Custom Rules</source>
         <translation>カスタムルール</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="203"/>
         <source>Journal &amp; Privacy</source>
         <translation>ジャーナルとプライバシー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="205"/>
         <source>About</source>
         <translation>情報</translation>
     </message>

@@ -4,92 +4,92 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="136"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="147"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Oculta chaves e segredos em capturas de tela antes de você colá-las.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="154"/>
         <source>Made by %1</source>
         <translation>Feito por %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
         <source>Website</source>
         <translation>Site</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
         <source>Open %1 in your browser</source>
         <translation>Abrir %1 no navegador</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
         <source>Send Feedback</source>
         <translation>Enviar feedback</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Write to %1 in your mail app</source>
         <translation>Escrever para %1 no seu app de e-mail</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
         <source>Check for Updates...</source>
         <translation>Verificar atualizações...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Ver se há uma versão mais recente do Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="187"/>
         <source>Check for updates automatically</source>
         <translation>Verificar atualizações automaticamente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>No máximo uma vez por dia, quando o Kelvane inicia ou uma de suas janelas abre. Nunca em segundo plano.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="209"/>
         <source>Licences</source>
         <translation>Licenças</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
         <source>Licence</source>
         <translation>Licença</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>A licença de uma biblioteca usada pelo Kelvane, como sua distribuição a fornece</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="226"/>
         <source>Licence text</source>
         <translation>Texto da licença</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="255"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>A licença de %1 não está instalada: %2 não existe.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="276"/>
         <source>Version %1 (%2)</source>
         <translation>Versão %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="296"/>
         <source>Last checked %1</source>
         <translation>Última verificação: %1</translation>
     </message>
@@ -1929,42 +1929,42 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="55"/>
         <source>Kelvane Settings</source>
         <translation>Ajustes do Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="64"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="195"/>
         <source>Protection</source>
         <translation>Proteção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="197"/>
         <source>Detectors</source>
         <translation>Detectores</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="199"/>
         <source>Redaction Style</source>
         <translation>Estilo de ocultação</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="201"/>
         <source>Custom Rules</source>
         <translation>Regras personalizadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="203"/>
         <source>Journal &amp; Privacy</source>
         <translation>Diário e privacidade</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="205"/>
         <source>About</source>
         <translation>Sobre</translation>
     </message>

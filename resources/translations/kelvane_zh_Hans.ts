@@ -4,92 +4,92 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="135"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="136"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="147"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>在你粘贴截图之前，遮盖其中的密钥和机密。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="153"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="154"/>
         <source>Made by %1</source>
         <translation>由 %1 制作</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
         <source>Website</source>
         <translation>网站</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="162"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
         <source>Open %1 in your browser</source>
         <translation>在浏览器中打开 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
         <source>Send Feedback</source>
         <translation>发送反馈</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Write to %1 in your mail app</source>
         <translation>在邮件应用中写信给 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="178"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
         <source>Check for Updates...</source>
         <translation>检查更新...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>查看是否有更新版本的 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="186"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="187"/>
         <source>Check for updates automatically</source>
         <translation>自动检查更新</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>每天最多一次，在 Kelvane 启动或打开其窗口时。从不在后台进行。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="208"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="209"/>
         <source>Licences</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
         <source>Licence</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>Kelvane 所用库的许可证，按你的发行版所附内容显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="226"/>
         <source>Licence text</source>
         <translation>许可证文本</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="255"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>%1 的许可证未安装：缺少 %2。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="276"/>
         <source>Version %1 (%2)</source>
         <translation>版本 %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="295"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="296"/>
         <source>Last checked %1</source>
         <translation>上次检查：%1</translation>
     </message>
@@ -1929,42 +1929,42 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="43"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="55"/>
         <source>Kelvane Settings</source>
         <translation>Kelvane 设置</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="52"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="64"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="183"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="195"/>
         <source>Protection</source>
         <translation>防护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="185"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="197"/>
         <source>Detectors</source>
         <translation>检测器</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="187"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="199"/>
         <source>Redaction Style</source>
         <translation>遮盖样式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="189"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="201"/>
         <source>Custom Rules</source>
         <translation>自定义规则</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="191"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="203"/>
         <source>Journal &amp; Privacy</source>
         <translation>日志与隐私</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="193"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="205"/>
         <source>About</source>
         <translation>关于</translation>
     </message>

@@ -99,8 +99,9 @@ QPushButton* makeLink(const QString& symbol, const QString& title, QWidget* pare
 
 } // namespace
 
-const QString AboutPane::websiteAddress = QStringLiteral("https://quenby.com/kelvane");
-const QString AboutPane::supportAddress = QStringLiteral("support@quenby.com");
+// Both are set when the application is built (KELVANE_WEBSITE, KELVANE_SUPPORT_EMAIL in CMake).
+const QString AboutPane::websiteAddress = QStringLiteral(KELVANE_WEBSITE);
+const QString AboutPane::supportAddress = QStringLiteral(KELVANE_SUPPORT_EMAIL);
 
 AboutPane::AboutPane(ShieldEngine& engine, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
