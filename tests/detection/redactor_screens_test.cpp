@@ -297,3 +297,46 @@ TEST(RedactorScreens, HexKeyIdsInAJsonViewAreCoveredThroughLookAlikeGlyphs)
             << context;
     }
 }
+
+TEST(RedactorScreens, AKeyInsideALongWordInProportionalTypeIsCoveredWhereItsGlyphsAre)
+{
+    // A connection string as a settings page shows it: one word with no spaces, the key between a
+    // name of narrow letters and a suffix of wide ones, so the key's share of the word's width is
+    // no measure of where its glyphs lie. The key's glyphs are ones the recognizer does not
+    // confuse: this is about where the cover lands, not about reading.
+    struct Case
+    {
+        const char* family;
+        double scale;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"Liberation Sans", 1, false},
+        {"Noto Sans", 1, false},
+        {"Liberation Sans", 1.25, true},
+    };
+    const QString plain = QStringLiteral("ABCDEFGHJKLMNPRTUVWXYZabdeghkmnpqrstuyz23456789+");
+    int seed = 300;
+    for (const Case& c : cases) {
+        const double s = c.scale;
+        const QColor background = c.dark ? QColor("#1e1e1e") : QColor("#ffffff");
+        const QColor ink = c.dark ? QColor("#e0e0e0") : QColor("#1f1f1f");
+        const QFont text = font(c.family, 13 * s);
+        const QString key = randomish(plain, 86, ++seed) + "==";
+        const QString before =
+            QStringLiteral("DefaultEndpointsProtocol=https;AccountName=illfilledlistfit;AccountKey=");
+        const QString after = QStringLiteral(";EndpointSuffix=WWWMMMWWW.core.windows.net");
+        const double width = QFontMetricsF(text).horizontalAdvance(before + key + after);
+        Screen screen(QSize(int(width + 60 * s), int(80 * s)), background);
+        screen.text("Connection string", QPointF(20 * s, 24 * s), text, ink);
+        double x = screen.text(before, QPointF(20 * s, 56 * s), text, ink);
+        x = screen.text(key, QPointF(x, 56 * s), text, ink, "key");
+        screen.text(after, QPointF(x, 56 * s), text, ink);
+
+        const RedactionResult result = redact(screen.image);
+        EXPECT_TRUE(covered(screen.inks.value("key").first(), result.findings, "cloud.azure"))
+            << c.family << " " << s << " " << findingsText(result.findings) << " ink "
+            << rectText(screen.inks.value("key").first()) << "\n"
+            << recognised(screen.image).toStdString();
+    }
+}

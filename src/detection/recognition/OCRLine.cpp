@@ -88,18 +88,34 @@ QRectF OCRLine::rect(Range range, QSizeF imageSize) const
     const QRectF estimate(line.left() + line.width() * double(word.location) / n, line.top(),
                           line.width() * double(word.length) / n, line.height());
 
-    // The recognizer's own box for the word, when it is plausible.
-    QRectF chosen = estimate;
-    if (const std::optional<QRectF> found = boundingBox(word)) {
+    // The recognizer's own box for a range, when it is plausible.
+    const QRectF near = line.adjusted(-4, -4, 4, 4);
+    auto plausibleBox = [&](Range part) -> std::optional<QRectF> {
+        const std::optional<QRectF> found = boundingBox(part);
+        if (!found)
+            return std::nullopt;
         const QRectF recognised = finiteRect(*found);
-        const QRectF near = line.adjusted(-4, -4, 4, 4);
         if (recognised.width() > 1 && recognised.intersects(near))
-            chosen = recognised;
+            return recognised;
+        return std::nullopt;
+    };
+
+    // The glyph boxes of the hit's own characters, when the recognizer gave them: in proportional
+    // type a value's share of a longer word is no measure of where it lies (a run of narrow letters
+    // before it moves it by a dozen pixels). Otherwise the word's box, and back from the word to the
+    // hit by proportion.
+    QRectF chosen = estimate;
+    Range measured = word;
+    if (const std::optional<QRectF> own = range.length > 0 ? plausibleBox(range) : std::nullopt) {
+        chosen = *own;
+        measured = range;
+    } else if (const std::optional<QRectF> recognised = plausibleBox(word)) {
+        chosen = *recognised;
     }
 
-    // Back from the word to the hit by proportion, widened by half a code unit on each side.
-    const double unit = chosen.width() / double(std::max<qsizetype>(1, word.length));
-    const double x1 = chosen.left() + unit * double(range.location - word.location);
+    // Widened by half a code unit on each side.
+    const double unit = chosen.width() / double(std::max<qsizetype>(1, measured.length));
+    const double x1 = chosen.left() + unit * double(range.location - measured.location);
     const double w1 = unit * double(range.length);
     const double left = x1 - unit / 2;
     const double right = x1 + w1 + unit / 2;

@@ -111,6 +111,24 @@ TEST(OCRLineRect, ValueInsideAWordIsItsProportionalShareOfTheWordBox)
     EXPECT_DOUBLE_EQ(r.height(), 20);
 }
 
+TEST(OCRLineRect, ValueInsideAWordFollowsItsOwnGlyphBoxesInProportionalType)
+{
+    // "ill=" in narrow glyphs, then a value of wide ones: the value's share of the word's width
+    // would start it 16 px too far left.
+    QList<QRectF> boxes;
+    double x = 100;
+    for (double width : {4.0, 4.0, 4.0, 8.0, 14.0, 14.0, 14.0, 14.0}) {
+        boxes << QRectF(x, 50, width, 20);
+        x += width;
+    }
+    const OCRLine line("ill=WMWM", QRectF(100, 50, x - 100, 20), boxes);
+    const QRectF r = line.rect({4, 4}, imageSize);
+    // The value's glyphs span 120..176; half of their mean width (7 px) on each side, clipped 2 px
+    // beyond the line.
+    EXPECT_DOUBLE_EQ(r.left(), 120 - 7);
+    EXPECT_DOUBLE_EQ(r.right(), 176 + 2);
+}
+
 TEST(OCRLineRect, WholeWordUsesTheRecognizersBoxWidenedAndClipped)
 {
     // The recognizer's boxes are narrower than the line's proportional share and sit a little
