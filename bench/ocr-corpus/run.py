@@ -103,6 +103,12 @@ def covered_share(rect, boxes):
     return done / total if total else 1.0
 
 
+def overlaps(a, b, depth=1.0):
+    """Whether boxes `a` and `b` overlap by more than `depth` pixels both ways: a cover whose margin
+    merely grazes the next row's ink does not hide it."""
+    return min(a[2], b[2]) - max(a[0], b[0]) > depth and min(a[3], b[3]) - max(a[1], b[1]) > depth
+
+
 def intersects(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
@@ -183,7 +189,7 @@ def evaluate(name, build, corpus, images, covered_dir, args):
         for decoy in image.get('decoys', []):
             decoys += 1
             rects = [(r[0], r[1], r[0] + r[2], r[1] + r[3]) for r in decoy['rects']]
-            hits = sorted({f['ruleID'] for f, box in zip(findings, boxes) if any(intersects(box, r) for r in rects)})
+            hits = sorted({f['ruleID'] for f, box in zip(findings, boxes) if any(overlaps(box, r) for r in rects)})
             if hits:
                 decoys_hit.append((image, decoy, hits))
         # The rows of each planted private-key block: a block hit covers whole lines in reading order,

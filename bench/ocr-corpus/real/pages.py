@@ -500,10 +500,9 @@ BUILDERS = {'settings': settings, 'json': json_view, 'editor': editor, 'chat': c
             'signin': signin}
 
 
-def build(kind, page, theme, ui, mono):
-    """The page's HTML (normal render) and title."""
-    body, title = BUILDERS[kind](page)
-    return body, title
+def build(kind, page):
+    """The body of the page's HTML and its title."""
+    return BUILDERS[kind](page)
 
 
 def document(body, title, theme, ui, mono, page, extra=''):
