@@ -1,8 +1,11 @@
 // Draws the benchmark's screenshots: terminals, code editors, web interfaces and a mixed desktop, dark
 // and light, at scale 1 and 2, in several fonts, with secrets of every default detector planted in
 // them. Writes NAME.png for each and manifest.json with the ink rectangles of every planted secret.
+// With --secrets-json it draws nothing and prints the secrets of a seed as JSON instead, for the
+// corpus that real programs render (real/render-real), so that both corpora plant the same shapes.
 //
 //   ocr-corpus-render --out DIR [--seed N] [--large]
+//   ocr-corpus-render --secrets-json [--seed N] [--rounds N]
 
 #include "CorpusCanvas.h"
 #include "CorpusScenes.h"
@@ -14,6 +17,41 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cstdio>
+
+namespace {
+
+// Every default detector `rounds` times, each round in its own shuffled order, and as many
+// private-key blocks: {"seed", "plants": [{"detector", "parts": [{"text", "secret"}], "envName",
+// "label"}], "keyBlocks": [[line, ...]]}.
+QJsonObject secretsJson(unsigned seed, int rounds)
+{
+    SecretFactory factory(seed);
+    QJsonArray plants;
+    QJsonArray keyBlocks;
+    for (int round = 0; round < rounds; ++round) {
+        QStringList order = SecretFactory::detectors();
+        for (qsizetype i = order.size() - 1; i > 0; --i)
+            order.swapItemsAt(i, factory.number(0, int(i)));
+        for (const QString& detector : order) {
+            if (detector == "tok.privatekey")
+                continue;
+            const Plant plant = factory.make(detector);
+            QJsonArray parts;
+            for (const PlantPart& part : plant.parts)
+                parts.append(QJsonObject{{"text", part.text}, {"secret", part.secret}});
+            plants.append(QJsonObject{{"detector", plant.detector},
+                                      {"parts", parts},
+                                      {"envName", plant.envName},
+                                      {"label", plant.label}});
+        }
+        keyBlocks.append(QJsonArray::fromStringList(factory.privateKeyBlock()));
+    }
+    return {{"seed", int(seed)}, {"plants", plants}, {"keyBlocks", keyBlocks}};
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,7 +62,17 @@ int main(int argc, char* argv[])
     parser.addOption({"seed", "Seed of the random choices.", "n", "7"});
     parser.addOption(
         {"large", "Add a 3840x2160 dense dark terminal (large-2160.png) for the memory figure."});
+    parser.addOption({"secrets-json", "Print the secrets of the seed as JSON and draw nothing."});
+    parser.addOption({"rounds", "With --secrets-json: how many secrets of each detector.", "n", "8"});
     parser.process(app);
+    if (parser.isSet("secrets-json")) {
+        const QByteArray json =
+            QJsonDocument(secretsJson(parser.value("seed").toUInt(), parser.value("rounds").toInt()))
+                .toJson(QJsonDocument::Compact);
+        std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+        std::fputc('\n', stdout);
+        return 0;
+    }
     if (!parser.isSet("out"))
         parser.showHelp(2);
     const QDir out(parser.value("out"));
