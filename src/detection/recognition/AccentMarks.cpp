@@ -111,6 +111,9 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
     // A mark ends above the x-height (the upper dot of a colon reaches into it) and is small.
     const int lowestMarkRow = body.top - std::max(1, xHeight / 20) - top;
     const int largest = xHeight * 12 / 10;
+    // No accent is as wide as a letter or much wider than tall: a flat stroke that long is an
+    // underscore or a rule of the line above.
+    const int widest = xHeight * 8 / 10;
 
     std::vector<char> seen(size_t(width) * size_t(height), 0);
     std::vector<std::pair<int, int>> stack;
@@ -143,7 +146,10 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
                 }
             }
             const bool cut = minY == 0 || maxY == height - 1 || minX == 0 || maxX == width - 1;
-            if (!cut && maxY <= lowestMarkRow && maxX - minX < largest && maxY - minY < largest)
+            const int markWidth = maxX - minX + 1;
+            const int markHeight = maxY - minY + 1;
+            if (!cut && maxY <= lowestMarkRow && markWidth <= widest && markHeight < largest &&
+                markWidth <= 4 * markHeight + 2)
                 found << QRect(left + minX, top + minY, maxX - minX + 1, maxY - minY + 1);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "detection/recognition/RecognitionLog.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QtEndian>
@@ -40,25 +41,37 @@ template <typename T> void writeNumber(char* at, T value, bool swap)
 
 } // namespace
 
-std::optional<QByteArray> LeanModelFile::withoutDictionaries(const QByteArray& contents)
+std::optional<QByteArray> LeanModelFile::withoutDictionaries(QIODevice& file)
 {
-    const qint64 size = contents.size();
-    if (size < qint64(sizeof(qint32)))
+    // Only the table and the parts kept are read: the word list of the Latin-script file alone is
+    // 88 MB.
+    const qint64 size = file.size();
+    auto readAt = [&](qint64 at, qint64 length) -> std::optional<QByteArray> {
+        if (at < 0 || length < 0 || at + length > size || !file.seek(at))
+            return std::nullopt;
+        QByteArray bytes = file.read(length);
+        if (bytes.size() != length)
+            return std::nullopt;
+        return bytes;
+    };
+    const std::optional<QByteArray> first = readAt(0, qint64(sizeof(qint32)));
+    if (!first)
         return std::nullopt;
-    const char* data = contents.constData();
-    qint32 count = readNumber<qint32>(data, false);
+    qint32 count = readNumber<qint32>(first->constData(), false);
     const bool swap = count < 0 || count > maximumParts;
     if (swap)
-        count = readNumber<qint32>(data, true);
+        count = readNumber<qint32>(first->constData(), true);
     if (count < 0 || count > maximumParts)
         return std::nullopt;
     const qint64 header = qint64(sizeof(qint32)) + qint64(count) * qint64(sizeof(qint64));
-    if (size < header)
+    const std::optional<QByteArray> table = readAt(0, header);
+    if (!table)
         return std::nullopt;
 
     std::vector<qint64> offsets(static_cast<size_t>(count));
     for (qint32 i = 0; i < count; ++i) {
-        offsets[size_t(i)] = readNumber<qint64>(data + sizeof(qint32) + size_t(i) * sizeof(qint64), swap);
+        offsets[size_t(i)] =
+            readNumber<qint64>(table->constData() + sizeof(qint32) + size_t(i) * sizeof(qint64), swap);
         if (offsets[size_t(i)] != -1 && (offsets[size_t(i)] < header || offsets[size_t(i)] > size))
             return std::nullopt;
     }
@@ -77,15 +90,24 @@ std::optional<QByteArray> LeanModelFile::withoutDictionaries(const QByteArray& c
         const bool dictionary =
             std::find(dictionaryParts.begin(), dictionaryParts.end(), i) != dictionaryParts.end();
         if (start >= 0 && !dictionary) {
-            const qint64 end = partEnd(i);
-            if (end < start)
+            const std::optional<QByteArray> part = readAt(start, partEnd(i) - start);
+            if (!part)
                 return std::nullopt;
             offset = lean.size();
-            lean.append(data + start, end - start);
+            lean.append(*part);
         }
         writeNumber<qint64>(lean.data() + sizeof(qint32) + size_t(i) * sizeof(qint64), offset, swap);
     }
     return lean;
+}
+
+std::optional<QByteArray> LeanModelFile::withoutDictionaries(const QByteArray& contents)
+{
+    QBuffer buffer;
+    buffer.setData(contents);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return withoutDictionaries(buffer);
 }
 
 bool LeanModelFile::read(const char* fileName, std::vector<char>* data)
@@ -101,17 +123,20 @@ bool LeanModelFile::read(const char* fileName, std::vector<char>* data)
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const QByteArray contents = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-        QByteArray kept = contents;
+        std::optional<QByteArray> kept;
         if (name.endsWith(QLatin1String(".traineddata"))) {
-            if (std::optional<QByteArray> lean = withoutDictionaries(contents))
-                kept = *lean;
-            else
+            kept = withoutDictionaries(file);
+            if (!kept)
                 qCWarning(lcRecognition) << "A language file is not in the expected form and is read whole";
         }
-        cached = cache.insert(name, kept);
+        if (!kept) {
+            if (!file.seek(0))
+                return false;
+            kept = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                return false;
+        }
+        cached = cache.insert(name, *kept);
     }
     data->assign(cached->constBegin(), cached->constEnd());
     return true;

@@ -7,6 +7,7 @@
 // the version and the language's settings) is well under a megabyte and is read once per process.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -15,8 +16,9 @@
 namespace LeanModelFile {
 
 // A file in Tesseract's container format with the dictionary parts left out; std::nullopt when
-// `contents` is not such a file.
+// `contents` is not such a file. Read from a device, only the parts kept are read.
 std::optional<QByteArray> withoutDictionaries(const QByteArray& contents);
+std::optional<QByteArray> withoutDictionaries(QIODevice& file);
 
 // Tesseract's file reader: the file at `fileName` with the dictionary parts of a language file left
 // out, kept for the next engine. Files that are not language files are passed on as they are.

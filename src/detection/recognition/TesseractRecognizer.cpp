@@ -32,6 +32,8 @@ namespace {
 constexpr double targetXHeight = 20;
 // An x-height is about this share of a line's ink height (ascender to descender).
 constexpr double xHeightShare = 0.55;
+// Engines of each model other than the first reading's.
+constexpr int secondaryEngines = 2;
 
 // Tesseract's LSTM would otherwise start an OpenMP team of its own inside every engine, and with one
 // engine per core that oversubscribes the machine many times over. OMP_THREAD_LIMIT is read when the
@@ -106,8 +108,8 @@ public:
 
     std::mutex mutex;
     std::condition_variable available;
-    // By model. Each model has up to one engine per worker: a band holds one engine at a time, so
-    // no band waits for another model's engine while holding one.
+    // By model: the first reading's up to one engine per worker, the others fewer. A band holds one
+    // engine at a time, so no band waits for another model's engine while holding one.
     std::map<QString, Pool> pools;
     RecognitionLanguages languages;
 
@@ -189,7 +191,11 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(co
                 *error = pool.startError;
             return nullptr;
         }
-        if (pool.created < workers) {
+        // The other models read single lines, a few per image at most: two engines of each keep
+        // their memory small, and a band waiting for one holds no other engine.
+        const int limit =
+            models == RecognitionLanguages::primaryModel() ? workers : std::min(workers, secondaryEngines);
+        if (pool.created < limit) {
             ++pool.created;
             lock.unlock();
             QString message;
