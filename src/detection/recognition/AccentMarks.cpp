@@ -63,8 +63,13 @@ int marksOfText(const QString& text)
     int marks = 0;
     for (const QChar c : text) {
         switch (c.unicode()) {
+        // The English model reads the i of a token as I, l, 1 or | now and then; its dot is no accent.
         case u'i':
         case u'j':
+        case u'I':
+        case u'l':
+        case u'1':
+        case u'|':
         case u'\'':
         case u'`':
         case u'^':
@@ -170,7 +175,10 @@ bool AccentMarks::unexplained(const QImage& picture, const QRect& line, const QL
             if (owed[size_t(i)] == 0)
                 continue;
             const ReadCharacter& character = read.at(i);
-            const double slack = std::max(2.0, (character.right - character.left) * 0.5);
+            // A dot read as part of an I or an l must lie right over it.
+            const bool confusable =
+                character.text.size() == 1 && QStringLiteral("Il1|").contains(character.text);
+            const double slack = confusable ? 0.0 : std::max(2.0, (character.right - character.left) * 0.5);
             const double distance = std::max({0.0, character.left - centre, centre - character.right});
             if (distance <= slack && (owner < 0 || distance < nearest)) {
                 owner = i;
