@@ -82,6 +82,21 @@ QString textOf(const QList<LineAssembler::Symbol>& symbols)
     return text;
 }
 
+// A run of a dozen ASCII letters and digits with a digit among them is a token, not a word: the
+// other models now and then see an accent in a token ("9JXŤHo" for "9JXfHo"), and the first
+// reading of a token is kept whole.
+bool tokenLike(const QString& word)
+{
+    int alphanumeric = 0;
+    bool digit = false;
+    for (const QChar c : word) {
+        if (c.unicode() < 0x80 && c.isLetterOrNumber())
+            ++alphanumeric;
+        digit |= c.isDigit();
+    }
+    return digit && alphanumeric >= 12;
+}
+
 // The first reading with the words of the second that hold what it gained put in place of the
 // symbols they stand over. The first reading's other words stay: the English model reads the
 // tokens of secrets better than the others, and a token beside an accented word must come out
@@ -97,7 +112,7 @@ QList<LineAssembler::Symbol> merged(const QList<LineAssembler::Symbol>& first,
             ++end;
         const QList<LineAssembler::Symbol> word = second.mid(start, end - start);
         start = end;
-        if (!gained(textOf(word)))
+        if (!gained(textOf(word)) || tokenLike(textOf(word)))
             continue;
         double left = word.first().box.left();
         double right = word.first().box.right();
