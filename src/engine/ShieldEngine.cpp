@@ -17,11 +17,13 @@
 #include "engine/WindowRequests.h"
 #include "platform/DesktopScreenshotService.h"
 #include "platform/XdgAutostartLoginItem.h"
+#include "stores/AppLanguage.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QSet>
 #include <QStandardPaths>
@@ -33,6 +35,21 @@
 namespace {
 
 constexpr int maintenanceIntervalMs = 900 * 1000;
+
+// What the recognizer must read beyond Latin: the scripts of the enabled custom rules and of the
+// interface language (the one chosen, or the desktop's), so that the Journal's text of a screenshot
+// in that language can be selected and made into a rule.
+RecognitionLanguages recognitionLanguages(const Preferences& preferences)
+{
+    QStringList texts;
+    for (const CustomRule& rule : preferences.customRules())
+        if (rule.isEnabled)
+            texts << rule.text();
+    const AppLanguage language = currentAppLanguage(preferences.settings());
+    const QStringList interface =
+        language == AppLanguage::system ? QLocale::system().uiLanguages() : QStringList{rawValue(language)};
+    return RecognitionLanguages::needed(texts, interface);
+}
 
 } // namespace
 
@@ -202,6 +219,9 @@ const Clock& ShieldEngine::clock() const
 void ShieldEngine::applyPreferences()
 {
     m_core->scanner = m_core->preferences->makeScanner();
+    // Only records the languages: engines for new ones start on the recognition threads when an
+    // image first needs them, and images being read finish with the languages they began with.
+    m_core->recognizer->setLanguages(recognitionLanguages(*m_core->preferences));
     FolderWatcher* watcher = m_core->folderWatcher.get();
     ClipboardGuard* guard = m_core->clipboardGuard.get();
     if (m_core->preferences->isPaused()) {

@@ -5,6 +5,7 @@
 #include "engine/ClipboardGuard.h"
 #include "engine/FolderWatcher.h"
 #include "engine/Updater.h"
+#include "stores/AppLanguage.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/SettingsFile.h"
@@ -136,6 +137,39 @@ TEST_F(EngineStateTest, PreferenceChangesApplyOncePerBurst)
     EXPECT_EQ(engine().scanner().rules().size(), rules);
     nextTurn();
     EXPECT_EQ(engine().scanner().rules().size(), rules - 1);
+}
+
+TEST_F(EngineStateTest, RecognizerReadsTheScriptsOfEnabledRulesAndOfTheInterface)
+{
+    makeEngine();
+    apply(AppLanguage::english, engine().preferences().settings());
+    CustomRule japanese;
+    japanese.id = QUuid::createUuid();
+    japanese.kind = CustomRuleKind::exactText;
+    japanese.value = QStringLiteral("顧客番号");
+    CustomRule german = japanese;
+    german.id = QUuid::createUuid();
+    german.value = QStringLiteral("Kundennummer Müller");
+
+    engine().preferences().setCustomRules({german});
+    nextTurn();
+    EXPECT_FALSE(harness.recognizer->languages().readsCJK()) << "accents need no second model";
+
+    engine().preferences().editCustomRules([&](QList<CustomRule>& rules) { rules << japanese; });
+    nextTurn();
+    EXPECT_TRUE(harness.recognizer->languages().japanese);
+    EXPECT_TRUE(harness.recognizer->languages().chinese) << "Han alone may be either";
+
+    engine().preferences().editCustomRules([](QList<CustomRule>& rules) { rules.last().isEnabled = false; });
+    nextTurn();
+    EXPECT_FALSE(harness.recognizer->languages().readsCJK());
+
+    // The interface language counts from the next application of the preferences.
+    apply(AppLanguage::chinese, engine().preferences().settings());
+    engine().preferences().editCustomRules([](QList<CustomRule>&) {});
+    nextTurn();
+    EXPECT_TRUE(harness.recognizer->languages().chinese);
+    EXPECT_FALSE(harness.recognizer->languages().japanese);
 }
 
 TEST_F(EngineStateTest, PauseStopsAndResumesCaptureSources)

@@ -77,3 +77,15 @@ std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage& image,
     }
     return m_linesByWidth.value(image.width(), m_lines);
 }
+
+void FakeTextRecognizer::setLanguages(const RecognitionLanguages& languages)
+{
+    QMutexLocker locker(&m_mutex);
+    m_languages = languages;
+}
+
+RecognitionLanguages FakeTextRecognizer::languages() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_languages;
+}

@@ -39,6 +39,9 @@ public:
     int waitingCount() const;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
+    // Only kept, for tests of who asks for which languages.
+    void setLanguages(const RecognitionLanguages& languages) override;
+    RecognitionLanguages languages() const;
 
 private:
     mutable QMutex m_mutex;
@@ -51,4 +54,5 @@ private:
     QList<int> m_releasedCalls;
     int m_callCount = 0;
     int m_waiting = 0;
+    RecognitionLanguages m_languages;
 };

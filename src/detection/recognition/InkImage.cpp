@@ -48,6 +48,7 @@ InkImage::InkImage(const QImage& image)
     // Anti-aliased glyphs spread over many colours while a background is one, so this holds even in
     // dense text.
     std::vector<QRgb> background(size_t(tilesX) * size_t(tilesY));
+    std::vector<quint16> backgroundKey(size_t(tilesX) * size_t(tilesY));
     std::vector<quint16> keys;
     keys.reserve(tileSize * tileSize);
     for (int ty = 0; ty < tilesY; ++ty) {
@@ -88,6 +89,60 @@ InkImage::InkImage(const QImage& image)
                 }
             }
             background[size_t(ty) * size_t(tilesX) + size_t(tx)] = qRgb(int(r / n), int(g / n), int(b / n));
+            backgroundKey[size_t(ty) * size_t(tilesX) + size_t(tx)] = best;
+        }
+    }
+
+    // Inside a large glyph of many strokes (a CJK character of 18 pixels, bold type) the ink can be
+    // a tile's most common colour; taken for the background it turns the glyph into a blot. Where
+    // half the neighbours agree on another background, few share the tile's own, and that colour
+    // still fills a fair share of the tile, between the strokes, it is the background. A solid bar
+    // of another colour has none of its neighbours' colour and keeps its own.
+    const std::vector<quint16> firstKeys = backgroundKey;
+    for (int ty = 0; ty < tilesY; ++ty) {
+        for (int tx = 0; tx < tilesX; ++tx) {
+            const quint16 own = firstKeys[size_t(ty) * size_t(tilesX) + size_t(tx)];
+            std::array<quint16, 8> around{};
+            int count = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx || dy) && tx + dx >= 0 && tx + dx < tilesX && ty + dy >= 0 && ty + dy < tilesY)
+                        around[size_t(count++)] =
+                            firstKeys[size_t(ty + dy) * size_t(tilesX) + size_t(tx + dx)];
+            quint16 common = own;
+            int agreeing = 0;
+            for (int i = 0; i < count; ++i) {
+                const int same = int(std::count(around.begin(), around.begin() + count, around[size_t(i)]));
+                if (same > agreeing) {
+                    agreeing = same;
+                    common = around[size_t(i)];
+                }
+            }
+            // A tile at the corner of a window shares its colour with the window's tiles beside it;
+            // a glyph's ink is the background of hardly any tile.
+            const int likeOwn = int(std::count(around.begin(), around.begin() + count, own));
+            if (common == own || agreeing < 4 || likeOwn > 2)
+                continue;
+            const int y0 = ty * tileSize;
+            const int y1 = std::min(h, y0 + tileSize);
+            const int x0 = tx * tileSize;
+            const int x1 = std::min(w, x0 + tileSize);
+            long r = 0, g = 0, b = 0, n = 0;
+            for (int y = y0; y < y1; ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+                for (int x = x0; x < x1; ++x) {
+                    if (quantised(line[x]) != common)
+                        continue;
+                    r += qRed(line[x]);
+                    g += qGreen(line[x]);
+                    b += qBlue(line[x]);
+                    ++n;
+                }
+            }
+            if (n * 5 < long(y1 - y0) * long(x1 - x0))
+                continue;
+            background[size_t(ty) * size_t(tilesX) + size_t(tx)] = qRgb(int(r / n), int(g / n), int(b / n));
+            backgroundKey[size_t(ty) * size_t(tilesX) + size_t(tx)] = common;
         }
     }
 

@@ -1,8 +1,10 @@
 #include "detection/recognition/TesseractRecognizer.h"
 
 #include "detection/recognition/InkImage.h"
+#include "detection/recognition/LeanModelFile.h"
 #include "detection/recognition/LineAssembler.h"
 #include "detection/recognition/RecognitionLog.h"
+#include "detection/recognition/SecondReading.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,6 +32,8 @@ namespace {
 constexpr double targetXHeight = 20;
 // An x-height is about this share of a line's ink height (ascender to descender).
 constexpr double xHeightShare = 0.55;
+// Engines of each model other than the first reading's.
+constexpr int secondaryEngines = 2;
 
 // Tesseract's LSTM would otherwise start an OpenMP team of its own inside every engine, and with one
 // engine per core that oversubscribes the machine many times over. OMP_THREAD_LIMIT is read when the
@@ -88,14 +93,25 @@ public:
     int workers = 1;
     QThreadPool threads;
 
+    // The engines of one model.
+    struct Pool
+    {
+        std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle;
+        // Engines of the pool, idle or in use.
+        int created = 0;
+        // Engines taken out of the pool and not yet destroyed.
+        int releasing = 0;
+        QString startError;
+        // Whether the failure to start has been logged.
+        bool reported = false;
+    };
+
     std::mutex mutex;
     std::condition_variable available;
-    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle;
-    // Engines of the pool, idle or in use.
-    int created = 0;
-    // Engines taken out of the pool and not yet destroyed.
-    int releasing = 0;
-    QString startError;
+    // By model: the first reading's up to one engine per worker, the others fewer. A band holds one
+    // engine at a time, so no band waits for another model's engine while holding one.
+    std::map<QString, Pool> pools;
+    RecognitionLanguages languages;
 
     // The releaser waits on `quietChanged` for the end of the quiet spell.
     std::condition_variable quietChanged;
@@ -104,16 +120,18 @@ public:
     bool stopping = false;
     std::thread releaser;
 
-    std::unique_ptr<tesseract::TessBaseAPI> acquire(QString* error);
-    void release(std::unique_ptr<tesseract::TessBaseAPI> engine);
-    std::unique_ptr<tesseract::TessBaseAPI> makeEngine(QString* error);
+    std::unique_ptr<tesseract::TessBaseAPI> acquire(const QString& models, QString* error);
+    void release(const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine);
+    std::unique_ptr<tesseract::TessBaseAPI> makeEngine(const QString& models, QString* error);
     void releaseIdleEngines();
 
     QList<Band> planBands(const InkImage& ink) const;
-    BandResult recognizeBand(const InkImage& ink, const Band& band);
+    BandResult recognizeBand(const InkImage& ink, const Band& band, const RecognitionLanguages& languages);
+    void reportMissing(const QString& models, const QString& error);
 };
 
-std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::makeEngine(QString* error)
+std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::makeEngine(const QString& models,
+                                                                                 QString* error)
 {
     auto engine = std::make_unique<tesseract::TessBaseAPI>();
     // Dictionaries pull screen text (tokens, paths, code) towards English words; they can only be
@@ -127,54 +145,66 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::makeEngine
     std::vector<std::string> nameList(std::begin(names), std::end(names));
     std::vector<std::string> valueList(std::begin(values), std::end(values));
     const QByteArray dataPath = options.dataPath.toLocal8Bit();
-    const int status = engine->Init(dataPath.isEmpty() ? nullptr : dataPath.constData(), "eng",
-                                    tesseract::OEM_LSTM_ONLY, nullptr, 0, &nameList, &valueList, false);
+    const QByteArray language = models.toUtf8();
+    // The models are read without their word lists, which the dictionaries off never use.
+    const int status = engine->Init(dataPath.isEmpty() ? nullptr : dataPath.constData(), 0,
+                                    language.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &nameList,
+                                    &valueList, false, &LeanModelFile::read);
     if (status != 0) {
         if (error)
-            *error = QCoreApplication::translate(
-                "TesseractRecognizer",
-                "The text recognizer could not start: its English language data is missing.");
+            *error = models == RecognitionLanguages::primaryModel()
+                         ? QCoreApplication::translate(
+                               "TesseractRecognizer",
+                               "The text recognizer could not start: its English language data is missing.")
+                         : QStringLiteral("language data %1 is missing").arg(models);
         return nullptr;
     }
-    // Printable ASCII, the space included: without the space the LSTM emits no spaces at all.
-    QByteArray whitelist;
-    for (char c = ' '; c <= '~'; ++c)
-        whitelist += c;
-    engine->SetVariable("tessedit_char_whitelist", whitelist.constData());
+    const QByteArray characters = RecognitionLanguages::characters(models);
+    if (!characters.isEmpty())
+        engine->SetVariable("tessedit_char_whitelist", characters.constData());
     // Inversion is decided here per tile; Tesseract's own retry of every line inverted doubles the
     // time and adds nothing once the image is dark ink on white.
     engine->SetVariable("tessedit_do_invert", "0");
     // Tesseract's progress notes ("Detected 12 diacritics") would go to stderr.
     engine->SetVariable("debug_file", "/dev/null");
     // One block of text per band and column: Tesseract's own page layout finds columns in aligned
-    // terminal output and drops lines such as "-----BEGIN ... KEY-----" as rulings.
-    engine->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    // terminal output and drops lines such as "-----BEGIN ... KEY-----" as rulings. The other models
+    // read one line at a time.
+    engine->SetPageSegMode(models == RecognitionLanguages::primaryModel() ? tesseract::PSM_SINGLE_BLOCK
+                                                                          : tesseract::PSM_SINGLE_LINE);
     return engine;
 }
 
-std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(QString* error)
+std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(const QString& models,
+                                                                              QString* error)
 {
     std::unique_lock lock(mutex);
     for (;;) {
-        if (!idle.empty()) {
-            auto engine = std::move(idle.back());
-            idle.pop_back();
+        Pool& pool = pools[models];
+        if (!pool.idle.empty()) {
+            auto engine = std::move(pool.idle.back());
+            pool.idle.pop_back();
             return engine;
         }
-        if (!startError.isEmpty()) {
+        if (!pool.startError.isEmpty()) {
             if (error)
-                *error = startError;
+                *error = pool.startError;
             return nullptr;
         }
-        if (created < workers) {
-            ++created;
+        // The other models read single lines, a few per image at most: two engines of each keep
+        // their memory small, and a band waiting for one holds no other engine.
+        const int limit =
+            models == RecognitionLanguages::primaryModel() ? workers : std::min(workers, secondaryEngines);
+        if (pool.created < limit) {
+            ++pool.created;
             lock.unlock();
             QString message;
-            auto engine = makeEngine(&message);
+            auto engine = makeEngine(models, &message);
             lock.lock();
+            Pool& again = pools[models];
             if (!engine) {
-                --created;
-                startError = message;
+                --again.created;
+                again.startError = message;
                 available.notify_all();
                 if (error)
                     *error = message;
@@ -186,12 +216,14 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(QS
     }
 }
 
-void TesseractRecognizer::Private::release(std::unique_ptr<tesseract::TessBaseAPI> engine)
+void TesseractRecognizer::Private::release(const QString& models,
+                                           std::unique_ptr<tesseract::TessBaseAPI> engine)
 {
     engine->Clear();
     std::lock_guard lock(mutex);
-    idle.push_back(std::move(engine));
-    available.notify_one();
+    pools[models].idle.push_back(std::move(engine));
+    // Waiters of several models share the one condition.
+    available.notify_all();
 }
 
 TesseractRecognizer::Private::Busy::Busy(Private& d) : m_d(d)
@@ -214,8 +246,12 @@ TesseractRecognizer::Private::Busy::~Busy()
 void TesseractRecognizer::Private::releaseIdleEngines()
 {
     std::unique_lock lock(mutex);
+    auto anyIdle = [&] {
+        return std::any_of(pools.begin(), pools.end(),
+                           [](const auto& entry) { return !entry.second.idle.empty(); });
+    };
     while (!stopping) {
-        if (running > 0 || idle.empty()) {
+        if (running > 0 || !anyIdle()) {
             quietChanged.wait(lock);
             continue;
         }
@@ -225,17 +261,24 @@ void TesseractRecognizer::Private::releaseIdleEngines()
             continue;
         }
         std::vector<std::unique_ptr<tesseract::TessBaseAPI>> released;
-        released.swap(idle);
-        const int count = int(released.size());
-        created -= count;
-        releasing += count;
+        std::map<QString, int> counts;
+        for (auto& [models, pool] : pools) {
+            const int count = int(pool.idle.size());
+            for (auto& engine : pool.idle)
+                released.push_back(std::move(engine));
+            pool.idle.clear();
+            pool.created -= count;
+            pool.releasing += count;
+            counts[models] = count;
+        }
         lock.unlock();
         released.clear();
         // Engines and images freed on many threads leave free memory spread over glibc's arenas,
         // which it keeps resident until asked.
         malloc_trim(0);
         lock.lock();
-        releasing -= count;
+        for (const auto& [models, count] : counts)
+            pools[models].releasing -= count;
     }
 }
 
@@ -292,14 +335,16 @@ QList<Band> TesseractRecognizer::Private::planBands(const InkImage& ink) const
     return bands;
 }
 
-BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, const Band& band)
+BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, const Band& band,
+                                                       const RecognitionLanguages& languages)
 {
     BandResult result;
     limitOpenMpInThisThread();
     const QImage picture = ink.band(band.top, band.bottom, band.scale);
     if (picture.isNull() || picture.width() < 3 || picture.height() < 3)
         return result;
-    std::unique_ptr<tesseract::TessBaseAPI> engine = acquire(&result.error);
+    const QString primary = RecognitionLanguages::primaryModel();
+    std::unique_ptr<tesseract::TessBaseAPI> engine = acquire(primary, &result.error);
     if (!engine) {
         result.failed = true;
         return result;
@@ -316,6 +361,7 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
     // run together across the gap and a block hit would cover both.
     const int gutter = std::max(24, int(band.lineHeight * 2.5));
     const int margin = 4;
+    QList<SecondReading::Column> columns;
     for (const auto& [left, right] : ink.columns(band.top, band.bottom, gutter)) {
         const int x0 = std::max(0, int(std::floor((left - margin) * band.scale)));
         const int x1 = std::min(picture.width(), int(std::ceil((right + margin) * band.scale)));
@@ -326,7 +372,7 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
             qCWarning(lcRecognition) << "A column of the image could not be recognised and is skipped";
             continue;
         }
-        QList<LineAssembler::RawLine> raw;
+        SecondReading::Column column;
         std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
         if (it) {
             it->Begin();
@@ -336,6 +382,7 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
                 int l, t, r, b;
                 if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
                     continue;
+                const int lineLeft = l, lineTop = t, lineRight = r, lineBottom = b;
                 const QRectF lineBox = toImage(l, t, r, b);
                 const double centre = lineBox.center().y();
                 const bool owned = centre >= band.ownTop && centre < band.ownBottom;
@@ -351,16 +398,41 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
                                                      it->Confidence(tesseract::RIL_SYMBOL)};
                 } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_SYMBOL) &&
                          it->Next(tesseract::RIL_SYMBOL));
-                if (owned && !symbols.isEmpty())
-                    raw << LineAssembler::RawLine{symbols, lineBox};
+                if (owned && !symbols.isEmpty()) {
+                    column.lines << LineAssembler::RawLine{symbols, lineBox};
+                    column.boxes << QRect(QPoint(lineLeft, lineTop), QPoint(lineRight - 1, lineBottom - 1));
+                }
             } while (it->Next(tesseract::RIL_TEXTLINE));
         }
-        for (const OCRLine& line : LineAssembler(ink, options.tokenShapes).assemble(raw))
+        columns << column;
+    }
+    release(primary, std::move(engine));
+
+    SecondReading::apply(
+        picture, {band.top, band.scale}, languages, columns,
+        {[this](const QString& models, QString* error) { return acquire(models, error); },
+         [this](const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine) {
+             release(models, std::move(engine));
+         },
+         [this](const QString& models, const QString& error) { reportMissing(models, error); }});
+    for (const SecondReading::Column& column : std::as_const(columns))
+        for (const OCRLine& line : LineAssembler(ink, options.tokenShapes).assemble(column.lines))
             if (!line.text.trimmed().isEmpty())
                 result.lines << line;
-    }
-    release(std::move(engine));
     return result;
+}
+
+// Lines in other scripts, and lines with accents, are read again with the models for them; the new
+// reading replaces the first only when it holds what the first could not read.
+void TesseractRecognizer::Private::reportMissing(const QString& models, const QString& error)
+{
+    std::lock_guard lock(mutex);
+    Pool& pool = pools[models];
+    if (pool.reported)
+        return;
+    pool.reported = true;
+    qCWarning(lcRecognition, "Lines are left as first read, without a second reading: %s",
+              qUtf8Printable(error));
 }
 
 TesseractRecognizer::TesseractRecognizer() : TesseractRecognizer(Options{}) {}
@@ -372,6 +444,7 @@ TesseractRecognizer::TesseractRecognizer(Options options) : d(std::make_unique<P
     if (!qEnvironmentVariableIsSet("OMP_THREAD_LIMIT"))
         qputenv("OMP_THREAD_LIMIT", "1");
     d->options = std::move(options);
+    d->languages = d->options.languages;
     d->workers = d->options.workers > 0 ? d->options.workers : std::max(1, QThread::idealThreadCount());
     d->threads.setMaxThreadCount(d->workers);
     // Engines are kept between images; the threads that drive them may come and go.
@@ -393,7 +466,29 @@ TesseractRecognizer::~TesseractRecognizer()
 int TesseractRecognizer::engineCount() const
 {
     std::lock_guard lock(d->mutex);
-    return d->created + d->releasing;
+    int count = 0;
+    for (const auto& [models, pool] : d->pools)
+        count += pool.created + pool.releasing;
+    return count;
+}
+
+int TesseractRecognizer::engineCount(const QString& models) const
+{
+    std::lock_guard lock(d->mutex);
+    const auto pool = d->pools.find(models);
+    return pool == d->pools.end() ? 0 : pool->second.created + pool->second.releasing;
+}
+
+void TesseractRecognizer::setLanguages(const RecognitionLanguages& languages)
+{
+    std::lock_guard lock(d->mutex);
+    d->languages = languages;
+}
+
+RecognitionLanguages TesseractRecognizer::languages() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->languages;
 }
 
 bool TesseractRecognizer::prepare(QString* error)
@@ -409,7 +504,7 @@ bool TesseractRecognizer::prepare(QString* error)
     QtConcurrent::blockingMap(&d->threads, slots, [&](int) {
         limitOpenMpInThisThread();
         QString failure;
-        auto engine = d->acquire(&failure);
+        auto engine = d->acquire(RecognitionLanguages::primaryModel(), &failure);
         std::lock_guard lock(mutex);
         if (engine)
             held.push_back(std::move(engine));
@@ -417,7 +512,7 @@ bool TesseractRecognizer::prepare(QString* error)
             message = failure;
     });
     for (auto& engine : held)
-        d->release(std::move(engine));
+        d->release(RecognitionLanguages::primaryModel(), std::move(engine));
     if (!message.isEmpty() && error)
         *error = message;
     return message.isEmpty();
@@ -431,10 +526,12 @@ std::optional<QList<OCRLine>> TesseractRecognizer::recognize(const QImage& image
         return std::nullopt;
     }
     const Private::Busy busy(*d);
+    // One set of languages for the whole image, whatever changes while it is read.
+    const RecognitionLanguages languages = this->languages();
     const InkImage ink(image);
     const QList<Band> bands = d->planBands(ink);
     const QList<BandResult> results = QtConcurrent::blockingMapped(
-        &d->threads, bands, [&](const Band& band) { return d->recognizeBand(ink, band); });
+        &d->threads, bands, [&](const Band& band) { return d->recognizeBand(ink, band, languages); });
 
     QList<OCRLine> lines;
     for (const BandResult& result : results) {

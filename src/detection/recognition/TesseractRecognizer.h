@@ -5,6 +5,7 @@
 // spell the engines are destroyed and their memory handed back to the system; the next image starts
 // them again.
 
+#include "detection/recognition/RecognitionLanguages.h"
 #include "detection/recognition/TextRecognizer.h"
 #include "detection/recognition/TokenShape.h"
 
@@ -18,8 +19,11 @@ class TesseractRecognizer : public TextRecognizer
 public:
     struct Options
     {
-        // Folder holding eng.traineddata; empty picks Tesseract's own default.
+        // Folder holding the models (eng.traineddata and the others); empty picks Tesseract's own
+        // default.
         QString dataPath;
+        // The scripts read beyond Latin; setLanguages() changes them later.
+        RecognitionLanguages languages;
         // Engines kept alive and bands recognised at once; 0 means one per core.
         int workers = 0;
         // The tokens whose misread prefixes are restored; none leaves every prefix as read.
@@ -36,11 +40,18 @@ public:
     ~TesseractRecognizer() override;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
+    // Takes effect with the next image; images being read finish with the languages they started
+    // with. Engines for new models start when an image first needs them, on the recognition
+    // threads.
+    void setLanguages(const RecognitionLanguages& languages) override;
+    RecognitionLanguages languages() const;
     // Starts every engine now, in parallel, so that the first image does not wait for them. Returns
     // false (with the reason in `error`) when the recognizer cannot start at all.
     bool prepare(QString* error = nullptr);
-    // Engines that exist right now: idle, in use, or being destroyed after a quiet spell.
+    // Engines that exist right now: idle, in use, or being destroyed after a quiet spell; all of
+    // them, or those of one model ("eng", "Latin+vie", "jpn").
     int engineCount() const;
+    int engineCount(const QString& models) const;
 
 private:
     class Private;

@@ -122,3 +122,53 @@ TEST(InkImage, BandsScaleUpAndDown)
     EXPECT_EQ(down.pixelColor(10, 10).value(), 255);
     EXPECT_EQ(ink.band(0, 40, 1).size(), QSize(100, 40));
 }
+
+TEST(InkImage, PaperBetweenTheStrokesOfDenseGlyphsStaysPaper)
+{
+    // Characters of many strokes, and bold type, can put more ink than paper into a tile; the paper
+    // between their strokes must not turn to ink, nor the glyph into a blot. A solid bar of another
+    // colour among them keeps its own colour as background.
+    struct Case
+    {
+        const char* name;
+        QString family;
+        QString text;
+        int pixelSize;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"Japanese", "Noto Sans CJK JP", QStringLiteral("顧客番号の確認"), 18, false},
+        {"Chinese", "Noto Sans CJK SC", QStringLiteral("顾客编号密码"), 20, false},
+        {"bold Latin", "DejaVu Sans", QStringLiteral("WMW BOLD"), 30, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool dark : {false, true}) {
+            const QColor paper = dark ? QColor("#1e1e1e") : QColor("#fafafa");
+            QImage image(400, 120, QImage::Format_RGB32);
+            image.fill(paper);
+            {
+                QPainter painter(&image);
+                QFont font(c.family);
+                font.setPixelSize(c.pixelSize);
+                font.setBold(c.bold);
+                painter.setFont(font);
+                painter.setPen(dark ? QColor("#e0e0e0") : QColor("#202124"));
+                painter.drawText(QPointF(10, 50), c.text);
+                painter.fillRect(QRect(0, 90, 400, 30), QColor("#3050a0"));
+            }
+            const InkImage ink(image);
+            int paperAsInk = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) == paper.rgb() && ink.at(x, y) <= InkImage::inkLevel)
+                        ++paperAsInk;
+            EXPECT_EQ(paperAsInk, 0) << c.name << (dark ? " on dark" : " on light");
+            // The bar is background of its own: no ink inside it, away from its edge.
+            int barInk = 0;
+            for (int y = 100; y < 120; ++y)
+                for (int x = 0; x < 400; ++x)
+                    barInk += ink.at(x, y) <= InkImage::inkLevel;
+            EXPECT_EQ(barInk, 0) << c.name << (dark ? " on dark" : " on light");
+        }
+    }
+}

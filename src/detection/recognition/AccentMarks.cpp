@@ -1,0 +1,193 @@
+#include "detection/recognition/AccentMarks.h"
+
+#include "detection/recognition/InkImage.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The rows of the line's x-height, from the tops and feet of its glyphs. Lower-case letters without
+// ascenders are the commonest glyphs of most text and share one top; capitals, digits and
+// ascenders stand higher, accented letters higher still: nearly the lowest top is the x-height's,
+// even where most letters carry accents. In a line of capitals and digits the
+// "x-height" is the height of the capitals, and only marks above them count.
+struct Body
+{
+    int top = 0;
+    int bottom = 0;
+    int height() const { return bottom - top; }
+};
+
+Body xHeightRows(const QImage& picture, const QRect& line)
+{
+    std::vector<int> tops, bottoms;
+    int clusterTop = -1, clusterBottom = -1;
+    auto close = [&] {
+        if (clusterTop >= 0 && clusterBottom - clusterTop + 1 >= line.height() * 35 / 100) {
+            tops.push_back(clusterTop);
+            bottoms.push_back(clusterBottom + 1);
+        }
+        clusterTop = clusterBottom = -1;
+    };
+    for (int x = line.left(); x <= line.right(); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            if (picture.constScanLine(y)[x] <= InkImage::inkLevel) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+        if (top < 0) {
+            close();
+            continue;
+        }
+        clusterTop = clusterTop < 0 ? top : std::min(clusterTop, top);
+        clusterBottom = std::max(clusterBottom, bottom);
+    }
+    close();
+    Body body;
+    if (tops.size() < 3)
+        return body;
+    std::sort(tops.begin(), tops.end());
+    std::sort(bottoms.begin(), bottoms.end());
+    body.top = tops[tops.size() * 85 / 100];
+    body.bottom = bottoms[bottoms.size() / 2];
+    return body;
+}
+
+// How many of the marks above the letters a character accounts for.
+int marksOfText(const QString& text)
+{
+    int marks = 0;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        // The English model reads the i of a token as I, l, 1 or | now and then; its dot is no accent.
+        case u'i':
+        case u'j':
+        case u'I':
+        case u'l':
+        case u'1':
+        case u'|':
+        case u'\'':
+        case u'`':
+        case u'^':
+        case u'*':
+        case u'~':
+        case u'°':
+            marks += 1;
+            break;
+        case u'"':
+            marks += 2;
+            break;
+        default:
+            break;
+        }
+    }
+    return marks;
+}
+
+} // namespace
+
+QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
+{
+    QList<QRect> found;
+    const QRect line = lineBox.intersected(picture.rect());
+    if (line.isEmpty())
+        return found;
+    const Body body = xHeightRows(picture, line);
+    const int xHeight = body.height();
+    if (xHeight < 4)
+        return found;
+
+    // From above the accents of capitals down into the x-height: a mark lies wholly inside; the
+    // ascenders and capitals reach the bottom edge, the descenders of the line above the top edge.
+    const int top = std::max(0, body.top - xHeight);
+    const int bottom = std::min(picture.height(), body.top + xHeight * 4 / 10);
+    const int left = line.left();
+    const int right = line.right() + 1;
+    const int width = right - left;
+    const int height = bottom - top;
+    if (width <= 0 || height <= 0)
+        return found;
+    auto ink = [&](int x, int y) { return picture.constScanLine(top + y)[left + x] <= InkImage::inkLevel; };
+
+    // A mark ends above the x-height (the upper dot of a colon reaches into it) and is small.
+    const int lowestMarkRow = body.top - std::max(1, xHeight / 20) - top;
+    const int largest = xHeight * 12 / 10;
+    // No accent is as wide as a letter or much wider than tall: a flat stroke that long is an
+    // underscore or a rule of the line above.
+    const int widest = xHeight * 8 / 10;
+
+    std::vector<char> seen(size_t(width) * size_t(height), 0);
+    std::vector<std::pair<int, int>> stack;
+    for (int y0 = 0; y0 < height; ++y0) {
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (seen[size_t(y0) * size_t(width) + size_t(x0)] || !ink(x0, y0))
+                continue;
+            int minX = x0, maxX = x0, minY = y0, maxY = y0;
+            stack.assign(1, {x0, y0});
+            seen[size_t(y0) * size_t(width) + size_t(x0)] = 1;
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx;
+                        const int ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                            continue;
+                        char& visited = seen[size_t(ny) * size_t(width) + size_t(nx)];
+                        if (visited || !ink(nx, ny))
+                            continue;
+                        visited = 1;
+                        stack.push_back({nx, ny});
+                    }
+                }
+            }
+            const bool cut = minY == 0 || maxY == height - 1 || minX == 0 || maxX == width - 1;
+            const int markWidth = maxX - minX + 1;
+            const int markHeight = maxY - minY + 1;
+            if (!cut && maxY <= lowestMarkRow && markWidth <= widest && markHeight < largest &&
+                markWidth <= 4 * markHeight + 2)
+                found << QRect(left + minX, top + minY, maxX - minX + 1, maxY - minY + 1);
+        }
+    }
+    return found;
+}
+
+bool AccentMarks::unexplained(const QImage& picture, const QRect& line, const QList<ReadCharacter>& read)
+{
+    std::vector<int> owed;
+    for (const ReadCharacter& character : read)
+        owed.push_back(marksOfText(character.text));
+    for (const QRect& mark : marks(picture, line)) {
+        const double centre = mark.center().x() + 0.5;
+        // The nearest character that has a mark left to give, within a little of its extent.
+        qsizetype owner = -1;
+        double nearest = 0;
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            if (owed[size_t(i)] == 0)
+                continue;
+            const ReadCharacter& character = read.at(i);
+            // A dot read as part of an I or an l must lie right over it.
+            const bool confusable =
+                character.text.size() == 1 && QStringLiteral("Il1|").contains(character.text);
+            const double slack = confusable ? 0.0 : std::max(2.0, (character.right - character.left) * 0.5);
+            const double distance = std::max({0.0, character.left - centre, centre - character.right});
+            if (distance <= slack && (owner < 0 || distance < nearest)) {
+                owner = i;
+                nearest = distance;
+            }
+        }
+        if (owner < 0)
+            return true;
+        --owed[size_t(owner)];
+    }
+    return false;
+}

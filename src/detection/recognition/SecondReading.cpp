@@ -1,0 +1,218 @@
+#include "detection/recognition/SecondReading.h"
+
+#include "detection/recognition/AccentMarks.h"
+#include "detection/recognition/InkImage.h"
+
+#include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The rows of [top, bottom) that hold ink between columns left and right: a line read on its own
+// gives its symbols the height of the whole rectangle.
+void fitRowsToInk(const QImage& picture, int left, int right, int& top, int& bottom)
+{
+    left = std::clamp(left, 0, picture.width());
+    right = std::clamp(right, left, picture.width());
+    auto inked = [&](int y) {
+        const uchar* row = picture.constScanLine(y);
+        for (int x = left; x < right; ++x)
+            if (row[x] <= InkImage::inkLevel)
+                return true;
+        return false;
+    };
+    int first = std::max(0, top);
+    int last = std::min(picture.height(), bottom) - 1;
+    while (first <= last && !inked(first))
+        ++first;
+    while (last >= first && !inked(last))
+        --last;
+    if (first <= last) {
+        top = first;
+        bottom = last + 1;
+    }
+}
+
+// The symbols of what `engine` read in its rectangle, in image pixels. `rows`: the rows the line's
+// own ink may take, which the rectangle read exceeds.
+QList<LineAssembler::Symbol> readSymbols(tesseract::TessBaseAPI& engine, const QImage& picture,
+                                         SecondReading::Placement placement, const QRect& rectangle,
+                                         const QRect& rows, QRectF* lineBox)
+{
+    QList<LineAssembler::Symbol> symbols;
+    engine.SetRectangle(rectangle.x(), rectangle.y(), rectangle.width(), rectangle.height());
+    if (engine.Recognize(nullptr) != 0)
+        return symbols;
+    const double inverse = 1.0 / placement.scale;
+    auto toImage = [&](int left, int top, int right, int bottom) {
+        return QRectF(left * inverse, placement.top + top * inverse, (right - left) * inverse,
+                      (bottom - top) * inverse);
+    };
+    std::unique_ptr<tesseract::ResultIterator> it(engine.GetIterator());
+    if (!it)
+        return symbols;
+    it->Begin();
+    do {
+        std::unique_ptr<char[]> utf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+        int l, t, r, b;
+        if (!utf8 || !it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b))
+            continue;
+        t = std::max(t, rows.top());
+        b = std::min(b, rows.bottom() + 1);
+        fitRowsToInk(picture, l, r, t, b);
+        const QRectF box = toImage(l, t, r, b);
+        *lineBox = lineBox->united(box);
+        // Some models give a letter and its accents as separate code points.
+        symbols << LineAssembler::Symbol{
+            QString::fromUtf8(utf8.get()).normalized(QString::NormalizationForm_C), box,
+            it->IsAtBeginningOf(tesseract::RIL_WORD), it->Confidence(tesseract::RIL_SYMBOL)};
+    } while (it->Next(tesseract::RIL_SYMBOL));
+    return symbols;
+}
+
+QString textOf(const QList<LineAssembler::Symbol>& symbols)
+{
+    QString text;
+    for (const LineAssembler::Symbol& symbol : symbols)
+        text += symbol.text;
+    return text;
+}
+
+// A run of a dozen ASCII letters and digits with a digit among them is a token, not a word: the
+// other models now and then see an accent in a token ("9JXŤHo" for "9JXfHo"), and the first
+// reading of a token is kept whole.
+bool tokenLike(const QString& word)
+{
+    int alphanumeric = 0;
+    bool digit = false;
+    for (const QChar c : word) {
+        if (c.unicode() < 0x80 && c.isLetterOrNumber())
+            ++alphanumeric;
+        digit |= c.isDigit();
+    }
+    return digit && alphanumeric >= 12;
+}
+
+// The first reading with the words of the second that hold what it gained put in place of the
+// symbols they stand over. The first reading's other words stay: the English model reads the
+// tokens of secrets better than the others, and a token beside an accented word must come out
+// exactly as before.
+QList<LineAssembler::Symbol> merged(const QList<LineAssembler::Symbol>& first,
+                                    const QList<LineAssembler::Symbol>& second,
+                                    const std::function<bool(const QString&)>& gained)
+{
+    QList<LineAssembler::Symbol> out = first;
+    for (qsizetype start = 0; start < second.size();) {
+        qsizetype end = start + 1;
+        while (end < second.size() && !second.at(end).startsWord)
+            ++end;
+        const QList<LineAssembler::Symbol> word = second.mid(start, end - start);
+        start = end;
+        if (!gained(textOf(word)) || tokenLike(textOf(word)))
+            continue;
+        double left = word.first().box.left();
+        double right = word.first().box.right();
+        for (const LineAssembler::Symbol& symbol : word) {
+            left = std::min(left, symbol.box.left());
+            right = std::max(right, symbol.box.right());
+        }
+        out.removeIf([&](const LineAssembler::Symbol& symbol) {
+            const double centre = symbol.box.center().x();
+            return centre >= left && centre <= right;
+        });
+        qsizetype at = 0;
+        while (at < out.size() && out.at(at).box.center().x() < left)
+            ++at;
+        for (qsizetype k = 0; k < word.size(); ++k)
+            out.insert(at + k, word.at(k));
+        // The first reading's symbol after the word starts a word of its own.
+        if (at + word.size() < out.size())
+            out[at + word.size()].startsWord = true;
+    }
+    return out;
+}
+
+} // namespace
+
+void SecondReading::apply(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
+                          QList<Column>& columns, const Engines& engines)
+{
+    struct Pass
+    {
+        QString models;
+        std::function<bool(const QString&)> gained;
+        std::function<bool(const QRect&, const QList<LineAssembler::Symbol>&)> wanted;
+    };
+    QList<Pass> passes;
+    if (languages.readsCJK())
+        passes << Pass{languages.cjkModels(), &RecognitionLanguages::hasCJK,
+                       [](const QRect&, const QList<LineAssembler::Symbol>&) { return true; }};
+    passes << Pass{RecognitionLanguages::accentModels(), &RecognitionLanguages::hasAccentedLetter,
+                   [&](const QRect& box, const QList<LineAssembler::Symbol>& symbols) {
+                       QList<AccentMarks::ReadCharacter> read;
+                       for (const LineAssembler::Symbol& symbol : symbols)
+                           read << AccentMarks::ReadCharacter{symbol.text,
+                                                              symbol.box.left() * placement.scale,
+                                                              symbol.box.right() * placement.scale};
+                       return AccentMarks::unexplained(picture, box, read);
+                   }};
+
+    std::vector<std::vector<bool>> replaced;
+    for (const Column& column : std::as_const(columns))
+        replaced.emplace_back(size_t(column.lines.size()), false);
+    for (const Pass& pass : std::as_const(passes)) {
+        std::unique_ptr<tesseract::TessBaseAPI> engine;
+        bool unavailable = false;
+        for (qsizetype c = 0; c < columns.size() && !unavailable; ++c) {
+            Column& column = columns[c];
+            for (qsizetype i = 0; i < column.lines.size(); ++i) {
+                LineAssembler::RawLine& line = column.lines[i];
+                if (replaced[size_t(c)][size_t(i)] || !pass.wanted(column.boxes.at(i), line.symbols))
+                    continue;
+                if (!engine) {
+                    QString error;
+                    engine = engines.acquire(pass.models, &error);
+                    if (!engine) {
+                        engines.unavailable(pass.models, error);
+                        unavailable = true;
+                        break;
+                    }
+                    engine->SetImage(picture.constBits(), picture.width(), picture.height(), 1,
+                                     int(picture.bytesPerLine()));
+                    engine->SetSourceResolution(300);
+                }
+                // Room above for the accents of capitals, which the first reading may have left
+                // out of the line; the line's own ink keeps to a little less.
+                const QRect box = column.boxes.at(i);
+                const int h = box.height();
+                const QRect rectangle =
+                    box.adjusted(-h / 3, -h * 4 / 10, h / 3, h / 10).intersected(picture.rect());
+                const QRect rows = box.adjusted(0, -h / 5, 0, 0);
+                QRectF lineBox = line.box;
+                QList<LineAssembler::Symbol> symbols =
+                    readSymbols(*engine, picture, placement, rectangle, rows, &lineBox);
+                if (!pass.gained(textOf(symbols)))
+                    continue;
+                // Words of these scripts are not parted by spaces: only a gap as wide as one parts
+                // them, never the recognizer's word breaks between two of their characters. Where
+                // the script changes a word may end, and the gap decides.
+                for (qsizetype k = 1; k < symbols.size(); ++k) {
+                    const bool here = RecognitionLanguages::hasCJK(symbols.at(k).text);
+                    const bool before = RecognitionLanguages::hasCJK(symbols.at(k - 1).text);
+                    if (here && before)
+                        symbols[k].startsWord = false;
+                    else if (here != before)
+                        symbols[k].startsWord = true;
+                }
+                line = LineAssembler::RawLine{merged(line.symbols, symbols, pass.gained), lineBox};
+                replaced[size_t(c)][size_t(i)] = true;
+            }
+        }
+        if (engine)
+            engines.release(pass.models, std::move(engine));
+    }
+}

@@ -1,0 +1,134 @@
+// Lines with accents are told from lines without, on text drawn at test time in the fonts people
+// read screens in, as the recognizer's picture of a band shows it (dark ink on white, about 20
+// pixels of x-height).
+
+#include "detection/recognition/AccentMarks.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Drawn
+{
+    QImage picture;
+    // The box of the last line drawn, as the recognizer would give it.
+    QRect line;
+    // Where each character of the last line starts, and where it ends.
+    QList<double> edges;
+};
+
+// `lines` drawn one under another with the given line spacing (in ems); the last is the one
+// looked at, the others stand above it as they do on a screen.
+Drawn draw(const QStringList& lines, const QString& family, int pixelSize, double spacing = 1.2)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    const QFontMetrics metrics(font);
+    int width = 40;
+    for (const QString& text : lines)
+        width = std::max(width, metrics.horizontalAdvance(text) + 40);
+    const int pitch = int(std::ceil(pixelSize * spacing));
+    QImage image(width, pitch * int(lines.size()) + pixelSize * 2, QImage::Format_Grayscale8);
+    image.fill(255);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int baseline = pixelSize + metrics.ascent() / 2;
+    for (const QString& text : lines) {
+        painter.drawText(20, baseline, text);
+        baseline += pitch;
+    }
+    painter.end();
+    QList<double> edges;
+    for (qsizetype i = 0; i <= lines.last().size(); ++i)
+        edges << 20 + metrics.horizontalAdvance(lines.last().left(i));
+    // The box of the ink of the last line, between the baselines around it.
+    const int last = baseline - pitch;
+    QRect box;
+    for (int y = last - metrics.ascent(); y < std::min(image.height(), last + metrics.descent() + 1); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.constScanLine(y)[x] < 150)
+                box = box.united(QRect(x, y, 1, 1));
+    return {image, box, edges};
+}
+
+const QStringList families{"DejaVu Sans", "Liberation Sans", "Liberation Serif", "DejaVu Sans Mono"};
+
+// What the recognizer would give when it reads the last line as `text`, one character for each
+// drawn, at the drawn character's place.
+QList<AccentMarks::ReadCharacter> readAs(const QString& text, const Drawn& drawn)
+{
+    QList<AccentMarks::ReadCharacter> read;
+    for (qsizetype i = 0; i < text.size() && i + 1 < drawn.edges.size(); ++i)
+        read << AccentMarks::ReadCharacter{text.mid(i, 1), drawn.edges.at(i), drawn.edges.at(i + 1)};
+    return read;
+}
+
+} // namespace
+
+TEST(AccentMarks, AccentedLinesShowMarksTheEnglishReadingLeavesOut)
+{
+    struct Case
+    {
+        QString drawn;
+        // What the English model makes of it.
+        QString read;
+    };
+    const Case cases[] = {
+        {"Kundennummer Müller: 4711", "Kundennummer Miller: 4711"},
+        {"Ça coûte élève", "Ca coute eleve"},
+        {"ÜBERGABE ÄNDERN", "UBERGABE ANDERN"},
+        {"mật khẩu là", "mat khau la"},
+        {"año señal", "aiio senal"},
+        // An accent read as another letter is not made up for by an i elsewhere on the line.
+        {"código del proyecto", "cddigo del proyecto"},
+    };
+    for (const QString& family : families) {
+        for (const int size : {32, 40}) {
+            for (const Case& c : cases) {
+                const Drawn drawn = draw({c.drawn}, family, size);
+                EXPECT_TRUE(AccentMarks::unexplained(drawn.picture, drawn.line, readAs(c.read, drawn)))
+                    << c.drawn.toStdString() << " in " << family.toStdString() << " " << size << " px: marks "
+                    << AccentMarks::marks(drawn.picture, drawn.line).size();
+            }
+        }
+    }
+}
+
+TEST(AccentMarks, AsciiLinesReadRightAreLeftAlone)
+{
+    // Dots of i and j, quotes, carets and asterisks are marks the text accounts for; colons,
+    // equals signs and the descenders of a tightly set line above are no marks at all.
+    const QStringList lines{
+        "STRIPE_SECRET_KEY=sk_live_51HqLyjWDarjtT1zdp7dcW2x",
+        "it's \"quoted\" in `json`: {\"id\": 42, \"title\": \"^init*\"}",
+        "jq -r '.items[] | select(.kind == \"Secret\")' ~/config.json",
+        "AKIAIOSFODNN7EXAMPLE + ghp_a1B2c3D4e5F6g7H8i9J0",
+        "Quarterly planning: jump, quiz, yoga, glyph",
+    };
+    for (const QString& family : families) {
+        for (const int size : {32, 40}) {
+            for (const QString& text : lines) {
+                // The line above is full of descenders and set with little room between lines.
+                const Drawn drawn = draw({"gjpqy gjpqy gjpqy gjpqy gjpqy gjpqy", text}, family, size, 1.15);
+                EXPECT_FALSE(AccentMarks::unexplained(drawn.picture, drawn.line, readAs(text, drawn)))
+                    << text.toStdString() << " in " << family.toStdString() << " " << size << " px: marks "
+                    << AccentMarks::marks(drawn.picture, drawn.line).size();
+            }
+        }
+    }
+}
+
+TEST(AccentMarks, NothingToCountInBlankOrTinyBoxes)
+{
+    const Drawn drawn = draw({"plume"}, "DejaVu Sans", 32);
+    EXPECT_TRUE(AccentMarks::marks(drawn.picture, QRect()).isEmpty());
+    EXPECT_TRUE(AccentMarks::marks(drawn.picture, QRect(0, 0, 10, 10)).isEmpty());
+    EXPECT_TRUE(AccentMarks::marks(drawn.picture, QRect(-50, -50, 20, 20)).isEmpty());
+    EXPECT_TRUE(AccentMarks::marks(drawn.picture, drawn.line).isEmpty());
+    EXPECT_FALSE(AccentMarks::unexplained(drawn.picture, drawn.line, {}));
+}
