@@ -4,6 +4,7 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "BenchSupport.h"
 #include "detection/Finding.h"
 #include "engine/ShieldEngine.h"
 #include "stores/Journal.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,30 +42,6 @@ constexpr double firstFrameTarget = 300.0;
 constexpr double frameTarget = 16.0;
 constexpr double stallTarget = 50.0;
 constexpr int scrollStep = 120;
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-void useTemporaryHome(const QString& base)
-{
-    for (const char* folder : {"home", "config", "data", "cache", "etc", "runtime"})
-        QDir(base).mkpath(QString::fromLatin1(folder));
-    QFile::setPermissions(base + u"/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", QFile::encodeName(base + u"/home"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + u"/config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(base + u"/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(base + u"/cache"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base + u"/runtime"));
-}
 
 // A screenshot-like picture: a window with a few lines of text.
 QByteArray renderedScreenshot(int index)
@@ -201,7 +177,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    useTemporaryHome(home.path());
+    Bench::useTemporaryHome(home.path());
 
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -232,7 +208,7 @@ int main(int argc, char* argv[])
 
     ShieldEngine engine;
     engine.start();
-    waitFor([] { return false; }, 300);
+    Bench::waitFor([] { return false; }, 300);
     Verdict verdict;
 
     // First frame.
@@ -243,7 +219,7 @@ int main(int argc, char* argv[])
     window->grid()->viewport()->installEventFilter(&firstPaint);
     window->resize(1200, 800);
     window->show();
-    if (!waitFor([&] { return firstPaint.milliseconds >= 0; })) {
+    if (!Bench::waitFor([&] { return firstPaint.milliseconds >= 0; }, 20000)) {
         std::printf("the grid never painted\n");
         return 1;
     }
@@ -256,7 +232,7 @@ int main(int argc, char* argv[])
     for (int pass = 1; pass <= 2; ++pass) {
         QList<double> frames;
         bar->setValue(0);
-        waitFor([] { return false; }, 50);
+        Bench::waitFor([] { return false; }, 50);
         for (int value = 0; value <= bar->maximum(); value += scrollStep) {
             bar->setValue(value);
             QElapsedTimer frame;
@@ -274,13 +250,13 @@ int main(int argc, char* argv[])
         verdict.line(pass == 1 ? "  slowest frame, first pass" : "  slowest frame, second pass",
                      frames.isEmpty() ? 0 : frames.last(), frameTarget);
         // The decodes started by the first pass finish before the second.
-        waitFor([] { return false; }, 1500);
+        Bench::waitFor([] { return false; }, 1500);
     }
 
     // The scripted session, with the event loop watched throughout.
     StallWatch watch;
     bar->setValue(0);
-    waitFor([] { return false; }, 500);
+    Bench::waitFor([] { return false; }, 500);
     watch.start();
     const auto step = [](int pauseMs, const std::function<void()>& action) {
         QElapsedTimer timer;
@@ -288,7 +264,7 @@ int main(int argc, char* argv[])
         action();
         if (qEnvironmentVariableIsSet("KELVANE_BENCH_STEPS"))
             std::printf("  step %.1f ms\n", timer.nsecsElapsed() / 1e6);
-        waitFor([] { return false; }, pauseMs);
+        Bench::waitFor([] { return false; }, pauseMs);
     };
     QWidget* viewport = grid->viewport();
     const QPoint firstCard = grid->toViewport(grid->cardRect(0).center());
@@ -340,7 +316,7 @@ int main(int argc, char* argv[])
     // The decodes still queued finish before the temporary home goes.
     for (int seen = -1; seen != decodes.load();) {
         seen = decodes.load();
-        waitFor([] { return false; }, 500);
+        Bench::waitFor([] { return false; }, 500);
     }
     return verdict.passed ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "BenchSupport.h"
 #include "detection/Finding.h"
 #include "engine/ShieldEngine.h"
 #include "stores/Journal.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,37 +29,6 @@
 #include <functional>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    waitFor([&] { return timer.elapsed() >= ms; }, ms + 1000);
-}
-
-void useTemporaryHome(const QString& base)
-{
-    for (const char* folder : {"home", "config", "data", "cache", "etc"})
-        QDir(base).mkpath(QString::fromLatin1(folder));
-    qputenv("HOME", QFile::encodeName(base + u"/home"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + u"/config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(base + u"/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(base + u"/cache"));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(base + u"/etc"));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(base + u"/etc"));
-}
 
 QByteArray screenshotPng()
 {
@@ -119,7 +88,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "No temporary folder for the home.\n");
         return 2;
     }
-    useTemporaryHome(home.path());
+    Bench::useTemporaryHome(home.path());
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -139,7 +108,7 @@ int main(int argc, char* argv[])
     ShieldEngine engine;
     engine.start();
     PanelPresenter presenter(engine, ShieldPanel::Actions{});
-    settle(1000);
+    Bench::settle(1000);
     std::printf("Journal entries: %lld\n", static_cast<long long>(engine.journal().entries().size()));
 
     QList<double> times;
@@ -149,7 +118,7 @@ int main(int argc, char* argv[])
         presenter.toggle(QRect(1000, 0, 24, 24));
         ShieldPanel* panel = presenter.panel();
         QPointer<QWindow> window = panel ? panel->windowHandle() : nullptr;
-        if (!waitFor([&] { return window && window->isExposed(); }))
+        if (!Bench::waitFor([&] { return window && window->isExposed(); }))
             std::fprintf(stderr, "The panel was not shown.\n");
         // One full paint of the content, as it reaches the screen.
         if (panel)
@@ -159,8 +128,8 @@ int main(int argc, char* argv[])
         std::printf("opening %2d: %6.1f ms\n", round, ms);
         std::fflush(stdout);
         presenter.close();
-        waitFor([&] { return presenter.panel() == nullptr; });
-        settle(50);
+        Bench::waitFor([&] { return presenter.panel() == nullptr; });
+        Bench::settle(50);
     }
     std::sort(times.begin(), times.end());
     std::printf("median %.1f ms, worst %.1f ms (budget 100 ms)\n", times[times.size() / 2], times.last());

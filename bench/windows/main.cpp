@@ -8,13 +8,13 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise (scripts/with-x gives it a
 // real X server).
 
+#include "BenchSupport.h"
 #include "engine/ShieldEngine.h"
 #include "ui/shell/WindowAccounting.h"
 #include "ui/shell/WindowRouter.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,40 +49,6 @@ void report(const char* when)
     std::fflush(stdout);
 }
 
-// Runs the event loop until the condition holds; false after the timeout.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    waitFor([&] { return timer.elapsed() >= ms; }, ms + 1000);
-}
-
-// The bench runs in a home of its own, so the user's settings and Journal are never touched.
-void useTemporaryHome(const QString& base)
-{
-    for (const char* folder : {"home", "config", "data", "cache", "etc"})
-        QDir(base).mkpath(QString::fromLatin1(folder));
-    qputenv("HOME", QFile::encodeName(base + u"/home"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + u"/config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(base + u"/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(base + u"/cache"));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(base + u"/etc"));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(base + u"/etc"));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -94,7 +60,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "No temporary folder for the home.\n");
         return 2;
     }
-    useTemporaryHome(home.path());
+    Bench::useTemporaryHome(home.path());
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -113,7 +79,7 @@ int main(int argc, char* argv[])
     WindowAccounting accounting;
     WindowRouter router(engine, accounting);
     // Whatever the engine's start sets off (the first appearance, a due update check) is done.
-    settle(1000);
+    Bench::settle(1000);
 
     const QList<AppWindow> windows{AppWindow::journal, AppWindow::viewer, AppWindow::settings,
                                    AppWindow::setup};
@@ -122,12 +88,12 @@ int main(int argc, char* argv[])
         for (AppWindow which : windows) {
             QPointer<QWidget> window = router.open(which);
             QPointer<QWindow> handle = window->windowHandle();
-            if (!waitFor([&] { return handle && handle->isExposed(); }))
+            if (!Bench::waitFor([&] { return handle && handle->isExposed(); }))
                 std::fprintf(stderr, "The window %s was not shown.\n", qPrintable(rawValue(which)));
             // Painted at least once, as a person would see it.
-            settle(20);
+            Bench::settle(20);
             window->close();
-            if (!waitFor([&] { return window.isNull() && handle.isNull(); })) {
+            if (!Bench::waitFor([&] { return window.isNull() && handle.isNull(); })) {
                 std::fprintf(stderr, "The window %s outlived its close.\n", qPrintable(rawValue(which)));
                 return 1;
             }
@@ -141,7 +107,7 @@ int main(int argc, char* argv[])
             report(qPrintable(QStringLiteral("after %1 rounds").arg(round)));
     }
     // The accounting hands free memory back 2 s after the last close.
-    settle(WindowAccounting::memoryReliefDelayMs + 500);
+    Bench::settle(WindowAccounting::memoryReliefDelayMs + 500);
     report("2.5 s after the last close");
     return 0;
 }
