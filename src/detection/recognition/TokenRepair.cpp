@@ -137,6 +137,62 @@ void repairPrefixes(QString& text, QList<QRectF>& boxes, const QList<TokenShape>
     }
 }
 
+// The body of a token whose prefix stands whole holds only letters, digits, "_" and "-": a
+// character among them that is none of those is a misread one. A dotted zero reads as "@", a seven
+// as "/" or "?", and a letter may gain an accent that no token has ("ô").
+void repairPrefixedBodies(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
+{
+    auto standIn = [](QChar c) -> QChar {
+        switch (c.unicode()) {
+        case u'@':
+            return u'0';
+        case u'/':
+        case u'?':
+            return u'7';
+        default:
+            break;
+        }
+        if (c.unicode() < 0x80 || !c.isLetter())
+            return {};
+        const QString base = c.decomposition();
+        return !base.isEmpty() && base.at(0).unicode() < 0x80 && base.at(0).isLetter() ? base.at(0) : QChar();
+    };
+    for (const TokenShape& shape : shapes) {
+        const qsizetype n = shape.prefix.size();
+        if (n == 0)
+            continue;
+        for (qsizetype at = text.indexOf(shape.prefix); at >= 0; at = text.indexOf(shape.prefix, at + 1)) {
+            if (!startsRun(text, at))
+                continue;
+            // The body up to the first character that is neither a token character nor a stand-in
+            // between two of them.
+            QString body;
+            qsizetype end = at + n;
+            for (; end < text.size(); ++end) {
+                const QChar c = text.at(end);
+                if (isTokenChar(c)) {
+                    body += c;
+                    continue;
+                }
+                // Before the body is whole, or with a long run after it: a token ended by a path
+                // ("/v1") or a question keeps its end.
+                const QChar instead = standIn(c);
+                if (instead.isNull() || end == at + n ||
+                    (body.size() >= shape.minimumBody && tokenRun(text, end + 1) < 8) ||
+                    tokenRun(text, end + 1) == 0)
+                    break;
+                body += instead;
+            }
+            const QString seen = text.mid(at + n, end - at - n);
+            if (body == seen || body.size() < shape.minimumBody)
+                continue;
+            for (qsizetype i = 0; i < seen.size(); ++i)
+                if (seen.at(i) != body.at(i))
+                    replace(text, boxes, at + n + i, 1, QString(body.at(i)));
+        }
+    }
+}
+
 // A bar or a closing bracket between two long runs of token characters is a letter read wrongly:
 // nothing opened that bracket, and real text puts spaces around a bar.
 // Whether the "@" at `at` stands in a group of four digits that follows another group of four
@@ -196,8 +252,14 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
         while (end < text.size() && inKey(text.at(end)))
             ++end;
         const qsizetype after = end - at - 1;
-        const bool hostFollows =
-            after > 0 && end < text.size() && (text.at(end) == u'.' || text.at(end) == u':');
+        // Host names are written in lower case: a part in mixed case with several capitals
+        // ("FKZwBEg.vrfiMU") is a token's.
+        const QStringView label = QStringView(text).mid(at + 1, after);
+        const auto capitals = std::count_if(label.begin(), label.end(), [](QChar c) { return c.isUpper(); });
+        const auto smalls = std::count_if(label.begin(), label.end(), [](QChar c) { return c.isLower(); });
+        const bool mixedCase = label.size() >= 6 && capitals >= 3 && smalls >= 1;
+        const bool hostFollows = after > 0 && end < text.size() &&
+                                 (text.at(end) == u'.' || text.at(end) == u':') && !mixedCase;
         qsizetype wordStart = at;
         while (wordStart > 0 && text.at(wordStart - 1) != u' ')
             --wordStart;
@@ -208,7 +270,8 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
         // header always starts "eyJ" and no part holds an "@".
         static const QRegularExpression jwtStart(
             QStringLiteral(R"((?:^|[^A-Za-z0-9_-])eyJ[A-Za-z0-9_-]*\.)"));
-        const bool inJwt = before >= 2 && after >= 2 && word.contains(jwtStart);
+        const bool afterDot = at - before - 1 >= 0 && text.at(at - before - 1) == u'.';
+        const bool inJwt = (before >= 2 || (before == 1 && afterDot)) && after >= 2 && word.contains(jwtStart);
         // Among groups of digits (an IBAN or a card number written in fours), where an address
         // would have a host after it.
         const bool inDigits = inDigitGroup(text, at) || inNumber(text, at);
@@ -269,26 +332,56 @@ void repairServiceAccountKey(QString& text, QList<QRectF>& boxes)
 }
 
 // A long run of lower-case hexadecimal digits (key ids, hashes, API keys) with a few characters
-// that only look like hex digits: O for 0, l or I for 1, S for 5, an upper-case hex letter. The run
-// may follow the fixed prefix of a token whose body is hex ("SK" and 32 digits): the prefix is kept
-// as it stands and only the body is repaired.
+// that only look like hex digits: O or Q for 0, l or I for 1, S for 5, an upper-case hex letter. The
+// run may follow the fixed prefix of a token whose body is hex ("SK" and 32 digits): the prefix is
+// kept as it stands and only the body is repaired.
 void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
 {
-    // An f whose bar and hook run together reads as "#", which cuts the run in two.
+    // Characters that cut a run in two: an f whose bar and hook run together reads as "#", a dotted
+    // zero as "@", a seven as "/" or "?". "#" is taken in any long run; the others, which also stand
+    // between words and in paths, only where the whole run then has the length of a hash or an id
+    // (32, 40 or 64 digits).
     auto isHexLike = [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || c == u'O';
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || c == u'O' || c == u'Q';
     };
-    for (qsizetype at = text.indexOf(u'#'); at > 0; at = text.indexOf(u'#', at + 1)) {
-        qsizetype before = 0;
-        while (at - before - 1 >= 0 && isHexLike(text.at(at - before - 1)))
-            ++before;
-        qsizetype after = 0;
-        while (at + after + 1 < text.size() && isHexLike(text.at(at + after + 1)))
-            ++after;
-        const bool bounded = (at - before == 0 || !isTokenChar(text.at(at - before - 1))) &&
-                             (at + after + 1 == text.size() || !isTokenChar(text.at(at + after + 1)));
-        if (before >= 2 && after >= 2 && before + after >= 30 && bounded)
-            replace(text, boxes, at, 1, QStringLiteral("f"));
+    static const QString cutters = QStringLiteral("#@/?");
+    for (qsizetype start = 0; start < text.size();) {
+        if (!isHexLike(text.at(start)) || !startsRun(text, start)) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        std::vector<qsizetype> cuts;
+        while (end < text.size()) {
+            const QChar c = text.at(end);
+            if (isHexLike(c)) {
+                ++end;
+                continue;
+            }
+            if (cutters.contains(c) && end > start && end + 1 < text.size() && isHexLike(text.at(end + 1)) &&
+                cuts.size() < 3) {
+                cuts.push_back(end);
+                ++end;
+                continue;
+            }
+            break;
+        }
+        const qsizetype length = end - start;
+        const bool bounded = end == text.size() || !isTokenChar(text.at(end));
+        const bool idLength = length == 32 || length == 40 || length == 64;
+        const bool onlyHashes = std::all_of(cuts.begin(), cuts.end(), [&](qsizetype at) {
+            return text.at(at) == u'#';
+        });
+        if (!cuts.empty() && bounded && length >= 30 && (idLength || onlyHashes)) {
+            for (qsizetype at : cuts) {
+                const QChar c = text.at(at);
+                replace(text, boxes, at, 1,
+                        c == u'#'   ? QStringLiteral("f")
+                        : c == u'@' ? QStringLiteral("0")
+                                    : QStringLiteral("7"));
+            }
+        }
+        start = std::max(end, start + 1);
     }
 
     auto hexValue = [](QChar c) -> QChar {
@@ -297,6 +390,7 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>&
         switch (c.unicode()) {
         case u'O':
         case u'o':
+        case u'Q':
             return u'0';
         case u'I':
         case u'l':
@@ -354,85 +448,102 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>&
 
 // The boundary lines of a PEM private key ("-----BEGIN RSA PRIVATE KEY-----" and its END line):
 // a key block is found and closed by their exact words, and a misread letter there either loses
-// the whole block or lets it run on over the lines below.
+// the whole block or lets it run on over the lines below. The five dashes on either side come out
+// in many ways: joined by the font into one line that is not read at all, as "_", "\" or a few
+// signs ("+=07?"), or as one dash in a key inside a JSON string.
 void repairPemBoundary(QString& text, QList<QRectF>& boxes)
 {
-    // Five dashes in a font that joins them are one long line, which is not read at all: a line
-    // holding nothing but the boundary's words gets its dashes back.
-    static const QRegularExpression bare(
-        QStringLiteral(R"(^\s*((?:BEG[Il1|]N|END)(?: [A-Z]{2,9})? PRIVATE KEY)[_\s]*$)"));
-    if (const QRegularExpressionMatch match = bare.match(text); match.hasMatch()) {
-        QString words = match.captured(1);
-        words[3] = words.startsWith(u'B') ? u'I' : words.at(3);
-        replace(text, boxes, 0, text.size(), QStringLiteral("-----") + words + QStringLiteral("-----"));
-        return;
-    }
-    const qsizetype dashes = text.indexOf(QStringLiteral("---"));
-    if (dashes < 0)
-        return;
-    qsizetype at = dashes;
-    while (at < text.size() && text.at(at) == u'-')
-        ++at;
-    while (at < text.size() && text.at(at) == u' ')
-        ++at;
-    // The keyword, allowing I read as l, 1 or |.
-    qsizetype keywordEnd = -1;
-    QString keyword;
-    if (text.mid(at, 5).size() == 5 && text.mid(at, 3) == QStringLiteral("BEG") &&
-        QStringLiteral("Il1|").contains(text.at(at + 3)) && text.at(at + 4) == u'N') {
-        keyword = QStringLiteral("BEGIN");
-        keywordEnd = at + 5;
-    } else if (const QString word = text.mid(at, 3);
-               word == QStringLiteral("END") || (word.size() == 3 && at + 3 < text.size() &&
-                                                 (text.at(at + 3) == u' ' || text.at(at + 3) == u'_') &&
-                                                 editDistance(word, QStringLiteral("END")) <= 1)) {
-        // One letter of END misread ("EMD"): the words after it must still say PRIVATE KEY.
-        keyword = QStringLiteral("END");
-        keywordEnd = at + 3;
-    }
-    if (keywordEnd < 0)
-        return;
-    // The words up to the closing dashes (or the end of the line).
-    qsizetype wordsEnd = text.indexOf(QStringLiteral("--"), keywordEnd);
-    if (wordsEnd < 0)
-        wordsEnd = text.size();
-    QString letters;
-    for (qsizetype i = keywordEnd; i < wordsEnd; ++i) {
-        const QChar c = text.at(i);
-        // A space of a compressed image is sometimes read as "_".
-        if (c == u' ' || c == u'_')
-            continue;
-        if (!c.isLetter() && !QStringLiteral("1|").contains(c))
-            return;
-        letters += c.toUpper();
-    }
+    // The keyword, with a letter or two misread (BEGlN, HHEGIN, EMD), where no letter or digit
+    // stands before it.
+    static const QRegularExpression keywords(
+        QStringLiteral(R"((?<![A-Za-z0-9])([A-Z]{0,2}EG[Il1|]N|E[A-Z]D|[A-Z]ND)(?=[ _]))"));
     static const QString suffix = QStringLiteral("PRIVATEKEY");
     // The key type in front, if any, is one of the usual ones; the rest must be close to
     // "PRIVATE KEY".
-    static const QStringList types = {QString(),
-                                      QStringLiteral("RSA"),
-                                      QStringLiteral("EC"),
-                                      QStringLiteral("DSA"),
-                                      QStringLiteral("OPENSSH"),
-                                      QStringLiteral("ENCRYPTED")};
-    for (const QString& type : types) {
-        if (!letters.startsWith(type))
+    static const QStringList types = {QStringLiteral("RSA"),     QStringLiteral("EC"),
+                                      QStringLiteral("DSA"),     QStringLiteral("OPENSSH"),
+                                      QStringLiteral("ENCRYPTED"), QString()};
+    static const QString dashLike = QStringLiteral("-_=~+");
+    QList<QRegularExpressionMatch> found;
+    for (auto it = keywords.globalMatch(text); it.hasNext();)
+        found << it.next();
+    // From the last to the first, so that a repair leaves the places of the others as they are.
+    for (auto match = found.crbegin(); match != found.crend(); ++match) {
+        const qsizetype at = match->capturedStart(1);
+        const qsizetype keywordEnd = match->capturedEnd(1);
+        const QString seen = match->captured(1);
+        const bool begins = seen.contains(QStringLiteral("EG"));
+        const QString keyword = begins ? QStringLiteral("BEGIN") : QStringLiteral("END");
+
+        // The words: capitals, spaces and "_" (a space of a compressed image), I read as l, 1 or |.
+        qsizetype wordsEnd = keywordEnd;
+        while (wordsEnd < text.size() &&
+               (text.at(wordsEnd).isUpper() || QStringLiteral(" _1|l").contains(text.at(wordsEnd))))
+            ++wordsEnd;
+        while (wordsEnd > keywordEnd && (text.at(wordsEnd - 1) == u' ' || text.at(wordsEnd - 1) == u'_'))
+            --wordsEnd;
+        QString letters;
+        for (qsizetype i = keywordEnd; i < wordsEnd; ++i)
+            if (text.at(i) != u' ' && text.at(i) != u'_')
+                letters += text.at(i).isUpper() ? text.at(i) : u'I';
+        QString type;
+        bool typed = false;
+        for (const QString& candidate : types) {
+            const QString rest = letters.mid(candidate.size());
+            if (letters.startsWith(candidate) && rest.size() >= suffix.size() - 2 &&
+                editDistance(rest, suffix) <= 2) {
+                type = candidate;
+                typed = true;
+                break;
+            }
+        }
+        if (!typed)
             continue;
-        const QString rest = letters.mid(type.size());
-        if (rest.size() < suffix.size() - 2 || editDistance(rest, suffix) > 2)
+
+        // What closes the line: dash-like signs (with spaces among them), then the line's end, an
+        // escaped line break of a JSON string, or the string's end.
+        qsizetype trailEnd = wordsEnd;
+        while (trailEnd < text.size() && (dashLike.contains(text.at(trailEnd)) || text.at(trailEnd) == u' '))
+            ++trailEnd;
+        while (trailEnd > wordsEnd && text.at(trailEnd - 1) == u' ')
+            --trailEnd;
+        const QStringView after = QStringView(text).mid(trailEnd);
+        const QStringView afterSpaces = after.trimmed();
+        const bool closes = afterSpaces.isEmpty() || after.startsWith(QStringLiteral("\\n")) ||
+                            after.startsWith(u'"') || after.startsWith(u'\'') || after.startsWith(u',');
+        if (!closes)
             continue;
-        const QString words =
-            QStringLiteral(" ") + (type.isEmpty() ? QString() : type + u' ') + QStringLiteral("PRIVATE KEY");
-        QString wanted = keyword + words;
-        const QString current = text.mid(at, wordsEnd - at);
-        // Keep the spacing before the closing dashes as it was.
-        qsizetype trailing = 0;
-        while (trailing < current.size() && current.at(current.size() - 1 - trailing) == u' ')
-            ++trailing;
-        wanted += QString(trailing, u' ');
-        if (current != wanted)
-            replace(text, boxes, at, wordsEnd - at, wanted);
-        return;
+
+        // What opens it: the signs the dashes were read as, back to a space, a quote or a letter.
+        qsizetype leadStart = at;
+        while (leadStart > 0 && !text.at(leadStart - 1).isLetter() &&
+               !QStringLiteral(" \"'").contains(text.at(leadStart - 1)))
+            --leadStart;
+        const QStringView lead = QStringView(text).mid(leadStart, at - leadStart);
+        const bool alone = QStringView(text).left(at).trimmed().isEmpty() && afterSpaces.isEmpty();
+        if (alone)
+            leadStart = 0;
+        const bool withSigns = !lead.isEmpty() && std::any_of(lead.begin(), lead.end(), [](QChar c) {
+            return !c.isDigit();
+        });
+        if (!withSigns && !alone)
+            continue;
+        // A keyword with misread letters only next to dashes: "AND PRIVATE KEY" is a phrase.
+        const bool exact = seen == keyword || (begins && seen.size() == 5 && seen.startsWith(QStringLiteral("BEG")));
+        if (!exact && !lead.contains(u'-') && !QStringView(text).mid(wordsEnd, trailEnd - wordsEnd).contains(u'-'))
+            continue;
+
+        const QString dashes = QStringLiteral("-----");
+        const QString words = QStringLiteral(" ") + (type.isEmpty() ? QString() : type + u' ') +
+                              QStringLiteral("PRIVATE KEY");
+        if (text.mid(wordsEnd, trailEnd - wordsEnd) != dashes)
+            replace(text, boxes, wordsEnd, trailEnd - wordsEnd, dashes);
+        if (text.mid(keywordEnd, wordsEnd - keywordEnd) != words)
+            replace(text, boxes, keywordEnd, wordsEnd - keywordEnd, words);
+        if (seen != keyword)
+            replace(text, boxes, at, keywordEnd - at, keyword);
+        if (text.mid(leadStart, at - leadStart) != dashes)
+            replace(text, boxes, leadStart, at - leadStart, dashes);
     }
 }
 
@@ -516,9 +627,37 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
         if (!text.at(scheme - 1).isLetter())
             continue;
         const qsizetype start = scheme + 3;
-        qsizetype end = start;
-        while (end < text.size() && !stops.contains(text.at(end)))
-            ++end;
+        auto stopAfter = [&](qsizetype from) {
+            while (from < text.size() && !stops.contains(text.at(from)))
+                ++from;
+            return from;
+        };
+        qsizetype end = stopAfter(start);
+        // A seven of the password read as "/" or "?" ends the authority before the "@": after
+        // "user:" stands no port but letters, and the piece after the slash holds the "@" and a host.
+        for (int sevens = 0; sevens < 3; ++sevens) {
+            const QStringView authority = QStringView(text).mid(start, end - start);
+            const qsizetype colon = authority.indexOf(u':');
+            if (colon < 0 || authority.contains(u'@') || end + 1 >= text.size() ||
+                (text.at(end) != u'/' && text.at(end) != u'?'))
+                break;
+            const QStringView password = authority.mid(colon + 1);
+            if (password.isEmpty() ||
+                std::all_of(password.begin(), password.end(), [](QChar c) { return c.isDigit(); }))
+                break;
+            const qsizetype next = stopAfter(end + 1);
+            QStringView piece = QStringView(text).mid(end + 1, next - end - 1);
+            const qsizetype at = piece.indexOf(u'@');
+            if (at < 1)
+                break;
+            QStringView host = piece.mid(at + 1);
+            if (const qsizetype port = host.lastIndexOf(u':'); port > 0)
+                host = host.left(port);
+            if (!isHost(host))
+                break;
+            text[end] = u'7';
+            end = stopAfter(end);
+        }
         const QStringView authority = QStringView(text).mid(start, end - start);
         const qsizetype colon = authority.indexOf(u':');
         if (colon < 0 || authority.contains(u'@'))
@@ -526,8 +665,10 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
         QStringView rest = authority.mid(colon + 1);
         // A port after the host stays where it is.
         const qsizetype port = rest.lastIndexOf(u':');
-        if (port >= 0 && port + 1 < rest.size() &&
-            std::all_of(rest.begin() + port + 1, rest.end(), [](QChar c) { return c.isDigit(); }))
+        const bool hasPort =
+            port >= 0 && port + 1 < rest.size() &&
+            std::all_of(rest.begin() + port + 1, rest.end(), [](QChar c) { return c.isDigit(); });
+        if (hasPort)
             rest = rest.left(port);
         if (rest.isEmpty() || std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); }))
             continue;
@@ -546,11 +687,29 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
             restore(notHost);
             continue;
         }
+        bool restored = false;
         for (qsizetype at = rest.indexOf(u'.', notHost + 1) - 1; at >= 4 && at > notHost; --at) {
             if (readAsAt.contains(rest.at(at)) && at + 2 < rest.indexOf(u'.', at + 1) &&
                 isHost(rest.mid(at + 1))) {
                 restore(at);
+                restored = true;
                 break;
+            }
+        }
+        // A host of one name ("pg-main") when a port follows it: the name is in lower case, so the
+        // last of the characters that leaves three or more of them after it.
+        auto isName = [](QStringView name) {
+            return name.size() >= 3 && !name.startsWith(u'-') &&
+                   std::all_of(name.begin(), name.end(),
+                               [](QChar c) { return (c >= u'a' && c <= u'z') || c.isDigit() || c == u'-'; }) &&
+                   std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+        };
+        if (!restored && hasPort && !rest.contains(u'.')) {
+            for (qsizetype at = rest.size() - 4; at >= 4 && at > notHost; --at) {
+                if (readAsAt.contains(rest.at(at)) && isName(rest.mid(at + 1))) {
+                    restore(at);
+                    break;
+                }
             }
         }
     }
@@ -583,6 +742,7 @@ void repair(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes
 {
     repairInsideTokens(text, boxes);
     repairPrefixes(text, boxes, shapes);
+    repairPrefixedBodies(text, boxes, shapes);
     repairHexRuns(text, boxes, shapes);
     repairServiceAccountKey(text, boxes);
     repairPemBoundary(text, boxes);

@@ -109,12 +109,18 @@ TEST(TokenRepair, LeavesOrdinaryTextAlone)
         "count | 12345678901234567890",
         "-----BEGIN CERTIFICATE-----",   // not a key
         "https://example.com:8443/path", // a host and its port
+        "https://example.com:8443/~me@example.org",
+        "see https://docs:guide/page for more", // no "@" after the slash
+        "ssh://git:repo/x@host",                // no host after the "@"
         "https://api.example.com/v2?q=a:b",
         "see https://docs:" + body(12) + " for more", // no host after the colon
         "from 10 @20 people",                         // numbers, but not in groups around the @
         "call 0800 @ 1234",
         "ssh root@192.168.100.200",   // an address at a numeric host
         "BEGIN PRIVATE KEY rotation", // the words in a sentence
+        "WE BEGIN PRIVATE KEY ROTATION",
+        "(AND PRIVATE KEY)",
+        "2 AND PRIVATE KEY",
         "-----AND MORE-----",
     };
     for (const QString& text : untouched)
@@ -151,8 +157,58 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
     // A five read as S in a key id.
     EXPECT_EQ(repaired("\"802a5792Sebcef3f211081895fa0ea77b10e6c45\""),
               "\"802a57925ebcef3f211081895fa0ea77b10e6c45\"");
+    // Zeros and sevens read as "@", "/" or "?", and a zero as Q, in an id of a hash's length.
+    EXPECT_EQ(repaired("\"Qd062e537bb15d629e9066544982ff9481ecc7ea\""),
+              "\"0d062e537bb15d629e9066544982ff9481ecc7ea\"");
+    EXPECT_EQ(repaired("\"6@bb00ac87bc71664f6d1054bcb3acc2f059bdfc\","),
+              "\"60bb00ac87bc71664f6d1054bcb3acc2f059bdfc\",");
+    EXPECT_EQ(repaired("\"3/bd119b3ebf6/5dfbc6684b864164096ad972ae\""),
+              "\"37bd119b3ebf675dfbc6684b864164096ad972ae\"");
+    // ...but not in a path of another length, nor in an address.
+    const QString object = ".git/objects/ab/cdef0123456789abcdef0123456789abcdef01";
+    EXPECT_EQ(repaired(object), object);
+    EXPECT_EQ(repaired("dead@beef.cafe"), "dead@beef.cafe");
     // ...but a run of ordinary words is not hex.
     EXPECT_EQ(repaired("DeadBeefCafeFaceFadedDecadeBeadedIdeal"), "DeadBeefCafeFaceFadedDecadeBeadedIdeal");
+}
+
+TEST(TokenRepair, RepairsCharactersNoTokenBodyHolds)
+{
+    // After a whole prefix the body holds only letters, digits, "_" and "-": a dotted zero read as
+    // "@", a seven read as "/" or "?", an accent on a letter are misreadings.
+    struct Case
+    {
+        QString seen;
+        QString wanted;
+    };
+    const QString gitlab = QStringLiteral("glpat") + "-";
+    const QString head = body(8);
+    const QString tail = body(14);
+    const Case cases[] = {
+        {gitlab + "-ggp@Ja" + tail, gitlab + "-ggp0Ja" + tail},
+        {gitlab + head + "/" + tail + " done", gitlab + head + "7" + tail + " done"},
+        {"SECRET=" + gitlab + head + QString::fromUtf8("zô") + "y?n" + tail,
+         "SECRET=" + gitlab + head + "zoy7n" + tail},
+        // A zero read as "@" in a dotted token whose parts are in mixed case (no host is), and in a
+        // web token's last part.
+        {"\"" + body(18) + "@FKZwBEg.vrfiMU." + body(30) + "\"", "\"" + body(18) + "0FKZwBEg.vrfiMU." + body(30) + "\""},
+        {"JWT=eyJ" + body(30) + ".eyJ" + body(40) + ".F@zoVC6" + body(20),
+         "JWT=eyJ" + body(30) + ".eyJ" + body(40) + ".F0zoVC6" + body(20)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(repaired(c.seen), c.wanted) << c.seen.toStdString();
+
+    const QString untouched[] = {
+        // Too short a body after the stand-in is taken: no token, no repair.
+        gitlab + "ab@cd",
+        // What follows the body is not part of it.
+        gitlab + body(24) + "/path",
+        gitlab + body(24) + "? yes",
+        "write to " + body(18) + "@mail.example.org",
+        "mail " + body(18) + "@GitHub.com",
+    };
+    for (const QString& text : untouched)
+        EXPECT_EQ(repaired(text), text) << text.toStdString();
 }
 
 TEST(TokenRepair, RestoresTheFixedWordsDetectorsLookFor)
@@ -173,6 +229,14 @@ TEST(TokenRepair, RestoresTheFixedWordsDetectorsLookFor)
         // Dashes joined into one line by the font, and not read.
         {"BEGIN EC PRIVATE KEY", "-----BEGIN EC PRIVATE KEY-----"},
         {" END RSA PRIVATE KEY_", "-----END RSA PRIVATE KEY-----"},
+        // Dashes read as other signs, a keyword with a letter too many, and a key in a JSON string
+        // whose dashes came out as one.
+        {"1 \\BEGIN PRIVATE KEY_", "1 -----BEGIN PRIVATE KEY-----"},
+        {"11 mM\\END PRIVATE KEY_", "11 mM-----END PRIVATE KEY-----"},
+        {"+=07?BEGIN PRIVATE KEY---=-", "-----BEGIN PRIVATE KEY-----"},
+        {"-----HHEGIN PRIVATE KEY-----", "-----BEGIN PRIVATE KEY-----"},
+        {"\"private_key\": \"-BEGIN PRIVATE_KEY\\nMIIE" + body(20) + "\\n_END PRIVATE KEY\\n\",",
+         "\"private_key\": \"-----BEGIN PRIVATE KEY-----\\nMIIE" + body(20) + "\\n-----END PRIVATE KEY-----\\n\","},
         {"AccountName=x;AcountKey=abc;", "AccountName=x;AccountKey=abc;"},
         {"OTP_URI=otpaut://totp/Acme:me?secret=ABC", "OTP_URI=otpauth://totp/Acme:me?secret=ABC"},
         {"https://hooks.sLack.com/services/T0/B0/x", "https://hooks.slack.com/services/T0/B0/x"},
@@ -203,6 +267,12 @@ TEST(TokenRepair, RestoresTheAtBetweenAUrlsCredentialsAndItsHost)
          "https://x-access-token:" + token + "@gitlab.com"},
         {"this works: mysq|://app:" + body(16) + "@db.lan:3306/shop",
          "this works: mysql://app:" + body(16) + "@db.lan:3306/shop"},
+        // A host of one name, known by the port after it.
+        {"psql postgres://admin:3G8QPmUvXwzqIJapg-main:5432/billing",
+         "psql postgres://admin:3G8QPmUvXwzqIJ@pg-main:5432/billing"},
+        // A seven of the password read as a slash, which ended the credentials early.
+        {"--url=mysqL://postgres:tijRzg/0yO6aQGGP@mysql.prod.lan:3306/shop",
+         "--url=mysqL://postgres:tijRzg70yO6aQGGP@mysql.prod.lan:3306/shop"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(repaired(c.seen), c.wanted) << c.seen.toStdString();
