@@ -277,6 +277,70 @@ QList<LineHit> passwordFields(const SecretScanner& scanner, const QList<OCRLine>
     return hits;
 }
 
+// ---- Values under their labels ----
+
+// A key shown under the label that names it ("Copy the AWS secret access key:" and the key on the
+// next row, as web consoles show a new key): the detectors that need the label see the two as one
+// line. Only a value that looks like a credential by itself counts: one word of 16 characters or more
+// with letters and digits; a sentence or a link under a heading is no value.
+bool looksLikeCredential(const QString& value)
+{
+    if (value.size() < 16 || value.contains(QStringLiteral("://")))
+        return false;
+    const bool letters = std::any_of(value.begin(), value.end(), [](QChar c) { return c.isLetter(); });
+    const bool digits = std::any_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+    return letters && digits;
+}
+
+QList<LineHit> valuesUnderLabels(const SecretScanner& scanner, const QList<OCRLine>& lines,
+                                 const QList<LineHit>& found)
+{
+    QList<LineHit> hits;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString label = lines.at(i).text.trimmed();
+        if (!label.endsWith(u':') || label.size() < 4 || label.count(u' ') > 7)
+            continue;
+        // The nearest line under the label, starting near its left edge.
+        const QRectF box = lines.at(i).box;
+        const double h = std::max(1.0, box.height());
+        std::optional<qsizetype> under;
+        double underGap = 0;
+        for (qsizetype j = 0; j < lines.size(); ++j) {
+            const QRectF other = lines.at(j).box;
+            if (j == i || other.top() < box.bottom() - h * 0.25 ||
+                std::abs(other.left() - box.left()) > 2 * h)
+                continue;
+            const double gap = other.top() - box.bottom();
+            if (gap <= 2 * h && (!under || gap < underGap)) {
+                under = j;
+                underGap = gap;
+            }
+        }
+        if (!under)
+            continue;
+        const std::optional<Value> value = fieldValue(lines.at(*under).text);
+        if (!value || !looksLikeCredential(value->text))
+            continue;
+        const TextRange valueRange{value->location, value->text.size()};
+        const bool alreadyFound = std::any_of(found.begin(), found.end(), [&](const LineHit& hit) {
+            return hit.lineIndex == *under && (!hit.range || hit.range->overlaps(valueRange));
+        });
+        if (alreadyFound)
+            continue;
+        const QString joined = label + u' ';
+        for (const LineHit& hit : scanner.scan({joined + value->text})) {
+            if (!hit.range || hit.range->location < joined.size())
+                continue;
+            LineHit placed = hit;
+            placed.lineIndex = *under;
+            placed.range =
+                TextRange{value->location + hit.range->location - joined.size(), hit.range->length};
+            hits << placed;
+        }
+    }
+    return hits;
+}
+
 } // namespace
 
 namespace LayoutScan {
@@ -288,7 +352,8 @@ QList<LineHit> scan(const SecretScanner& scanner, const QList<OCRLine>& lines)
     for (const OCRLine& line : lines)
         texts << line.text;
     QList<LineHit> hits = keepBlocksInTheirColumn(scanner, lines, scanner.scan(texts));
-    const QList<LineHit> fields = passwordFields(scanner, lines, hits);
+    QList<LineHit> fields = passwordFields(scanner, lines, hits);
+    fields << valuesUnderLabels(scanner, lines, hits + fields);
     if (!fields.isEmpty()) {
         hits << fields;
         std::stable_sort(hits.begin(), hits.end(),

@@ -8,6 +8,8 @@
 // - A form field shows its value beside or under its label, and the recognizer reads the two as
 //   separate lines (or with the field's border between them). A password field's value is scanned as
 //   if it were written after its label.
+// - A console shows a new key under the label that names it ("Copy the secret access key:"): a value
+//   that looks like a credential is scanned as if it were written after that label.
 
 #include "detection/recognition/OCRLine.h"
 #include "detection/rules/LineHit.h"

@@ -1,5 +1,6 @@
 // What the places of the lines add to the scan: a private-key block covers only its own column, and
-// a password field is read with its label, wherever the field stands.
+// a password field is read with its label, wherever the field stands, and so is a key under the label
+// that names it.
 
 #include "detection/LayoutScan.h"
 #include "detection/rules/SecretRule.h"
@@ -145,4 +146,39 @@ TEST(LayoutScan, TextNearAPasswordLabelThatIsNoTypedPasswordStays)
     // A switched-off detector stays off for fields too.
     const QList<OCRLine> field = {line("Password", 20, 40), line("x7Kq2mZp", 140, 40)};
     EXPECT_TRUE(LayoutScan::scan(SecretScanner(), field).isEmpty());
+}
+
+TEST(LayoutScan, AKeyUnderTheLabelThatNamesItIsReadWithIt)
+{
+    // A console's new key under its label, with a terminal's line beside them read in between.
+    const QString key = QStringLiteral("9LXgq8BEcmJHH5OzE1YK") + "q+5R2UvUKwE1WGaRmy7I";
+    const QList<OCRLine> lines = {
+        line("Copy the AWS secret access key:", 700, 400),
+        line("903 open https://status.example.io/incidents/x1", 20, 404),
+        line(key, 702, 424),
+        line("It is shown only once.", 700, 448),
+    };
+    const QList<LineHit> hits = LayoutScan::scan(defaultScanner(), lines);
+    ASSERT_EQ(hits.size(), 1) << described(lines, hits).join(", ").toStdString();
+    EXPECT_EQ(hits.first().ruleID, "cloud.aws.secret");
+    EXPECT_EQ(described(lines, hits).first(), "cloud.aws.secret " + key);
+
+    struct Case
+    {
+        const char* name;
+        QList<OCRLine> lines;
+    };
+    const Case untouched[] = {
+        {"a link under a heading",
+         {line("Your access token:", 20, 40), line("https://example.com/settings/tokens1", 20, 62)}},
+        {"a sentence under it", {line("Secret key:", 20, 40), line("Rotate it every 90 days", 20, 62)}},
+        {"a value too short", {line("Secret key:", 20, 40), line("a1b2c3d4", 20, 62)}},
+        {"a value far below", {line("AWS secret access key:", 20, 40), line(key, 20, 200)}},
+        {"a value in another column", {line("AWS secret access key:", 20, 40), line(key, 400, 62)}},
+        {"a label without its colon", {line("AWS secret access key", 20, 40), line(key, 20, 62)}},
+    };
+    for (const Case& c : untouched)
+        EXPECT_TRUE(LayoutScan::scan(defaultScanner(), c.lines).isEmpty())
+            << c.name << ": "
+            << described(c.lines, LayoutScan::scan(defaultScanner(), c.lines)).join(", ").toStdString();
 }

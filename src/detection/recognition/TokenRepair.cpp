@@ -258,25 +258,32 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
         const auto capitals = std::count_if(label.begin(), label.end(), [](QChar c) { return c.isUpper(); });
         const auto smalls = std::count_if(label.begin(), label.end(), [](QChar c) { return c.isLower(); });
         const bool mixedCase = label.size() >= 6 && capitals >= 3 && smalls >= 1;
-        const bool hostFollows = after > 0 && end < text.size() &&
-                                 (text.at(end) == u'.' || text.at(end) == u':') && !mixedCase;
+        const bool hostFollows =
+            after > 0 && end < text.size() && (text.at(end) == u'.' || text.at(end) == u':') && !mixedCase;
         qsizetype wordStart = at;
         while (wordStart > 0 && text.at(wordStart - 1) != u' ')
             --wordStart;
         const QString word = text.mid(wordStart, at - wordStart);
-        const bool url = word.contains(QStringLiteral("://"));
+        // An "@" in a URL's path, among the letters of a long token ("/services/T1/B2/Fd@zG"),
+        // is no address: those come before the host.
+        const qsizetype scheme = word.indexOf(QStringLiteral("://"));
+        const bool url = scheme >= 0;
+        const bool inPath = url && word.indexOf(u'/', scheme + 3) > 0 && text.at(at - 1).isLetterOrNumber() &&
+                            at + 1 < text.size() && text.at(at + 1).isLetterOrNumber() && before >= 2 &&
+                            after >= 2 && before + after >= 16 && !hostFollows;
         const bool endsWord = after == 0 && (end == text.size() || text.at(end) != u'.');
         // A web token's parts are separated by dots, which make the rest look like a host; its
         // header always starts "eyJ" and no part holds an "@".
         static const QRegularExpression jwtStart(
             QStringLiteral(R"((?:^|[^A-Za-z0-9_-])eyJ[A-Za-z0-9_-]*\.)"));
         const bool afterDot = at - before - 1 >= 0 && text.at(at - before - 1) == u'.';
-        const bool inJwt = (before >= 2 || (before == 1 && afterDot)) && after >= 2 && word.contains(jwtStart);
+        const bool inJwt =
+            (before >= 2 || (before == 1 && afterDot)) && after >= 2 && word.contains(jwtStart);
         // Among groups of digits (an IBAN or a card number written in fours), where an address
         // would have a host after it.
         const bool inDigits = inDigitGroup(text, at) || inNumber(text, at);
-        if (!url && (inJwt || (inDigits && !hostFollows) ||
-                     (before >= 2 && !hostFollows && (endsWord || before >= 16 || after >= 16))))
+        if (inPath || (!url && (inJwt || (inDigits && !hostFollows) ||
+                                (before >= 2 && !hostFollows && (endsWord || before >= 16 || after >= 16)))))
             replace(text, boxes, at, 1, QStringLiteral("0"));
     }
 
@@ -369,9 +376,8 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>&
         const qsizetype length = end - start;
         const bool bounded = end == text.size() || !isTokenChar(text.at(end));
         const bool idLength = length == 32 || length == 40 || length == 64;
-        const bool onlyHashes = std::all_of(cuts.begin(), cuts.end(), [&](qsizetype at) {
-            return text.at(at) == u'#';
-        });
+        const bool onlyHashes =
+            std::all_of(cuts.begin(), cuts.end(), [&](qsizetype at) { return text.at(at) == u'#'; });
         if (!cuts.empty() && bounded && length >= 30 && (idLength || onlyHashes)) {
             for (qsizetype at : cuts) {
                 const QChar c = text.at(at);
@@ -460,8 +466,8 @@ void repairPemBoundary(QString& text, QList<QRectF>& boxes)
     static const QString suffix = QStringLiteral("PRIVATEKEY");
     // The key type in front, if any, is one of the usual ones; the rest must be close to
     // "PRIVATE KEY".
-    static const QStringList types = {QStringLiteral("RSA"),     QStringLiteral("EC"),
-                                      QStringLiteral("DSA"),     QStringLiteral("OPENSSH"),
+    static const QStringList types = {QStringLiteral("RSA"),       QStringLiteral("EC"),
+                                      QStringLiteral("DSA"),       QStringLiteral("OPENSSH"),
                                       QStringLiteral("ENCRYPTED"), QString()};
     static const QString dashLike = QStringLiteral("-_=~+");
     QList<QRegularExpressionMatch> found;
@@ -523,19 +529,20 @@ void repairPemBoundary(QString& text, QList<QRectF>& boxes)
         const bool alone = QStringView(text).left(at).trimmed().isEmpty() && afterSpaces.isEmpty();
         if (alone)
             leadStart = 0;
-        const bool withSigns = !lead.isEmpty() && std::any_of(lead.begin(), lead.end(), [](QChar c) {
-            return !c.isDigit();
-        });
+        const bool withSigns =
+            !lead.isEmpty() && std::any_of(lead.begin(), lead.end(), [](QChar c) { return !c.isDigit(); });
         if (!withSigns && !alone)
             continue;
         // A keyword with misread letters only next to dashes: "AND PRIVATE KEY" is a phrase.
-        const bool exact = seen == keyword || (begins && seen.size() == 5 && seen.startsWith(QStringLiteral("BEG")));
-        if (!exact && !lead.contains(u'-') && !QStringView(text).mid(wordsEnd, trailEnd - wordsEnd).contains(u'-'))
+        const bool exact =
+            seen == keyword || (begins && seen.size() == 5 && seen.startsWith(QStringLiteral("BEG")));
+        if (!exact && !lead.contains(u'-') &&
+            !QStringView(text).mid(wordsEnd, trailEnd - wordsEnd).contains(u'-'))
             continue;
 
         const QString dashes = QStringLiteral("-----");
-        const QString words = QStringLiteral(" ") + (type.isEmpty() ? QString() : type + u' ') +
-                              QStringLiteral("PRIVATE KEY");
+        const QString words =
+            QStringLiteral(" ") + (type.isEmpty() ? QString() : type + u' ') + QStringLiteral("PRIVATE KEY");
         if (text.mid(wordsEnd, trailEnd - wordsEnd) != dashes)
             replace(text, boxes, wordsEnd, trailEnd - wordsEnd, dashes);
         if (text.mid(keywordEnd, wordsEnd - keywordEnd) != words)
@@ -700,8 +707,9 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
         // last of the characters that leaves three or more of them after it.
         auto isName = [](QStringView name) {
             return name.size() >= 3 && !name.startsWith(u'-') &&
-                   std::all_of(name.begin(), name.end(),
-                               [](QChar c) { return (c >= u'a' && c <= u'z') || c.isDigit() || c == u'-'; }) &&
+                   std::all_of(
+                       name.begin(), name.end(),
+                       [](QChar c) { return (c >= u'a' && c <= u'z') || c.isDigit() || c == u'-'; }) &&
                    std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
         };
         if (!restored && hasPort && !rest.contains(u'.')) {

@@ -191,7 +191,10 @@ TEST(TokenRepair, RepairsCharactersNoTokenBodyHolds)
          "SECRET=" + gitlab + head + "zoy7n" + tail},
         // A zero read as "@" in a dotted token whose parts are in mixed case (no host is), and in a
         // web token's last part.
-        {"\"" + body(18) + "@FKZwBEg.vrfiMU." + body(30) + "\"", "\"" + body(18) + "0FKZwBEg.vrfiMU." + body(30) + "\""},
+        {"\"" + body(18) + "@FKZwBEg.vrfiMU." + body(30) + "\"",
+         "\"" + body(18) + "0FKZwBEg.vrfiMU." + body(30) + "\""},
+        {"URL=https://hooks.example.com/services/T1CLQWXNC/BEGCSK63BPD/" + body(20) + "@FzG",
+         "URL=https://hooks.example.com/services/T1CLQWXNC/BEGCSK63BPD/" + body(20) + "0FzG"},
         {"JWT=eyJ" + body(30) + ".eyJ" + body(40) + ".F@zoVC6" + body(20),
          "JWT=eyJ" + body(30) + ".eyJ" + body(40) + ".F0zoVC6" + body(20)},
     };
@@ -206,6 +209,8 @@ TEST(TokenRepair, RepairsCharactersNoTokenBodyHolds)
         gitlab + body(24) + "? yes",
         "write to " + body(18) + "@mail.example.org",
         "mail " + body(18) + "@GitHub.com",
+        "https://example.com/users/" + body(10) + "@example.org/profile",
+        "https://example.com/@" + body(20),
     };
     for (const QString& text : untouched)
         EXPECT_EQ(repaired(text), text) << text.toStdString();
@@ -236,7 +241,8 @@ TEST(TokenRepair, RestoresTheFixedWordsDetectorsLookFor)
         {"+=07?BEGIN PRIVATE KEY---=-", "-----BEGIN PRIVATE KEY-----"},
         {"-----HHEGIN PRIVATE KEY-----", "-----BEGIN PRIVATE KEY-----"},
         {"\"private_key\": \"-BEGIN PRIVATE_KEY\\nMIIE" + body(20) + "\\n_END PRIVATE KEY\\n\",",
-         "\"private_key\": \"-----BEGIN PRIVATE KEY-----\\nMIIE" + body(20) + "\\n-----END PRIVATE KEY-----\\n\","},
+         "\"private_key\": \"-----BEGIN PRIVATE KEY-----\\nMIIE" + body(20) +
+             "\\n-----END PRIVATE KEY-----\\n\","},
         {"AccountName=x;AcountKey=abc;", "AccountName=x;AccountKey=abc;"},
         {"OTP_URI=otpaut://totp/Acme:me?secret=ABC", "OTP_URI=otpauth://totp/Acme:me?secret=ABC"},
         {"https://hooks.sLack.com/services/T0/B0/x", "https://hooks.slack.com/services/T0/B0/x"},
