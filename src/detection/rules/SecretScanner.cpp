@@ -213,6 +213,14 @@ std::optional<QChar> openingQuote(const QString& line, qsizetype matchStart)
     return std::nullopt;
 }
 
+// The text without the spaces and underscores that a recognizer loses or puts in between words.
+QString compacted(QString text)
+{
+    text.remove(u' ');
+    text.remove(u'_');
+    return text;
+}
+
 // Whether a line ends such a string: an escaped line break and the closing quote, followed by at
 // most spaces before a comma, a brace or the line's end. A terminal wraps the string over several
 // rows, so its END boundary may be split over two of them or misread, and without this the block
@@ -298,14 +306,36 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
                 // string it opened, within its window.
                 const qsizetype window = std::min(i + rule.scope.maxLines(), folded.size());
                 qsizetype endLine = std::max(i, window - 1);
-                for (qsizetype j = i + 1; j < window; ++j) {
-                    const QStringList& markers = rule.scope.endMarkers();
+                const QStringList& markers = rule.scope.endMarkers();
+                bool closed = false;
+                for (qsizetype j = i + 1; j < window && !closed; ++j) {
                     const bool closes =
                         std::all_of(markers.begin(), markers.end(),
                                     [&](const QString& marker) { return folded[j].contains(marker); });
                     if (closes || (quote && closesEscapedString(folded[j], *quote))) {
                         endLine = j;
-                        break;
+                        closed = true;
+                    }
+                }
+                // No line closes it: its end line may be misread beyond the markers ("inOPENSSHPRIVATE_KEY"),
+                // and the block would run on over everything below. The first later line holding the last
+                // marker with its spaces lost ends it, and one opening another block ends it just before.
+                if (!closed && !markers.isEmpty()) {
+                    const QString last = compacted(markers.last());
+                    for (qsizetype j = i + 1; j < window; ++j) {
+                        bool opens = false;
+                        for (qsizetype r = 0; r < rule.regexes.size() && !opens; ++r)
+                            opens = ruleMatchers.matcher(ruleIndex, r)
+                                        .firstMatch(folded[j], LiteralPrefilter::Summary(folded[j]))
+                                        .has_value();
+                        if (opens) {
+                            endLine = j - 1;
+                            break;
+                        }
+                        if (compacted(folded[j]).contains(last)) {
+                            endLine = j;
+                            break;
+                        }
                     }
                 }
                 for (qsizetype k = i; k <= endLine; ++k) {

@@ -213,6 +213,40 @@ TEST(SecretScanner, BlockWithoutEndStopsAtItsWindow)
     EXPECT_EQ(unmarked.scan({keyBegin(), "a", "b"}).size(), 2);
 }
 
+TEST(SecretScanner, BlockWhoseEndLineIsMisreadEndsThereAllTheSame)
+{
+    // Without its end line the block would run on over every line below it.
+    const SecretScanner scanner({block(), rule("word", {"after"})}, {});
+    struct Case
+    {
+        const char* name;
+        QStringList lines;
+        // The lines the first block covers, from line 0.
+        qsizetype blockLines;
+        // Where a second block starts, if one does.
+        qsizetype second = -1;
+    };
+    const QList<Case> cases{
+        {"END lost, words run together",
+         QStringList{keyBegin()} + filler(3) + QStringList{"inOPENSSHPRIVATE_KEY-----", "after"}, 5},
+        {"END lost, the next key's opening follows",
+         QStringList{keyBegin()} + filler(2) + QStringList{keyBegin()} + filler(2) +
+             QStringList{keyEnd(), "after"},
+         3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<LineHit> hits = scanner.scan(c.lines);
+        QList<LineHit> expected;
+        for (qsizetype k = 0; k < c.blockLines; ++k)
+            expected.append(hit(k, std::nullopt, "block", RuleCategory::tokens));
+        for (qsizetype k = c.second; c.second >= 0 && k < c.lines.size() - 1; ++k)
+            expected.append(hit(k, std::nullopt, "block", RuleCategory::tokens));
+        expected.append(hit(c.lines.size() - 1, TextRange{0, 5}, "word"));
+        EXPECT_EQ(hits, expected);
+    }
+}
+
 TEST(SecretScanner, BlockInAQuotedStringEndsWhereTheStringCloses)
 {
     // A key file's JSON key on one line, as a terminal wraps it over rows: the END boundary split
