@@ -107,6 +107,8 @@ QStringView misreadingsOf(QChar wanted)
         return u"C";
     case u'r':
         return u"1";
+    case u'p':
+        return u"o";
     default:
         return {};
     }
@@ -152,6 +154,17 @@ void repairPrefixedBodies(QString& text, QList<QRectF>& boxes, const QList<Token
         default:
             break;
         }
+        switch (c.unicode()) {
+        case u'|':
+        case u'!':
+            return u'l';
+        case u']':
+        case u')':
+        case u'}':
+            return u'J';
+        default:
+            break;
+        }
         if (c.unicode() < 0x80 || !c.isLetter())
             return {};
         const QString base = c.decomposition();
@@ -193,27 +206,28 @@ void repairPrefixedBodies(QString& text, QList<QRectF>& boxes, const QList<Token
     }
 }
 
-// A bar or a closing bracket between two long runs of token characters is a letter read wrongly:
-// nothing opened that bracket, and real text puts spaces around a bar.
-// Whether the "@" at `at` stands in a group of four digits that follows another group of four
-// ("1449 @690", "5091 54@5"): a zero in an IBAN or a card number.
+// Whether the "@" at `at` stands in a group of digits that follows another group ("1449 @690",
+// "5091 54@5", "700147 994@4", "4943 @1"): a zero in an IBAN or a card number written in groups.
 bool inDigitGroup(const QString& text, qsizetype at)
 {
+    auto inGroup = [](QChar c) { return c.isDigit() || c == u'@'; };
     qsizetype start = at;
-    while (start > 0 && text.at(start - 1) != u' ')
+    while (start > 0 && inGroup(text.at(start - 1)))
         --start;
-    qsizetype end = at;
-    while (end < text.size() && text.at(end) != u' ')
+    qsizetype end = at + 1;
+    while (end < text.size() && inGroup(text.at(end)))
         ++end;
-    if (end - start != 4 || start < 5 || text.at(start - 1) != u' ')
+    const bool groupEnds = end == text.size() || QStringLiteral(" \"',;").contains(text.at(end));
+    if (end - start < 2 || end - start > 6 || !groupEnds || start < 4 || text.at(start - 1) != u' ')
         return false;
-    for (qsizetype i = start; i < end; ++i)
-        if (i != at && !text.at(i).isDigit())
-            return false;
-    for (qsizetype i = start - 5; i < start - 1; ++i)
-        if (!text.at(i).isLetterOrNumber())
-            return false;
-    return start - 5 == 0 || text.at(start - 6) == u' ' || text.at(start - 6) == u'=';
+    // The group before: three to six letters and digits, at least two of them digits.
+    qsizetype previous = start - 1;
+    while (previous > 0 && text.at(previous - 1).isLetterOrNumber())
+        --previous;
+    const QStringView group = QStringView(text).mid(previous, start - 1 - previous);
+    const auto digits = std::count_if(group.begin(), group.end(), [](QChar c) { return c.isDigit(); });
+    return group.size() >= 3 && group.size() <= 6 && digits >= 2 &&
+           (previous == 0 || QStringLiteral(" =\"':").contains(text.at(previous - 1)));
 }
 
 // Whether the "@" at `at` stands in a number written with dots or dashes ("84.205.16@.13",
@@ -248,8 +262,9 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
         qsizetype before = 0;
         while (at - before - 1 >= 0 && inKey(text.at(at - before - 1)))
             ++before;
+        // A second "@" further on belongs to the same token: an address has one.
         qsizetype end = at + 1;
-        while (end < text.size() && inKey(text.at(end)))
+        while (end < text.size() && (inKey(text.at(end)) || text.at(end) == u'@'))
             ++end;
         const qsizetype after = end - at - 1;
         // Host names are written in lower case: a part in mixed case with several capitals
@@ -282,8 +297,12 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
         // Among groups of digits (an IBAN or a card number written in fours), where an address
         // would have a host after it.
         const bool inDigits = inDigitGroup(text, at) || inNumber(text, at);
-        if (inPath || (!url && (inJwt || (inDigits && !hostFollows) ||
-                                (before >= 2 && !hostFollows && (endsWord || before >= 16 || after >= 16)))))
+        // Right after a dot inside a token ("SG.x….@Ch24"): no address has a dot before its "@".
+        const bool afterTokenDot =
+            at >= 2 && text.at(at - 1) == u'.' && isTokenChar(text.at(at - 2)) && after >= 2;
+        if (inPath || afterTokenDot ||
+            (!url && (inJwt || (inDigits && !hostFollows) ||
+                      (before >= 2 && !hostFollows && (endsWord || before >= 16 || after >= 16)))))
             replace(text, boxes, at, 1, QStringLiteral("0"));
     }
 
@@ -554,6 +573,51 @@ void repairPemBoundary(QString& text, QList<QRectF>& boxes)
     }
 }
 
+// The label of an AWS secret access key, which its detector needs: "AWS", "secret" within twenty
+// characters after it, then ":" or "=". In proportional type at small sizes the recognizer loses a
+// letter of it ("CopytheAWSseretaccessky:") or the colon ("AWS secret access key zkx9…").
+void repairSecretKeyLabel(QString& text, QList<QRectF>& boxes)
+{
+    const qsizetype aws = text.indexOf(QStringLiteral("aws"), 0, Qt::CaseInsensitive);
+    if (aws < 0)
+        return;
+    const qsizetype from = aws + 3;
+    qsizetype secret = text.indexOf(QStringLiteral("secret"), from, Qt::CaseInsensitive);
+    if (secret < 0 || secret - from > 20) {
+        secret = -1;
+        for (qsizetype start = from; start <= from + 20 && secret < 0; ++start) {
+            for (qsizetype length = 5; length <= 7 && start + length <= text.size(); ++length) {
+                const QString word = text.mid(start, length);
+                if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }) &&
+                    word.front().toLower() == u's' &&
+                    editDistance(word.toLower(), QStringLiteral("secret")) == 1) {
+                    replace(text, boxes, start, length, QStringLiteral("secret"));
+                    secret = start;
+                    break;
+                }
+            }
+        }
+    }
+    if (secret < 0)
+        return;
+    const qsizetype afterSecret = secret + 6;
+    const QStringView label = QStringView(text).mid(afterSecret, 21);
+    if (label.contains(u':') || label.contains(u'='))
+        return;
+    // The colon lost between "access key" and the key itself.
+    static const QRegularExpression colonLost(
+        QStringLiteral(R"(^( ?[A-Za-z]{2,8} ?[A-Za-z]{2,4})( +)[A-Za-z0-9/+]{30,48}(?![A-Za-z0-9/+=]))"));
+    const QRegularExpressionMatch match = colonLost.match(QStringView(text).mid(afterSecret));
+    if (!match.hasMatch())
+        return;
+    QString words = match.captured(1);
+    words.remove(u' ');
+    if (editDistance(words.toLower(), QStringLiteral("accesskey")) > 2)
+        return;
+    const qsizetype wordsEnd = afterSecret + match.capturedEnd(1);
+    replace(text, boxes, wordsEnd - 1, 1, text.at(wordsEnd - 1) + QStringLiteral(":"));
+}
+
 // The keys of a connection string ("AccountName=x;AccountKey=y;..."): a detector looks for the
 // exact key in front of the secret.
 void repairConnectionKeys(QString& text, QList<QRectF>& boxes)
@@ -581,9 +645,12 @@ void repairConnectionKeys(QString& text, QList<QRectF>& boxes)
 }
 
 // Host names are written in lower case; a capital in one is a misread letter ("hooks.sLack.com"),
-// and the detectors of webhook URLs look for the host exactly.
-void repairUrlHosts(QString& text, QList<QRectF>&)
+// and the detectors of webhook URLs look for the host exactly, so one misread letter in such a host
+// ("nooks.slack.com") is put right too.
+void repairUrlHosts(QString& text, QList<QRectF>& boxes)
 {
+    static const QStringList webhookHosts = {QStringLiteral("hooks.slack.com"), QStringLiteral("discord.com"),
+                                             QStringLiteral("discordapp.com")};
     for (qsizetype scheme = text.indexOf(QStringLiteral("://")); scheme >= 0;
          scheme = text.indexOf(QStringLiteral("://"), scheme + 3)) {
         qsizetype start = scheme + 3;
@@ -600,6 +667,13 @@ void repairUrlHosts(QString& text, QList<QRectF>&)
         for (qsizetype i = start; i < end; ++i)
             if (text.at(i) >= u'A' && text.at(i) <= u'Z')
                 text[i] = text.at(i).toLower();
+        const QString host = text.mid(start, end - start);
+        for (const QString& wanted : webhookHosts) {
+            if (host != wanted && host.size() == wanted.size() && editDistance(host, wanted) == 1) {
+                replace(text, boxes, start, host.size(), wanted);
+                break;
+            }
+        }
     }
 }
 
@@ -755,6 +829,7 @@ void repair(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes
     repairServiceAccountKey(text, boxes);
     repairPemBoundary(text, boxes);
     repairConnectionKeys(text, boxes);
+    repairSecretKeyLabel(text, boxes);
     repairCredentialUrls(text, boxes);
     repairUrlHosts(text, boxes);
     repairOtpScheme(text, boxes);

@@ -30,6 +30,7 @@ const QList<TokenShape>& shapes()
         {"sk-or-v1-", 64},
         {"xoxb-", 10},
         {"SK", 32},
+        {"npm_", 30},
     };
     return list;
 }
@@ -143,6 +144,11 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
     // ...between groups of digits, and in a web token, whose dots make what follows look like a host.
     EXPECT_EQ(repaired("IBAN=GB42 JOHY 5091 54@5 8263 56"), "IBAN=GB42 JOHY 5091 5405 8263 56");
     EXPECT_EQ(repaired("IBAN=GB48 PZGW 4613 1449 @690 30"), "IBAN=GB48 PZGW 4613 1449 0690 30");
+    EXPECT_EQ(repaired("IBAN=DE64 7163 8677 2494 4943 @1"), "IBAN=DE64 7163 8677 2494 4943 01");
+    EXPECT_EQ(repaired("\"cardNumber\": \"3775 700147 994@4\","), "\"cardNumber\": \"3775 700147 99404\",");
+    // ...right after a dot inside a token, and twice in one token (an address has one "@").
+    EXPECT_EQ(repaired("SG." + body(22) + ".@Ch24_" + body(20)), "SG." + body(22) + ".0Ch24_" + body(20));
+    EXPECT_EQ(repaired("Bearer XL@nnBW1izicZOba8c@_Dt9aDuiKt7\""), "Bearer XL0nnBW1izicZOba8c0_Dt9aDuiKt7\"");
     EXPECT_EQ(repaired("ip 84.205.16@.13 and SSN=628-5@-3369"), "ip 84.205.160.13 and SSN=628-50-3369");
     const QString jwtHead = "\"eyJ" + body(20) + ".eyJ" + body(8) + "_";
     EXPECT_EQ(repaired(jwtHead + "@-" + body(12) + "." + body(20) + "\""),
@@ -189,6 +195,8 @@ TEST(TokenRepair, RepairsCharactersNoTokenBodyHolds)
         {gitlab + head + "/" + tail + " done", gitlab + head + "7" + tail + " done"},
         {"SECRET=" + gitlab + head + QString::fromUtf8("zô") + "y?n" + tail,
          "SECRET=" + gitlab + head + "zoy7n" + tail},
+        {gitlab + head + "8]jSOh" + tail, gitlab + head + "8JjSOh" + tail},
+        {"nom_" + body(36), "npm_" + body(36)},
         // A zero read as "@" in a dotted token whose parts are in mixed case (no host is), and in a
         // web token's last part.
         {"\"" + body(18) + "@FKZwBEg.vrfiMU." + body(30) + "\"",
@@ -246,9 +254,17 @@ TEST(TokenRepair, RestoresTheFixedWordsDetectorsLookFor)
         {"AccountName=x;AcountKey=abc;", "AccountName=x;AccountKey=abc;"},
         {"OTP_URI=otpaut://totp/Acme:me?secret=ABC", "OTP_URI=otpauth://totp/Acme:me?secret=ABC"},
         {"https://hooks.sLack.com/services/T0/B0/x", "https://hooks.slack.com/services/T0/B0/x"},
+        {"https://nooks.slack.com/services/T0/B0/x", "https://hooks.slack.com/services/T0/B0/x"},
+        // The label of an AWS secret key with a letter or its colon lost.
+        {"CopytheAWSseretaccessky:/P4kzFqs1Q", "CopytheAWSsecretaccessky:/P4kzFqs1Q"},
+        {"CopytheAWSsecretaccess key " + body(40), "CopytheAWSsecretaccess key: " + body(40)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(repaired(c.seen), c.wanted) << c.seen.toStdString();
+    // Other words after "AWS", or no key after the label, stay.
+    for (const QString& text : {QString("AWS select region"), QString("AWS secret access key rotation"),
+                                QString(QString("AWS Secure Access key ") + body(40))})
+        EXPECT_EQ(repaired(text), text) << text.toStdString();
     // A value that merely resembles the key, or a key without its colon, stays.
     EXPECT_EQ(repaired("\"private_key_id\""), "\"private_key_id\"");
     EXPECT_EQ(repaired("\"privatekeyid is here\""), "\"privatekeyid is here\"");
