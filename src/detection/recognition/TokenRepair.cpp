@@ -358,7 +358,7 @@ void repairServiceAccountKey(QString& text, QList<QRectF>& boxes)
 }
 
 // A long run of lower-case hexadecimal digits (key ids, hashes, API keys) with a few characters
-// that only look like hex digits: O or Q for 0, l or I for 1, S for 5, an upper-case hex letter. The
+// that only look like hex digits: O or Q for 0, l or I for 1, S for 5, T for f, an upper-case hex letter. The
 // run may follow the fixed prefix of a token whose body is hex ("SK" and 32 digits): the prefix is
 // kept as it stands and only the body is repaired.
 void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
@@ -424,6 +424,8 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>&
             return u'1';
         case u'S':
             return u'5';
+        case u'T':
+            return u'f';
         case u'A':
         case u'B':
         case u'C':
@@ -729,7 +731,7 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
             const qsizetype next = stopAfter(end + 1);
             QStringView piece = QStringView(text).mid(end + 1, next - end - 1);
             const qsizetype at = piece.indexOf(u'@');
-            if (at < 1)
+            if (at < 0)
                 break;
             QStringView host = piece.mid(at + 1);
             if (const qsizetype port = host.lastIndexOf(u':'); port > 0)

@@ -4,6 +4,7 @@
 #include "detection/rules/RulesLog.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <unicode/uchar.h>
@@ -213,6 +214,15 @@ std::optional<QChar> openingQuote(const QString& line, qsizetype matchStart)
     return std::nullopt;
 }
 
+// Whether a line begins the next member of an object in JSON or YAML flow style ("client_email": …),
+// so that a string value opened above it has ended.
+bool startsMember(const QString& line, QChar quote)
+{
+    static const QRegularExpression member(QStringLiteral(R"(^\s*(["'])[A-Za-z_][A-Za-z0-9_]*\1\s*:)"));
+    const QRegularExpressionMatch match = member.match(line);
+    return match.hasMatch() && match.captured(1).front() == quote;
+}
+
 // The text without the spaces and underscores that a recognizer loses or puts in between words.
 QString compacted(QString text)
 {
@@ -319,7 +329,8 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
                 }
                 // No line closes it: its end line may be misread beyond the markers ("inOPENSSHPRIVATE_KEY"),
                 // and the block would run on over everything below. The first later line holding the last
-                // marker with its spaces lost ends it, and one opening another block ends it just before.
+                // marker with its spaces lost ends it; one opening another block, or the next member of the
+                // object whose string holds the key, ends it just before.
                 if (!closed && !markers.isEmpty()) {
                     const QString last = compacted(markers.last());
                     for (qsizetype j = i + 1; j < window; ++j) {
@@ -328,7 +339,8 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
                             opens = ruleMatchers.matcher(ruleIndex, r)
                                         .firstMatch(folded[j], LiteralPrefilter::Summary(folded[j]))
                                         .has_value();
-                        if (opens) {
+                        // A quoted key's string is over where the next member of the object begins.
+                        if (opens || (quote && startsMember(folded[j], *quote))) {
                             endLine = j - 1;
                             break;
                         }

@@ -229,6 +229,10 @@ TEST(SecretScanner, BlockWhoseEndLineIsMisreadEndsThereAllTheSame)
     const QList<Case> cases{
         {"END lost, words run together",
          QStringList{keyBegin()} + filler(3) + QStringList{"inOPENSSHPRIVATE_KEY-----", "after"}, 5},
+        {"a quoted key's END unreadable, the object's next member follows",
+         QStringList{QString(R"("private_key": ")") + keyBegin() + R"(\nMIIEvQIBADAN)", R"(Xy\nBgkqhkiG9w0)",
+                     R"("=...e.*wia)", R"(  "client_email": "x@example.com",)", "after"},
+         3},
         {"END lost, the next key's opening follows",
          QStringList{keyBegin()} + filler(2) + QStringList{keyBegin()} + filler(2) +
              QStringList{keyEnd(), "after"},
