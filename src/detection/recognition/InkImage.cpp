@@ -32,6 +32,18 @@ quint16 quantised(QRgb c)
     return quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3));
 }
 
+// Whether two bins lie at most one step apart in every channel: the noise of a compressed image
+// spreads one flat colour over such neighbouring bins.
+bool near(quint16 a, quint16 b, int steps = 1)
+{
+    for (int shift : {10, 5, 0}) {
+        const int d = int((a >> shift) & 31) - int((b >> shift) & 31);
+        if (d < -steps || d > steps)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 InkImage::InkImage(const QImage& image)
@@ -51,6 +63,8 @@ InkImage::InkImage(const QImage& image)
     std::vector<quint16> backgroundKey(size_t(tilesX) * size_t(tilesY));
     std::vector<quint16> keys;
     keys.reserve(tileSize * tileSize);
+    std::vector<std::pair<quint16, int>> counted;
+    counted.reserve(tileSize * tileSize);
     for (int ty = 0; ty < tilesY; ++ty) {
         const int y0 = ty * tileSize;
         const int y1 = std::min(h, y0 + tileSize);
@@ -64,17 +78,30 @@ InkImage::InkImage(const QImage& image)
                     keys.push_back(quantised(line[x]));
             }
             std::sort(keys.begin(), keys.end());
-            quint16 best = keys.front();
-            size_t bestCount = 0;
+            counted.clear();
             for (size_t i = 0; i < keys.size();) {
                 size_t j = i;
                 while (j < keys.size() && keys[j] == keys[i])
                     ++j;
-                if (j - i > bestCount) {
-                    bestCount = j - i;
-                    best = keys[i];
-                }
+                counted.push_back({keys[i], int(j - i)});
                 i = j;
+            }
+            // The most common colours, each counted with the bins around it: in a compressed image
+            // the noise of a dark background spreads it over several bins, while the core of light
+            // text, clipped at white, keeps to one and would otherwise win in dense text.
+            const size_t candidates = std::min<size_t>(counted.size(), 6);
+            std::partial_sort(counted.begin(), counted.begin() + std::ptrdiff_t(candidates), counted.end(),
+                              [](const auto& a, const auto& b) { return a.second > b.second; });
+            quint16 best = counted.front().first;
+            int bestScore = 0;
+            for (size_t c = 0; c < candidates; ++c) {
+                int score = 0;
+                for (const auto& [key, count] : counted)
+                    score += near(key, counted[c].first) ? count : 0;
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = counted[c].first;
+                }
             }
             long r = 0, g = 0, b = 0, n = 0;
             for (int y = y0; y < y1; ++y) {
@@ -93,11 +120,12 @@ InkImage::InkImage(const QImage& image)
         }
     }
 
-    // Inside a large glyph of many strokes (a CJK character of 18 pixels, bold type) the ink can be
-    // a tile's most common colour; taken for the background it turns the glyph into a blot. Where
-    // half the neighbours agree on another background, few share the tile's own, and that colour
-    // still fills a fair share of the tile, between the strokes, it is the background. A solid bar
-    // of another colour has none of its neighbours' colour and keeps its own.
+    // Inside a large glyph of many strokes (a CJK character of 18 pixels, bold type, dense light
+    // text in a compressed image) the ink can be a tile's most common colour; taken for the
+    // background it turns the glyph into a blot. Where half the neighbours agree on another
+    // background, few share the tile's own, and that colour still fills a tenth of the tile, between
+    // the strokes, it is the background. A solid bar of another colour has none of its neighbours'
+    // colour and keeps its own.
     const std::vector<quint16> firstKeys = backgroundKey;
     for (int ty = 0; ty < tilesY; ++ty) {
         for (int tx = 0; tx < tilesX; ++tx) {
@@ -109,10 +137,15 @@ InkImage::InkImage(const QImage& image)
                     if ((dx || dy) && tx + dx >= 0 && tx + dx < tilesX && ty + dy >= 0 && ty + dy < tilesY)
                         around[size_t(count++)] =
                             firstKeys[size_t(ty + dy) * size_t(tilesX) + size_t(tx + dx)];
+            // Colours one bin apart count as one: compression noise moves a flat colour between them.
+            auto nearCount = [&](quint16 key) {
+                return int(std::count_if(around.begin(), around.begin() + count,
+                                         [&](quint16 other) { return near(other, key); }));
+            };
             quint16 common = own;
             int agreeing = 0;
             for (int i = 0; i < count; ++i) {
-                const int same = int(std::count(around.begin(), around.begin() + count, around[size_t(i)]));
+                const int same = nearCount(around[size_t(i)]);
                 if (same > agreeing) {
                     agreeing = same;
                     common = around[size_t(i)];
@@ -120,8 +153,8 @@ InkImage::InkImage(const QImage& image)
             }
             // A tile at the corner of a window shares its colour with the window's tiles beside it;
             // a glyph's ink is the background of hardly any tile.
-            const int likeOwn = int(std::count(around.begin(), around.begin() + count, own));
-            if (common == own || agreeing < 4 || likeOwn > 2)
+            const int likeOwn = nearCount(own);
+            if (near(common, own) || agreeing < 4 || likeOwn > 2)
                 continue;
             const int y0 = ty * tileSize;
             const int y1 = std::min(h, y0 + tileSize);
@@ -131,7 +164,7 @@ InkImage::InkImage(const QImage& image)
             for (int y = y0; y < y1; ++y) {
                 const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
                 for (int x = x0; x < x1; ++x) {
-                    if (quantised(line[x]) != common)
+                    if (!near(quantised(line[x]), common, 2))
                         continue;
                     r += qRed(line[x]);
                     g += qGreen(line[x]);
@@ -139,7 +172,7 @@ InkImage::InkImage(const QImage& image)
                     ++n;
                 }
             }
-            if (n * 5 < long(y1 - y0) * long(x1 - x0))
+            if (n * 10 < long(y1 - y0) * long(x1 - x0))
                 continue;
             background[size_t(ty) * size_t(tilesX) + size_t(tx)] = qRgb(int(r / n), int(g / n), int(b / n));
             backgroundKey[size_t(ty) * size_t(tilesX) + size_t(tx)] = common;

@@ -3,6 +3,7 @@
 
 #include "detection/recognition/InkImage.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 
@@ -171,4 +172,59 @@ TEST(InkImage, PaperBetweenTheStrokesOfDenseGlyphsStaysPaper)
             EXPECT_EQ(barInk, 0) << c.name << (dark ? " on dark" : " on light");
         }
     }
+}
+
+TEST(InkImage, ACompressedTerminalKeepsItsPaperAroundDenseLightText)
+{
+    // JPEG noise spreads a dark terminal's background over several colours, while light text clipped
+    // at white keeps to one: in tiles of dense text the text's colour must not be taken for the
+    // background, which would turn those glyphs into blots.
+    const QColor paper("#300a24");
+    QImage image(720, 160, QImage::Format_RGB32);
+    image.fill(paper);
+    {
+        QPainter painter(&image);
+        QFont font("DejaVu Sans Mono");
+        font.setPixelSize(22);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(10, 40), QStringLiteral("458 export IBAN=DE49 8170 0914 9405 1305 07"));
+        painter.drawText(QPointF(10, 80), QStringLiteral("469 export CARD_NUMBER=5421-0095-0568-1297"));
+        painter.drawText(QPointF(10, 120), QStringLiteral("aws_access_key_id = AKIATFXGYB2KPWYP6TRF"));
+    }
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "JPEG", 85));
+    }
+    QImage compressed;
+    ASSERT_TRUE(compressed.loadFromData(jpeg, "JPEG"));
+    const InkImage ink(compressed.convertToFormat(QImage::Format_RGB32));
+
+    // Paper two pixels or more away from any stroke must stay paper.
+    auto nearStroke = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < image.width() && ny < image.height() &&
+                    image.pixel(nx, ny) != paper.rgb())
+                    return true;
+            }
+        return false;
+    };
+    int paperAsInk = 0;
+    // ...and the cores of the strokes must stay ink: in a blot they turn to paper.
+    int strokeAsPaper = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!nearStroke(x, y) && ink.at(x, y) <= InkImage::inkLevel)
+                ++paperAsInk;
+            if (image.pixel(x, y) == qRgb(255, 255, 255) && ink.at(x, y) > InkImage::inkLevel)
+                ++strokeAsPaper;
+        }
+    }
+    EXPECT_EQ(paperAsInk, 0);
+    EXPECT_EQ(strokeAsPaper, 0);
 }
