@@ -547,9 +547,12 @@ void repairPemBoundary(QString& text, QList<QRectF>& boxes)
                !QStringLiteral(" \"'").contains(text.at(leadStart - 1)))
             --leadStart;
         const QStringView lead = QStringView(text).mid(leadStart, at - leadStart);
-        const bool alone = QStringView(text).left(at).trimmed().isEmpty() && afterSpaces.isEmpty();
+        // Alone on its line, or after an editor's line number.
+        const QStringView before = QStringView(text).left(at).trimmed();
+        const bool alone = std::all_of(before.begin(), before.end(), [](QChar c) { return c.isDigit(); }) &&
+                           afterSpaces.isEmpty();
         if (alone)
-            leadStart = 0;
+            leadStart = before.isEmpty() ? 0 : at;
         const bool withSigns =
             !lead.isEmpty() && std::any_of(lead.begin(), lead.end(), [](QChar c) { return !c.isDigit(); });
         if (!withSigns && !alone)
@@ -724,8 +727,9 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
             if (colon < 0 || authority.contains(u'@') || end + 1 >= text.size() ||
                 (text.at(end) != u'/' && text.at(end) != u'?'))
                 break;
+            // A password that is all digits is a port, unless the seven began it.
             const QStringView password = authority.mid(colon + 1);
-            if (password.isEmpty() ||
+            if (!password.isEmpty() &&
                 std::all_of(password.begin(), password.end(), [](QChar c) { return c.isDigit(); }))
                 break;
             const qsizetype next = stopAfter(end + 1);

@@ -1,6 +1,7 @@
-// The real recognizer on rendered screenshots: a dark terminal with a .env file full of keys, a
-// screen tall enough to be read in several bands, a light desktop beside a dark terminal, the edges
-// (no pixels, no text, several images at once), and engines released after a quiet spell.
+// The real recognizer on rendered screenshots: a dark terminal with a .env file full of keys, one in
+// bold type compressed as a JPEG, a screen tall enough to be read in several bands, a light desktop
+// beside a dark terminal, the edges (no pixels, no text, several images at once), and engines
+// released after a quiet spell.
 
 #include "detection/Redactor.h"
 #include "detection/covers/RedactionStyle.h"
@@ -9,6 +10,7 @@
 #include "detection/rules/SecretRule.h"
 #include "detection/rules/SecretScanner.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -39,13 +41,14 @@ struct Part
 };
 
 Screen terminal(const QList<QList<Part>>& lines, QSize size, QColor background, QColor ink,
-                int pixelSize = 15, QPoint origin = {12, 0})
+                int pixelSize = 15, QPoint origin = {12, 0}, bool bold = false)
 {
     Screen screen{QImage(size, QImage::Format_RGB32), {}};
     screen.image.fill(background);
     QPainter painter(&screen.image);
     QFont font("DejaVu Sans Mono");
     font.setPixelSize(pixelSize);
+    font.setBold(bold);
     painter.setFont(font);
     painter.setPen(ink);
     const QFontMetricsF metrics(font);
@@ -139,6 +142,43 @@ TEST(TesseractRecognizer, DarkTerminalEnvFileGivesOneCoveredFindingPerKey)
                 lit += qGray(covered.pixel(x, y)) > 100;
         EXPECT_EQ(lit, 0) << finding.ruleID.toStdString();
     }
+}
+
+TEST(TesseractRecognizer, DenseBoldTextOfACompressedTerminalIsReadWhole)
+{
+    // A JPEG of a dark terminal with bold light type: the compression noise of the background must
+    // not hide it in tiles of dense text, where the glyphs would come out as blots.
+    const QString awsId = QStringLiteral("AKIA") + "TFXGYB2KPWYP6TRF";
+    const Screen screen =
+        terminal({{{"dev@ci-runner-3:~/infra$ history | tail -n 12"}},
+                  {{"458 export IBAN="}, {QStringLiteral("DE49 8170 ") + "0914 9405 1305 07", "pii.iban"}},
+                  {{"469 export CARD_NUMBER="}, {QStringLiteral("5421-0095-") + "0568-1297", "pii.card"}},
+                  {{"aws_access_key_id = "}, {awsId, "cloud.aws.id"}}},
+                 QSize(900, 200), QColor("#300a24"), Qt::white, 22, {12, 0}, true);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(screen.image.save(&buffer, "JPEG", 85));
+    }
+    QImage compressed;
+    ASSERT_TRUE(compressed.loadFromData(jpeg, "JPEG"));
+
+    QString error;
+    const std::optional<RedactionResult> result = Redactor::redact(
+        compressed, defaultScanner(), RedactionStyle::defaultStyle(), *TextRecognizer::standard(), &error);
+    ASSERT_TRUE(result) << error.toStdString();
+    QStringList ids;
+    for (const Finding& finding : result->findings)
+        ids << finding.ruleID;
+    EXPECT_EQ(ids, (QStringList{"pii.iban", "pii.card", "cloud.aws.id"}))
+        << ids.join(' ').toStdString() << "\n"
+        << texts(TextRecognizer::standard()->recognize(compressed).value_or(QList<OCRLine>{}))
+               .join('\n')
+               .toStdString();
+    for (const Finding& finding : result->findings)
+        EXPECT_TRUE(finding.rect.adjusted(-2, -2, 2, 2).contains(screen.marked.value(finding.ruleID)))
+            << finding.ruleID.toStdString();
 }
 
 TEST(TesseractRecognizer, TallScreenReadsEveryLineOnceInOrder)

@@ -245,6 +245,7 @@ TEST(TokenRepair, RestoresTheFixedWordsDetectorsLookFor)
         // Dashes read as other signs, a keyword with a letter too many, and a key in a JSON string
         // whose dashes came out as one.
         {"1 \\BEGIN PRIVATE KEY_", "1 -----BEGIN PRIVATE KEY-----"},
+        {"1 BEGIN PRIVATE KEY_", "1 -----BEGIN PRIVATE KEY-----"},
         {"11 mM\\END PRIVATE KEY_", "11 mM-----END PRIVATE KEY-----"},
         {"+=07?BEGIN PRIVATE KEY---=-", "-----BEGIN PRIVATE KEY-----"},
         {"-----HHEGIN PRIVATE KEY-----", "-----BEGIN PRIVATE KEY-----"},
@@ -295,6 +296,8 @@ TEST(TokenRepair, RestoresTheAtBetweenAUrlsCredentialsAndItsHost)
         // A seven of the password read as a slash, which ended the credentials early.
         {"--url=mysqL://postgres:tijRzg/0yO6aQGGP@mysql.prod.lan:3306/shop",
          "--url=mysqL://postgres:tijRzg70yO6aQGGP@mysql.prod.lan:3306/shop"},
+        {"--url=mysqL://postgres:/p8Rla/38pCfioxVh@mysql.prod.lan:3306/shop",
+         "--url=mysqL://postgres:7p8Rla738pCfioxVh@mysql.prod.lan:3306/shop"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(repaired(c.seen), c.wanted) << c.seen.toStdString();
