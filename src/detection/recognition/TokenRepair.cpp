@@ -719,31 +719,36 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
             return from;
         };
         qsizetype end = stopAfter(start);
-        // A seven of the password read as "/" or "?" ends the authority before the "@": after
-        // "user:" stands no port but letters, and the piece after the slash holds the "@" and a host.
-        for (int sevens = 0; sevens < 3; ++sevens) {
-            const QStringView authority = QStringView(text).mid(start, end - start);
-            const qsizetype colon = authority.indexOf(u':');
-            if (colon < 0 || authority.contains(u'@') || end + 1 >= text.size() ||
-                (text.at(end) != u'/' && text.at(end) != u'?'))
-                break;
-            // A password that is all digits is a port, unless the seven began it.
-            const QStringView password = authority.mid(colon + 1);
-            if (!password.isEmpty() &&
-                std::all_of(password.begin(), password.end(), [](QChar c) { return c.isDigit(); }))
-                break;
-            const qsizetype next = stopAfter(end + 1);
-            QStringView piece = QStringView(text).mid(end + 1, next - end - 1);
-            const qsizetype at = piece.indexOf(u'@');
-            if (at < 0)
-                break;
-            QStringView host = piece.mid(at + 1);
-            if (const qsizetype port = host.lastIndexOf(u':'); port > 0)
-                host = host.left(port);
-            if (!isHost(host))
-                break;
-            text[end] = u'7';
-            end = stopAfter(end);
+
+        // Sevens of the password read as "/" or "?" end the authority before the "@": after "user:"
+        // stands no port, and a piece after the slashes holds the "@" and a host.
+        if (const qsizetype colon = QStringView(text).mid(start, end - start).indexOf(u':');
+            colon >= 0 && !QStringView(text).mid(start, end - start).contains(u'@')) {
+            // A password that is all digits is a port, unless a seven began it.
+            const QStringView password = QStringView(text).mid(start + colon + 1, end - start - colon - 1);
+            const bool port = !password.isEmpty() && std::all_of(password.begin(), password.end(),
+                                                                 [](QChar c) { return c.isDigit(); });
+            // The slashes up to the piece that holds the "@", three at most.
+            QList<qsizetype> slashes;
+            qsizetype piece = end;
+            while (!port && slashes.size() < 3 && piece + 1 < text.size() &&
+                   (text.at(piece) == u'/' || text.at(piece) == u'?')) {
+                slashes << piece;
+                const qsizetype next = stopAfter(piece + 1);
+                const QStringView part = QStringView(text).mid(piece + 1, next - piece - 1);
+                if (const qsizetype at = part.indexOf(u'@'); at >= 0) {
+                    QStringView host = part.mid(at + 1);
+                    if (const qsizetype hostPort = host.lastIndexOf(u':'); hostPort > 0)
+                        host = host.left(hostPort);
+                    if (isHost(host)) {
+                        for (qsizetype slash : std::as_const(slashes))
+                            text[slash] = u'7';
+                        end = stopAfter(start);
+                    }
+                    break;
+                }
+                piece = next;
+            }
         }
         const QStringView authority = QStringView(text).mid(start, end - start);
         const qsizetype colon = authority.indexOf(u':');

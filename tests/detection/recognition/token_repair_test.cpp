@@ -111,8 +111,9 @@ TEST(TokenRepair, LeavesOrdinaryTextAlone)
         "-----BEGIN CERTIFICATE-----",   // not a key
         "https://example.com:8443/path", // a host and its port
         "https://example.com:8443/~me@example.org",
-        "see https://docs:guide/page for more", // no "@" after the slash
-        "ssh://git:repo/x@host",                // no host after the "@"
+        "see https://docs:guide/page for more",                    // no "@" after the slash
+        "ssh://git:repo/x@host",                                   // no host after the "@"
+        "https://me:" + body(12) + "@example.com/a/b@example.org", // credentials already whole
         "https://api.example.com/v2?q=a:b",
         "see https://docs:" + body(12) + " for more", // no host after the colon
         "from 10 @20 people",                         // numbers, but not in groups around the @
