@@ -93,6 +93,94 @@ Grid monospacedPitch(const QList<LineAssembler::Symbol>& symbols)
     return {bestAgreement >= 0.7, bestPitch, Grid::Weak, ratio};
 }
 
+// Where points sit within the cells of a grid of `pitch`, in turns of a cell, and how closely they
+// agree on it, from 0 (spread evenly round the cell) to 1 (all on one spot).
+struct Phase
+{
+    double turns = 0;
+    double agreement = 0;
+};
+
+Phase phaseOn(const std::vector<double>& centres, double pitch)
+{
+    double re = 0, im = 0;
+    for (double centre : centres) {
+        const double angle = 2 * M_PI * centre / pitch;
+        re += std::cos(angle);
+        im += std::sin(angle);
+    }
+    return {std::atan2(im, re) / (2 * M_PI),
+            centres.empty() ? 0 : std::hypot(re, im) / double(centres.size())};
+}
+
+// The centres of glyphs given as runs of ink [left, right). Wide glyphs of monospaced type touch
+// their neighbours in small sizes ("AA"): ink well over a cell wide is as many glyphs as cells it spans.
+std::vector<double> glyphCentres(const std::vector<std::pair<int, int>>& inks, double pitch)
+{
+    std::vector<double> centres;
+    for (const auto& [left, right] : inks) {
+        const int glyphs =
+            pitch > 0 && right - left >= pitch * 1.6 ? int(std::round((right - left) / pitch)) : 1;
+        for (int k = 0; k < glyphs; ++k)
+            centres.push_back(left + (right - left) * (k + 0.5) / glyphs);
+    }
+    return centres;
+}
+
+// The pitch near the typical step between the glyphs on which they keep to a grid best.
+double pitchOf(const std::vector<std::pair<int, int>>& inks)
+{
+    double pitch = 0;
+    // Once more with the pitch found: glyphs that touch are then counted apart.
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<double> centres = glyphCentres(inks, pitch);
+        std::vector<double> steps;
+        for (size_t i = 1; i < centres.size(); ++i)
+            steps.push_back(centres[i] - centres[i - 1]);
+        const double typical = median(steps);
+        double bestAgreement = 0;
+        for (double factor = 0.9; factor <= 1.1; factor += 0.004) {
+            const double agreement = phaseOn(centres, typical * factor).agreement;
+            if (agreement > bestAgreement) {
+                bestAgreement = agreement;
+                pitch = typical * factor;
+            }
+        }
+    }
+    return pitch;
+}
+
+// Whether the glyphs either side of a gap of `gap` columns, given as runs of ink, are one run of
+// monospaced type: a token in a code font within a line of proportional type, where the bearings
+// around a narrow glyph and the recognizer's word break make a space of what is no empty cell. The
+// ink is read rather than the recognizer's boxes, which in small sizes stray by a fair part of a
+// cell.
+bool oneMonospacedRun(const std::vector<std::pair<int, int>>& before,
+                      const std::vector<std::pair<int, int>>& after, int gap)
+{
+    // A few glyphs keep to some grid by chance.
+    if (before.size() + after.size() < 10 || std::max(before.size(), after.size()) < 6 ||
+        std::min(before.size(), after.size()) < 3)
+        return false;
+    // The glyphs nearest the gap: the grid of a long token is read where it meets the other word.
+    constexpr size_t reach = 10;
+    const std::vector<std::pair<int, int>> left(before.end() - std::ptrdiff_t(std::min(before.size(), reach)),
+                                                before.end());
+    const std::vector<std::pair<int, int>> right(
+        after.begin(), after.begin() + std::ptrdiff_t(std::min(after.size(), reach)));
+    // The grid of the longer side; the other side's glyphs must fall on it too.
+    const double pitch = pitchOf(left.size() >= right.size() ? left : right);
+    if (pitch <= 1 || gap >= pitch * 0.9)
+        return false;
+    // A space of proportional type moves the glyphs after it by about half a cell (a space is half
+    // as wide as a figure in most typefaces); a space of monospaced type is a whole empty cell,
+    // which the gap above rules out.
+    const Phase first = phaseOn(glyphCentres(left, pitch), pitch);
+    const Phase second = phaseOn(glyphCentres(right, pitch), pitch);
+    const double apart = std::abs(std::remainder(first.turns - second.turns, 1.0));
+    return first.agreement >= 0.92 && second.agreement >= 0.92 && apart <= 0.1;
+}
+
 } // namespace
 
 // Which columns of the line hold ink: in the body of the line (above the baseline, where the
@@ -606,33 +694,73 @@ OCRLine LineAssembler::assemble(QList<Symbol> symbols, const QRectF& lineBox,
     }
     dropDoubles(symbols, monospaced, pitch);
 
+    // What stands between each symbol and the one before it.
+    struct Between
+    {
+        enum Kind { Nothing, Space, Underscore } kind = Nothing;
+        int start = 0;
+        int length = 0;
+    };
+    std::vector<Between> between(size_t(symbols.size()));
+    for (qsizetype i = 1; i < symbols.size(); ++i) {
+        const Symbol& previous = symbols.at(i - 1);
+        const Symbol& symbol = symbols.at(i);
+        const auto [gapStart, gap] = profile.widestGap(previous.box.center().x(), symbol.box.center().x());
+        // An underscore has no body: the gap beside one is its own cell, not a space.
+        const bool besideUnderscore = previous.text == u"_" || symbol.text == u"_";
+        // In monospaced text a space is a whole empty cell; in proportional text the recognizer's
+        // word break counts when the gap is a fair share of the x-height, and a gap of a whole
+        // x-height is a space whatever the recognizer thought.
+        const double gapNeeded = besideUnderscore ? 1.9 : 0.9;
+        const bool space = monospaced ? gap >= pitch * gapNeeded
+                                      : gap >= xHeight * (besideUnderscore ? 2 : 1) ||
+                                            (symbol.startsWord && !besideUnderscore && gap >= xHeight * 0.4);
+        if (space)
+            between[size_t(i)] = {profile.underscore(gapStart, gap) ? Between::Underscore : Between::Space,
+                                  gapStart, gap};
+    }
+    if (!monospaced) {
+        // A token in a code font keeps to its own grid within proportional type: there too a space
+        // is a whole empty cell, and narrower gaps between its words join them. Each word is read as
+        // the runs of ink under it.
+        const std::vector<std::pair<int, int>> inks = profile.clusters(1);
+        auto inkWithin = [&](double from, double to) {
+            std::vector<std::pair<int, int>> out;
+            for (const auto& ink : inks) {
+                const double centre = (ink.first + ink.second) / 2.0;
+                if (centre >= from && centre < to)
+                    out.push_back(ink);
+            }
+            return out;
+        };
+        qsizetype wordStart = 0;
+        for (qsizetype i = 1; i < symbols.size(); ++i) {
+            Between& gap = between[size_t(i)];
+            if (gap.kind != Between::Space)
+                continue;
+            qsizetype wordEnd = i + 1;
+            while (wordEnd < symbols.size() && between[size_t(wordEnd)].kind != Between::Space)
+                ++wordEnd;
+            if (oneMonospacedRun(inkWithin(symbols.at(wordStart).box.left(), gap.start),
+                                 inkWithin(gap.start + gap.length, symbols.at(wordEnd - 1).box.right()),
+                                 gap.length))
+                gap.kind = Between::Nothing;
+            else
+                wordStart = i;
+        }
+    }
+
     for (qsizetype i = 0; i < symbols.size(); ++i) {
         const Symbol& symbol = symbols.at(i);
-        if (i > 0) {
+        const Between& gap = between[size_t(i)];
+        if (gap.kind == Between::Underscore) {
             const Symbol& previous = symbols.at(i - 1);
-            const auto [gapStart, gap] =
-                profile.widestGap(previous.box.center().x(), symbol.box.center().x());
-            // An underscore has no body: the gap beside one is its own cell, not a space.
-            const bool besideUnderscore = previous.text == u"_" || symbol.text == u"_";
-            // In monospaced text a space is a whole empty cell; in proportional text the recognizer's
-            // word break counts when the gap is a fair share of the x-height, and a gap of a whole
-            // x-height is a space whatever the recognizer thought.
-            const double gapNeeded = besideUnderscore ? 1.9 : 0.9;
-            const bool space = monospaced
-                                   ? gap >= pitch * gapNeeded
-                                   : gap >= xHeight * (besideUnderscore ? 2 : 1) ||
-                                         (symbol.startsWord && !besideUnderscore && gap >= xHeight * 0.4);
-            if (space) {
-                if (profile.underscore(gapStart, gap)) {
-                    line.text += u'_';
-                    line.characterBoxes
-                        << QRectF(gapStart, previous.box.top(), gap,
-                                  std::max(previous.box.height(), baseline - previous.box.top()));
-                } else {
-                    line.text += u' ';
-                    line.characterBoxes << QRectF();
-                }
-            }
+            line.text += u'_';
+            line.characterBoxes << QRectF(gap.start, previous.box.top(), gap.length,
+                                          std::max(previous.box.height(), baseline - previous.box.top()));
+        } else if (gap.kind == Between::Space) {
+            line.text += u' ';
+            line.characterBoxes << QRectF();
         }
         const QRectF cell = cellOf(symbols, i, monospaced, pitch, xHeight);
         for (QChar unit : symbol.text) {

@@ -34,35 +34,59 @@ struct RenderedLine
     QList<QRectF> glyphs; // one per character of text, null for spaces
 };
 
-RenderedLine render(const QString& text, const QString& family, int pixelSize)
+// A stretch of a line set in one typeface.
+struct Run
+{
+    QString family;
+    QString text;
+};
+
+RenderedLine render(const QList<Run>& runs, int pixelSize)
 {
     RenderedLine out;
-    out.text = text;
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    const QFontMetricsF metrics(font);
-    out.image = QImage(int(metrics.horizontalAdvance(text)) + 40, pixelSize * 3, QImage::Format_RGB32);
+    double width = 0;
+    for (const Run& run : runs) {
+        QFont font(run.family);
+        font.setPixelSize(pixelSize);
+        width += QFontMetricsF(font).horizontalAdvance(run.text);
+        out.text += run.text;
+    }
+    out.image = QImage(int(width) + 40, pixelSize * 3, QImage::Format_RGB32);
     out.image.fill(QColor("#1e1e1e"));
     QPainter painter(&out.image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
     painter.setPen(QColor("#d4d4d4"));
     const double baseline = pixelSize * 1.8;
-    painter.drawText(QPointF(20, baseline), text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const double x = 20 + metrics.horizontalAdvance(text.left(i));
-        if (text.at(i) == u' ') {
-            out.glyphs << QRectF();
-            continue;
+    double x = 20;
+    for (const Run& run : runs) {
+        QFont font(run.family);
+        font.setPixelSize(pixelSize);
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        painter.drawText(QPointF(x, baseline), run.text);
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            const qsizetype at = out.glyphs.size();
+            if (run.text.at(i) == u' ') {
+                out.glyphs << QRectF();
+                continue;
+            }
+            QPainterPath path;
+            path.addText(QPointF(x + metrics.horizontalAdvance(run.text.left(i)), baseline), font,
+                         QString(run.text.at(i)));
+            const QRectF ink = path.boundingRect();
+            out.glyphs << ink;
+            out.lineBox = out.lineBox.isNull() ? ink : out.lineBox.united(ink);
+            out.symbols << LineAssembler::Symbol{QString(run.text.at(i)), ink,
+                                                 at == 0 || out.text.at(at - 1) == u' ', 90};
         }
-        QPainterPath path;
-        path.addText(QPointF(x, baseline), font, QString(text.at(i)));
-        const QRectF ink = path.boundingRect();
-        out.glyphs << ink;
-        out.lineBox = out.lineBox.isNull() ? ink : out.lineBox.united(ink);
-        out.symbols << LineAssembler::Symbol{QString(text.at(i)), ink, i == 0 || text.at(i - 1) == u' ', 90};
+        x += metrics.horizontalAdvance(run.text);
     }
     return out;
+}
+
+RenderedLine render(const QString& text, const QString& family, int pixelSize)
+{
+    return render({{family, text}}, pixelSize);
 }
 
 QRectF RenderedLine::inkOf(qsizetype from, qsizetype to) const
@@ -215,5 +239,93 @@ TEST(LineAssembler, BoxesBeyondThePictureAreReadWithoutLeavingIt)
         const OCRLine out = LineAssembler(ink).assemble(symbols, c.move(line.lineBox));
         EXPECT_FALSE(out.text.isEmpty());
         EXPECT_EQ(out.characterBoxes.size(), out.text.size());
+    }
+}
+
+namespace {
+
+// The symbol drawn for the character at `at` of the line's text.
+LineAssembler::Symbol& symbolAt(RenderedLine& line, qsizetype at)
+{
+    qsizetype s = 0;
+    for (qsizetype i = 0; i < at; ++i)
+        s += line.text.at(i) != u' ';
+    return line.symbols[s];
+}
+
+// A key in the shape of a cloud provider's secret: forty characters, with a narrow "j" before an
+// "r" whose bearings leave a wide blank between them.
+const QString cloudSecret = QStringLiteral("Rz8qGNj") + "rRbKMtIXqLqE3fSKcIEI8upuRJCvBOrF";
+
+// A page whose other lines are in proportional type.
+const LineAssembler::Surroundings proportionalColumn{false, std::nullopt};
+
+} // namespace
+
+TEST(LineAssembler, AMonospacedTokenInProportionalTypeKeepsWhole)
+{
+    // A web console shows a key in a code font within its own type, and the recognizer breaks the key
+    // where two narrow glyphs leave a wide blank between them.
+    const struct
+    {
+        const char* proportional;
+        const char* monospaced;
+        int pixelSize;
+    } cases[] = {
+        {"DejaVu Sans", "DejaVu Sans Mono", 12},    {"DejaVu Sans", "DejaVu Sans Mono", 13},
+        {"DejaVu Sans", "DejaVu Sans Mono", 16},    {"Liberation Sans", "Liberation Mono", 13},
+        {"Liberation Sans", "Liberation Mono", 18}, {"DejaVu Sans", "JetBrains Mono", 14},
+        {"Liberation Serif", "Fira Code", 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.monospaced) + " " + std::to_string(c.pixelSize));
+        RenderedLine line = render(
+            {{c.proportional, "Copy the secret access key: "}, {c.monospaced, cloudSecret}}, c.pixelSize);
+        const qsizetype at = line.text.indexOf(cloudSecret);
+        symbolAt(line, at + cloudSecret.indexOf(u'r')).startsWord = true;
+        const InkImage ink(line.image);
+        const OCRLine out = LineAssembler(ink).assemble(line.symbols, line.lineBox, proportionalColumn);
+        EXPECT_EQ(out.text, line.text);
+        EXPECT_EQ(out.characterBoxes.size(), out.text.size());
+    }
+}
+
+TEST(LineAssembler, ProportionalWordsKeepTheirSpaces)
+{
+    // Words of proportional type that happen to fall near a common pitch stay apart: phrases are
+    // found by the spaces between their words.
+    const QString phrases[] = {
+        "Kundennummer Müller Hamburg",
+        "is the one failing tenant",
+        "rotated the deployment credentials yesterday",
+        "Access keys Instance ID created",
+        "Copy the secret access key",
+        "Kontonummer 1234 5678 9012",
+    };
+    const char* families[] = {"DejaVu Sans", "Liberation Sans", "Liberation Serif", "DejaVu Serif"};
+    for (const char* family : families) {
+        for (int pixelSize : {11, 13, 16, 20, 26}) {
+            for (const QString& phrase : phrases) {
+                SCOPED_TRACE(std::string(family) + " " + std::to_string(pixelSize));
+                const RenderedLine line = render(phrase, family, pixelSize);
+                const InkImage ink(line.image);
+                EXPECT_EQ(LineAssembler(ink).assemble(line.symbols, line.lineBox).text, phrase);
+            }
+        }
+    }
+}
+
+TEST(LineAssembler, SpacesBetweenMonospacedWordsInProportionalTypeStay)
+{
+    // A command in a code font within a sentence: a whole empty cell between its words is a space,
+    // whether or not the recognizer saw a word break there.
+    const QString command = "deploy --token " + cloudSecret + " --force";
+    for (int pixelSize : {12, 14, 18}) {
+        SCOPED_TRACE(pixelSize);
+        RenderedLine line = render({{"DejaVu Sans", "Then run "}, {"DejaVu Sans Mono", command}}, pixelSize);
+        symbolAt(line, line.text.indexOf("--force")).startsWord = false;
+        const InkImage ink(line.image);
+        EXPECT_EQ(LineAssembler(ink).assemble(line.symbols, line.lineBox, proportionalColumn).text,
+                  line.text);
     }
 }
