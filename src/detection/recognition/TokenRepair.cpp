@@ -206,6 +206,31 @@ void repairPrefixedBodies(QString& text, QList<QRectF>& boxes, const QList<Token
     }
 }
 
+// A space read inside a token whose prefix stands whole, before its body is long enough: the rest
+// of the body after the space belongs to it ("glpat-ThWkTyBTfktxi1 FfwbVs").
+void joinSplitBodies(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
+{
+    for (const TokenShape& shape : shapes) {
+        const qsizetype n = shape.prefix.size();
+        if (n == 0 || shape.minimumBody == 0)
+            continue;
+        for (qsizetype at = text.indexOf(shape.prefix); at >= 0; at = text.indexOf(shape.prefix, at + 1)) {
+            if (!startsRun(text, at))
+                continue;
+            const qsizetype body = tokenRun(text, at + n);
+            const qsizetype space = at + n + body;
+            if (body == 0 || body >= shape.minimumBody || space + 1 >= text.size() || text.at(space) != u' ')
+                continue;
+            const qsizetype rest = tokenRun(text, space + 1);
+            const QStringView restText = QStringView(text).mid(space + 1, rest);
+            const bool tokenish = std::any_of(restText.begin(), restText.end(),
+                                              [](QChar c) { return c.isDigit() || c.isUpper(); });
+            if (rest >= 4 && tokenish && body + rest >= shape.minimumBody)
+                replace(text, boxes, space, 1, QString());
+        }
+    }
+}
+
 // Whether the "@" at `at` stands in a group of digits that follows another group ("1449 @690",
 // "5091 54@5", "700147 994@4", "4943 @1"): a zero in an IBAN or a card number written in groups.
 bool inDigitGroup(const QString& text, qsizetype at)
@@ -326,6 +351,35 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
         }
         replace(text, boxes, at, 1, c == u'|' || c == u'!' ? QStringLiteral("l") : QStringLiteral("J"));
     }
+
+    // The edge of an inline code box read into the token it holds, as an opening bracket or a
+    // backslash after its first glyph ("q(L2EW…", "l\\dOu…"), or a dotted zero as "@" at its start
+    // ("@CBS9k4g7…"). Only before a long run in mixed case, with digits or longer still, which no word
+    // or call is.
+    auto tokenLike = [&](qsizetype from) {
+        const qsizetype length = tokenRun(text, from);
+        const QStringView run = QStringView(text).mid(from, length);
+        const bool digits = std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
+        return length >= (digits ? 20 : 28) &&
+               std::any_of(run.begin(), run.end(), [](QChar c) { return c.isUpper(); }) &&
+               std::any_of(run.begin(), run.end(), [](QChar c) { return c.isLower(); });
+    };
+    auto wordStart = [&](qsizetype at) {
+        return at == 0 || QStringLiteral(" \"'=:").contains(text.at(at - 1));
+    };
+    static const QString openers = QStringLiteral("([{\\");
+    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+        if (!openers.contains(text.at(at)) || !isTokenChar(text.at(at - 1)) || !wordStart(at - 1) ||
+            !tokenLike(at + 1))
+            continue;
+        const QChar closer = text.at(at) == u'(' ? u')' : text.at(at) == u'[' ? u']' : u'}';
+        if (text.at(at) != u'\\' && text.indexOf(closer, at + 1) >= 0)
+            continue;
+        replace(text, boxes, at, 1, QString());
+    }
+    for (qsizetype at = text.indexOf(u'@'); at >= 0; at = text.indexOf(u'@', at + 1))
+        if (wordStart(at) && tokenLike(at + 1))
+            replace(text, boxes, at, 1, QStringLiteral("0"));
 }
 
 // The key of a service-account file: "private_key_id", which the recognizer tends to break up or
@@ -536,8 +590,11 @@ void repairPemBoundary(QString& text, QList<QRectF>& boxes)
             --trailEnd;
         const QStringView after = QStringView(text).mid(trailEnd);
         const QStringView afterSpaces = after.trimmed();
-        const bool closes = afterSpaces.isEmpty() || after.startsWith(QStringLiteral("\\n")) ||
-                            after.startsWith(u'"') || after.startsWith(u'\'') || after.startsWith(u',');
+        // The escaped line break of a JSON string, its backslash read once or twice.
+        const bool lineBreak =
+            after.startsWith(QStringLiteral("\\n")) || after.startsWith(QStringLiteral("\\\\n"));
+        const bool closes = afterSpaces.isEmpty() || lineBreak || after.startsWith(u'"') ||
+                            after.startsWith(u'\'') || after.startsWith(u',');
         if (!closes)
             continue;
 
@@ -555,7 +612,11 @@ void repairPemBoundary(QString& text, QList<QRectF>& boxes)
             leadStart = before.isEmpty() ? 0 : at;
         const bool withSigns =
             !lead.isEmpty() && std::any_of(lead.begin(), lead.end(), [](QChar c) { return !c.isDigit(); });
-        if (!withSigns && !alone)
+        // The value of a JSON string whose dashes were all lost: right after its opening quote.
+        const bool quoted = at > 0 && (text.at(at - 1) == u'"' || text.at(at - 1) == u'\'') && lineBreak;
+        if (quoted)
+            leadStart = at;
+        if (!withSigns && !alone && !quoted)
             continue;
         // A keyword with misread letters only next to dashes: "AND PRIVATE KEY" is a phrase.
         const bool exact =
@@ -809,9 +870,22 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
 }
 
 // The scheme of a two-factor setup URI, which its detector needs whole ("otpaut://" for
-// "otpauth://").
+// "otpauth://"), and of a web URL.
 void repairOtpScheme(QString& text, QList<QRectF>& boxes)
 {
+    // ...and a web URL's, which webhook detectors need whole ("htps://", "htts://").
+    for (qsizetype at = text.indexOf(QStringLiteral("://")); at > 0;
+         at = text.indexOf(QStringLiteral("://"), at + 3)) {
+        qsizetype start = at;
+        while (start > 0 && text.at(start - 1).isLetter())
+            --start;
+        const QString found = text.mid(start, at - start);
+        if (found.size() >= 4 && found.size() <= 6 && found != u"http" && found != u"https" &&
+            found.startsWith(u'h') && editDistance(found.toLower(), QStringLiteral("https")) == 1) {
+            replace(text, boxes, start, found.size(), QStringLiteral("https"));
+            at += 5 - found.size();
+        }
+    }
     static const QString scheme = QStringLiteral("otpauth");
     for (qsizetype at = text.indexOf(QStringLiteral("://")); at > 0;
          at = text.indexOf(QStringLiteral("://"), at + 3)) {
@@ -836,6 +910,7 @@ void repair(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes
     repairInsideTokens(text, boxes);
     repairPrefixes(text, boxes, shapes);
     repairPrefixedBodies(text, boxes, shapes);
+    joinSplitBodies(text, boxes, shapes);
     repairHexRuns(text, boxes, shapes);
     repairServiceAccountKey(text, boxes);
     repairPemBoundary(text, boxes);

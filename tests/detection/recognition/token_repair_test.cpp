@@ -121,6 +121,8 @@ TEST(TokenRepair, LeavesOrdinaryTextAlone)
         "ssh root@192.168.100.200",   // an address at a numeric host
         "BEGIN PRIVATE KEY rotation", // the words in a sentence
         "WE BEGIN PRIVATE KEY ROTATION",
+        "\"BEGIN PRIVATE KEY\" is the header", // quoted, but no line break after it
+        "see hxxps://example.com and http://example.com",
         "(AND PRIVATE KEY)",
         "2 AND PRIVATE KEY",
         "-----AND MORE-----",
@@ -147,6 +149,16 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
     EXPECT_EQ(repaired("IBAN=GB48 PZGW 4613 1449 @690 30"), "IBAN=GB48 PZGW 4613 1449 0690 30");
     EXPECT_EQ(repaired("IBAN=DE64 7163 8677 2494 4943 @1"), "IBAN=DE64 7163 8677 2494 4943 01");
     EXPECT_EQ(repaired("\"cardNumber\": \"3775 700147 994@4\","), "\"cardNumber\": \"3775 700147 99404\",");
+    // An inline code box's edge read as a bracket or a backslash after a token's first glyph, a
+    // dotted zero as "@" at its start...
+    EXPECT_EQ(repaired("Bearer q(L2EWVwPRCujssQA-ps6ZKMRmsf"), "Bearer qL2EWVwPRCujssQA-ps6ZKMRmsf");
+    EXPECT_EQ(repaired("Bearer l\\dOuFBkJwdrpebjioWDLwy_Nxeggxsxb"),
+              "Bearer ldOuFBkJwdrpebjioWDLwy_Nxeggxsxb");
+    EXPECT_EQ(repaired("Bearer @CBS9k4g7ZxqdzmEjryx83vPj9LkG9\""), "Bearer 0CBS9k4g7ZxqdzmEjryx83vPj9LkG9\"");
+    for (const QString& call :
+         {QString("f(someArgument1Value, other)"), QString("print(value_of_the_Thing_here2"),
+          QString("x(abcdefghijklmnopqrstuvwxyzab"), QString("@JohnSmith2 thanks")})
+        EXPECT_EQ(repaired(call), call) << call.toStdString();
     // ...right after a dot inside a token, and twice in one token (an address has one "@").
     EXPECT_EQ(repaired("SG." + body(22) + ".@Ch24_" + body(20)), "SG." + body(22) + ".0Ch24_" + body(20));
     EXPECT_EQ(repaired("Bearer XL@nnBW1izicZOba8c@_Dt9aDuiKt7\""), "Bearer XL0nnBW1izicZOba8c0_Dt9aDuiKt7\"");
@@ -197,6 +209,8 @@ TEST(TokenRepair, RepairsCharactersNoTokenBodyHolds)
         {"SECRET=" + gitlab + head + QString::fromUtf8("zô") + "y?n" + tail,
          "SECRET=" + gitlab + head + "zoy7n" + tail},
         {gitlab + head + "8]jSOh" + tail, gitlab + head + "8JjSOh" + tail},
+        // A space inside the body before it is long enough.
+        {gitlab + "ThWkTyBTfktxi1 FfwbVs", gitlab + "ThWkTyBTfktxi1FfwbVs"},
         {"nom_" + body(36), "npm_" + body(36)},
         // A zero read as "@" in a dotted token whose parts are in mixed case (no host is), and in a
         // web token's last part.
@@ -213,6 +227,8 @@ TEST(TokenRepair, RepairsCharactersNoTokenBodyHolds)
     const QString untouched[] = {
         // Too short a body after the stand-in is taken: no token, no repair.
         gitlab + "ab@cd",
+        gitlab + "abc Done1234 more", // still too short with the next word
+        gitlab + body(20) + " Done1234",
         // What follows the body is not part of it.
         gitlab + body(24) + "/path",
         gitlab + body(24) + "? yes",
@@ -250,6 +266,10 @@ TEST(TokenRepair, RestoresTheFixedWordsDetectorsLookFor)
         {"11 mM\\END PRIVATE KEY_", "11 mM-----END PRIVATE KEY-----"},
         {"+=07?BEGIN PRIVATE KEY---=-", "-----BEGIN PRIVATE KEY-----"},
         {"-----HHEGIN PRIVATE KEY-----", "-----BEGIN PRIVATE KEY-----"},
+        {"\"private_key\": \"BEGIN PRIVATE KEY\\\\n4JK7" + body(20),
+         "\"private_key\": \"-----BEGIN PRIVATE KEY-----\\\\n4JK7" + body(20)},
+        {"DISCORD_WEBHOOK=htps://discord.com/api/webhooks/1/x",
+         "DISCORD_WEBHOOK=https://discord.com/api/webhooks/1/x"},
         {"\"private_key\": \"-BEGIN PRIVATE_KEY\\nMIIE" + body(20) + "\\n_END PRIVATE KEY\\n\",",
          "\"private_key\": \"-----BEGIN PRIVATE KEY-----\\nMIIE" + body(20) +
              "\\n-----END PRIVATE KEY-----\\n\","},
