@@ -231,6 +231,30 @@ QString compacted(QString text)
     return text;
 }
 
+// Whether a line is the end markers alone with a few letters misread ("END PRIVAIC REY"): its
+// letters are within a quarter of the markers' own from them.
+bool readsAsMarkers(const QString& line, const QString& markers)
+{
+    QString letters;
+    for (QChar c : line)
+        if (c.isLetter())
+            letters += c;
+    if (letters.size() < markers.size() / 2 || letters.size() > markers.size() * 2)
+        return false;
+    std::vector<int> previous(size_t(markers.size()) + 1), current(size_t(markers.size()) + 1);
+    for (qsizetype j = 0; j <= markers.size(); ++j)
+        previous[size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= letters.size(); ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= markers.size(); ++j)
+            current[size_t(j)] =
+                std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
+                          previous[size_t(j - 1)] + (letters.at(i - 1) == markers.at(j - 1) ? 0 : 1)});
+        std::swap(previous, current);
+    }
+    return previous[size_t(markers.size())] <= std::max<qsizetype>(2, markers.size() / 4);
+}
+
 // Whether a line ends such a string: an escaped line break and the closing quote, followed by at
 // most spaces before a comma, a brace or the line's end. A terminal wraps the string over several
 // rows, so its END boundary may be split over two of them or misread, and without this the block
@@ -333,6 +357,7 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
                 // object whose string holds the key, ends it just before.
                 if (!closed && !markers.isEmpty()) {
                     const QString last = compacted(markers.last());
+                    const QString all = compacted(markers.join(QString()));
                     for (qsizetype j = i + 1; j < window; ++j) {
                         bool opens = false;
                         for (qsizetype r = 0; r < rule.regexes.size() && !opens; ++r)
@@ -344,7 +369,7 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
                             endLine = j - 1;
                             break;
                         }
-                        if (compacted(folded[j]).contains(last)) {
+                        if (compacted(folded[j]).contains(last) || readsAsMarkers(folded[j], all)) {
                             endLine = j;
                             break;
                         }

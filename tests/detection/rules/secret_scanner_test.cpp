@@ -233,6 +233,8 @@ TEST(SecretScanner, BlockWhoseEndLineIsMisreadEndsThereAllTheSame)
          QStringList{QString(R"("private_key": ")") + keyBegin() + R"(\nMIIEvQIBADAN)", R"(Xy\nBgkqhkiG9w0)",
                      R"("=...e.*wia)", R"(  "client_email": "x@example.com",)", "after"},
          3},
+        {"END line with letters misread",
+         QStringList{keyBegin()} + filler(2) + QStringList{"END PRIVAIC REY", "after"}, 4},
         {"END lost, the next key's opening follows",
          QStringList{keyBegin()} + filler(2) + QStringList{keyBegin()} + filler(2) +
              QStringList{keyEnd(), "after"},
