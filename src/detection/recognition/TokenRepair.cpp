@@ -243,16 +243,33 @@ bool inDigitGroup(const QString& text, qsizetype at)
     while (end < text.size() && inGroup(text.at(end)))
         ++end;
     const bool groupEnds = end == text.size() || QStringLiteral(" \"',;").contains(text.at(end));
-    if (end - start < 2 || end - start > 6 || !groupEnds || start < 4 || text.at(start - 1) != u' ')
+    if (end - start < 2 || end - start > 6 || !groupEnds)
         return false;
-    // The group before: three to six letters and digits, at least two of them digits.
-    qsizetype previous = start - 1;
-    while (previous > 0 && text.at(previous - 1).isLetterOrNumber())
-        --previous;
-    const QStringView group = QStringView(text).mid(previous, start - 1 - previous);
-    const auto digits = std::count_if(group.begin(), group.end(), [](QChar c) { return c.isDigit(); });
-    return group.size() >= 3 && group.size() <= 6 && digits >= 2 &&
-           (previous == 0 || QStringLiteral(" =\"':").contains(text.at(previous - 1)));
+    // A group of an IBAN (four letters and digits) or three to six with at least two digits.
+    auto isGroup = [](QStringView group) {
+        const auto digits = std::count_if(group.begin(), group.end(), [](QChar c) { return c.isDigit(); });
+        return (group.size() == 4 &&
+                std::all_of(group.begin(), group.end(),
+                            [](QChar c) { return c.isDigit() || (c >= u'A' && c <= u'Z'); })) ||
+               (group.size() >= 3 && group.size() <= 6 && digits >= 2);
+    };
+    auto opens = [&](qsizetype at) { return at == 0 || QStringLiteral(" =\"':").contains(text.at(at - 1)); };
+    // The group before it...
+    if (start >= 4 && text.at(start - 1) == u' ') {
+        qsizetype previous = start - 1;
+        while (previous > 0 && text.at(previous - 1).isLetterOrNumber())
+            --previous;
+        if (isGroup(QStringView(text).mid(previous, start - 1 - previous)) && opens(previous))
+            return true;
+    }
+    // ...or, for the first group, the group after it and one more of digits.
+    if (!opens(start) || end + 1 >= text.size() || text.at(end) != u' ')
+        return false;
+    qsizetype next = end + 1;
+    while (next < text.size() && text.at(next).isDigit())
+        ++next;
+    return next - end - 1 >= 4 && next - end - 1 <= 6 && next + 1 < text.size() && text.at(next) == u' ' &&
+           text.at(next + 1).isDigit();
 }
 
 // Whether the "@" at `at` stands in a number written with dots or dashes ("84.205.16@.13",
@@ -377,9 +394,25 @@ void repairInsideTokens(QString& text, QList<QRectF>& boxes)
             continue;
         replace(text, boxes, at, 1, QString());
     }
+    // (In a URL's path too, where a token follows a slash below the first level: "/@name" right
+    // after the host is a handle.)
+    auto deepInPath = [&](qsizetype at) {
+        if (at == 0 || text.at(at - 1) != u'/')
+            return false;
+        qsizetype start = at;
+        while (start > 0 && text.at(start - 1) != u' ')
+            --start;
+        const QStringView word = QStringView(text).mid(start, at - start);
+        const qsizetype scheme = word.indexOf(QStringLiteral("://"));
+        return scheme >= 0 && word.mid(scheme + 3).count(u'/') >= 2;
+    };
     for (qsizetype at = text.indexOf(u'@'); at >= 0; at = text.indexOf(u'@', at + 1))
-        if (wordStart(at) && tokenLike(at + 1))
+        if ((wordStart(at) || deepInPath(at)) && tokenLike(at + 1))
             replace(text, boxes, at, 1, QStringLiteral("0"));
+    // A token that begins with "_" after "Bearer", its space lost beside the underscore.
+    static const QRegularExpression bearer(QStringLiteral(R"(\bBearer_(?=[A-Za-z0-9_\-.~+/]{16,}))"));
+    if (const QRegularExpressionMatch match = bearer.match(text); match.hasMatch())
+        replace(text, boxes, match.capturedStart() + 6, 1, QStringLiteral(" _"));
 }
 
 // The key of a service-account file: "private_key_id", which the recognizer tends to break up or
@@ -412,9 +445,9 @@ void repairServiceAccountKey(QString& text, QList<QRectF>& boxes)
 }
 
 // A long run of lower-case hexadecimal digits (key ids, hashes, API keys) with a few characters
-// that only look like hex digits: O or Q for 0, l or I for 1, S for 5, T for f, an upper-case hex letter. The
-// run may follow the fixed prefix of a token whose body is hex ("SK" and 32 digits): the prefix is
-// kept as it stands and only the body is repaired.
+// that only look like hex digits: O or Q for 0, l or I for 1, S for 5, T for f, h for b, an
+// upper-case hex letter. The run may follow the fixed prefix of a token whose body is hex ("SK" and
+// 32 digits): the prefix is kept as it stands and only the body is repaired.
 void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes)
 {
     // Characters that cut a run in two: an f whose bar and hook run together reads as "#", a dotted
@@ -426,12 +459,19 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>&
     };
     static const QString cutters = QStringLiteral("#@/?");
     for (qsizetype start = 0; start < text.size();) {
-        if (!isHexLike(text.at(start)) || !startsRun(text, start)) {
+        // A dotted zero read as "@" may open the run too.
+        const bool opensWithAt =
+            text.at(start) == u'@' && start + 1 < text.size() && isHexLike(text.at(start + 1));
+        if ((!isHexLike(text.at(start)) && !opensWithAt) || !startsRun(text, start)) {
             ++start;
             continue;
         }
         qsizetype end = start;
         std::vector<qsizetype> cuts;
+        if (opensWithAt) {
+            cuts.push_back(start);
+            ++end;
+        }
         while (end < text.size()) {
             const QChar c = text.at(end);
             if (isHexLike(c)) {
@@ -480,6 +520,8 @@ void repairHexRuns(QString& text, QList<QRectF>& boxes, const QList<TokenShape>&
             return u'5';
         case u'T':
             return u'f';
+        case u'h':
+            return u'b';
         case u'A':
         case u'B':
         case u'C':

@@ -148,6 +148,8 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
     EXPECT_EQ(repaired("IBAN=GB42 JOHY 5091 54@5 8263 56"), "IBAN=GB42 JOHY 5091 5405 8263 56");
     EXPECT_EQ(repaired("IBAN=GB48 PZGW 4613 1449 @690 30"), "IBAN=GB48 PZGW 4613 1449 0690 30");
     EXPECT_EQ(repaired("IBAN=DE64 7163 8677 2494 4943 @1"), "IBAN=DE64 7163 8677 2494 4943 01");
+    EXPECT_EQ(repaired("IBAN=GB47 RTED 5@26 3551 4244 22"), "IBAN=GB47 RTED 5026 3551 4244 22");
+    EXPECT_EQ(repaired("CARD_NUMBER=37@2 156660 95142"), "CARD_NUMBER=3702 156660 95142");
     EXPECT_EQ(repaired("\"cardNumber\": \"3775 700147 994@4\","), "\"cardNumber\": \"3775 700147 99404\",");
     // An inline code box's edge read as a bracket or a backslash after a token's first glyph, a
     // dotted zero as "@" at its start...
@@ -155,9 +157,15 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
     EXPECT_EQ(repaired("Bearer l\\dOuFBkJwdrpebjioWDLwy_Nxeggxsxb"),
               "Bearer ldOuFBkJwdrpebjioWDLwy_Nxeggxsxb");
     EXPECT_EQ(repaired("Bearer @CBS9k4g7ZxqdzmEjryx83vPj9LkG9\""), "Bearer 0CBS9k4g7ZxqdzmEjryx83vPj9LkG9\"");
+    EXPECT_EQ(repaired("https://hooks.example.com/services/T1/B2/@3tC90vk3qmi0ASD5ZLeKkiv"),
+              "https://hooks.example.com/services/T1/B2/03tC90vk3qmi0ASD5ZLeKkiv");
+    // A token opening with "_" keeps the space before it.
+    EXPECT_EQ(repaired("Authorization: Bearer_seMXNMswRnCl3zGIl38vWCTstSwmoUK"),
+              "Authorization: Bearer _seMXNMswRnCl3zGIl38vWCTstSwmoUK");
     for (const QString& call :
          {QString("f(someArgument1Value, other)"), QString("print(value_of_the_Thing_here2"),
-          QString("x(abcdefghijklmnopqrstuvwxyzab"), QString("@JohnSmith2 thanks")})
+          QString("x(abcdefghijklmnopqrstuvwxyzab"), QString("@JohnSmith2 thanks"),
+          QString("https://medium.com/@someone"), QString("Bearer_token = x")})
         EXPECT_EQ(repaired(call), call) << call.toStdString();
     // ...right after a dot inside a token, and twice in one token (an address has one "@").
     EXPECT_EQ(repaired("SG." + body(22) + ".@Ch24_" + body(20)), "SG." + body(22) + ".0Ch24_" + body(20));
@@ -183,6 +191,10 @@ TEST(TokenRepair, RepairsCharactersInsideLongTokens)
               "\"60bb00ac87bc71664f6d1054bcb3acc2f059bdfc\",");
     EXPECT_EQ(repaired("\"3/bd119b3ebf6/5dfbc6684b864164096ad972ae\""),
               "\"37bd119b3ebf675dfbc6684b864164096ad972ae\"");
+    EXPECT_EQ(repaired("\"@1ca0718e19292d99f5fd713e595f76dbd87e434\""),
+              "\"01ca0718e19292d99f5fd713e595f76dbd87e434\"");
+    EXPECT_EQ(repaired("\"c25f0364c38c30d235f80f23e61a9372eh7T0450\""),
+              "\"c25f0364c38c30d235f80f23e61a9372eb7f0450\"");
     // ...but not in a path of another length, nor in an address.
     const QString object = ".git/objects/ab/cdef0123456789abcdef0123456789abcdef01";
     EXPECT_EQ(repaired(object), object);
