@@ -336,45 +336,44 @@ QList<LineHit> SecretScanner::scan(const QStringList& lines) const
                 if (!opening)
                     continue;
                 const std::optional<QChar> quote = openingQuote(line, opening->range.location);
-                // The block ends on the first later line holding every end marker, or closing the quoted
-                // string it opened, within its window.
                 const qsizetype window = std::min(i + rule.scope.maxLines(), folded.size());
                 qsizetype endLine = std::max(i, window - 1);
                 const QStringList& markers = rule.scope.endMarkers();
-                bool closed = false;
-                for (qsizetype j = i + 1; j < window && !closed; ++j) {
-                    const bool closes =
-                        std::all_of(markers.begin(), markers.end(),
-                                    [&](const QString& marker) { return folded[j].contains(marker); });
-                    if (closes || (quote && closesEscapedString(folded[j], *quote))) {
+                const QString last = markers.isEmpty() ? QString() : compacted(markers.last());
+                const QString all = compacted(markers.join(QString()));
+                // The block ends on the first later line holding every end marker, or closing the
+                // quoted string it opened, within its window; one opening another block, or the next
+                // member of the object whose string holds the key, ends it just before: its own end
+                // line was lost, and another key's must not be taken for it. A lost end line may be
+                // misread beyond the markers ("inOPENSSHPRIVATE_KEY", "END PRIVAIC REY"): without a
+                // line that closes the block, the first one holding the last marker with its spaces
+                // lost, or reading as the markers with a few letters wrong, ends it, so that it does
+                // not run on over everything below.
+                std::optional<qsizetype> misread;
+                bool closes = false;
+                for (qsizetype j = i + 1; j < window; ++j) {
+                    closes = std::all_of(markers.begin(), markers.end(),
+                                         [&](const QString& marker) { return folded[j].contains(marker); }) ||
+                             (quote && closesEscapedString(folded[j], *quote));
+                    if (closes) {
                         endLine = j;
-                        closed = true;
+                        break;
                     }
-                }
-                // No line closes it: its end line may be misread beyond the markers ("inOPENSSHPRIVATE_KEY"),
-                // and the block would run on over everything below. The first later line holding the last
-                // marker with its spaces lost ends it; one opening another block, or the next member of the
-                // object whose string holds the key, ends it just before.
-                if (!closed && !markers.isEmpty()) {
-                    const QString last = compacted(markers.last());
-                    const QString all = compacted(markers.join(QString()));
-                    for (qsizetype j = i + 1; j < window; ++j) {
-                        bool opens = false;
-                        for (qsizetype r = 0; r < rule.regexes.size() && !opens; ++r)
-                            opens = ruleMatchers.matcher(ruleIndex, r)
-                                        .firstMatch(folded[j], LiteralPrefilter::Summary(folded[j]))
-                                        .has_value();
-                        // A quoted key's string is over where the next member of the object begins.
-                        if (opens || (quote && startsMember(folded[j], *quote))) {
-                            endLine = j - 1;
-                            break;
-                        }
-                        if (compacted(folded[j]).contains(last) || readsAsMarkers(folded[j], all)) {
-                            endLine = j;
-                            break;
-                        }
+                    bool opens = false;
+                    for (qsizetype r = 0; r < rule.regexes.size() && !opens; ++r)
+                        opens = ruleMatchers.matcher(ruleIndex, r)
+                                    .firstMatch(folded[j], LiteralPrefilter::Summary(folded[j]))
+                                    .has_value();
+                    if (opens || (quote && startsMember(folded[j], *quote))) {
+                        endLine = j - 1;
+                        break;
                     }
+                    if (!misread && !markers.isEmpty() &&
+                        (compacted(folded[j]).contains(last) || readsAsMarkers(folded[j], all)))
+                        misread = j;
                 }
+                if (!closes && misread)
+                    endLine = *misread;
                 for (qsizetype k = i; k <= endLine; ++k) {
                     covered[size_t(k)] = true;
                     output.append(LineHit{k, std::nullopt, rule.id, rule.title, rule.category});

@@ -235,6 +235,12 @@ TEST(SecretScanner, BlockWhoseEndLineIsMisreadEndsThereAllTheSame)
          3},
         {"END line with letters misread",
          QStringList{keyBegin()} + filler(2) + QStringList{"END PRIVAIC REY", "after"}, 4},
+        // Another key's END further down must not be taken for this one's.
+        {"a misread END before the next key's",
+         QStringList{keyBegin()} + filler(2) +
+             QStringList{"D PRIVATE KEY-----in", "cat notes.txt", keyBegin()} + filler(1) +
+             QStringList{keyEnd(), "after"},
+         4, 5},
         {"END lost, the next key's opening follows",
          QStringList{keyBegin()} + filler(2) + QStringList{keyBegin()} + filler(2) +
              QStringList{keyEnd(), "after"},
