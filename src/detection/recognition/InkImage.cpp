@@ -32,7 +32,7 @@ quint16 quantised(QRgb c)
     return quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3));
 }
 
-// Whether two bins lie at most one step apart in every channel: the noise of a compressed image
+// Whether two bins lie at most `steps` apart in every channel: the noise of a compressed image
 // spreads one flat colour over such neighbouring bins.
 bool near(quint16 a, quint16 b, int steps = 1)
 {
@@ -63,8 +63,6 @@ InkImage::InkImage(const QImage& image)
     std::vector<quint16> backgroundKey(size_t(tilesX) * size_t(tilesY));
     std::vector<quint16> keys;
     keys.reserve(tileSize * tileSize);
-    std::vector<std::pair<quint16, int>> counted;
-    counted.reserve(tileSize * tileSize);
     for (int ty = 0; ty < tilesY; ++ty) {
         const int y0 = ty * tileSize;
         const int y1 = std::min(h, y0 + tileSize);
@@ -78,30 +76,17 @@ InkImage::InkImage(const QImage& image)
                     keys.push_back(quantised(line[x]));
             }
             std::sort(keys.begin(), keys.end());
-            counted.clear();
+            quint16 best = keys.front();
+            size_t bestCount = 0;
             for (size_t i = 0; i < keys.size();) {
                 size_t j = i;
                 while (j < keys.size() && keys[j] == keys[i])
                     ++j;
-                counted.push_back({keys[i], int(j - i)});
-                i = j;
-            }
-            // The most common colours, each counted with the bins around it: in a compressed image
-            // the noise of a dark background spreads it over several bins, while the core of light
-            // text, clipped at white, keeps to one and would otherwise win in dense text.
-            const size_t candidates = std::min<size_t>(counted.size(), 6);
-            std::partial_sort(counted.begin(), counted.begin() + std::ptrdiff_t(candidates), counted.end(),
-                              [](const auto& a, const auto& b) { return a.second > b.second; });
-            quint16 best = counted.front().first;
-            int bestScore = 0;
-            for (size_t c = 0; c < candidates; ++c) {
-                int score = 0;
-                for (const auto& [key, count] : counted)
-                    score += near(key, counted[c].first) ? count : 0;
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = counted[c].first;
+                if (j - i > bestCount) {
+                    bestCount = j - i;
+                    best = keys[i];
                 }
+                i = j;
             }
             long r = 0, g = 0, b = 0, n = 0;
             for (int y = y0; y < y1; ++y) {
