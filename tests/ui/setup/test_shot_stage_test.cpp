@@ -17,6 +17,7 @@
 #include "ui/shared/FindingChips.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -167,9 +168,10 @@ TEST_F(TestShotStageTest, PlaysTheResultBackBoxByBoxThenTheCleanImage)
     ASSERT_TRUE(shown.result());
     const qsizetype count = shown.result()->findings.size();
     ASSERT_EQ(count, 2);
+    // The time is written as the locale writes numbers ("1,139" when the run took that long).
     EXPECT_EQ(shown.subtitle(),
               u"2 secrets blacked out in %1 ms. This is exactly what your clipboard gets."_s.arg(
-                  shown.result()->durationMs));
+                  QLocale().toString(shown.result()->durationMs)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }));
     watch.stop();
     EXPECT_EQ(revealed, (QList<int>{0, 1, 2}));
@@ -206,7 +208,7 @@ TEST_F(TestShotStageTest, TheCountLineForNoneAndForOneFinding)
     ASSERT_TRUE(runToEnd(shown));
     EXPECT_EQ(shown.subtitle(),
               u"1 secret blacked out in %1 ms. This is exactly what your clipboard gets."_s.arg(
-                  shown.result()->durationMs));
+                  QLocale().toString(shown.result()->durationMs)));
     EXPECT_EQ(shown.chips()->chips().size(), 1);
 }
 
