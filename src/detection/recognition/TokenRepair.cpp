@@ -911,35 +911,28 @@ void repairCredentialUrls(QString& text, QList<QRectF>& boxes)
     }
 }
 
-// The scheme of a two-factor setup URI, which its detector needs whole ("otpaut://" for
-// "otpauth://"), and of a web URL.
-void repairOtpScheme(QString& text, QList<QRectF>& boxes)
+// The schemes that detectors need whole: a two-factor setup URI's ("otpaut://" for "otpauth://")
+// and a web URL's in webhook URLs ("htps://", "htts://").
+void repairSchemes(QString& text, QList<QRectF>& boxes)
 {
-    // ...and a web URL's, which webhook detectors need whole ("htps://", "htts://").
+    static const QString otp = QStringLiteral("otpauth");
+    static const QString web = QStringLiteral("https");
     for (qsizetype at = text.indexOf(QStringLiteral("://")); at > 0;
          at = text.indexOf(QStringLiteral("://"), at + 3)) {
         qsizetype start = at;
         while (start > 0 && text.at(start - 1).isLetter())
             --start;
         const QString found = text.mid(start, at - start);
-        if (found.size() >= 4 && found.size() <= 6 && found != u"http" && found != u"https" &&
-            found.startsWith(u'h') && editDistance(found.toLower(), QStringLiteral("https")) == 1) {
-            replace(text, boxes, start, found.size(), QStringLiteral("https"));
-            at += 5 - found.size();
-        }
-    }
-    static const QString scheme = QStringLiteral("otpauth");
-    for (qsizetype at = text.indexOf(QStringLiteral("://")); at > 0;
-         at = text.indexOf(QStringLiteral("://"), at + 3)) {
-        qsizetype start = at;
-        while (start > 0 && text.at(start - 1).isLetter())
-            --start;
-        const QString found = text.mid(start, at - start);
-        if (found != scheme && found.size() >= 6 && found.size() <= 8 &&
-            editDistance(found.toLower(), scheme) <= 1) {
-            replace(text, boxes, start, found.size(), scheme);
-            at += scheme.size() - found.size();
-        }
+        QString wanted;
+        if (found != otp && found.size() >= 6 && found.size() <= 8 && editDistance(found.toLower(), otp) <= 1)
+            wanted = otp;
+        else if (found.size() >= 4 && found.size() <= 6 && found != u"http" && found != web &&
+                 found.startsWith(u'h') && editDistance(found.toLower(), web) == 1)
+            wanted = web;
+        if (wanted.isEmpty())
+            continue;
+        replace(text, boxes, start, found.size(), wanted);
+        at += wanted.size() - found.size();
     }
 }
 
@@ -960,7 +953,7 @@ void repair(QString& text, QList<QRectF>& boxes, const QList<TokenShape>& shapes
     repairSecretKeyLabel(text, boxes);
     repairCredentialUrls(text, boxes);
     repairUrlHosts(text, boxes);
-    repairOtpScheme(text, boxes);
+    repairSchemes(text, boxes);
 }
 
 } // namespace TokenRepair
