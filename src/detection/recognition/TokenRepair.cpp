@@ -1,5 +1,7 @@
 #include "detection/recognition/TokenRepair.h"
 
+#include "core/EditDistance.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -52,21 +54,6 @@ void replace(QString& text, QList<QRectF>& boxes, qsizetype at, qsizetype length
         for (qsizetype i = 0; i < shared.size(); ++i)
             boxes.insert(at + i, shared.at(i));
     }
-}
-
-int editDistance(const QString& a, const QString& b)
-{
-    std::vector<int> previous(size_t(b.size()) + 1), current(size_t(b.size()) + 1);
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        previous[size_t(j)] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j)
-            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
-                                           previous[size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
-        std::swap(previous, current);
-    }
-    return previous[size_t(b.size())];
 }
 
 // What the recognizer reads in place of a character in the type of terminals and editors: I, l, 1

@@ -1,5 +1,6 @@
 #include "detection/rules/SecretScanner.h"
 
+#include "core/EditDistance.h"
 #include "core/Graphemes.h"
 #include "detection/rules/RulesLog.h"
 
@@ -241,18 +242,7 @@ bool readsAsMarkers(const QString& line, const QString& markers)
             letters += c;
     if (letters.size() < markers.size() / 2 || letters.size() > markers.size() * 2)
         return false;
-    std::vector<int> previous(size_t(markers.size()) + 1), current(size_t(markers.size()) + 1);
-    for (qsizetype j = 0; j <= markers.size(); ++j)
-        previous[size_t(j)] = int(j);
-    for (qsizetype i = 1; i <= letters.size(); ++i) {
-        current[0] = int(i);
-        for (qsizetype j = 1; j <= markers.size(); ++j)
-            current[size_t(j)] =
-                std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
-                          previous[size_t(j - 1)] + (letters.at(i - 1) == markers.at(j - 1) ? 0 : 1)});
-        std::swap(previous, current);
-    }
-    return previous[size_t(markers.size())] <= std::max<qsizetype>(2, markers.size() / 4);
+    return editDistance(letters, markers) <= std::max<qsizetype>(2, markers.size() / 4);
 }
 
 // Whether a line ends such a string: an escaped line break and the closing quote, followed by at
