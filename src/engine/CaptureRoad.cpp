@@ -289,21 +289,24 @@ void CaptureRoad::join(const std::shared_ptr<Shot>& shot, Capture capture)
     }
 }
 
+QFuture<std::optional<CaptureRoad::EncodedRedaction>>
+CaptureRoad::redactOnPool(const QImage& image, const RedactionStyle& style, bool encodeOriginal) const
+{
+    return QtConcurrent::run(&Redactor::pool(), [image, scanner = m_core.scanner, style,
+                                                 recognizer = m_core.recognizer, encodeOriginal] {
+        return redactAndEncode(image, scanner, style, recognizer.get(), encodeOriginal);
+    });
+}
+
 void CaptureRoad::process(const std::shared_ptr<Shot>& shot)
 {
     changeActiveScans(+1);
     const RedactionStyle style = m_core.preferences->redactionStyle();
     const QImage image = shot->file ? shot->file->image : shot->clipboard->image;
-    Continuation::then(
-        this,
-        QtConcurrent::run(&Redactor::pool(),
-                          [image, scanner = m_core.scanner, style, recognizer = m_core.recognizer] {
-                              return redactAndEncode(image, scanner, style, recognizer.get(),
-                                                     /*encodeOriginal=*/false);
-                          }),
-        [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
-            finishCapture(shot, style, redaction);
-        });
+    Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/false),
+                       [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
+                           finishCapture(shot, style, redaction);
+                       });
 }
 
 void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const RedactionStyle& style,
@@ -667,36 +670,30 @@ QFuture<std::optional<TestShotResult>> CaptureRoad::runTestShot(const QImage& im
     };
 
     const RedactionStyle style = m_core.preferences->redactionStyle();
-    Continuation::then(
-        this,
-        QtConcurrent::run(&Redactor::pool(),
-                          [image, scanner = m_core.scanner, style, recognizer = m_core.recognizer] {
-                              return redactAndEncode(image, scanner, style, recognizer.get(),
-                                                     /*encodeOriginal=*/true);
-                          }),
-        [this, style, answer](const std::optional<EncodedRedaction>& redaction) {
-            if (!redaction) {
-                answer(std::nullopt);
-                return;
-            }
-            const TestShotResult unrecorded{std::nullopt, redaction->result};
-            if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
-                answer(unrecorded);
-                return;
-            }
-            const JournalEntry entry =
-                makeEntry(CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
-                          std::nullopt, redaction->result, style);
-            storeEntry(entry, redaction->originalPng, redaction->cleanPng,
-                       [this, entry, unrecorded, answer](bool stored) {
-                           if (!stored) {
+    Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/true),
+                       [this, style, answer](const std::optional<EncodedRedaction>& redaction) {
+                           if (!redaction) {
+                               answer(std::nullopt);
+                               return;
+                           }
+                           const TestShotResult unrecorded{std::nullopt, redaction->result};
+                           if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
                                answer(unrecorded);
                                return;
                            }
-                           setLatestEntryID(entry.id);
-                           answer(TestShotResult{entry, unrecorded.result});
+                           const JournalEntry entry = makeEntry(
+                               CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
+                               std::nullopt, redaction->result, style);
+                           storeEntry(entry, redaction->originalPng, redaction->cleanPng,
+                                      [this, entry, unrecorded, answer](bool stored) {
+                                          if (!stored) {
+                                              answer(unrecorded);
+                                              return;
+                                          }
+                                          setLatestEntryID(entry.id);
+                                          answer(TestShotResult{entry, unrecorded.result});
+                                      });
                        });
-        });
     return future;
 }
 

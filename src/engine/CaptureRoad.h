@@ -132,6 +132,9 @@ private:
     static std::optional<EncodedRedaction> redactAndEncode(const QImage& image, const SecretScanner& scanner,
                                                            const RedactionStyle& style,
                                                            TextRecognizer* recognizer, bool encodeOriginal);
+    // The same with the engine's scanner and recognizer, started on the redaction pool.
+    QFuture<std::optional<EncodedRedaction>> redactOnPool(const QImage& image, const RedactionStyle& style,
+                                                          bool encodeOriginal) const;
 
     void processFile(const QString& path, qint64 arrivedMs);
     void processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount, qint64 arrivedMs);
