@@ -1,5 +1,6 @@
 #include "stores/Journal.h"
 
+#include "core/Continuation.h"
 #include "core/Json.h"
 #include "stores/JournalIndexWriter.h"
 #include "stores/StoreFiles.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,6 +30,7 @@ namespace {
 const QString indexName = QStringLiteral("index.json");
 const QString originalName = QStringLiteral("original.png");
 const QString cleanName = QStringLiteral("clean.png");
+const QString recordName = QStringLiteral("entry.json");
 
 // The last system error as text; read right after the call that failed.
 QString systemError()
@@ -106,12 +109,13 @@ bool isEntryFolderName(const QString& name)
     return form.match(name).hasMatch();
 }
 
-// What the Journal writes into an entry folder: the two images, and the temporary file that an
+// What the Journal writes into an entry folder: the two images, its record, and the temporary file that an
 // atomic write of one leaves behind when it is cut short on a file system without unnamed
 // temporary files (QSaveFile then names it "clean.png.Ab12Cd").
 bool isEntryFileName(const QString& name)
 {
-    static const QRegularExpression form(QStringLiteral("^(original|clean)\\.png(\\.[A-Za-z0-9]{6})?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(original\\.png|clean\\.png|entry\\.json)(\\.[A-Za-z0-9]{6})?$"));
     return form.match(name).hasMatch();
 }
 
@@ -278,9 +282,39 @@ QString Journal::cleanImagePath(const QUuid& id) const
     return entryFilePath(cleanName, id);
 }
 
+QString Journal::entryRecordPath(const QUuid& id) const
+{
+    return entryFilePath(recordName, id);
+}
+
 bool Journal::createEntryDirectory(const QUuid& id) const
 {
     return StoreFiles::makePrivateFolder(entryDirectory(id));
+}
+
+bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& originalData,
+                               const QByteArray& cleanPng, QString* error) const
+{
+    const QString folder = entryDirectory(entry.id);
+    QString problem;
+    bool written = StoreFiles::makePrivateFolder(folder);
+    if (!written)
+        problem = systemError();
+    written = written && writeProtected(originalData, originalImagePath(entry.id), &problem) &&
+              writeProtected(cleanPng, cleanImagePath(entry.id), &problem) &&
+              writeProtected(Json::encode(entry.toJson()), entryRecordPath(entry.id), &problem);
+    if (written) {
+        QFile original(originalImagePath(entry.id));
+        written = original.open(QIODevice::ReadOnly) && original.readAll() == originalData;
+        if (!written)
+            problem = QStringLiteral("the original did not read back as written");
+    }
+    if (!written) {
+        StoreFiles::removeRecursively(folder);
+        if (error)
+            *error = problem;
+    }
+    return written;
 }
 
 void Journal::save()
@@ -296,17 +330,33 @@ void Journal::save()
     m_indexWriter->write(m_entries);
 }
 
+void Journal::save(QObject* context, std::function<void(bool saved, const QString& error)> done)
+{
+    save();
+    Continuation::then(context, QtConcurrent::run([writer = m_indexWriter.get()] {
+                           QString error;
+                           const bool saved = writer->flushedWithoutError(&error);
+                           return std::make_pair(saved, error);
+                       }),
+                       [done = std::move(done)](const std::pair<bool, QString>& outcome) {
+                           done(outcome.first, outcome.second);
+                       });
+}
+
 void Journal::flush()
 {
     m_indexWriter->flush();
 }
 
-bool Journal::writeProtected(const QByteArray& data, const QString& path)
+bool Journal::writeProtected(const QByteArray& data, const QString& path, QString* reason)
 {
     QString error;
     const bool written = StoreFiles::writeAtomically(data, path, StoreFiles::privateFile, {}, &error);
-    if (!written)
+    if (!written) {
         qCWarning(lcStores, "Could not write %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        if (reason)
+            *reason = error;
+    }
     // Also over a file that was there before and could not be replaced. Without a file there is
     // nothing to protect and nothing more to report.
     if (!QFile::setPermissions(path, StoreFiles::privateFile) && QFileInfo::exists(path))

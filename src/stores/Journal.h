@@ -73,17 +73,31 @@ public:
     QString entryFilePath(const QString& name, const QUuid& id) const;
     QString originalImagePath(const QUuid& id) const;
     QString cleanImagePath(const QUuid& id) const;
+    // Each entry folder also holds the entry's own record (entry.json: the entry as index.json
+    // stores it), written with its images, so that an entry survives an index.json that was lost,
+    // damaged or not yet written when the process ended.
+    QString entryRecordPath(const QUuid& id) const;
     // Creates an entry's folder (0700) with any missing folders above it.
     bool createEntryDirectory(const QUuid& id) const;
+    // Creates the entry's folder and writes its original, its clean image and its record into it,
+    // then reads the original back: the screenshot file or the clipboard may hold the only other
+    // copy. Touches nothing but the files, so it may run on any thread. On failure the folder goes
+    // again and `error` (if given) says why.
+    bool writeEntryFolder(const JournalEntry& entry, const QByteArray& originalData,
+                          const QByteArray& cleanPng, QString* error = nullptr) const;
 
     // Writes index.json from the entries, in the background: saves in quick succession write only
     // the latest list, and saves reach the disk in the order they were made.
     void save();
+    // Saves, then calls `done` on the GUI thread once index.json holds the entries as of this call,
+    // or its write failed (`error` is then the system's reason). Nothing is called when `context`
+    // is gone first.
+    void save(QObject* context, std::function<void(bool saved, const QString& error)> done);
     // Waits until index.json holds the entries as of the last save.
     void flush();
     // Atomic write, then permissions 0600 (also when the write failed). Returns whether the data
-    // were written.
-    static bool writeProtected(const QByteArray& data, const QString& path);
+    // were written; when not, `error` (if given) says why.
+    static bool writeProtected(const QByteArray& data, const QString& path, QString* error = nullptr);
 
     // Whether the file lies inside the Journal folder or the export folder (links resolved).
     bool isInternalFile(const QString& path) const;

@@ -32,6 +32,15 @@ void JournalIndexWriter::flush()
     m_thread.waitForDone();
 }
 
+bool JournalIndexWriter::flushedWithoutError(QString* error)
+{
+    flush();
+    QMutexLocker locker(&m_mutex);
+    if (error)
+        *error = m_lastError;
+    return m_lastError.isEmpty();
+}
+
 void JournalIndexWriter::drain()
 {
     for (;;) {
@@ -48,6 +57,9 @@ void JournalIndexWriter::drain()
         QJsonArray array;
         for (const JournalEntry& entry : std::as_const(entries))
             array.append(entry.toJson());
-        Journal::writeProtected(Json::encode(array), m_path);
+        QString error;
+        const bool written = Journal::writeProtected(Json::encode(array), m_path, &error);
+        QMutexLocker locker(&m_mutex);
+        m_lastError = written ? QString() : error;
     }
 }

@@ -28,6 +28,8 @@ public:
     void write(QList<JournalEntry> entries);
     // Returns when every list handed over so far is on disk (or failed, which is logged).
     void flush();
+    // Flushes; whether the last list written reached the disk, and if not, why.
+    bool flushedWithoutError(QString* error = nullptr);
 
 private:
     void drain();
@@ -37,4 +39,6 @@ private:
     QMutex m_mutex;
     std::optional<QList<JournalEntry>> m_pending;
     bool m_draining = false;
+    // The outcome of the last write.
+    QString m_lastError;
 };
