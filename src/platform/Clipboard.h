@@ -2,7 +2,8 @@
 
 // What the clipboard guard needs of a clipboard: a change count that rises with every change, the
 // list of types present, reading data by type, and replacing the whole content in one change.
-// X11 has no change count of its own, so the Qt implementation keeps one.
+// X11 has no change count of its own, so the Qt implementation keeps one; a Wayland session is
+// watched through its compositor's data-control protocol where it offers one.
 
 #include <QByteArray>
 #include <QList>
@@ -28,11 +29,15 @@ public:
     virtual QByteArray data(const QString& type) = 0;
     // Clears the clipboard and puts all items on it, as one change.
     virtual void write(const Items& items) = 0;
-    // Whether changes made by other applications reach this process at all. A native Wayland
-    // session without an X server, or a platform without a display, cannot be watched.
+    // Whether changes made by other applications reach this process with no window of ours
+    // focused. A Wayland session without a data-control protocol, or a platform without a display,
+    // cannot be watched.
     virtual bool canWatch() const = 0;
 
-    // The desktop's clipboard (the one QGuiApplication talks to), shared by the whole process.
-    // Needs a QGuiApplication.
+    // The desktop's clipboard, shared by the whole process: forSession(), made once. Needs a
+    // QGuiApplication.
     static std::shared_ptr<Clipboard> general();
+    // The implementation this session allows: through a data-control protocol in a Wayland
+    // session that offers one, else through QClipboard (watchable only outside Wayland).
+    static std::shared_ptr<Clipboard> forSession();
 };

@@ -11,7 +11,7 @@ const QString qtImageType = QStringLiteral("application/x-qt-image");
 
 } // namespace
 
-QtClipboard::QtClipboard(QObject* parent) : QObject(parent)
+QtClipboard::QtClipboard(Session session, QObject* parent) : QObject(parent), m_session(session)
 {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ++m_changeCount; });
 }
@@ -48,7 +48,7 @@ void QtClipboard::write(const Items& items)
 
 bool QtClipboard::canWatch() const
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return m_session == Session::x11 && QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 void QtClipboard::preferWatchablePlatform()

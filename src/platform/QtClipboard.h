@@ -3,8 +3,9 @@
 // The desktop clipboard through QClipboard. X11 keeps no change count, so this one counts
 // QClipboard::dataChanged, which Qt emits for our own writes at once and for other clients' writes
 // when the X server reports a new selection owner (XFixes). Under Wayland that signal only comes
-// while one of our windows has the keyboard focus, which is why such a session counts as not
-// watchable; running through XWayland avoids it.
+// while one of our windows has the keyboard focus, and through XWayland it may be no better (sway
+// passes the Wayland clipboard to X clients only while one of them is focused), so in a Wayland
+// session this clipboard counts as not watchable.
 
 #include "platform/Clipboard.h"
 
@@ -14,7 +15,14 @@ class QtClipboard final : public QObject, public Clipboard
 {
     Q_OBJECT
 public:
-    explicit QtClipboard(QObject* parent = nullptr);
+    enum class Session {
+        // An X session: every client hears of each new owner.
+        x11,
+        // A Wayland session: other programs' copies reach us only while we have the focus.
+        needsFocus,
+    };
+
+    explicit QtClipboard(Session session = Session::x11, QObject* parent = nullptr);
 
     qint64 changeCount() override;
     QStringList types() override;
@@ -28,5 +36,6 @@ public:
     static void preferWatchablePlatform();
 
 private:
+    Session m_session;
     qint64 m_changeCount = 0;
 };
