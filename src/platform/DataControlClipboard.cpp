@@ -20,8 +20,7 @@
 namespace {
 
 // Handlers are looked up by libwayland as an array of function pointers, in event order.
-template <typename Listener>
-void listen(wl_proxy* proxy, const Listener& listener, void* data)
+template <typename Listener> void listen(wl_proxy* proxy, const Listener& listener, void* data)
 {
     wl_proxy_add_listener(proxy, reinterpret_cast<void (**)(void)>(const_cast<Listener*>(&listener)), data);
 }

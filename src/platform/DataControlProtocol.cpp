@@ -30,8 +30,7 @@ struct WlrNames
 
 // The interface tables libwayland marshals by: for every request and event its name, its argument
 // signature, and the interface of each object argument (null for the others).
-template <typename Names>
-struct Tables
+template <typename Names> struct Tables
 {
     static const wl_interface manager;
     static const wl_interface device;
@@ -52,14 +51,11 @@ struct Tables
     static const wl_message offerEvents[];
 };
 
-template <typename N>
-const wl_interface* const Tables<N>::sourceType[] = {&Tables<N>::source};
+template <typename N> const wl_interface* const Tables<N>::sourceType[] = {&Tables<N>::source};
 template <typename N>
 const wl_interface* const Tables<N>::deviceAndSeatTypes[] = {&Tables<N>::device, &wl_seat_interface};
-template <typename N>
-const wl_interface* const Tables<N>::offerType[] = {&Tables<N>::offer};
-template <typename N>
-const wl_interface* const Tables<N>::noObjects[] = {nullptr, nullptr};
+template <typename N> const wl_interface* const Tables<N>::offerType[] = {&Tables<N>::offer};
+template <typename N> const wl_interface* const Tables<N>::noObjects[] = {nullptr, nullptr};
 
 // wl_message holds a non-const pointer to its types; libwayland only reads them.
 template <typename N>
@@ -107,11 +103,9 @@ template <typename N>
 const wl_interface Tables<N>::device = {N::device, N::deviceVersion, 3, deviceRequests, 4, deviceEvents};
 template <typename N>
 const wl_interface Tables<N>::source = {N::source, 1, 2, sourceRequests, 2, sourceEvents};
-template <typename N>
-const wl_interface Tables<N>::offer = {N::offer, 1, 2, offerRequests, 1, offerEvents};
+template <typename N> const wl_interface Tables<N>::offer = {N::offer, 1, 2, offerRequests, 1, offerEvents};
 
-template <typename N>
-const DataControlProtocol& protocolOf()
+template <typename N> const DataControlProtocol& protocolOf()
 {
     static const DataControlProtocol protocol{&Tables<N>::manager, &Tables<N>::device, &Tables<N>::source,
                                               &Tables<N>::offer};

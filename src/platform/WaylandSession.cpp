@@ -46,9 +46,8 @@ WaylandSession::ClipboardAccess WaylandSession::clipboardAccess(const std::optio
 {
     if (!globals)
         return ClipboardAccess::x11;
-    const bool dataControl =
-        globals->contains(QLatin1String(DataControlProtocol::ext().manager->name)) ||
-        globals->contains(QLatin1String(DataControlProtocol::wlr().manager->name));
+    const bool dataControl = globals->contains(QLatin1String(DataControlProtocol::ext().manager->name)) ||
+                             globals->contains(QLatin1String(DataControlProtocol::wlr().manager->name));
     const bool seat = globals->contains(QLatin1String(wl_seat_interface.name));
     return dataControl && seat ? ClipboardAccess::dataControl : ClipboardAccess::unwatchable;
 }

@@ -3,46 +3,18 @@
 
 #include "engine/ClipboardGuard.h"
 #include "platform/clipboard-peer/ClipboardPeer.h"
+#include "support/ClipboardImages.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray pngOf(QColor color)
-{
-    QImage image(QSize(40, 30), QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Noise does not compress: several megabytes, which X hands over in pieces (INCR).
-QByteArray largeNoisyPng()
-{
-    QImage image(QSize(1600, 1000), QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 0);
-    return bytes;
-}
 
 class ClipboardGuardXTest : public ::testing::Test
 {

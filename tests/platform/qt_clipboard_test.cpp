@@ -2,7 +2,6 @@
 // goes through X; everything else is left as it is.
 
 #include "platform/QtClipboard.h"
-
 #include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 
 #include "platform/DataControlProtocol.h"
 #include "platform/WaylandSession.h"
-
 #include "support/ScopedEnv.h"
 
 #include <QTemporaryDir>
@@ -86,7 +85,8 @@ TEST_F(WaylandSessionTest, DataControlWithASeatIsWatchedAnythingLessIsNot)
         {"standard protocol", {&wl_compositor_interface, &wl_seat_interface, ext}, Access::dataControl},
         {"wlroots protocol", {&wl_compositor_interface, &wl_seat_interface, wlr}, Access::dataControl},
         {"both protocols", {wlr, &wl_seat_interface, ext}, Access::dataControl},
-        {"no data-control (GNOME)", {&wl_compositor_interface, &wl_seat_interface, &wl_data_device_manager_interface},
+        {"no data-control (GNOME)",
+         {&wl_compositor_interface, &wl_seat_interface, &wl_data_device_manager_interface},
          Access::unwatchable},
         {"data-control but no seat", {&wl_compositor_interface, ext}, Access::unwatchable},
     };

@@ -1,7 +1,8 @@
 #pragma once
 
 // Test helper: another X client that takes the clipboard with the given data (the
-// kelvane-clipboard-peer program next to this file), as an application copying something would.
+// kelvane-clipboard-peer program next to this file), as an application copying something would;
+// or, given waylandProgram(), another Wayland program doing the same through data control.
 
 #include <QFile>
 #include <QProcess>
@@ -20,7 +21,13 @@ public:
     {
         return QStringLiteral(KELVANE_BINARY_DIR "/tests/platform/clipboard-peer/kelvane-clipboard-peer");
     }
+    static QString waylandProgram()
+    {
+        return QStringLiteral(KELVANE_BINARY_DIR
+                              "/tests/platform/wayland-clipboard-peer/kelvane-wayland-clipboard-peer");
+    }
 
+    explicit ClipboardPeer(QString program = ClipboardPeer::program()) : m_program(std::move(program)) {}
     ~ClipboardPeer() { stop(); }
 
     // Starts the peer; true once it owns the clipboard. The peer serves the data until another
@@ -38,9 +45,9 @@ public:
             args << QStringLiteral("--file") << items.at(i).first << path;
         }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(program(), args);
+        m_process.start(m_program, args);
         if (!m_process.waitForStarted(5000))
-            return fail(error, QStringLiteral("cannot start ") + program());
+            return fail(error, QStringLiteral("cannot start ") + m_program);
         const bool ready = QTest::qWaitFor(
             [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; }, 10000);
         if (!ready || m_process.readLine().trimmed() != "ready")
@@ -67,6 +74,7 @@ private:
         return false;
     }
 
+    QString m_program;
     QTemporaryDir m_folder;
     QProcess m_process;
     int m_files = 0;

@@ -80,7 +80,8 @@ int main(int argc, char* argv[])
     signal(SIGPIPE, SIG_IGN);
     Peer peer;
     if ((argc - 1) % 3 != 0) {
-        std::fprintf(stderr, "usage: kelvane-wayland-clipboard-peer [--file TYPE PATH | --bytes TYPE TEXT]...\n");
+        std::fprintf(stderr,
+                     "usage: kelvane-wayland-clipboard-peer [--file TYPE PATH | --bytes TYPE TEXT]...\n");
         return 2;
     }
     for (int i = 1; i < argc; i += 3) {
@@ -115,7 +116,10 @@ int main(int argc, char* argv[])
     wl_proxy* device = peer.protocol->getDataDevice(peer.manager, peer.seat);
     wl_proxy* source = peer.protocol->createDataSource(peer.manager);
     static const DataControlProtocol::SourceListener sourceListener = {&onSend, &onCancelled};
-    wl_proxy_add_listener(source, reinterpret_cast<void (**)(void)>(const_cast<DataControlProtocol::SourceListener*>(&sourceListener)), &peer);
+    wl_proxy_add_listener(
+        source,
+        reinterpret_cast<void (**)(void)>(const_cast<DataControlProtocol::SourceListener*>(&sourceListener)),
+        &peer);
     for (const auto& [type, bytes] : peer.items)
         DataControlProtocol::offerType(source, type.constData());
     DataControlProtocol::setSelection(device, source);
