@@ -650,6 +650,15 @@ class Desktop:
             item = items[-1]
         return TrayMenu(self.client(), item)
 
+    def tray_item_property(self, name, item=None):
+        """A property of a registered tray item (default: the one registered last)."""
+        if item is None:
+            item = wait_for(self.watcher.registered, 10, what='a tray item to register')[-1]
+        reply = self.client().call_sync(
+            item['bus_name'], item['path'], 'org.freedesktop.DBus.Properties', 'Get',
+            GLib.Variant('(ss)', (ITEM_INTERFACE, name)), None, Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
+
     def stop(self):
         """Ends the desktop and everything started on it; what had to be killed is in `leftovers`."""
         if self._client is not None:
@@ -775,6 +784,16 @@ class Kelvane:
                 if line.startswith('VmRSS:'):
                     return int(line.split()[1])
         return 0
+
+
+def finished_setup_profile(desktop):
+    """A new profile whose setup is done, so that no Setup window opens at launch."""
+    profile = tempfile.mkdtemp(prefix='profile-', dir=desktop.root)
+    folder = os.path.join(profile, 'config', 'Kelvane')
+    os.makedirs(folder)
+    with open(os.path.join(folder, 'Kelvane.conf'), 'w') as settings:
+        settings.write('[General]\nhasFinishedSetup=true\n')
+    return profile
 
 
 # ---------------------------------------------------------------------------------------------

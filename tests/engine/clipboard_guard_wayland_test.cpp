@@ -138,28 +138,27 @@ TEST_F(ClipboardGuardWaylandTest, OwnWritesAreNotSeenAgainAndOtherProgramsCanRea
 {
     const QByteArray png = pngOf(Qt::yellow);
     guard->writeImage(png);
-    // The compositor announces our own selection back to us; the write waits for that, so one
-    // poll now is the poll that would catch it.
     guard->poll();
-    EXPECT_TRUE(caught.isEmpty());
     const qint64 written = clipboard->changeCount();
     const QStringList types = QString::fromUtf8(wlPaste({"--list-types"})).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(types, (QStringList{"image/png", "image/tiff"}));
     EXPECT_EQ(wlPaste({"--type", "image/png"}), png);
     EXPECT_EQ(QImage::fromData(wlPaste({"--type", "image/tiff"}), "TIFF").size(), QSize(40, 30));
+    // The compositor announces our own selection back to us; the write waits for that, so the
+    // change count it left is the one the guard took as its own. Serving readers is no change.
+    EXPECT_EQ(clipboard->changeCount(), written);
+    guard->poll();
+    EXPECT_TRUE(caught.isEmpty());
 
     guard->writeImage(png, ClipboardGuard::ImageKind::original);
     EXPECT_EQ(wlPaste({"--type", "x-kde-passwordManagerHint"}), "secret");
     guard->writeText(QStringLiteral("copied text"));
-    EXPECT_EQ(wlPaste({"--type", "text/plain"}), "copied text");
-    guard->poll();
-    EXPECT_TRUE(caught.isEmpty());
-
-    // Serving readers is no change.
     const qint64 afterText = clipboard->changeCount();
     EXPECT_GT(afterText, written);
     EXPECT_EQ(wlPaste({"--type", "text/plain"}), "copied text");
     EXPECT_EQ(clipboard->changeCount(), afterText);
+    guard->poll();
+    EXPECT_TRUE(caught.isEmpty());
 }
 
 TEST_F(ClipboardGuardWaylandTest, ThePrimarySelectionIsNotTheClipboard)
