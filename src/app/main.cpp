@@ -22,8 +22,9 @@ int main(int argc, char* argv[])
     // 128 KB cost more for nothing. Capping the number of arenas saved no more memory and cost 8%
     // in lock contention.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    // In a Wayland session with XWayland, run on X so that other applications' copies reach the
-    // clipboard guard.
+    // In a Wayland session with XWayland, run on X, where other applications' copies reach
+    // QClipboard as far as the compositor lets them (the clipboard guard goes through the
+    // compositor's data control instead where it offers one).
     QtClipboard::preferWatchablePlatform();
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));

@@ -31,8 +31,10 @@ public:
     bool canWatch() const override;
 
     // Call before the QGuiApplication is made: in a Wayland session that also runs an X server
-    // (XWayland), use it, so that other applications' copies can be seen; Wayland stays the
-    // fallback. Does nothing when the platform has been chosen already.
+    // (XWayland), use it, so that other applications' copies reach QClipboard whenever the
+    // compositor hands them to X clients, not only while one of our windows has the focus; Wayland
+    // stays the fallback. Does nothing when the platform has been chosen already. Where the
+    // compositor offers data control, the clipboard is watched through that instead, on either.
     static void preferWatchablePlatform();
 
 private:
