@@ -20,7 +20,8 @@ import kelvane_e2e as e2e
 WAYLAND_DISPLAY = os.environ.get('WAYLAND_DISPLAY', '')
 # Another Wayland program that offers several types in one copy, as a password manager does (wl-copy
 # offers one); it prints "sent TYPE" whenever the clipboard's content is read from it.
-PEER = os.path.join(e2e.BUILD, 'tests', 'platform', 'wayland-clipboard-peer', 'kelvane-wayland-clipboard-peer')
+PEER = os.path.join(e2e.BUILD, 'tests', 'platform', 'wayland-clipboard-peer',
+                    'kelvane-wayland-clipboard-peer')
 # Recognition and covering of a copied screenshot, on a machine shared with other tests.
 CLEAN_TIMEOUT = 60
 
@@ -108,7 +109,8 @@ class ClipboardWayland(unittest.TestCase):
                                environment={'WAYLAND_DISPLAY': WAYLAND_DISPLAY})
         self.app.start()
         # The clipboard guard starts with the folder watcher.
-        e2e.wait_for(self.app.watches_screenshots, 30, what='the application to start guarding\n' + self.app.log())
+        e2e.wait_for(self.app.watches_screenshots, 30,
+                     what='the application to start guarding\n' + self.app.log())
         self.assertIn('Watching the Wayland clipboard through', self.app.log())
 
     def tearDown(self):
@@ -130,7 +132,8 @@ class ClipboardWayland(unittest.TestCase):
         catches, waits until it has been looked at, so that the guard has polled past everything
         before it, and then until no image is being checked (the tray item's tooltip tells): what
         the guard caught up to now has been checked and counted."""
-        marker = self.peer(['--bytes', 'text/plain', 'marker', '--bytes', 'x-kde-passwordManagerHint', 'secret'])
+        marker = self.peer(['--bytes', 'text/plain', 'marker',
+                            '--bytes', 'x-kde-passwordManagerHint', 'secret'])
         marker.wait_for('sent x-kde-passwordManagerHint', 'the application to look at the marker')
         e2e.wait_for(lambda: desktop.tray_item_property('ToolTip')[3] != 'Checking an image', CLEAN_TIMEOUT,
                      what='the application to finish checking images')
