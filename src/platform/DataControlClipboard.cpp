@@ -93,6 +93,8 @@ DataControlClipboard::DataControlClipboard(wl_display* display) : m_display(disp
 
 DataControlClipboard::~DataControlClipboard()
 {
+    // Its socket goes with the connection below.
+    delete m_notifier;
     // Our own content leaves the clipboard with us: on Wayland the data lives in its owner.
     if (m_ownSource)
         DataControlProtocol::destroySource(m_ownSource);
