@@ -128,9 +128,9 @@ bool DataControlClipboard::bind()
         return false;
     m_device = m_protocol->getDataDevice(m_manager, m_seat);
     listen(m_device, deviceListener, this);
-    // The compositor answers the new device with the current selection; that one is the start,
-    // not a change to look at.
-    if (wl_display_roundtrip(m_display) < 0)
+    // The compositor answers the new device with the current selection (that one is the start,
+    // not a change to look at), or ends it at once where it keeps data control to some programs.
+    if (wl_display_roundtrip(m_display) < 0 || m_lost)
         return false;
     qCInfo(lcPlatform, "Watching the Wayland clipboard through %s", m_protocol->manager->name);
     m_notifier = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read, this);

@@ -2,6 +2,7 @@
 // data-control protocol and a seat is watched through it; one without either is reported as not
 // watchable; with no Wayland session at all, or none answering, the X clipboard is used.
 
+#include "platform/DataControlClipboard.h"
 #include "platform/DataControlProtocol.h"
 #include "platform/WaylandSession.h"
 #include "support/FakeCompositor.h"
@@ -56,6 +57,35 @@ TEST_F(WaylandSessionTest, DataControlWithASeatIsWatchedAnythingLessIsNot)
             EXPECT_TRUE(globals->contains(QLatin1String(interface->name))) << interface->name;
         EXPECT_EQ(WaylandSession::clipboardAccess(globals), c.expected);
         EXPECT_EQ(WaylandSession::probeClipboardAccess(), c.expected);
+    }
+}
+
+TEST_F(WaylandSessionTest, TheClipboardIsOpenedThroughDataControlUnlessTheCompositorEndsIt)
+{
+    const struct
+    {
+        const char* name;
+        const wl_interface* manager;
+        FakeCompositor::DeviceAnswer answer;
+        bool opens;
+    } cases[] = {
+        {"standard protocol", DataControlProtocol::ext().manager,
+         FakeCompositor::DeviceAnswer::emptySelection, true},
+        {"wlroots protocol", DataControlProtocol::wlr().manager, FakeCompositor::DeviceAnswer::emptySelection,
+         true},
+        {"access ended at once", DataControlProtocol::ext().manager, FakeCompositor::DeviceAnswer::finished,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeCompositor compositor({&wl_seat_interface, c.manager}, c.answer);
+        const std::unique_ptr<DataControlClipboard> clipboard =
+            DataControlClipboard::open(QByteArray::fromStdString(compositor.socket()));
+        EXPECT_EQ(bool(clipboard), c.opens);
+        if (clipboard) {
+            EXPECT_TRUE(clipboard->canWatch());
+            EXPECT_TRUE(clipboard->types().isEmpty());
+        }
     }
 }
 
