@@ -10,11 +10,13 @@
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/shell/AppMenuCommands.h"
 #include "ui/shell/AppWindowTracker.h"
+#include "ui/shell/UpdatePrompts.h"
 #include "ui/shell/WindowAccounting.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QSettings>
 #include <QWidget>
@@ -59,7 +61,9 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 
 WindowRouter::WindowRouter(ShieldEngine& engine, WindowAccounting& accounting, QObject* parent)
     : QObject(parent), m_engine(engine), m_accounting(accounting),
-      m_commands(std::make_unique<AppMenuCommands>(engine, [this] { open(AppWindow::settings); }))
+      m_commands(std::make_unique<AppMenuCommands>(engine, [this] { open(AppWindow::settings); })),
+      m_updatePrompts(std::make_unique<UpdatePrompts>(
+          engine.updater(), accounting, [](const QUrl& url) { return QDesktopServices::openUrl(url); }))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&windowAccessible);
