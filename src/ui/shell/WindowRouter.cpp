@@ -7,6 +7,7 @@
 #include "ui/preview/PreviewWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/setup/SetupWindow.h"
+#include "ui/shared/FileManagerFailure.h"
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/shell/AppMenuCommands.h"
 #include "ui/shell/AppWindowTracker.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QSettings>
@@ -74,6 +76,10 @@ WindowRouter::WindowRouter(ShieldEngine& engine, WindowAccounting& accounting, Q
     connect(&m_accounting, &WindowAccounting::allAppWindowsClosed, this,
             [] { ThumbnailCache::shared().clear(); });
     connect(&m_engine, &ShieldEngine::windowRequestChanged, this, &WindowRouter::openRequestedWindow);
+    // Over the window the user asked from; a window of its own when none of ours is in front.
+    connect(&m_engine, &ShieldEngine::fileManagerFailed, this, [this](const QString& path) {
+        FileManagerFailure::show(m_engine, path, QApplication::activeWindow());
+    });
     // A request made before there was a router is carried out now.
     openRequestedWindow();
 }
