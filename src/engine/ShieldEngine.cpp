@@ -645,8 +645,11 @@ qsizetype ShieldEngine::reconcileJournal()
 
 void ShieldEngine::revealInFileManager(const JournalEntry& entry)
 {
-    if (entry.filePath && QFileInfo::exists(*entry.filePath))
-        m_fileManager->showItem(*entry.filePath);
-    else
-        m_fileManager->showItem(m_core->journal->cleanImagePath(entry.id));
+    const QString path = entry.filePath && QFileInfo::exists(*entry.filePath)
+                             ? *entry.filePath
+                             : m_core->journal->cleanImagePath(entry.id);
+    m_fileManager->showItem(path, [self = QPointer<ShieldEngine>(this), path] {
+        if (self)
+            Q_EMIT self->fileManagerFailed(path);
+    });
 }

@@ -290,7 +290,8 @@ public:
     // many entries were dropped.
     qsizetype reconcileJournal();
     // Shows the entry's screenshot or imported file in the file manager, or its clean image in the
-    // Journal folder when that file is gone or there is none.
+    // Journal folder when that file is gone or there is none. When nothing can show it,
+    // fileManagerFailed says which file.
     void revealInFileManager(const JournalEntry& entry);
 
     // The names of the undo steps, localized.
@@ -318,6 +319,8 @@ Q_SIGNALS:
     // Something the user asked for failed in a way that is only signalled with the system's alert
     // sound (a refused login item); the application sounds it.
     void beepRequested();
+    // Nothing on the desktop could show `path` in a file manager; the windows tell the user.
+    void fileManagerFailed(const QString& path);
 
 private:
     void observePreferences();

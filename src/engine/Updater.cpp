@@ -46,6 +46,17 @@ void Updater::checkForUpdates()
     startCheck(true);
 }
 
+bool Updater::hasFeed() const
+{
+    const QUrl url = feedURL();
+    return url.isValid() && !url.isEmpty();
+}
+
+QUrl Updater::feedURL() const
+{
+    return QUrl(m_settings->value(feedURLKey).toString());
+}
+
 std::optional<QDateTime> Updater::lastCheckDate() const
 {
     const QVariant value = m_settings->value(lastCheckDateKey);
@@ -77,27 +88,26 @@ void Updater::startCheck(bool userInitiated)
     // One check at a time; the running one also answers the user.
     if (m_checking)
         return;
-    const QUrl feedURL(m_settings->value(feedURLKey).toString());
-    if (!feedURL.isValid() || feedURL.isEmpty()) {
+    if (!hasFeed()) {
         // Nothing was asked, so the day's check is not used up: a feed set later is read at once.
         m_userIsWaiting = false;
         if (userInitiated)
-            Q_EMIT userCheckFinished(CheckResult::noFeed);
+            Q_EMIT userCheckFinished(CheckResult::noFeed, QString());
         return;
     }
     // The attempt counts, whatever its outcome, so that an unreachable feed is not asked again
     // each time a window opens.
     m_settings->setValue(lastCheckDateKey, Json::dateValue(m_clock.now()));
     setChecking(true);
-    Continuation::then(this, m_feed->latestRelease(feedURL),
-                       [this](const std::optional<FeedRelease>& release) {
-                           setChecking(false);
-                           finishCheck(release);
-                       });
+    Continuation::then(this, m_feed->latestRelease(feedURL()), [this](const FeedAnswer& answer) {
+        setChecking(false);
+        finishCheck(answer);
+    });
 }
 
-void Updater::finishCheck(const std::optional<FeedRelease>& release)
+void Updater::finishCheck(const FeedAnswer& answer)
 {
+    const std::optional<FeedRelease>& release = answer.release;
     const bool userInitiated = m_userIsWaiting;
     m_userIsWaiting = false;
     const bool newer = release && release->version > m_currentVersion;
@@ -112,7 +122,8 @@ void Updater::finishCheck(const std::optional<FeedRelease>& release)
     if (userInitiated)
         Q_EMIT userCheckFinished(!release ? CheckResult::failed
                                  : newer  ? CheckResult::updateFound
-                                          : CheckResult::upToDate);
+                                          : CheckResult::upToDate,
+                                 release ? QString() : answer.error);
 }
 
 void Updater::setChecking(bool value)

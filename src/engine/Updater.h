@@ -56,6 +56,8 @@ public:
     void checkIfDue();
     // A check the user asked for; runs whatever the schedule says. Ends with userCheckFinished.
     void checkForUpdates();
+    // Whether a release feed is set, so that a check has something to ask.
+    bool hasFeed() const;
     // A check is waiting for the feed.
     bool isChecking() const { return m_checking; }
     std::optional<QDateTime> lastCheckDate() const;
@@ -80,11 +82,13 @@ Q_SIGNALS:
     // The update should be shown to the user now (a check the user asked for, or the application is
     // in front). updateAvailable is true by then.
     void showUpdate(const FeedRelease& release);
-    void userCheckFinished(Updater::CheckResult result);
+    // `reason` says why a failed check failed, in words for the user.
+    void userCheckFinished(Updater::CheckResult result, const QString& reason);
 
 private:
     void startCheck(bool userInitiated);
-    void finishCheck(const std::optional<FeedRelease>& release);
+    void finishCheck(const FeedAnswer& answer);
+    QUrl feedURL() const;
     void setUpdateAvailable(bool value);
     void setChecking(bool value);
 

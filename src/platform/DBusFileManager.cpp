@@ -14,21 +14,24 @@ const QString DBusFileManager::interfaceName = QStringLiteral("org.freedesktop.F
 
 namespace {
 
-void openFolderOf(const QString& path)
+void openFolderOf(const QString& path, const std::function<void()>& failed)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
-        qCWarning(lcPlatform, "The desktop has no handler to open a folder with");
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
+        return;
+    qCWarning(lcPlatform, "The desktop has no handler to open a folder with");
+    if (failed)
+        failed();
 }
 
 } // namespace
 
 DBusFileManager::DBusFileManager(QDBusConnection connection) : m_connection(std::move(connection)) {}
 
-void DBusFileManager::showItem(const QString& path)
+void DBusFileManager::showItem(const QString& path, std::function<void()> failed)
 {
     if (!m_connection.isConnected()) {
         qCWarning(lcPlatform, "No session bus to ask the file manager; opening the folder instead");
-        openFolderOf(path);
+        openFolderOf(path, failed);
         return;
     }
     QDBusMessage call =
@@ -39,12 +42,13 @@ void DBusFileManager::showItem(const QString& path)
     // the answer only matters when it is an error.
     auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call));
     QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, watcher, [path](QDBusPendingCallWatcher* finished) {
+        watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [path, failed = std::move(failed)](QDBusPendingCallWatcher* finished) {
             if (finished->isError()) {
                 qCWarning(
                     lcPlatform, "The file manager did not show the item (%s: %s); opening its folder instead",
                     qUtf8Printable(finished->error().name()), qUtf8Printable(finished->error().message()));
-                openFolderOf(path);
+                openFolderOf(path, failed);
             }
             finished->deleteLater();
         });

@@ -18,7 +18,7 @@ public:
 
     explicit DBusFileManager(QDBusConnection connection = QDBusConnection::sessionBus());
 
-    void showItem(const QString& path) override;
+    void showItem(const QString& path, std::function<void()> failed) override;
 
 private:
     QDBusConnection m_connection;

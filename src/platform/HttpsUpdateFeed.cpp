@@ -30,11 +30,12 @@ HttpsUpdateFeed::HttpsUpdateFeed(QObject* parent)
 {
 }
 
-QFuture<std::optional<FeedRelease>> HttpsUpdateFeed::latestRelease(const QUrl& feedURL)
+QFuture<FeedAnswer> HttpsUpdateFeed::latestRelease(const QUrl& feedURL)
 {
     if (!isHttps(feedURL)) {
-        logFailure(feedURL, QStringLiteral("only https addresses are used"));
-        return QtFuture::makeReadyFuture(std::optional<FeedRelease>());
+        const QString reason = tr("The update address is not an https address.");
+        logFailure(feedURL, reason);
+        return QtFuture::makeReadyFuture(FeedAnswer{std::nullopt, reason});
     }
 
     QNetworkRequest request(feedURL);
@@ -43,37 +44,39 @@ QFuture<std::optional<FeedRelease>> HttpsUpdateFeed::latestRelease(const QUrl& f
     request.setTransferTimeout(transferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kelvane/" KELVANE_VERSION));
 
-    auto promise = std::make_shared<QPromise<std::optional<FeedRelease>>>();
+    auto promise = std::make_shared<QPromise<FeedAnswer>>();
     promise->start();
     QNetworkReply* reply = m_network->get(request);
     // Why we broke the transfer off ourselves; the reply itself only says it was cancelled.
     auto refusal = std::make_shared<QString>();
     connect(reply, &QNetworkReply::readyRead, reply, [reply, refusal] {
         if (reply->bytesAvailable() > maximumSize) {
-            *refusal = QStringLiteral("the document is larger than %1 bytes").arg(maximumSize);
+            *refusal = tr("The update feed is larger than %1 bytes.").arg(maximumSize);
             reply->abort();
         }
     });
     connect(reply, &QNetworkReply::redirected, reply, [reply, refusal](const QUrl& target) {
         if (!isHttps(target)) {
-            *refusal = QStringLiteral("redirected to an address that is not https");
+            *refusal = tr("The update address sent the check on to an address that is not https.");
             reply->abort();
         }
     });
     connect(reply, &QNetworkReply::finished, this, [reply, promise, refusal, feedURL] {
-        std::optional<FeedRelease> release;
+        FeedAnswer answer;
         if (!refusal->isEmpty())
-            logFailure(feedURL, *refusal);
+            answer.error = *refusal;
         else if (reply->error() != QNetworkReply::NoError)
-            logFailure(feedURL, reply->errorString());
+            answer.error = reply->errorString();
         else if (!isHttps(reply->url()))
-            logFailure(feedURL, QStringLiteral("redirected to an address that is not https"));
+            answer.error = tr("The update address sent the check on to an address that is not https.");
         else if (reply->bytesAvailable() > maximumSize)
-            logFailure(feedURL, QStringLiteral("the document is larger than %1 bytes").arg(maximumSize));
-        else if (release = UpdateFeed::parse(reply->readAll()); !release)
-            logFailure(feedURL, QStringLiteral("not a release document"));
+            answer.error = tr("The update feed is larger than %1 bytes.").arg(maximumSize);
+        else if (answer.release = UpdateFeed::parse(reply->readAll()); !answer.release)
+            answer.error = tr("The update feed does not describe a release.");
+        if (!answer.release)
+            logFailure(feedURL, answer.error);
         reply->deleteLater();
-        promise->addResult(release);
+        promise->addResult(answer);
         promise->finish();
     });
     return promise->future();

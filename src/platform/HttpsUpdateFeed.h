@@ -18,7 +18,7 @@ public:
 
     explicit HttpsUpdateFeed(QObject* parent = nullptr);
 
-    QFuture<std::optional<FeedRelease>> latestRelease(const QUrl& feedURL) override;
+    QFuture<FeedAnswer> latestRelease(const QUrl& feedURL) override;
 
 private:
     QNetworkAccessManager* m_network = nullptr;

@@ -11,6 +11,7 @@ std::optional<FeedRelease> UpdateFeed::parse(const QByteArray& document)
     Json::ObjectReader reader(value->toObject());
     const QString versionText = reader.string(QStringLiteral("version"), Json::ObjectReader::Required);
     const std::optional<QString> pageText = reader.optionalString(QStringLiteral("url"));
+    const std::optional<QString> notes = reader.optionalString(QStringLiteral("notes"));
     if (!reader.ok())
         return std::nullopt;
 
@@ -19,6 +20,7 @@ std::optional<FeedRelease> UpdateFeed::parse(const QByteArray& document)
     release.version = QVersionNumber::fromString(versionText, &suffix);
     if (release.version.isNull() || suffix != versionText.size())
         return std::nullopt;
+    release.notes = notes.value_or(QString()).trimmed();
     if (pageText) {
         const QUrl page(*pageText, QUrl::StrictMode);
         if (page.isValid() && page.scheme() == QLatin1String("https") && !page.host().isEmpty())

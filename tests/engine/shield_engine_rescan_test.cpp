@@ -4,14 +4,15 @@
 
 #include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
+#include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
-#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -429,6 +430,13 @@ TEST_F(RescanTest, RevealShowsTheFileOrTheCleanImage)
     QFile::remove(importPath);
     engine().revealInFileManager(import);
     EXPECT_EQ(harness.fileManager->shown().last(), journal().cleanImagePath(import.id));
+
+    // Nothing on the desktop can show it: the engine says which file, for the windows to tell.
+    QSignalSpy failed(&engine(), &ShieldEngine::fileManagerFailed);
+    harness.fileManager->setFails(true);
+    engine().revealInFileManager(file);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString(), harness.shot("Shot.png"));
 }
 
 } // namespace

@@ -198,11 +198,14 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
         std::optional<FeedRelease> release;
         bool hasFeed;
         Updater::CheckResult result;
+        // Why it failed, as the user is told.
+        QString reason;
     } cases[] = {
-        {"newer", release("2.0"), true, Updater::CheckResult::updateFound},
-        {"same", release("1.2.0"), true, Updater::CheckResult::upToDate},
-        {"unreadable feed", std::nullopt, true, Updater::CheckResult::failed},
-        {"no feed address", release("2.0"), false, Updater::CheckResult::noFeed},
+        {"newer", release("2.0"), true, Updater::CheckResult::updateFound, {}},
+        {"same", release("1.2.0"), true, Updater::CheckResult::upToDate, {}},
+        {"unreadable feed", std::nullopt, true, Updater::CheckResult::failed,
+         QString::fromLatin1(FakeUpdateFeed::failureReason)},
+        {"no feed address", release("2.0"), false, Updater::CheckResult::noFeed, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +221,8 @@ TEST_F(UpdaterTest, TheUsersCheckSaysWhatItFound)
         settle();
         ASSERT_EQ(finished.size(), 1);
         EXPECT_EQ(finished.at(0).at(0).value<Updater::CheckResult>(), c.result);
+        EXPECT_EQ(finished.at(0).at(1).toString(), c.reason);
+        EXPECT_EQ(updater->hasFeed(), c.hasFeed);
         EXPECT_EQ(feed->checkCount() - checksBefore, c.hasFeed ? 1 : 0);
         const bool found = c.result == Updater::CheckResult::updateFound;
         EXPECT_EQ(shown.size(), found ? 1 : 0);

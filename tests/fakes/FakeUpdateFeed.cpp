@@ -1,11 +1,11 @@
 #include "fakes/FakeUpdateFeed.h"
 
-QFuture<std::optional<FeedRelease>> FakeUpdateFeed::latestRelease(const QUrl& feedURL)
+QFuture<FeedAnswer> FakeUpdateFeed::latestRelease(const QUrl& feedURL)
 {
     m_requested.append(feedURL);
     if (!m_holdsAnswers)
         return QtFuture::makeReadyFuture(answer());
-    auto promise = std::make_shared<QPromise<std::optional<FeedRelease>>>();
+    auto promise = std::make_shared<QPromise<FeedAnswer>>();
     promise->start();
     m_held.append(promise);
     return promise->future();
@@ -20,9 +20,9 @@ void FakeUpdateFeed::answerHeldChecks()
     }
 }
 
-std::optional<FeedRelease> FakeUpdateFeed::answer() const
+FeedAnswer FakeUpdateFeed::answer() const
 {
     if (m_failing)
-        return std::nullopt;
-    return m_release;
+        return {std::nullopt, QString::fromLatin1(failureReason)};
+    return {m_release, {}};
 }

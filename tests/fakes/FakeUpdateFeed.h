@@ -1,8 +1,8 @@
 #pragma once
 
 // An update feed in memory for tests: announces a given release (by default one older than any
-// build), or nothing while failing, as a feed that cannot be read, and counts the checks. Answers
-// can be held back to keep a check running.
+// build), or nothing while failing, with the reason failureReason, as a feed that cannot be read, and counts
+// the checks. Answers can be held back to keep a check running.
 
 #include "platform/UpdateFeed.h"
 
@@ -14,7 +14,9 @@
 class FakeUpdateFeed final : public UpdateFeed
 {
 public:
-    QFuture<std::optional<FeedRelease>> latestRelease(const QUrl& feedURL) override;
+    QFuture<FeedAnswer> latestRelease(const QUrl& feedURL) override;
+
+    static constexpr const char* failureReason = "Host feed.example not found";
 
     void setRelease(FeedRelease release) { m_release = std::move(release); }
     void setFailing(bool failing) { m_failing = failing; }
@@ -26,11 +28,11 @@ public:
     QList<QUrl> requested() const { return m_requested; }
 
 private:
-    std::optional<FeedRelease> answer() const;
+    FeedAnswer answer() const;
 
     FeedRelease m_release{QVersionNumber(0), {}};
     QList<QUrl> m_requested;
-    QList<std::shared_ptr<QPromise<std::optional<FeedRelease>>>> m_held;
+    QList<std::shared_ptr<QPromise<FeedAnswer>>> m_held;
     bool m_failing = false;
     bool m_holdsAnswers = false;
 };

@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"VersionAndPage", R"({"version":"1.4.0","url":"https:\/\/example.org\/kelvane\/1.4.0"})",
                   FeedRelease{QVersionNumber(1, 4, 0), releasePage}},
         ParseCase{"VersionOnly", R"({"version":"2"})", FeedRelease{QVersionNumber(2), {}}},
-        ParseCase{"OtherMembersIgnored", R"({"version":"1.4","notes":"Faster"})",
+        ParseCase{"Notes", R"({"version":"1.4","notes":" Faster scans.\n"})",
+                  FeedRelease{QVersionNumber(1, 4), {}, QStringLiteral("Faster scans.")}},
+        ParseCase{"NotesOfWrongType", R"({"version":"1.4","notes":["Faster"]})", std::nullopt},
+        ParseCase{"OtherMembersIgnored", R"({"version":"1.4","size":12})",
                   FeedRelease{QVersionNumber(1, 4), {}}},
         ParseCase{"PlainHttpPageDropped", R"({"version":"1.4.0","url":"http://example.org/kelvane"})",
                   FeedRelease{QVersionNumber(1, 4, 0), {}}},
@@ -59,14 +62,15 @@ TEST(HttpsUpdateFeedTest, RefusesEveryAddressThatIsNotHttps)
                                 "ftp://example.org/feed", "https:///feed.json", "", "feed.json"}) {
         SCOPED_TRACE(address);
         LogCapture log;
-        QFuture<std::optional<FeedRelease>> answer = feed.latestRelease(QUrl(QString::fromLatin1(address)));
-        // Refused at once: nothing was sent anywhere.
+        QFuture<FeedAnswer> answer = feed.latestRelease(QUrl(QString::fromLatin1(address)));
+        // Refused at once: nothing was sent anywhere, and the answer says why, for the user.
         ASSERT_TRUE(answer.isFinished());
-        EXPECT_EQ(answer.result(), std::nullopt);
-        // The updater only sees that there is no release; the reason is in the log, once.
+        EXPECT_EQ(answer.result().release, std::nullopt);
+        EXPECT_EQ(answer.result().error, QStringLiteral("The update address is not an https address."));
+        // And in the log, once.
         const QStringList logged = log.texts("kelvane.platform");
         ASSERT_EQ(logged.size(), 1);
-        EXPECT_TRUE(logged.at(0).contains("only https addresses")) << logged.at(0).toStdString();
+        EXPECT_TRUE(logged.at(0).contains("not an https address")) << logged.at(0).toStdString();
     }
 }
 

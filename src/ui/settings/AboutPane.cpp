@@ -290,11 +290,16 @@ QUrl AboutPane::feedbackUrl(const QString& version, const QString& build)
 
 void AboutPane::updateLastChecked()
 {
-    const std::optional<QDateTime> last = m_engine.updater().lastCheckDate();
-    m_lastChecked->setVisible(last.has_value());
-    if (!last)
-        return;
-    m_lastChecked->setText(tr("Last checked %1").arg(PanelDates::relative(*last, m_engine.clock().now())));
+    const Updater& updater = m_engine.updater();
+    const std::optional<QDateTime> last = updater.lastCheckDate();
+    // Without an update source the switch has nothing to check against: it says so rather than
+    // seeming to do something.
+    if (!updater.hasFeed())
+        m_lastChecked->setText(tr("No update source is set, so there is nothing to check against."));
+    else if (last)
+        m_lastChecked->setText(
+            tr("Last checked %1").arg(PanelDates::relative(*last, m_engine.clock().now())));
+    m_lastChecked->setVisible(!updater.hasFeed() || last.has_value());
     m_lastChecked->setAccessibleName(m_lastChecked->text());
 }
 

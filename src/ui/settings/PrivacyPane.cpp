@@ -10,6 +10,7 @@
 #include "ui/settings/FolderRow.h"
 #include "ui/settings/PrivacyFact.h"
 #include "ui/settings/SettingsForm.h"
+#include "ui/shared/FileManagerFailure.h"
 #include "ui/shared/PickerOption.h"
 
 #include <QComboBox>
@@ -37,7 +38,8 @@ ElidedLabel* makePathLabel(const QString& path, QWidget* parent)
 
 PrivacyPane::PrivacyPane(ShieldEngine& engine, OpenWindow openWindow, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_openWindow(std::move(openWindow)),
-      m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }), m_form(new SettingsForm(this))
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_form(new SettingsForm(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,8 +93,11 @@ void PrivacyPane::buildJournal()
     m_showFolder->setToolTip(tr("Open the folder where originals are kept on this computer"));
     m_showFolder->setAccessibleName(m_showFolder->text());
     m_showFolder->setAccessibleDescription(m_showFolder->toolTip());
-    connect(m_showFolder, &QPushButton::clicked, this,
-            [this] { m_openUrl(QUrl::fromLocalFile(m_engine.journal().directory())); });
+    connect(m_showFolder, &QPushButton::clicked, this, [this] {
+        const QString folder = m_engine.journal().directory();
+        if (!m_openUrl(QUrl::fromLocalFile(folder)))
+            FileManagerFailure::show(m_engine, folder, window());
+    });
     auto* location = new FormRow(tr("Location"), m_showFolder);
     m_journalPath = makePathLabel(m_engine.journal().directory(), location);
     location->addDetail(m_journalPath);

@@ -27,7 +27,8 @@ class PrivacyPane : public QWidget
 
 public:
     using OpenWindow = std::function<void(AppWindow window)>;
-    using OpenUrl = std::function<void(const QUrl& url)>;
+    // Returns whether something could open the address.
+    using OpenUrl = std::function<bool(const QUrl& url)>;
 
     // `openWindow` opens a window by its identifier (the Journal); `openUrl` hands a folder to the
     // desktop (the file manager), QDesktopServices unless a test sets another.

@@ -7,14 +7,18 @@
 #include "ui/preview/PreviewWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/setup/SetupWindow.h"
+#include "ui/shared/FileManagerFailure.h"
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/shell/AppMenuCommands.h"
 #include "ui/shell/AppWindowTracker.h"
+#include "ui/shell/UpdatePrompts.h"
 #include "ui/shell/WindowAccounting.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QSettings>
 #include <QWidget>
@@ -59,7 +63,9 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 
 WindowRouter::WindowRouter(ShieldEngine& engine, WindowAccounting& accounting, QObject* parent)
     : QObject(parent), m_engine(engine), m_accounting(accounting),
-      m_commands(std::make_unique<AppMenuCommands>(engine, [this] { open(AppWindow::settings); }))
+      m_commands(std::make_unique<AppMenuCommands>(engine, [this] { open(AppWindow::settings); })),
+      m_updatePrompts(std::make_unique<UpdatePrompts>(
+          engine.updater(), accounting, [](const QUrl& url) { return QDesktopServices::openUrl(url); }))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&windowAccessible);
@@ -70,6 +76,10 @@ WindowRouter::WindowRouter(ShieldEngine& engine, WindowAccounting& accounting, Q
     connect(&m_accounting, &WindowAccounting::allAppWindowsClosed, this,
             [] { ThumbnailCache::shared().clear(); });
     connect(&m_engine, &ShieldEngine::windowRequestChanged, this, &WindowRouter::openRequestedWindow);
+    // Over the window the user asked from; a window of its own when none of ours is in front.
+    connect(&m_engine, &ShieldEngine::fileManagerFailed, this, [this](const QString& path) {
+        FileManagerFailure::show(m_engine, path, QApplication::activeWindow());
+    });
     // A request made before there was a router is carried out now.
     openRequestedWindow();
 }

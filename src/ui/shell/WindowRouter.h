@@ -7,8 +7,9 @@
 // next opening starts afresh. Asking for a window that is open brings that window forward.
 //
 // The router also carries out the window requests that code without a window leaves on the engine
-// (a notification's "Review"), adds the Settings command (Ctrl+,) to every window, and remembers
-// where the user left the Journal, Settings and Preview windows, across runs too.
+// (a notification's "Review"), adds the Settings command (Ctrl+,) to every window, shows the answers
+// of update checks (UpdatePrompts), and remembers where the user left the Journal, Settings and
+// Preview windows, across runs too.
 
 #include "engine/AppWindow.h"
 
@@ -22,6 +23,7 @@
 #include <optional>
 
 class AppMenuCommands;
+class UpdatePrompts;
 class PreviewWindow;
 class QWidget;
 class ShieldEngine;
@@ -60,6 +62,7 @@ public:
 
     // The application's menu commands, for the tray icon's menu.
     AppMenuCommands& commands() const { return *m_commands; }
+    UpdatePrompts& updatePrompts() const { return *m_updatePrompts; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +83,7 @@ private:
     ShieldEngine& m_engine;
     WindowAccounting& m_accounting;
     std::unique_ptr<AppMenuCommands> m_commands;
+    std::unique_ptr<UpdatePrompts> m_updatePrompts;
     std::function<void()> m_relaunch;
     // Open windows in the order they opened; a window leaves the list as it closes.
     QList<OpenWindow> m_windows;

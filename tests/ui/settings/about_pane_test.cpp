@@ -100,8 +100,9 @@ TEST_F(AboutPaneTest, ShowsTheVersionTheLinksAndTheUpdateControls)
                                        AboutPane::feedbackUrl(AboutPane::version(), AboutPane::build())}));
     EXPECT_TRUE(shown.checkForUpdatesButton()->isEnabled());
     EXPECT_TRUE(shown.checksAutomaticallyBox()->isChecked());
-    // No check has run: no feed is set in this build's settings.
-    EXPECT_FALSE(shown.lastCheckedLabel()->isVisibleTo(&shown));
+    // No feed is set in this build's settings: the switch says it has nothing to check against.
+    EXPECT_TRUE(shown.lastCheckedLabel()->isVisibleTo(&shown));
+    EXPECT_EQ(shown.lastCheckedLabel()->text(), u"No update source is set, so there is nothing to check against."_s);
     UiTest::grab(shown, u"settings-about"_s);
 }
 

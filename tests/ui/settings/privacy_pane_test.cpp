@@ -14,6 +14,7 @@
 #include "ui/settings/PrivacyFact.h"
 #include "ui/settings/PrivacyPane.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -47,7 +48,10 @@ protected:
     PrivacyPane& openPane()
     {
         pane = new PrivacyPane(engine(), [this](AppWindow window) { opened.append(window); });
-        pane->setOpenUrl([this](const QUrl& url) { openedUrls.append(url); });
+        pane->setOpenUrl([this](const QUrl& url) {
+            openedUrls.append(url);
+            return opensUrls;
+        });
         pane->resize(560, 720);
         pane->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(pane.data()));
@@ -75,6 +79,8 @@ protected:
     QPointer<PrivacyPane> pane;
     QList<AppWindow> opened;
     QList<QUrl> openedUrls;
+    // Whether something on the desktop opens what the pane asks to open.
+    bool opensUrls = true;
 };
 
 TEST(PrivacyPaneTexts, TheCountIsSingularOnlyForOne)
@@ -140,6 +146,28 @@ TEST_F(PrivacyPaneTest, TheFolderAndTheJournalWindowOpenThroughTheirButtons)
     EXPECT_EQ(openedUrls, QList<QUrl>{QUrl::fromLocalFile(engine().journal().directory())});
     QTest::mouseClick(shown.openJournalButton(), Qt::LeftButton);
     EXPECT_EQ(opened, QList<AppWindow>{AppWindow::journal});
+    EXPECT_EQ(shown.findChild<QMessageBox*>(), nullptr);
+}
+
+TEST_F(PrivacyPaneTest, AFolderNothingCanShowIsToldWithItsPathToCopy)
+{
+    PrivacyPane& shown = openPane();
+    opensUrls = false;
+    QTest::mouseClick(shown.showFolderButton(), Qt::LeftButton);
+    QPointer<QMessageBox> told = shown.window()->findChild<QMessageBox*>();
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->isVisible());
+    const QString folder = engine().journal().directory();
+    EXPECT_TRUE(told->informativeText().contains(folder)) << told->informativeText().toStdString();
+    QPushButton* copy = nullptr;
+    for (QAbstractButton* button : told->buttons()) {
+        if (button->text() == u"Copy Path"_s)
+            copy = qobject_cast<QPushButton*>(button);
+    }
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+    EXPECT_EQ(harness.clipboardData(u"text/plain"_s), folder.toUtf8());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told.isNull(); }));
 }
 
 TEST_F(PrivacyPaneTest, DeleteAllLeavesNoOriginalOnDiskTheTrashIncluded)

@@ -12,13 +12,17 @@
 #include "ui/setup/SetupWindow.h"
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/shell/AppMenuCommands.h"
+#include "ui/shell/UpdatePrompts.h"
 #include "ui/shell/WindowAccounting.h"
 #include "ui/shell/WindowRouter.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -368,6 +372,65 @@ TEST_F(WindowRouterTest, TheMenuCommandsForTheTrayMenu)
     QSignalSpy finished(&engine().updater(), &Updater::userCheckFinished);
     actions[0]->trigger();
     EXPECT_TRUE(finished.count() == 1 || finished.wait());
+}
+
+TEST_F(WindowRouterTest, EveryCheckTheUserStartsEndsInAnAnswerOnScreen)
+{
+    const QUrl page(QStringLiteral("https://example.org/kelvane/9.0"));
+    const struct
+    {
+        const char* name;
+        bool hasFeed;
+        bool failing;
+        QVersionNumber version;
+        // What the answer says, and the button that ends it.
+        QString text;
+        QString button;
+    } cases[] = {
+        {"no update source", false, false, QVersionNumber(9), "No update source is set", "OK"},
+        {"feed unreadable", true, true, QVersionNumber(9), QString::fromLatin1(FakeUpdateFeed::failureReason),
+         "OK"},
+        {"up to date", true, false, QVersionNumber(0), "is the newest version", "OK"},
+        {"newer version", true, false, QVersionNumber(9), "Kelvane 9 is available", "Later"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings settings(harness.settingsPath(), QSettings::IniFormat);
+        settings.setValue(Updater::feedURLKey,
+                          c.hasFeed ? QStringLiteral("https://example.org/feed.json") : QString());
+        settings.sync();
+        harness.updateFeed->setFailing(c.failing);
+        harness.updateFeed->setRelease(FeedRelease{c.version, page, QStringLiteral("Faster scans.")});
+        router.reset();
+        harness.makeEngine(harness.dependencies());
+        router = std::make_unique<WindowRouter>(engine(), accounting);
+
+        router->commands().checkForUpdatesAction()->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return router->updatePrompts().prompt() != nullptr; }));
+        QPointer<QMessageBox> prompt = router->updatePrompts().prompt();
+        EXPECT_TRUE(prompt->isVisible());
+        EXPECT_TRUE(prompt->text().contains(c.text) || prompt->informativeText().contains(c.text))
+            << prompt->text().toStdString();
+        // A shown prompt counts as a window, as the other windows do.
+        EXPECT_EQ(openCount(), 1);
+        const bool found = c.button == QStringLiteral("Later");
+        EXPECT_EQ(engine().updater().updateAvailable(), found);
+        if (found) {
+            EXPECT_EQ(prompt->detailedText(), QStringLiteral("Faster scans."));
+            EXPECT_EQ(UiTest::grab(*prompt, QStringLiteral("update-prompt-newer")).size(), 4);
+        }
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* candidate : prompt->buttons()) {
+            if (candidate->text() == c.button)
+                button = candidate;
+        }
+        ASSERT_NE(button, nullptr);
+        button->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }));
+        // Seen: the panel's reminder goes.
+        EXPECT_FALSE(engine().updater().updateAvailable());
+        EXPECT_EQ(openCount(), 0);
+    }
 }
 
 TEST_F(WindowRouterTest, JournalSettingsAndPreviewReopenWhereTheUserLeftThem)
