@@ -23,7 +23,7 @@ public:
         qsizetype visible = 0;
         qsizetype total = 0;
         qsizetype selected = 0;
-        // Findings still covered, over every entry of the Journal.
+        // Secrets still covered (a key block is one), over every entry of the Journal.
         qsizetype coveredFindings = 0;
     };
 

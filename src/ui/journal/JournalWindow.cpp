@@ -506,7 +506,7 @@ QString JournalWindow::subtitle() const
 {
     qsizetype covered = 0;
     for (const JournalEntry& entry : m_engine.journal().entries())
-        covered += entry.activeFindings().size();
+        covered += entry.coveredSecretCount();
     JournalTexts::SubtitleCounts counts;
     counts.visible = m_model->rowCount();
     counts.total = m_model->journalCount();
