@@ -62,9 +62,11 @@ public:
 
     // The search field; the window puts it into its title bar (it is the pane's, and goes with it).
     SearchField* searchField() const { return m_search; }
-    // "%1 of %2 on": the detectors that are on, of all built-in ones.
+    // "%1 of %2 on": the detectors that are on and can match, of all built-in ones; followed by how
+    // many are switched on but match nothing, when any are.
     QString subtitle() const;
     int enabledCount() const;
+    int enabledMatchingNothingCount() const;
 
     bool showsPatterns() const { return m_showsPatterns; }
     void setShowsPatterns(bool on);

@@ -144,6 +144,97 @@ TEST_F(DetectorsPaneTest, TheSubtitleCountsTheDetectorsThatAreOn)
     EXPECT_TRUE(window->subtitleLabel()->isHidden());
 }
 
+// A detector whose edited patterns leave it nothing to match (too short, invalid, none left) says so
+// where the user looks: on its row, closed as it is, in the subtitle's count and in the tester's
+// answer; "Reset to Default" beside the warning brings it back. A custom rule that matches nothing
+// is named in the tester too.
+TEST_F(DetectorsPaneTest, ADetectorThatMatchesNothingSaysSoOnItsRowTheSubtitleAndTheTester)
+{
+    const SecretRule& anthropic = builtIn(u"ai.anthropic"_s);
+    const QString key = u"sk-ant-"_s + u"api03-Wp4tEa9Yc1Ju6Sn0Bv2X"_s;
+    const int total = int(SecretRule::builtIn().size());
+    const QString warning = u"Anthropic API key matches nothing until its patterns are fixed or reset."_s;
+    const struct
+    {
+        const char* name;
+        QList<DetectorPattern> patterns;
+    } cases[] = {
+        {"too short", {DetectorPattern::prefix(u"s"_s, 20)}},
+        {"invalid", {DetectorPattern::fromRegex(u"sk-ant-(\\w+"_s)}},
+        {"none left", {}},
+    };
+    // The pane with the key in its "Try it" box; made again after the grabs.
+    DetectorsPane* pane = nullptr;
+    const auto openWithKey = [&] {
+        pane = &openPane();
+        window->resize(760, 560);
+        pane->sampleField()->setFocus();
+        QTest::keyClicks(pane->sampleField(), key);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pane->testerResult() && pane->testerResult()->isVisible(); }));
+    };
+    openWithKey();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pane->testerResult()->shownTitles().contains(anthropic.title); }));
+    EXPECT_FALSE(pane->row(anthropic.id)->warningLabel()->isVisibleTo(window.data()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences().setPatterns(c.patterns, anthropic);
+        DetectorRow* row = pane->row(anthropic.id);
+        // The switch stays on, and the row is closed.
+        EXPECT_TRUE(row->isOn());
+        EXPECT_FALSE(row->isOpen());
+        EXPECT_TRUE(row->warningLabel()->isVisibleTo(window.data()));
+        EXPECT_EQ(row->warningLabel()->text(), u"Matches nothing until its patterns are fixed or reset."_s);
+        EXPECT_TRUE(row->resetButton()->isVisibleTo(window.data()));
+        EXPECT_EQ(window->subtitleLabel()->text(),
+                  u"%1 of %2 on, 1 matching nothing"_s.arg(total - 3).arg(total));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !pane->testerResult()->shownTitles().contains(anthropic.title) &&
+                   pane->testerResult()->shownWarnings() == QStringList{warning};
+        }));
+        if (std::string_view(c.name) == "too short") {
+            UiTest::grab(*window, u"settings-detectors-matches-nothing"_s);
+            delete window.data();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            {
+                UiTest::ScopedLanguage german(u"de"_s);
+                openWithKey();
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return !pane->testerResult()->shownWarnings().isEmpty(); }));
+                UiTest::grab(*window, u"settings-detectors-matches-nothing-de"_s);
+                delete window.data();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            openWithKey();
+            row = pane->row(anthropic.id);
+        }
+
+        QTest::mouseClick(row->resetButton(), Qt::LeftButton);
+        EXPECT_FALSE(preferences().patternOverrides().contains(anthropic.id));
+        EXPECT_FALSE(row->warningLabel()->isVisibleTo(window.data()));
+        EXPECT_EQ(window->subtitleLabel()->text(), u"%1 of %2 on"_s.arg(total - 2).arg(total));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return pane->testerResult()->shownTitles().contains(anthropic.title) &&
+                   pane->testerResult()->shownWarnings().isEmpty();
+        }));
+    }
+
+    // A custom rule that matches nothing, switched on, is named in the answer; switched off it is not.
+    CustomRule example;
+    example.id = QUuid::createUuid();
+    example.kind = CustomRuleKind::example;
+    example.value = u"ab"_s;
+    preferences().setCustomRules({example});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return pane->testerResult()->shownWarnings() ==
+               QStringList{u"Like ab matches nothing until it is fixed."_s};
+    }));
+    example.isEnabled = false;
+    preferences().setCustomRules({example});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->testerResult()->shownWarnings().isEmpty(); }));
+}
+
 TEST_F(DetectorsPaneTest, TheSearchHidesRowsWithoutDestroyingThem)
 {
     preferences().settings().setValue(DetectorsPane::showsPatternsKey, true);
