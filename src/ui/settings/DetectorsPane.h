@@ -7,7 +7,8 @@
 //
 // A search field, placed by the window in its title bar, narrows the list 0.15 s after the last
 // keystroke; rows it leaves out are only hidden, so an open editor keeps its state. The window's
-// subtitle counts the detectors that are on. A detector asked for through the engine's
+// subtitle counts the detectors that are on and can match, and names how many are on but match
+// nothing. A detector asked for through the engine's
 // detectorToReveal is scrolled to the middle, opened and flashed.
 
 #include "detection/rules/DetectorPattern.h"

@@ -235,6 +235,59 @@ TEST_F(DetectorsPaneTest, ADetectorThatMatchesNothingSaysSoOnItsRowTheSubtitleAn
     EXPECT_TRUE(QTest::qWaitFor([&] { return pane->testerResult()->shownWarnings().isEmpty(); }));
 }
 
+// A detector's pattern typed in the Settings window is stored as typed, and the engine's scanner and
+// the row follow it: a prefix cut to one character, or a row emptied, leaves the detector matching
+// nothing, and its row says so even when closed again.
+TEST_F(DetectorsPaneTest, ATypedPatternIsStoredAsTypedAndTheRowSaysWhenItMatchesNothing)
+{
+    const SecretRule& anthropic = builtIn(u"ai.anthropic"_s);
+    const QString key = u"sk-ant-"_s + u"api03-Wp4tEa9Yc1Ju6Sn0Bv2X"_s;
+    const auto scannerCovers = [&] {
+        const QList<LineHit> hits = harness.engine().scanner().scan({key});
+        return std::any_of(hits.begin(), hits.end(),
+                           [&](const LineHit& hit) { return hit.ruleID == anthropic.id; });
+    };
+    const struct
+    {
+        const char* name;
+        QString typed;
+        // What is stored: nothing for the defaults, else the list as typed.
+        std::optional<QList<DetectorPattern>> stored;
+        bool matchesNothing;
+    } cases[] = {
+        {"valid, back to the default", u"sk-ant-"_s, std::nullopt, false},
+        {"valid, narrower", u"sk-ant-api"_s,
+         QList<DetectorPattern>{DetectorPattern::prefix(u"sk-ant-api"_s, 20)}, false},
+        {"half-typed, too short", u"s"_s, QList<DetectorPattern>{DetectorPattern::prefix(u"s"_s, 20)}, true},
+        {"empty", QString(), QList<DetectorPattern>{}, true},
+    };
+    preferences().settings().setValue(DetectorsPane::showsPatternsKey, true);
+    DetectorsPane& pane = openPane();
+    DetectorRow* row = pane.row(anthropic.id);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        row->setExpanded(true);
+        ASSERT_NE(row->editor(), nullptr);
+        ASSERT_EQ(row->editor()->rowViews().size(), 1);
+        GrowingTextEdit* field = row->editor()->rowViews().first()->field();
+        field->setFocus();
+        field->selectAll();
+        if (c.typed.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, c.typed);
+
+        EXPECT_EQ(preferences().patternOverrides().contains(anthropic.id), c.stored.has_value());
+        if (c.stored)
+            EXPECT_EQ(preferences().patternOverrides().value(anthropic.id), *c.stored);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scannerCovers() != c.matchesNothing; }));
+        // Closed, the row still says it.
+        row->setExpanded(false);
+        EXPECT_EQ(row->warningLabel()->isVisibleTo(window.data()), c.matchesNothing);
+        preferences().resetPatterns(anthropic);
+    }
+}
+
 TEST_F(DetectorsPaneTest, TheSearchHidesRowsWithoutDestroyingThem)
 {
     preferences().settings().setValue(DetectorsPane::showsPatternsKey, true);
