@@ -511,7 +511,7 @@ QString JournalWindow::subtitle() const
     counts.visible = m_model->rowCount();
     counts.total = m_model->journalCount();
     counts.selected = m_selection->selection().size();
-    counts.coveredFindings = covered;
+    counts.coveredSecrets = covered;
     return JournalTexts::subtitle(counts, m_engine.preferences().retention());
 }
 
