@@ -304,6 +304,7 @@ TEST_F(EntryInspectorTest, AKeyBlockIsOneRowThatSwitchesTheWholeBlock)
     EXPECT_EQ(engine().journal().entry(entry.id)->disabledFindingIDs.value_or(QSet<QUuid>()).size(), 7);
     EXPECT_FALSE(view.findingRows().first()->isOn());
     EXPECT_EQ(undo.count(), 1);
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
     undo.undo();
     EXPECT_TRUE(engine().journal().entry(entry.id)->disabledFindingIDs.value_or(QSet<QUuid>()).isEmpty());
     EXPECT_TRUE(view.findingRows().first()->isOn());
