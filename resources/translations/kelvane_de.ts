@@ -349,6 +349,11 @@
 <context>
     <name>CustomRuleRow</name>
     <message>
+        <source>%1. This rule matches nothing until it is fixed.</source>
+        <comment>a problem with the rule&apos;s text</comment>
+        <translation>%1. Diese Regel greift nicht, bis das behoben ist.</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="161"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
@@ -471,6 +476,18 @@
 <context>
     <name>DetectorRow</name>
     <message>
+        <source>Matches nothing until its patterns are fixed or reset.</source>
+        <translation>Greift nicht, bis die Muster korrigiert oder zurückgesetzt sind.</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore the built-in patterns for %1</source>
+        <translation>Die mitgelieferten Muster für %1 wiederherstellen</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="88"/>
         <source>Edited</source>
         <translation>Bearbeitet</translation>
@@ -513,6 +530,13 @@
 </context>
 <context>
     <name>DetectorsPane</name>
+    <message numerus="yes">
+        <source>%1 of %2 on, %n matching nothing</source>
+        <translation>
+            <numerusform>%1 von %2 an, %n greift nicht</numerusform>
+            <numerusform>%1 von %2 an, %n greifen nicht</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="159"/>
         <source>Search</source>
@@ -2200,6 +2224,26 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>RegexProblem</name>
     <message>
+        <source>a ( is not closed</source>
+        <translation>eine ( wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a ) has no ( before it</source>
+        <translation>vor einer ) steht keine (</translation>
+    </message>
+    <message>
+        <source>a \ at the end has nothing to escape</source>
+        <translation>ein \ am Ende maskiert nichts</translation>
+    </message>
+    <message>
+        <source>a { is not closed</source>
+        <translation>eine { wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 has nothing before it to repeat</source>
+        <translation>vor %1 steht nichts, das wiederholt werden kann</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="22"/>
         <source>the parentheses do not pair up</source>
         <translation>die Klammern passen nicht zusammen</translation>
@@ -3169,6 +3213,14 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 </context>
 <context>
     <name>TesterResult</name>
+    <message>
+        <source>%1 matches nothing until its patterns are fixed or reset.</source>
+        <translation>%1 greift nicht, bis die Muster korrigiert oder zurückgesetzt sind.</translation>
+    </message>
+    <message>
+        <source>%1 matches nothing until it is fixed.</source>
+        <translation>%1 greift nicht, bis die Regel korrigiert ist.</translation>
+    </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="78"/>
         <source>Nothing would be blacked out</source>

@@ -1,9 +1,12 @@
 #include "detection/Finding.h"
 
 #include "core/Json.h"
+#include "detection/rules/SecretRule.h"
 
 #include <QJsonArray>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,7 +26,61 @@ std::optional<std::pair<double, double>> readPair(const QJsonValue& value)
     return std::make_pair(first, second);
 }
 
+// Whether the rule with this id covers whole blocks of lines. Custom rules never do.
+bool coversBlocks(const QString& ruleID)
+{
+    static const QSet<QString> ids = [] {
+        QSet<QString> blockRules;
+        for (const SecretRule& rule : SecretRule::builtIn()) {
+            if (rule.scope.kind() == RuleScope::Kind::block)
+                blockRules.insert(rule.id);
+        }
+        return blockRules;
+    }();
+    return ids.contains(ruleID);
+}
+
+// Whether `next` is the line right under `above` in one block: it starts lower, leaves less than
+// a line's height free between the two, and shares some of their width. The stored findings keep
+// no line numbers, so the block is told by where its lines stand.
+bool continuesBlock(const QRectF& above, const QRectF& next)
+{
+    const QRectF a = above.normalized();
+    const QRectF b = next.normalized();
+    const double gap = b.top() - a.bottom();
+    const double lineHeight = std::max(a.height(), b.height());
+    const bool sharesWidth = std::min(a.right(), b.right()) > std::max(a.left(), b.left());
+    return b.top() > a.top() && gap < lineHeight && sharesWidth;
+}
+
 } // namespace
+
+QList<QList<Finding>> Finding::secrets(const QList<Finding>& findings)
+{
+    QList<QList<Finding>> groups;
+    for (const Finding& finding : findings) {
+        QList<Finding>* block = nullptr;
+        if (coversBlocks(finding.ruleID)) {
+            for (QList<Finding>& group : groups) {
+                if (group.last().ruleID == finding.ruleID &&
+                    continuesBlock(group.last().rect, finding.rect)) {
+                    block = &group;
+                    break;
+                }
+            }
+        }
+        if (block)
+            block->append(finding);
+        else
+            groups.append({finding});
+    }
+    return groups;
+}
+
+qsizetype Finding::secretCount(const QList<Finding>& findings)
+{
+    return secrets(findings).size();
+}
 
 Finding Finding::make(QString ruleID, QString title, RuleCategory category, QRectF rect)
 {

@@ -7,6 +7,7 @@
 #include "detection/covers/RedactionMark.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QUuid>
@@ -33,6 +34,13 @@ struct Finding
     // Every key is required; a wrong type, an unknown category or a number that is not finite fails
     // the whole finding. Other keys are ignored.
     static std::optional<Finding> fromJson(const QJsonObject& object);
+
+    // The findings grouped into the secrets they show, each group in the order given, the groups in
+    // the order of their first finding. A rule that covers whole blocks (a private key) leaves one
+    // finding per line of its block; those lines are one secret. Every count of secrets shown to the
+    // user is the number of these groups, whatever the stored findings are.
+    static QList<QList<Finding>> secrets(const QList<Finding>& findings);
+    static qsizetype secretCount(const QList<Finding>& findings);
 
     // All five fields; rectangles by exact position and size.
     bool operator==(const Finding& other) const;

@@ -4,6 +4,6 @@ qsizetype totalFindingCount(const QList<JournalEntry>& entries)
 {
     qsizetype total = 0;
     for (const JournalEntry& entry : entries)
-        total += entry.findings.size();
+        total += entry.secretCount();
     return total;
 }

@@ -17,6 +17,7 @@
 #include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <memory>
 
 JournalEdits::JournalEdits(EngineCore& core, RenderJobs& renders, QObject* parent)
@@ -96,11 +97,21 @@ void JournalEdits::blackOutAll(const JournalEntry& entry, QUndoStack* undoStack,
 void JournalEdits::setFindingDisabled(const Finding& finding, bool disabled, const JournalEntry& entry,
                                       QUndoStack* undoStack)
 {
-    QSet<QUuid> target = EngineCore::shownFindings(m_core.storedCopy(entry));
-    if (disabled)
-        target.insert(finding.id);
-    else
-        target.remove(finding.id);
+    const JournalEntry stored = m_core.storedCopy(entry);
+    QSet<QUuid> target = EngineCore::shownFindings(stored);
+    // A secret is shown or covered whole: every line of a key block goes with the one switched.
+    QList<Finding> lines{finding};
+    for (const QList<Finding>& secret : Finding::secrets(stored.findings)) {
+        if (std::any_of(secret.begin(), secret.end(),
+                        [&](const Finding& line) { return line.id == finding.id; }))
+            lines = secret;
+    }
+    for (const Finding& line : std::as_const(lines)) {
+        if (disabled)
+            target.insert(line.id);
+        else
+            target.remove(line.id);
+    }
     const QString actionName =
         disabled ? showFindingActionName(finding.title) : blackOutFindingActionName(finding.title);
     setDisabledFindings(entry, target, undoStack, actionName);

@@ -37,7 +37,7 @@ void Notifier::configure()
 
 void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard, FileOutcome file)
 {
-    deliver(entry.id, catchTitle(entry.findingCount()),
+    deliver(entry.id, catchTitle(entry.secretCount()),
             catchBody(entry.summary(), entry.source, copiedToClipboard, file));
 }
 
@@ -58,11 +58,11 @@ QFuture<bool> Notifier::isDenied()
     return QtFuture::makeReadyFuture(authorizationStatus() == AuthorizationStatus::denied);
 }
 
-QString Notifier::catchTitle(qsizetype findingCount)
+QString Notifier::catchTitle(qsizetype secretCount)
 {
-    if (findingCount == 1)
+    if (secretCount == 1)
         return QCoreApplication::translate("Notifier", "1 secret blacked out");
-    return QCoreApplication::translate("Notifier", "%1 secrets blacked out").arg(findingCount);
+    return QCoreApplication::translate("Notifier", "%1 secrets blacked out").arg(secretCount);
 }
 
 QString Notifier::catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard,

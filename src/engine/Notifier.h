@@ -88,7 +88,8 @@ public:
 
     NotificationServer& center() { return *m_center; }
 
-    static QString catchTitle(qsizetype findingCount);
+    // "1 secret blacked out" or "%1 secrets blacked out": secrets, so a key block counts once.
+    static QString catchTitle(qsizetype secretCount);
     // For a clipboard catch, copiedToClipboard is false only when the user copied something else
     // meanwhile and kept it; the body then names the findings without a sentence about the copy.
     static QString catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard,

@@ -5,9 +5,11 @@
 void DayStats::addCatch(const QList<Finding>& findings)
 {
     caught += 1;
-    secrets += findings.size();
-    for (const Finding& finding : findings)
-        categories[rawValue(finding.category)] += 1;
+    // A key block found line by line is one secret, in the counts and in its category alike.
+    const QList<QList<Finding>> found = Finding::secrets(findings);
+    secrets += found.size();
+    for (const QList<Finding>& secret : found)
+        categories[rawValue(secret.first().category)] += 1;
 }
 
 void DayStats::add(const DayStats& other)

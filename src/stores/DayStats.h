@@ -17,10 +17,11 @@ struct DayStats
     qint64 scanned = 0;
     qint64 caught = 0;
     qint64 secrets = 0;
-    // Category raw value -> findings; a category without findings has no member.
+    // Category raw value -> secrets; a category without secrets has no member.
     QMap<QString, qint64> categories;
 
-    // One more caught image with these findings.
+    // One more caught image with these findings; its secrets are counted (Finding::secrets), so a
+    // key block found line by line counts once.
     void addCatch(const QList<Finding>& findings);
     // Adds another day's counts to this one.
     void add(const DayStats& other);

@@ -6,6 +6,8 @@
 #include <QHashFunctions>
 #include <QJsonArray>
 
+#include <algorithm>
+
 QList<Finding> JournalEntry::activeFindings() const
 {
     if (!disabledFindingIDs || disabledFindingIDs->isEmpty())
@@ -16,6 +18,17 @@ QList<Finding> JournalEntry::activeFindings() const
             active.append(finding);
     }
     return active;
+}
+
+qsizetype JournalEntry::coveredSecretCount() const
+{
+    const QList<QList<Finding>> secrets = Finding::secrets(findings);
+    if (!disabledFindingIDs || disabledFindingIDs->isEmpty())
+        return secrets.size();
+    return std::count_if(secrets.begin(), secrets.end(), [this](const QList<Finding>& secret) {
+        return std::none_of(secret.begin(), secret.end(),
+                            [this](const Finding& line) { return disabledFindingIDs->contains(line.id); });
+    });
 }
 
 RedactionState JournalEntry::redactionState() const

@@ -46,6 +46,10 @@ struct JournalEntry
     // One line naming the distinct finding titles, localized.
     QString summary() const;
     qsizetype findingCount() const { return findings.size(); }
+    // The secrets the findings show (a key block found line by line is one), and those of them
+    // still covered on every line: what every count shown to the user counts.
+    qsizetype secretCount() const { return Finding::secretCount(findings); }
+    qsizetype coveredSecretCount() const;
     qint64 revisionValue() const { return revision.value_or(0); }
     // The style the clean image is drawn in.
     const RedactionStyle& effectiveStyle() const;

@@ -587,6 +587,33 @@ void Preferences::setPatterns(const QList<DetectorPattern>& patterns, const Secr
     });
 }
 
+bool Preferences::matchesNothing(const SecretRule& rule) const
+{
+    // The defaults always give expressions; only an override can leave none.
+    const auto override = m_patternOverrides.constFind(rule.id);
+    return override != m_patternOverrides.cend() && SecretRule::compile(override.value()).isEmpty();
+}
+
+QList<SecretRule> Preferences::enabledDetectorsMatchingNothing() const
+{
+    QList<SecretRule> rules;
+    for (const SecretRule& rule : SecretRule::builtIn()) {
+        if (isRuleEnabled(rule) && matchesNothing(rule))
+            rules.append(rule);
+    }
+    return rules;
+}
+
+QList<CustomRule> Preferences::enabledCustomRulesMatchingNothing() const
+{
+    QList<CustomRule> rules;
+    for (const CustomRule& rule : m_customRules) {
+        if (rule.isEnabled && rule.matchesNothing())
+            rules.append(rule);
+    }
+    return rules;
+}
+
 void Preferences::resetPatterns(const SecretRule& rule)
 {
     editPatternOverrides([&](PatternOverrides& overrides) {

@@ -134,6 +134,13 @@ public:
     // defaults (same order).
     void setPatterns(const QList<DetectorPattern>& patterns, const SecretRule& rule);
     void resetPatterns(const SecretRule& rule);
+    // Whether the detector's patterns give the scanner nothing to run (each one invalid or too short,
+    // or none left): switched on, it still finds nothing.
+    bool matchesNothing(const SecretRule& rule) const;
+    // What is switched on but finds nothing: the built-in detectors in catalogue order, and the
+    // enabled custom rules in list order.
+    QList<SecretRule> enabledDetectorsMatchingNothing() const;
+    QList<CustomRule> enabledCustomRulesMatchingNothing() const;
 
 Q_SIGNALS:
     void isPausedChanged();

@@ -124,3 +124,46 @@ TEST(Finding, MarkCopiesRectTitleAndCategory)
     EXPECT_EQ(mark.title, finding.title);
     EXPECT_EQ(mark.category, finding.category);
 }
+
+// A key block leaves one finding per line and is one secret; everything else is one secret each.
+TEST(Finding, ALineByLineKeyBlockIsOneSecret)
+{
+    const QString key = QStringLiteral("tok.privatekey");
+    const QString github = QStringLiteral("scm.github");
+    const auto line = [](const QString& rule, double top, double left = 20, double width = 480) {
+        return Finding::make(rule, rule, RuleCategory::tokens, QRectF(left, top, width, 18));
+    };
+    // Lines 24 apart, 18 high: the rows of one block of text.
+    const auto block = [&](double top, int lines) {
+        QList<Finding> findings;
+        for (int i = 0; i < lines; ++i)
+            findings.append(line(key, top + 24 * i));
+        return findings;
+    };
+    const struct
+    {
+        const char* name;
+        QList<Finding> findings;
+        QList<qsizetype> secretSizes;
+    } cases[] = {
+        {"none", {}, {}},
+        {"one block of seven lines", block(30, 7), {7}},
+        {"a token on its own", {line(github, 30)}, {1}},
+        {"tokens of a match rule on neighbouring lines", {line(github, 30), line(github, 54)}, {1, 1}},
+        {"two blocks a blank line apart", block(30, 3) + block(30 + 24 * 4, 4), {3, 4}},
+        {"a token found beside the block, between its lines",
+         block(30, 2) + QList<Finding>{line(github, 54, 600, 200)} + block(78, 2),
+         {4, 1}},
+        {"a block line in another column starts a block of its own",
+         {line(key, 30), line(key, 54, 700, 200)},
+         {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<qsizetype> sizes;
+        for (const QList<Finding>& secret : Finding::secrets(c.findings))
+            sizes.append(secret.size());
+        EXPECT_EQ(sizes, c.secretSizes);
+        EXPECT_EQ(Finding::secretCount(c.findings), c.secretSizes.size());
+    }
+}

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """A custom rule as a person makes one: the Settings open from the tray menu, the Custom Rules pane
 is chosen in the sidebar, "Add Rule" in "Also black out" adds a rule, and an example of a made-up
-customer number is put into its field through the accessibility registry. The next screenshot that
-shows such a number has it covered in the clean image that replaces the file, while the text beside
-it stays as it was."""
+customer number is put into its field through the accessibility registry. A second rule, a regular
+expression, is typed key by key and left half-typed: it is stored as typed and, as it does not
+compile, matches nothing, although "a" on the way would have covered every letter a. The next
+screenshot that shows such a number has it covered in the clean image that replaces the file, while
+the text beside it, and every letter a, stays as it was."""
 
 import configparser
 import json
@@ -22,6 +24,13 @@ NUMBER = 'CUST-' + '00731942'
 EXAMPLE = 'CUST-' + '00012345'
 CHARACTER_WIDTH = 24
 LINE_TOP, LINE_BOTTOM = 140, 178
+# The third line, with letters a, on the baseline y = 260.
+STATUS = 'status: active'
+STATUS_TOP, STATUS_BOTTOM = 230, 268
+# Half-typed: the upper bound is below the lower one.
+HALF_TYPED = 'a{2,1}'
+HALF_TYPED_PROBLEM = ("This isn't a valid regular expression: in {min,max} the max is below the min, "
+                      "at character 6. This rule matches nothing until it is fixed.")
 
 desktop = None
 
@@ -123,10 +132,32 @@ class CustomRules(unittest.TestCase):
         self.accessibility.find(settings, 'Blacks out values like this: “CUST-”, then 8 digits', 'label')
         self.screen.screenshot('custom-rules-pane')
 
+        # The second rule: "Regular expression" from the kind menu, opened through its accessible
+        # action, then the expression typed key by key.
+        self.accessibility.press(add)
+        e2e.wait_for(lambda: len(stored_rules(self.kelvane)) == 2, 10,
+                     what='the second rule to be stored\n' + self.kelvane.log())
+        kind = self.accessibility.find_all(settings, 'Looks like this', 'combo box')[-1]
+        action = kind.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        action.doAction(names.index('ShowMenu'))
+        self.accessibility.find(settings, 'Regular expression', 'list item')
+        self.screen.key('End')
+        self.screen.key('Return')
+        e2e.wait_for(lambda: stored_rules(self.kelvane)[-1]['kind'] == 'regex', 10,
+                     what='the second rule to become an expression\n' + self.kelvane.log())
+        expression = self.accessibility.find_all(settings, 'Value', 'text')[-1]
+        for end in range(1, len(HALF_TYPED) + 1):
+            self.put_text(expression, HALF_TYPED[:end])
+        e2e.wait_for(lambda: stored_rules(self.kelvane)[-1]['pattern'] == HALF_TYPED, 10,
+                     what='the expression to be stored as typed\n' + self.kelvane.log())
+        self.accessibility.find(settings, HALF_TYPED_PROBLEM, 'label')
+        self.screen.screenshot('custom-rules-half-typed')
+
         e2e.wait_for(self.kelvane.watches_screenshots, 30,
                      what='the application to watch %s' % self.kelvane.screenshots)
         source = os.path.join(self.kelvane.profile, 'customer.png')
-        e2e.render_screenshot(source, ['$ crm show 4471', LABEL + NUMBER, 'status: active'])
+        e2e.render_screenshot(source, ['$ crm show 4471', LABEL + NUMBER, STATUS])
         with open(source, 'rb') as image:
             original = image.read()
         path = e2e.drop_screenshot(self.kelvane.screenshots, 'Screenshot from 2026-05-04 11-12-13.png', source)
@@ -150,6 +181,9 @@ class CustomRules(unittest.TestCase):
                            'the number is not covered (%d of %d pixels changed)\n%s'
                            % (covered, area, self.kelvane.log()))
         self.assertEqual(changed_pixels(source, path, label_box), 0, 'the label beside it was covered too')
+        status_box = (40, STATUS_TOP, len(STATUS) * CHARACTER_WIDTH, STATUS_BOTTOM - STATUS_TOP)
+        self.assertEqual(changed_pixels(source, path, status_box), 0,
+                         'the half-typed expression covered letters of %r' % STATUS)
         self.assertTrue(os.listdir(self.kelvane.journal), 'no Journal entry keeps the original')
 
         log = self.kelvane.log()

@@ -231,3 +231,69 @@ TEST_F(EffectiveScannerTest, CustomRulesJoinByActionInTheirOwnOrder)
     EXPECT_EQ(hits[0].ruleID, first.detectorID());
     EXPECT_EQ(hits[0].category, RuleCategory::custom);
 }
+
+// What the Settings window warns of: a detector switched on whose edited patterns give the scanner
+// nothing to run, and a custom rule switched on whose written text gives no expression.
+TEST_F(EffectiveScannerTest, NamesWhatIsOnButMatchesNothing)
+{
+    const SecretRule& anthropic = builtIn(QStringLiteral("ai.anthropic"));
+    const struct
+    {
+        const char* name;
+        std::optional<QList<DetectorPattern>> patterns;
+        bool matchesNothing;
+    } detectorCases[] = {
+        {"defaults", std::nullopt, false},
+        {"a prefix too short", QList<DetectorPattern>{DetectorPattern::prefix(QStringLiteral("s"), 20)},
+         true},
+        {"an expression that does not compile",
+         QList<DetectorPattern>{DetectorPattern::fromRegex(QStringLiteral("sk-ant-(\\w+"))}, true},
+        {"none left", QList<DetectorPattern>{}, true},
+        {"one unusable and one usable",
+         QList<DetectorPattern>{DetectorPattern::fromRegex(QStringLiteral("sk-ant-(")),
+                                DetectorPattern::prefix(QStringLiteral("sk-ant-"), 20)},
+         false},
+    };
+    for (const auto& c : detectorCases) {
+        SCOPED_TRACE(c.name);
+        if (c.patterns)
+            m_prefs->setPatterns(*c.patterns, anthropic);
+        else
+            m_prefs->resetPatterns(anthropic);
+        EXPECT_EQ(m_prefs->matchesNothing(anthropic), c.matchesNothing);
+        EXPECT_EQ(ids(m_prefs->enabledDetectorsMatchingNothing()),
+                  c.matchesNothing ? QStringList{anthropic.id} : QStringList{});
+        // The scanner holds it all the same, with nothing to run.
+        const SecretScanner scanner = m_prefs->makeScanner();
+        ASSERT_NE(ruleWithId(scanner, anthropic.id), nullptr);
+        EXPECT_EQ(ruleWithId(scanner, anthropic.id)->regexes.isEmpty(), c.matchesNothing);
+    }
+    // Switched off, it is not among what is on.
+    m_prefs->setPatterns({}, anthropic);
+    m_prefs->setRuleEnabled(false, anthropic);
+    EXPECT_TRUE(m_prefs->matchesNothing(anthropic));
+    EXPECT_TRUE(m_prefs->enabledDetectorsMatchingNothing().isEmpty());
+
+    const auto rule = [&](CustomRuleKind kind, const QString& text, bool enabled = true) {
+        CustomRule made = custom(text, RuleAction::allow, enabled);
+        made.kind = kind;
+        made.pattern = kind == CustomRuleKind::regex ? text : QString();
+        made.value = kind == CustomRuleKind::regex ? QString() : text;
+        return made;
+    };
+    const QList<CustomRule> rules{
+        rule(CustomRuleKind::example, QStringLiteral("ab")),
+        rule(CustomRuleKind::example, QStringLiteral("CUS-004213")),
+        rule(CustomRuleKind::prefix, QStringLiteral("c")),
+        rule(CustomRuleKind::regex, QStringLiteral("a{2,1}")),
+        rule(CustomRuleKind::regex, QStringLiteral("a{2,1}"), false),
+        // Not written yet: nothing to warn of.
+        rule(CustomRuleKind::regex, QStringLiteral(" \t")),
+        rule(CustomRuleKind::exactText, QString()),
+    };
+    m_prefs->setCustomRules(rules);
+    QList<QUuid> matchingNothing;
+    for (const CustomRule& found : m_prefs->enabledCustomRulesMatchingNothing())
+        matchingNothing.append(found.id);
+    EXPECT_EQ(matchingNothing, (QList<QUuid>{rules[0].id, rules[2].id, rules[3].id}));
+}

@@ -62,6 +62,15 @@ std::optional<SecretRule> CustomRule::secretRule() const
                       true);
 }
 
+bool CustomRule::matchesNothing() const
+{
+    if (trimSpacesAndTabs(text()).isEmpty())
+        return false;
+    const auto expression =
+        RuleBuilder::regexPattern(kind, value, pattern, DetectorPattern::defaultTokenLength);
+    return !expression || trimSpacesAndTabs(*expression).isEmpty() || !Regex::isValid(*expression);
+}
+
 QJsonObject CustomRule::toJson() const
 {
     return QJsonObject{

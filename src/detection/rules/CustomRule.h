@@ -36,6 +36,9 @@ struct CustomRule
     QString actionSummary(const QString& description) const;
     // The detector that scans for the rule; nothing when its text gives no usable expression.
     std::optional<SecretRule> secretRule() const;
+    // Whether the rule's text is written but gives no usable expression (too short, or an expression
+    // that does not compile): the rule then matches nothing. A rule not written yet is not counted.
+    bool matchesNothing() const;
 
     QJsonObject toJson() const;
     // Nothing when "id" is missing or not a UUID, a member has the wrong type, or "action" or

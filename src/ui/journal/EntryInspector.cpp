@@ -313,6 +313,11 @@ QList<Finding> EntryInspector::sortedFindings(const JournalEntry& entry)
     return sorted;
 }
 
+QList<QList<Finding>> EntryInspector::sortedSecrets(const JournalEntry& entry)
+{
+    return Finding::secrets(sortedFindings(entry));
+}
+
 int EntryInspector::previewHeight(const JournalEntry& entry, int width)
 {
     const double aspect = double(entry.pixelHeight) / double(std::max<qint64>(entry.pixelWidth, 1));
@@ -335,9 +340,13 @@ std::optional<QRectF> EntryInspector::highlight(const JournalEntry& entry,
 {
     if (!hovered)
         return std::nullopt;
-    for (const Finding& finding : sortedFindings(entry)) {
-        if (finding.id == *hovered)
-            return finding.rect;
+    for (const QList<Finding>& secret : sortedSecrets(entry)) {
+        if (secret.first().id != *hovered)
+            continue;
+        QRectF united = secret.first().rect;
+        for (const Finding& line : secret)
+            united = united.united(line.rect);
+        return united;
     }
     return std::nullopt;
 }
@@ -423,8 +432,16 @@ void EntryInspector::refreshTexts()
 
 void EntryInspector::refreshRows()
 {
-    const QList<Finding> sorted = sortedFindings(m_entry);
+    // One row per secret, standing for all its lines: a key block is switched as one.
+    const QList<QList<Finding>> secrets = sortedSecrets(m_entry);
+    QList<Finding> sorted;
+    QList<bool> covered;
     const QSet<QUuid> disabled = m_entry.disabledFindingIDs.value_or(QSet<QUuid>());
+    for (const QList<Finding>& secret : secrets) {
+        sorted.append(secret.first());
+        covered.append(std::none_of(secret.begin(), secret.end(),
+                                    [&](const Finding& line) { return disabled.contains(line.id); }));
+    }
     QList<QUuid> shown;
     for (const FindingRow* row : std::as_const(m_rows))
         shown.append(row->finding().id);
@@ -442,7 +459,8 @@ void EntryInspector::refreshRows()
         }
         m_rows.clear();
         m_dividers.clear();
-        for (const Finding& finding : sorted) {
+        for (qsizetype index = 0; index < sorted.size(); ++index) {
+            const Finding& finding = sorted.at(index);
             if (!m_rows.isEmpty()) {
                 auto* divider = new Divider(nullptr);
                 m_rowsLayout->addWidget(divider);
@@ -450,7 +468,7 @@ void EntryInspector::refreshRows()
             }
             const QUuid id = finding.id;
             auto* row =
-                new FindingRow(finding, !disabled.contains(id), [this, id](bool isOn) { toggle(id, isOn); });
+                new FindingRow(finding, covered.at(index), [this, id](bool isOn) { toggle(id, isOn); });
             connect(row, &FindingRow::hoverChanged, this,
                     [this, id](bool inside) { hoverChanged(id, inside); });
             m_rowsLayout->addWidget(row);
@@ -461,7 +479,7 @@ void EntryInspector::refreshRows()
     }
     for (qsizetype index = 0; index < sorted.size(); ++index) {
         m_rows.at(index)->setFinding(sorted.at(index));
-        m_rows.at(index)->setOn(!disabled.contains(sorted.at(index).id));
+        m_rows.at(index)->setOn(covered.at(index));
     }
 }
 

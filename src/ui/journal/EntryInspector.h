@@ -76,6 +76,8 @@ public:
     // What is worked out from the entry.
     // The findings from top to bottom, then from left to right: the list's order.
     static QList<Finding> sortedFindings(const JournalEntry& entry);
+    // The secrets in the list's order, one row each; a key block's lines are one secret.
+    static QList<QList<Finding>> sortedSecrets(const JournalEntry& entry);
     // The preview's height in an inspector `width` wide: the image's aspect at the column's width
     // less 48 (at least 100), no higher than 520.
     static int previewHeight(const JournalEntry& entry, int width);
@@ -83,7 +85,8 @@ public:
     static int previewPixelSize(const JournalEntry& entry);
     // The clean image's version key: the id in upper case, "-", the revision.
     static QString imageKey(const JournalEntry& entry);
-    // The rectangle of the hovered finding, when it is still one of the entry's.
+    // The rectangle of the hovered secret (all of a key block's lines), when it is still one of the
+    // entry's.
     static std::optional<QRectF> highlight(const JournalEntry& entry, const std::optional<QUuid>& hovered);
     // The first copy button's title, tooltip and whether it can be pressed.
     static QString copyTitle(const JournalEntry& entry);

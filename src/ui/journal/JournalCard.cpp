@@ -86,7 +86,7 @@ QString JournalCard::secretCountText(qsizetype findingCount)
 QString JournalCard::metaText(const JournalEntry& entry)
 {
     return QStringLiteral("%1 %2 %3, %4")
-        .arg(secretCountText(entry.findingCount()), tr("·"), JournalDates::cardTime(entry.date),
+        .arg(secretCountText(entry.secretCount()), tr("·"), JournalDates::cardTime(entry.date),
              title(entry.source));
 }
 
@@ -210,7 +210,7 @@ void JournalCard::paint(QPainter& painter, const QRectF& card, const JournalEntr
                                        QSize(symbolSize, symbolSize), secondary,
                                        painter.device()->devicePixelRatioF()));
     const QString text =
-        secretCountText(entry.findingCount()) + u' ' + tr("·") + u' ' + JournalDates::cardTime(entry.date);
+        secretCountText(entry.secretCount()) + u' ' + tr("·") + u' ' + JournalDates::cardTime(entry.date);
     painter.setFont(caption);
     painter.setPen(secondary);
     painter.drawText(

@@ -224,9 +224,9 @@ QVariant JournalEntriesModel::data(const QModelIndex& index, int role) const
     case DisplayNameRole:
         return entry.displayName;
     case FindingCountRole:
-        return int(entry.findingCount());
+        return int(entry.secretCount());
     case ActiveFindingCountRole:
-        return int(entry.activeFindings().size());
+        return int(entry.coveredSecretCount());
     case RedactionStateRole:
         return QVariant::fromValue(entry.redactionState());
     case SourceRole:
@@ -354,7 +354,7 @@ bool JournalEntriesModel::lessThan(const JournalEntry& a, const JournalEntry& b)
         comparison = compareNames(a.displayName, b.displayName);
         break;
     case JournalSortOrder::Key::findingCount:
-        comparison = a.findingCount() < b.findingCount() ? -1 : (b.findingCount() < a.findingCount() ? 1 : 0);
+        comparison = a.secretCount() < b.secretCount() ? -1 : (b.secretCount() < a.secretCount() ? 1 : 0);
         break;
     }
     if (comparison != 0)

@@ -66,8 +66,8 @@ public:
         IdRole = Qt::UserRole + 1, // QUuid
         DateRole,                  // QDateTime
         DisplayNameRole,           // QString
-        FindingCountRole,          // int: every finding, covered or not
-        ActiveFindingCountRole,    // int: the findings still covered
+        FindingCountRole,          // int: every secret (a key block is one), covered or not
+        ActiveFindingCountRole,    // int: the secrets still covered
         RedactionStateRole,        // RedactionState
         SourceRole,                // CaptureSource
         RevisionRole,              // qint64, 0 when absent

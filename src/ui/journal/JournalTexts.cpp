@@ -30,9 +30,9 @@ QString JournalTexts::subtitle(const SubtitleCounts& counts, JournalRetention re
         return tr("%1 of %2 shown").arg(count(counts.visible), count(counts.total));
     const QString screenshots =
         counts.visible == 1 ? tr("1 screenshot") : tr("%1 screenshots").arg(count(counts.visible));
-    const QString secrets = counts.coveredFindings == 1
+    const QString secrets = counts.coveredSecrets == 1
                                 ? tr("1 secret blacked out")
-                                : tr("%1 secrets blacked out").arg(count(counts.coveredFindings));
+                                : tr("%1 secrets blacked out").arg(count(counts.coveredSecrets));
     return tr("%1 · %2 · originals auto-delete after %3").arg(screenshots, secrets, title(retention));
 }
 

@@ -23,8 +23,8 @@ public:
         qsizetype visible = 0;
         qsizetype total = 0;
         qsizetype selected = 0;
-        // Findings still covered, over every entry of the Journal.
-        qsizetype coveredFindings = 0;
+        // Secrets still covered (a key block is one), over every entry of the Journal.
+        qsizetype coveredSecrets = 0;
     };
 
     // Empty for an empty Journal; the selection once two or more are selected; how many are shown

@@ -506,12 +506,12 @@ QString JournalWindow::subtitle() const
 {
     qsizetype covered = 0;
     for (const JournalEntry& entry : m_engine.journal().entries())
-        covered += entry.activeFindings().size();
+        covered += entry.coveredSecretCount();
     JournalTexts::SubtitleCounts counts;
     counts.visible = m_model->rowCount();
     counts.total = m_model->journalCount();
     counts.selected = m_selection->selection().size();
-    counts.coveredFindings = covered;
+    counts.coveredSecrets = covered;
     return JournalTexts::subtitle(counts, m_engine.preferences().retention());
 }
 

@@ -136,7 +136,7 @@ void MultiSelectionInspector::updateContents()
 
     qsizetype secrets = 0;
     for (const JournalEntry& entry : std::as_const(m_entries))
-        secrets += entry.findingCount();
+        secrets += entry.secretCount();
     m_count->setText(tr("%1 screenshots selected").arg(count(m_entries.size())));
     m_secrets->setText(secrets == 1 ? tr("1 secret found") : tr("%1 secrets found").arg(count(secrets)));
 

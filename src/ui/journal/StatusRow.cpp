@@ -127,8 +127,8 @@ void StatusRow::setEntry(const JournalEntry& entry)
 
 QString StatusRow::headline(const JournalEntry& entry)
 {
-    const qsizetype total = entry.findingCount();
-    const qsizetype covered = entry.activeFindings().size();
+    const qsizetype total = entry.secretCount();
+    const qsizetype covered = entry.coveredSecretCount();
     switch (entry.redactionState()) {
     case RedactionState::full:
         return total == 1 ? tr("1 secret blacked out") : tr("All %1 secrets blacked out").arg(total);

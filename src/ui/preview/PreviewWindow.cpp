@@ -411,9 +411,9 @@ QString PreviewWindow::subtitle() const
         return {};
     if (m_version == ViewerVersion::original)
         return tr("Original");
-    const qsizetype active = m_entry->activeFindings().size();
-    const qsizetype total = m_entry->findings.size();
-    if (active == 0 && total > 0)
+    const qsizetype active = m_entry->coveredSecretCount();
+    const qsizetype total = m_entry->secretCount();
+    if (m_entry->activeFindings().isEmpty() && total > 0)
         return tr("Nothing blacked out");
     return tr("%1 of %2 secrets blacked out").arg(QLocale().toString(active), QLocale().toString(total));
 }

@@ -225,19 +225,24 @@ void CustomRuleRow::refresh()
 {
     const CustomRule rule = m_rule.get();
     if (rule.kind != CustomRuleKind::regex) {
-        m_draft.reset();
         m_regexProblem.reset();
         if (m_pendingCheck) {
             ++m_check;
             m_pendingCheck = false;
         }
     } else if (m_shownKind != CustomRuleKind::regex || rule.pattern != m_shownPattern) {
-        // An expression that came from elsewhere (or a rule that just became one): what is stored
-        // is shown, and checked, since a hand-edited settings file may hold a broken one.
-        m_draft.reset();
-        m_regexProblem.reset();
-        if (!RuleBuilder::trimSpacesAndTabs(rule.pattern).isEmpty())
-            checkExpression(rule.pattern, false);
+        // A new expression, typed here or changed elsewhere (or a rule that just became one). The
+        // last verdict stays up until the new one comes, so typing does not make the line flicker;
+        // a rule that just became an expression starts without one.
+        if (m_shownKind != CustomRuleKind::regex)
+            m_regexProblem.reset();
+        if (!RuleBuilder::trimSpacesAndTabs(rule.pattern).isEmpty()) {
+            checkExpression(rule.pattern);
+        } else {
+            ++m_check;
+            m_pendingCheck = false;
+            m_regexProblem.reset();
+        }
     }
     m_shownKind = rule.kind;
     m_shownPattern = rule.pattern;
@@ -246,25 +251,18 @@ void CustomRuleRow::refresh()
 
 void CustomRuleRow::kindChosen(CustomRuleKind kind)
 {
-    // A draft belongs to the expression field; another kind shows its own text.
-    ++m_check;
-    m_pendingCheck = false;
-    m_draft.reset();
     update([kind](CustomRule& rule) { rule.kind = kind; });
 }
 
 void CustomRuleRow::valueEdited(const QString& text)
 {
-    if (m_rule.get().kind != CustomRuleKind::regex) {
+    if (m_rule.get().kind == CustomRuleKind::regex)
+        update([&text](CustomRule& rule) { rule.pattern = text; });
+    else
         update([&text](CustomRule& rule) { rule.value = text; });
-        return;
-    }
-    m_draft = text;
-    checkExpression(text, true);
-    showRule(m_rule.get());
 }
 
-void CustomRuleRow::checkExpression(const QString& expression, bool store)
+void CustomRuleRow::checkExpression(const QString& expression)
 {
     const quint64 check = ++m_check;
     m_pendingCheck = true;
@@ -277,17 +275,11 @@ void CustomRuleRow::checkExpression(const QString& expression, bool store)
                                                  return std::nullopt;
                                              return RegexProblem::describe(expression);
                                          }),
-                       [this, check, expression, store](std::optional<QString> error) {
+                       [this, check](std::optional<QString> error) {
                            if (check != m_check)
                                return;
                            m_pendingCheck = false;
                            m_regexProblem = error;
-                           if (!error && store) {
-                               m_draft.reset();
-                               m_shownPattern = expression;
-                               update([&expression](CustomRule& rule) { rule.pattern = expression; });
-                               return;
-                           }
                            showRule(m_rule.get());
                        });
 }
@@ -303,8 +295,7 @@ void CustomRuleRow::showRule(const CustomRule& rule)
     setTextKeepingCursor(m_name, rule.name);
     if (m_kind->selection() != rule.kind)
         m_kind->setSelection(rule.kind);
-    const bool isRegex = rule.kind == CustomRuleKind::regex;
-    setTextKeepingCursor(m_value, isRegex ? m_draft.value_or(rule.pattern) : rule.value);
+    setTextKeepingCursor(m_value, rule.text());
     m_value->setPlaceholderText(placeholder(rule.kind));
     m_value->setFont(valueFont(font(), rule.kind));
     updateMessage(rule);
@@ -314,7 +305,6 @@ void CustomRuleRow::showRule(const CustomRule& rule)
 void CustomRuleRow::updateMessage(const CustomRule& rule)
 {
     const bool isRegex = rule.kind == CustomRuleKind::regex;
-    const QString text = isRegex ? m_draft.value_or(rule.pattern) : rule.value;
     std::optional<QString> problem;
     if (isRegex) {
         // Checked off the GUI thread (checkExpression); the verdict is the scanner's own.
@@ -326,14 +316,19 @@ void CustomRuleRow::updateMessage(const CustomRule& rule)
     } else {
         problem = RuleBuilder::validationMessage(rule.kind, rule.value, rule.pattern);
     }
+    // Every problem named here leaves the rule without an expression: it is stored as typed and
+    // finds (or, for an allow rule, lets through) nothing until it is fixed.
+    if (problem)
+        problem = tr("%1. This rule matches nothing until it is fixed.", "a problem with the rule's text")
+                      .arg(*problem);
     m_showsProblem = problem.has_value();
     m_message->setTone(problem ? ToneLabel::Tone::error : ToneLabel::Tone::secondary);
     m_message->setLeadingSymbol(problem ? QStringLiteral("exclamationmark.circle.fill") : QString(),
                                 symbolSize);
     if (problem) {
         m_message->setText(*problem);
-    } else if (const auto description = RuleBuilder::patternDescription(
-                   rule.kind, rule.value, isRegex ? text : rule.pattern, describedTokenLength)) {
+    } else if (const auto description = RuleBuilder::patternDescription(rule.kind, rule.value, rule.pattern,
+                                                                        describedTokenLength)) {
         m_message->setText(rule.actionSummary(*description));
     } else {
         m_message->clear();

@@ -6,9 +6,10 @@
 // and a delete button. Every edit goes at once through the binding the pane hands in. The row's
 // context menu holds "Move Up" and "Move Down", which the pane connects.
 //
-// A regular expression is checked off the GUI thread (a pasted expression can be long), and one
-// that ICU refuses stays in the field, with ICU's reason under it, but is never stored: the stored
-// rule keeps the last expression that compiled, so the scanner never meets a broken one.
+// Every text is stored as typed, half-typed expressions too: what the field shows is what the
+// scanner gets, so an expression left half-typed never keeps working as an earlier, wider one. An
+// expression ICU refuses matches nothing; the row names the fault in red (worked out off the GUI
+// thread, as a pasted expression can be long) and says that the rule matches nothing until then.
 
 #include "detection/rules/CustomRule.h"
 
@@ -70,9 +71,6 @@ public:
     bool showsProblem() const { return m_showsProblem; }
     // Whether the expression typed last is still being checked.
     bool isChecking() const { return m_pendingCheck; }
-    // The expression in the field that was not stored because it does not compile (or is being
-    // checked); none when the field shows the stored rule.
-    std::optional<QString> unsavedExpression() const { return m_draft; }
 
     QCheckBox* enabledBox() const { return m_enabled; }
     QLineEdit* nameField() const { return m_name; }
@@ -94,8 +92,8 @@ private:
     void update(const std::function<void(CustomRule&)>& change);
     void valueEdited(const QString& text);
     void kindChosen(CustomRuleKind kind);
-    // Checks the expression off the GUI thread; stores it when it compiles and `store` is set.
-    void checkExpression(const QString& expression, bool store);
+    // Works out off the GUI thread what ICU says about the expression, for the message line.
+    void checkExpression(const QString& expression);
     void showRule(const CustomRule& rule);
     void updateMessage(const CustomRule& rule);
     void linkActivated(const QString& link);
@@ -105,8 +103,7 @@ private:
     std::function<void()> m_onDelete;
     std::function<void(const QUrl&)> m_openUrl;
 
-    // The expression typed but not stored yet, and what ICU says about the expression shown.
-    std::optional<QString> m_draft;
+    // What ICU says about the expression shown.
     std::optional<QString> m_regexProblem;
     // Each check is numbered; an answer for an older one is dropped.
     quint64 m_check = 0;

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTransform>
@@ -29,6 +30,8 @@ constexpr int chevronSize = 10;
 constexpr int editorLeading = 22;
 constexpr int editorTop = 10;
 constexpr double rowResponse = 0.25;
+constexpr int warningTop = 2;
+constexpr int warningSymbolSize = 12;
 
 QFont badgeFont(const QFont& base)
 {
@@ -84,6 +87,23 @@ DetectorRow::DetectorRow(ShieldEngine& engine, const SecretRule& rule, bool canE
     m_hint->setMinimumWidth(1);
     m_hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(m_hint);
+    // Under the hint, so it shows on a closed row too: the switch alone would say the detector is on.
+    m_warningLine = new QWidget(m_header);
+    auto* warningLine = new QHBoxLayout(m_warningLine);
+    warningLine->setContentsMargins(0, warningTop, 0, 0);
+    warningLine->setSpacing(badgeSpacing);
+    m_warning = new ToneLabel(tr("Matches nothing until its patterns are fixed or reset."),
+                              ToneLabel::Tone::warning, m_warningLine);
+    m_warning->setFont(PanelFonts::caption(font()));
+    m_warning->setWordWrap(true);
+    m_warning->setLeadingSymbol(QStringLiteral("exclamationmark.triangle.fill"), warningSymbolSize);
+    m_warning->setAccessibleName(m_warning->text());
+    warningLine->addWidget(m_warning, 1);
+    m_reset = new QPushButton(tr("Reset to Default"), m_warningLine);
+    PatternEditor::flatButton(m_reset, tr("Restore the built-in patterns for %1").arg(rule.title));
+    connect(m_reset, &QPushButton::clicked, this, [this] { m_engine.preferences().resetPatterns(m_rule); });
+    warningLine->addWidget(m_reset, 0, Qt::AlignTop);
+    texts->addWidget(m_warningLine);
     header->addLayout(texts, 1);
 
     m_switch = new ProtectionSwitch(m_header);
@@ -118,6 +138,11 @@ bool DetectorRow::isEdited() const
     return m_engine.preferences().patternOverrides().contains(m_rule.id);
 }
 
+bool DetectorRow::matchesNothing() const
+{
+    return m_engine.preferences().matchesNothing(m_rule);
+}
+
 void DetectorRow::setCanEdit(bool canEdit)
 {
     if (canEdit == m_canEdit)
@@ -146,6 +171,7 @@ void DetectorRow::updateState()
     m_switch->setToolTip(on ? tr("Detector is on") : tr("Detector is off"));
     m_switch->setAccessibleDescription(m_switch->toolTip());
     m_badge->setVisible(isEdited());
+    m_warningLine->setVisible(matchesNothing());
 }
 
 void DetectorRow::updateChevron()

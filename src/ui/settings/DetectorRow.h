@@ -3,7 +3,9 @@
 // One built-in detector in the Detectors pane: its title and hint, an "Edited" badge while its
 // patterns differ from the defaults, its on/off switch, and, while the pane lets patterns be shown,
 // a chevron (or a click on the texts) that opens its pattern editor below. The row keeps no copy of
-// any setting: the switch and the badge read the preferences on every change of them.
+// any setting: the switch and the badge read the preferences on every change of them. A detector
+// whose edited patterns leave it nothing to match says so under its hint, open or closed, with
+// "Reset to Default" beside the warning.
 
 #include "detection/rules/SecretRule.h"
 
@@ -11,6 +13,7 @@
 
 class PatternEditor;
 class ProtectionSwitch;
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class ShieldEngine;
@@ -36,6 +39,8 @@ public:
     bool isOpen() const { return m_canEdit && m_isExpanded; }
     bool isOn() const;
     bool isEdited() const;
+    // Whether its patterns leave it nothing to match; the row then shows its warning.
+    bool matchesNothing() const;
 
     QToolButton* expandButton() const { return m_expand; }
     ProtectionSwitch* toggle() const { return m_switch; }
@@ -43,6 +48,8 @@ public:
     ToneLabel* titleLabel() const { return m_title; }
     ToneLabel* badge() const { return m_badge; }
     ToneLabel* hintLabel() const { return m_hint; }
+    ToneLabel* warningLabel() const { return m_warning; }
+    QPushButton* resetButton() const { return m_reset; }
     // None while the row is closed.
     PatternEditor* editor() const { return m_editor; }
 
@@ -66,6 +73,9 @@ private:
     ToneLabel* m_title;
     ToneLabel* m_badge;
     ToneLabel* m_hint;
+    QWidget* m_warningLine;
+    ToneLabel* m_warning;
+    QPushButton* m_reset;
     ProtectionSwitch* m_switch;
     PatternEditor* m_editor = nullptr;
 };

@@ -204,6 +204,8 @@ DetectorsPane::DetectorsPane(ShieldEngine& engine, QWidget* parent)
     connect(&preferences, &Preferences::enabledOptInRuleIDsChanged, this, &DetectorsPane::updateSubtitle);
     // A pattern the user adds can make a detector match the query.
     connect(&preferences, &Preferences::patternOverridesChanged, this, [this] {
+        // Edited patterns can leave a detector nothing to match, or give it something again.
+        updateSubtitle();
         if (!m_query.isEmpty())
             applyQuery(m_query);
     });
@@ -334,14 +336,27 @@ void DetectorsPane::buildNoResults()
 
 QString DetectorsPane::subtitle() const
 {
-    return tr("%1 of %2 on").arg(enabledCount()).arg(SecretRule::builtIn().size());
+    const int matchingNothing = enabledMatchingNothingCount();
+    if (matchingNothing == 0)
+        return tr("%1 of %2 on").arg(enabledCount()).arg(SecretRule::builtIn().size());
+    return tr("%1 of %2 on, %n matching nothing", nullptr, matchingNothing)
+        .arg(enabledCount())
+        .arg(SecretRule::builtIn().size());
 }
 
 int DetectorsPane::enabledCount() const
 {
+    // A switch that is on does not make a detector work: one whose patterns match nothing is not
+    // counted as on.
     const Preferences& preferences = m_engine.preferences();
     return int(std::count_if(SecretRule::builtIn().cbegin(), SecretRule::builtIn().cend(),
-                             [&](const SecretRule& rule) { return preferences.isRuleEnabled(rule); }));
+                             [&](const SecretRule& rule) { return preferences.isRuleEnabled(rule); })) -
+           enabledMatchingNothingCount();
+}
+
+int DetectorsPane::enabledMatchingNothingCount() const
+{
+    return int(m_engine.preferences().enabledDetectorsMatchingNothing().size());
 }
 
 void DetectorsPane::updateSubtitle()

@@ -7,7 +7,8 @@
 //
 // A search field, placed by the window in its title bar, narrows the list 0.15 s after the last
 // keystroke; rows it leaves out are only hidden, so an open editor keeps its state. The window's
-// subtitle counts the detectors that are on. A detector asked for through the engine's
+// subtitle counts the detectors that are on and can match, and names how many are on but match
+// nothing. A detector asked for through the engine's
 // detectorToReveal is scrolled to the middle, opened and flashed.
 
 #include "detection/rules/DetectorPattern.h"
@@ -62,9 +63,11 @@ public:
 
     // The search field; the window puts it into its title bar (it is the pane's, and goes with it).
     SearchField* searchField() const { return m_search; }
-    // "%1 of %2 on": the detectors that are on, of all built-in ones.
+    // "%1 of %2 on": the detectors that are on and can match, of all built-in ones; followed by how
+    // many are switched on but match nothing, when any are.
     QString subtitle() const;
     int enabledCount() const;
+    int enabledMatchingNothingCount() const;
 
     bool showsPatterns() const { return m_showsPatterns; }
     void setShowsPatterns(bool on);

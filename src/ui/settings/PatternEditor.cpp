@@ -1,6 +1,5 @@
 #include "ui/settings/PatternEditor.h"
 
-#include "detection/rules/Regex.h"
 #include "detection/rules/RuleBuilder.h"
 #include "engine/ShieldEngine.h"
 #include "stores/Preferences.h"
@@ -36,7 +35,9 @@ DetectorPattern newPattern()
     return pattern;
 }
 
-void flatButton(QPushButton* button, const QString& help)
+} // namespace
+
+void PatternEditor::flatButton(QPushButton* button, const QString& help)
 {
     button->setFlat(true);
     button->setFont(PanelFonts::callout(button->font()));
@@ -45,8 +46,6 @@ void flatButton(QPushButton* button, const QString& help)
     button->setAccessibleDescription(help);
     button->setCursor(Qt::PointingHandCursor);
 }
-
-} // namespace
 
 PatternEditor::RowView::RowView(PatternEditor& editor, const PatternRow& row, QWidget* parent)
     : QWidget(parent), m_id(row.id)
@@ -162,9 +161,6 @@ QList<DetectorPattern> PatternEditor::patternsToSave(const QList<PatternRow>& ro
     QList<DetectorPattern> patterns;
     for (const PatternRow& row : rows) {
         if (RuleBuilder::trimSpacesAndTabs(editedText(row.pattern)).isEmpty())
-            continue;
-        // An expression ICU refuses would only be dropped by the scanner later; it is not kept.
-        if (row.pattern.kind == CustomRuleKind::regex && !Regex::isValid(row.pattern.regex))
             continue;
         patterns.append(row.pattern);
     }

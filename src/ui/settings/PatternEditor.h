@@ -6,9 +6,10 @@
 // detector's defaults, "Reset to Default".
 //
 // The editor keeps its rows itself and stores the detector's list after every change. Blank rows
-// stay on screen but are never stored, nor is an expression that ICU refuses (the row says why in
-// words instead). A change of the stored list made elsewhere replaces the rows; one the editor
-// stored itself leaves them, and the row being typed in, alone.
+// stay on screen but are never stored; everything else is stored as typed, an expression ICU
+// refuses too: the row says why in words, the scanner leaves it out, and a detector left with no
+// usable pattern says on its row that it matches nothing. A change of the stored list made elsewhere replaces
+// the rows; one the editor stored itself leaves them, and the row being typed in, alone.
 
 #include "detection/rules/DetectorPattern.h"
 #include "detection/rules/SecretRule.h"
@@ -45,8 +46,8 @@ public:
 
     const SecretRule& rule() const { return m_rule; }
     const QList<PatternRow>& rows() const { return m_rows; }
-    // The rows' patterns in order, without blank ones (only spaces and tabs) and without
-    // expressions that do not compile; stored as they are, untrimmed.
+    // The rows' patterns in order, without blank ones (only spaces and tabs); stored as they are,
+    // untrimmed.
     static QList<DetectorPattern> patternsToSave(const QList<PatternRow>& rows);
 
     // The row's edited text: its expression for the regular-expression kind, else its value.
@@ -58,6 +59,9 @@ public:
         bool isProblem = false;
     };
     static std::optional<Message> message(const DetectorPattern& pattern);
+
+    // The look of the editor's text buttons ("Add Pattern", "Reset to Default"), with their help.
+    static void flatButton(QPushButton* button, const QString& help);
 
     // The user's actions, as the controls run them.
     void addPattern();

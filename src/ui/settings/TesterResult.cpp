@@ -142,6 +142,8 @@ void TesterResult::present(const QStringList& sampleLines, const QList<LineHit>&
 {
     qDeleteAll(m_titles);
     m_titles.clear();
+    qDeleteAll(m_warnings);
+    m_warnings.clear();
     m_shownLines.clear();
 
     m_nothing->setVisible(hits.isEmpty());
@@ -194,6 +196,21 @@ void TesterResult::present(const QStringList& sampleLines, const QList<LineHit>&
             m_titles.append(label);
         }
     }
+    const Preferences& preferences = m_engine.preferences();
+    QStringList warnings;
+    for (const SecretRule& rule : preferences.enabledDetectorsMatchingNothing())
+        warnings.append(tr("%1 matches nothing until its patterns are fixed or reset.").arg(rule.title));
+    for (const CustomRule& rule : preferences.enabledCustomRulesMatchingNothing())
+        warnings.append(tr("%1 matches nothing until it is fixed.").arg(rule.displayName()));
+    for (const QString& warning : std::as_const(warnings)) {
+        auto* label = new ToneLabel(warning, ToneLabel::Tone::warning, this);
+        label->setFont(PanelFonts::callout(font()));
+        label->setWordWrap(true);
+        label->setLeadingSymbol(QStringLiteral("exclamationmark.triangle.fill"), symbolSize);
+        label->setAccessibleName(warning);
+        m_layout->addWidget(label);
+        m_warnings.append(label);
+    }
     Q_EMIT resultShown();
 }
 
@@ -203,6 +220,14 @@ QStringList TesterResult::shownTitles() const
     for (const ToneLabel* label : m_titles)
         titles.append(label->text());
     return titles;
+}
+
+QStringList TesterResult::shownWarnings() const
+{
+    QStringList warnings;
+    for (const ToneLabel* label : m_warnings)
+        warnings.append(label->text());
+    return warnings;
 }
 
 bool TesterResult::showsNothing() const

@@ -4,7 +4,8 @@
 // secret replaced by block characters, then the names of the detectors that fired; or a note that
 // nothing would be blacked out. The lines go through a scanner built from the current settings, the
 // same scanner code (and the same folding of look-alike characters) that guards captures, so what
-// shows here is what a capture would cover.
+// shows here is what a capture would cover. Below that, every detector or custom rule that is on but
+// matches nothing is named, since the answer would otherwise pass over what it misses in silence.
 //
 // The user's own patterns take part, so a scan may be slow: it runs off the GUI thread, under the
 // scanner's time limit, and only the result for the latest sample and settings is ever shown.
@@ -53,6 +54,8 @@ public:
     // "nothing" note is up. Empty until the first scan has come back.
     const QList<MaskedLine>& shownLines() const { return m_shownLines; }
     QStringList shownTitles() const;
+    // The warnings about detectors and custom rules that are on but match nothing, in order.
+    QStringList shownWarnings() const;
     bool showsNothing() const;
     // Whether a scan is out whose result has not been shown yet.
     bool isScanning() const { return m_running; }
@@ -91,4 +94,5 @@ private:
     ToneLabel* m_nothing;
     QTextEdit* m_linesView;
     QList<ToneLabel*> m_titles;
+    QList<ToneLabel*> m_warnings;
 };

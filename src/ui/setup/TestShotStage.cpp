@@ -242,7 +242,7 @@ QString TestShotStage::subtitle() const
     if (m_isRunning)
         return tr("Reading the text on-device...");
     if (m_result) {
-        const qsizetype count = m_result->findings.size();
+        const qsizetype count = Finding::secretCount(m_result->findings);
         const QString milliseconds = QLocale().toString(m_result->durationMs);
         if (count == 1)
             return tr("1 secret blacked out in %1 ms. This is exactly what your clipboard gets.")

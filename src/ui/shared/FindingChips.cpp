@@ -89,9 +89,10 @@ FindingChips::FindingChips(QWidget* parent) : QWidget(parent), m_layout(new Flow
 
 QHash<QString, QList<Finding>> FindingChips::findingsByTitle(const QList<Finding>& findings)
 {
+    // One per secret: the lines of a key block make one chip count, not one each.
     QHash<QString, QList<Finding>> byTitle;
-    for (const Finding& finding : findings)
-        byTitle[finding.title].append(finding);
+    for (const QList<Finding>& secret : Finding::secrets(findings))
+        byTitle[secret.first().title].append(secret.first());
     return byTitle;
 }
 

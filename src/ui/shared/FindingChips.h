@@ -68,7 +68,8 @@ public:
     QList<FindingChip*> chips() const;
     FlowLayout* flowLayout() const { return m_layout; }
 
-    // Titles compared as whole, case-sensitive texts; each list in the order of `findings`.
+    // Titles compared as whole, case-sensitive texts; each list in the order of `findings`, with one
+    // finding (the first) per secret, so a key block found line by line counts once.
     static QHash<QString, QList<Finding>> findingsByTitle(const QList<Finding>& findings);
     static QList<ChipGroup> chipGroups(const QHash<QString, QList<Finding>>& byTitle);
     // Highest count first; equal counts by title in plain character order (not the locale's).

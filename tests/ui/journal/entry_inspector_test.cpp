@@ -280,6 +280,38 @@ TEST_F(EntryInspectorTest, ASwitchShowsItsFindingInTheFileAndUndoAndRedoFollow)
     EXPECT_EQ(undo.undoText(), ShieldEngine::blackOutFindingActionName(finding.title));
 }
 
+// A private key read as seven lines keeps its seven findings, but the list shows it as one secret
+// with one switch, which leaves the whole block visible or covers it again, as one undo step.
+TEST_F(EntryInspectorTest, AKeyBlockIsOneRowThatSwitchesTheWholeBlock)
+{
+    QList<OCRLine> lines{OCRLine(u"-----BEGIN "_s + u"RSA PRIVATE KEY-----"_s, QRectF(20, 30, 420, 18))};
+    for (int i = 1; i <= 5; ++i)
+        lines.append(OCRLine(u"MIIEowIBAAKCAQEA7v%1Qm3Jx9pLr2Kd8fHs4TzWb6Ny0VcXa1Ue5Gi"_s.arg(i),
+                             QRectF(20, 30 + 24 * i, 480, 18)));
+    lines.append(OCRLine(u"-----END "_s + u"RSA PRIVATE KEY-----"_s, QRectF(20, 30 + 24 * 6, 400, 18)));
+    harness.recognizer->setLines(lines);
+    const JournalEntry entry = caught();
+    ASSERT_EQ(entry.findings.size(), 7);
+    EntryInspector& view = open(entry);
+    ASSERT_EQ(view.findingRows().size(), 1);
+    EXPECT_EQ(view.findingRows().first()->finding().title, u"Private key block"_s);
+    EXPECT_EQ(view.statusRow()->headlineText(), u"1 secret blacked out"_s);
+    // Hovering the row marks the whole block on the preview.
+    EXPECT_EQ(EntryInspector::highlight(entry, view.findingRows().first()->finding().id),
+              QRectF(20, 30, 480, 24 * 6 + 18));
+
+    QTest::mouseClick(view.findingRows().first()->checkBox(), Qt::LeftButton);
+    EXPECT_EQ(engine().journal().entry(entry.id)->disabledFindingIDs.value_or(QSet<QUuid>()).size(), 7);
+    EXPECT_FALSE(view.findingRows().first()->isOn());
+    EXPECT_EQ(undo.count(), 1);
+    ASSERT_TRUE(harness.waitForRevision(entry, 1));
+    undo.undo();
+    EXPECT_TRUE(engine().journal().entry(entry.id)->disabledFindingIDs.value_or(QSet<QUuid>()).isEmpty());
+    EXPECT_TRUE(view.findingRows().first()->isOn());
+    ASSERT_TRUE(harness.waitForRevision(entry, 2));
+    UiTest::grab(view, u"inspector-key-block"_s);
+}
+
 TEST_F(EntryInspectorTest, AClickOnTheEmptyPartOfALineTogglesItOnce)
 {
     const JournalEntry entry = caught();

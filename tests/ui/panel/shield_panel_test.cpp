@@ -12,6 +12,9 @@
 #include "stores/Preferences.h"
 #include "stores/SettingsFile.h"
 #include "stores/Stats.h"
+#include "ui/journal/EntryInspector.h"
+#include "ui/journal/JournalCard.h"
+#include "ui/journal/StatusRow.h"
 #include "ui/panel/ActivitySummary.h"
 #include "ui/panel/CoverageList.h"
 #include "ui/panel/LatestCatch.h"
@@ -155,6 +158,46 @@ TEST_F(ShieldPanelTest, ACatchBecomesTheLatestCatchWhileThePanelShows)
     // The picture is grabbed once its cross-fade has run.
     settle(400);
     UiTest::grab(shown, u"panel-latest-catch"_s);
+}
+
+// A private key read as seven lines is kept as seven findings, one per line, but it is one secret
+// wherever a count is shown: the notification, the statistics, the panel's chips and figures, the
+// Journal's texts and the inspector's list.
+TEST_F(ShieldPanelTest, AKeyBlockIsOneSecretFromTheCaptureToThePanel)
+{
+    QList<OCRLine> lines{OCRLine(u"-----BEGIN "_s + u"RSA PRIVATE KEY-----"_s, QRectF(20, 30, 420, 18))};
+    for (int i = 1; i <= 5; ++i)
+        lines.append(OCRLine(u"MIIEowIBAAKCAQEA7v%1Qm3Jx9pLr2Kd8fHs4TzWb6Ny0VcXa1Ue5Gi"_s.arg(i),
+                             QRectF(20, 30 + 24 * i, 480, 18)));
+    lines.append(OCRLine(u"-----END "_s + u"RSA PRIVATE KEY-----"_s, QRectF(20, 30 + 24 * 6, 400, 18)));
+    harness.recognizer->setLines(lines);
+    harness.makeEngine();
+    ShieldPanel& shown = openPanel();
+    const JournalEntry entry = catchShot();
+
+    // Stored as before, line by line.
+    ASSERT_EQ(entry.findings.size(), 7);
+    EXPECT_EQ(entry.secretCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !harness.notifications->posted().isEmpty(); }));
+    EXPECT_EQ(harness.notifications->posted().last().summary, u"1 secret blacked out"_s);
+    EXPECT_EQ(harness.today().secrets, 1);
+    EXPECT_EQ(harness.today().categories.value(u"tokens"_s), 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.latestCatch() != nullptr; }));
+    const QList<FindingChip*> chips = shown.latestCatch()->chips()->chips();
+    ASSERT_EQ(chips.size(), 1);
+    EXPECT_EQ(chips.first()->text(), u"Private key block"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.activity()->secretsFigure()->value() == 1; }));
+
+    const JournalEntry stored = harness.stored(entry);
+    EXPECT_EQ(StatusRow::headline(stored), u"1 secret blacked out"_s);
+    EXPECT_EQ(JournalCard::secretCountText(stored.secretCount()), u"1 secret"_s);
+    ASSERT_EQ(EntryInspector::sortedSecrets(stored).size(), 1);
+    // Switching the one row leaves the whole block visible, and the count follows.
+    engine().setFindingDisabled(stored.findings.at(3), true, stored, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return harness.stored(entry).disabledFindingIDs.value_or(QSet<QUuid>()).size() == 7; }));
+    EXPECT_EQ(harness.stored(entry).coveredSecretCount(), 0);
 }
 
 TEST_F(ShieldPanelTest, UndoRestoresAndCopiesTheOriginalThenBlackOutCoversAgain)

@@ -97,17 +97,21 @@ TEST_F(CustomRuleRowTest, TheLineUnderTheValueNamesAProblemOrSaysWhatTheRuleDoes
     const QString example = u"CUS-004213"_s;
     const QString described = *RuleBuilder::patternDescription(CustomRuleKind::example, example, {},
                                                                CustomRuleRow::describedTokenLength);
+    // Every problem leaves the rule matching nothing, and the row says so after naming it.
+    const QString matchesNothing = u". This rule matches nothing until it is fixed."_s;
     // ICU's reason, as the pattern editor words it, after the builder's sentence.
-    auto invalid = [](const QString& expression) -> QString {
+    auto invalid = [&](const QString& expression) -> QString {
         return u"This isn't a valid regular expression: "_s +
-               RegexProblem::describe(expression).value_or(u"?"_s);
+               RegexProblem::describe(expression).value_or(u"?"_s) + matchesNothing;
     };
     const Case cases[] = {
         {RuleAction::blackOut, CustomRuleKind::example, u""_s, u""_s, false},
-        {RuleAction::blackOut, CustomRuleKind::example, u"ab"_s, u"Paste a longer example"_s, true},
+        {RuleAction::blackOut, CustomRuleKind::example, u"ab"_s, u"Paste a longer example"_s + matchesNothing,
+         true},
         {RuleAction::blackOut, CustomRuleKind::example, example, u"Blacks out "_s + described, false},
         {RuleAction::allow, CustomRuleKind::example, example, u"Never blacks out "_s + described, false},
-        {RuleAction::blackOut, CustomRuleKind::prefix, u"c"_s, u"Use at least 2 characters"_s, true},
+        {RuleAction::blackOut, CustomRuleKind::prefix, u"c"_s,
+         u"Use at least 2 characters"_s + matchesNothing, true},
         // Counted with 8 letters, whatever the stored rule has.
         {RuleAction::blackOut, CustomRuleKind::prefix, u"cus_"_s,
          u"Blacks out cus_ followed by at least 8 letters, digits, _ or -"_s, false},
@@ -167,20 +171,22 @@ TEST_F(CustomRuleRowTest, TheFieldEditsTheExpressionOnlyWhileTheKindIsRegularExp
     EXPECT_FALSE(row.showsProblem());
 }
 
-TEST_F(CustomRuleRowTest, ATypedExpressionThatDoesNotCompileIsDroppedWhenTheKindChanges)
+TEST_F(CustomRuleRowTest, ATypedExpressionThatDoesNotCompileIsKeptThroughAChangeOfKind)
 {
     CustomRuleRow& row = rowFor(RuleAction::blackOut);
     chooseKind(row, CustomRuleKind::regex);
     retype(row.valueField(), u"(x"_s);
     EXPECT_TRUE(QTest::qWaitFor([&row] { return !row.isChecking(); }, 5000));
     EXPECT_TRUE(row.showsProblem());
+    EXPECT_EQ(stored().pattern, u"(x"_s);
     chooseKind(row, CustomRuleKind::prefix);
     EXPECT_FALSE(row.showsProblem());
     chooseKind(row, CustomRuleKind::regex);
-    // What is stored comes back: the field never held a stored "(x".
-    EXPECT_EQ(row.valueField()->text(), u""_s);
-    EXPECT_FALSE(row.unsavedExpression().has_value());
-    EXPECT_TRUE(stored().pattern.isEmpty());
+    // The expression comes back as typed, and is named again.
+    EXPECT_EQ(row.valueField()->text(), u"(x"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&row] { return !row.isChecking(); }, 5000));
+    EXPECT_TRUE(row.showsProblem());
+    EXPECT_EQ(stored().pattern, u"(x"_s);
 }
 
 TEST_F(CustomRuleRowTest, ThePhoneHintIsForBlackOutStartsWithRulesOnAPlusAndANumber)

@@ -1,7 +1,7 @@
 // The Custom Rules pane against a real engine: "Add Rule" in each section adds that section's kind
 // of rule, rules are edited in place, moved within their section and deleted, every change is in
-// the settings file at once and the engine's scanner follows; each kind finds what it says; a
-// regular expression that does not compile is shown with ICU's reason and never stored; a change of
+// the settings file at once and the engine's scanner follows; each kind finds what it says; every
+// text is stored as typed, and one that does not compile matches nothing and is named; a change of
 // the list made elsewhere shows up in the pane. Grabbed with rules open, in light, dark and German.
 
 #include "detection/rules/RuleBuilder.h"
@@ -319,40 +319,137 @@ TEST_F(CustomRulesPaneTest, EachKindFindsWhatItSays)
     EXPECT_EQ(shown.rows(RuleAction::blackOut).size(), 1);
 }
 
-TEST_F(CustomRulesPaneTest, AnExpressionThatDoesNotCompileIsShownWithIcusReasonAndNeverStored)
+// Every text is stored as typed, half-typed ones too, and the scanner gets exactly that: an
+// expression that does not compile matches nothing, for a black-out rule and for an allow rule
+// alike, and the row names it in red. Nothing that compiled on the way keeps working.
+TEST_F(CustomRulesPaneTest, TypedTextIsStoredAsTypedAndTheScannerGetsExactlyThat)
+{
+    const QString github = u"ghp_"_s + u"R8x2Kq9LmZ4vT7wN1pS6dF3hJ5gB0cYaE2uX"_s;
+    const struct
+    {
+        const char* name;
+        RuleAction action;
+        QString typed;
+        QString line;
+        QStringList covered;
+        // The row's line under the field: the problem, or what the rule does; empty for none.
+        QString message;
+    } cases[] = {
+        {"valid",
+         RuleAction::blackOut,
+         u"CUS-\\d+"_s,
+         u"see CUS-42"_s,
+         {u"CUS-42"_s},
+         u"Blacks out whatever your regular expression matches"_s},
+        // Typed key by key it passes "a", which would cover every letter a.
+        {"half-typed",
+         RuleAction::blackOut,
+         u"a{2,1}"_s,
+         u"banana"_s,
+         {},
+         u"This isn't a valid regular expression: in {min,max} the max is below the min, at character 6. "
+         u"This rule matches nothing until it is fixed."_s},
+        {"invalid",
+         RuleAction::blackOut,
+         u"CUS-(\\d+"_s,
+         u"see CUS-42"_s,
+         {},
+         u"This isn't a valid regular expression: a ( is not closed, at character 8. "
+         u"This rule matches nothing until it is fixed."_s},
+        {"empty", RuleAction::blackOut, QString(), u"banana"_s, {}, QString()},
+        // An allow rule being narrowed lets nothing through while it does not compile: "gh" on the
+        // way would have let the token through.
+        {"half-typed allow",
+         RuleAction::allow,
+         u"ghp_(x"_s,
+         u"token "_s + github,
+         {github},
+         u"This isn't a valid regular expression: a ( is not closed, at character 6. "
+         u"This rule matches nothing until it is fixed."_s},
+        {"valid allow",
+         RuleAction::allow,
+         u"ghp_\\w+"_s,
+         u"token "_s + github,
+         {},
+         u"Never blacks out whatever your regular expression matches"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences().setCustomRules({});
+        QPointer<SettingsWindow> window = new SettingsWindow(engine());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+        window->setPane(SettingsPane::rules);
+        auto* rules = qobject_cast<CustomRulesPane*>(window->paneWidget());
+        ASSERT_NE(rules, nullptr);
+        rules->addRule(c.action);
+        CustomRuleRow* row = rules->rows(c.action).first();
+        chooseKind(*row, CustomRuleKind::regex);
+        type(row->valueField(), c.typed);
+        waitForCheck(*row);
+
+        EXPECT_EQ(stored().first().pattern, c.typed);
+        EXPECT_EQ(CustomRule::fromJson(storedJson()[0].toObject())->pattern, c.typed);
+        EXPECT_TRUE(scannerCovers(c.line, c.covered));
+        EXPECT_EQ(row->messageText(), c.message);
+        EXPECT_EQ(row->showsProblem(), c.message.startsWith(u"This isn't"_s));
+        if (std::string_view(c.name) == "half-typed") {
+            window->resize(640, 420);
+            EXPECT_TRUE(QTest::qWaitFor([row] { return !row->graphicsEffect(); }, 5000));
+            UiTest::grab(*window, u"custom-rules-half-typed-expression"_s);
+            UiTest::ScopedLanguage german(u"de"_s);
+            QPointer<SettingsWindow> translated = new SettingsWindow(engine());
+            translated->resize(640, 420);
+            translated->show();
+            translated->setPane(SettingsPane::rules);
+            CustomRuleRow* shown =
+                qobject_cast<CustomRulesPane*>(translated->paneWidget())->rows(c.action).first();
+            waitForCheck(*shown);
+            EXPECT_TRUE(QTest::qWaitFor([shown] { return !shown->graphicsEffect(); }, 5000));
+            UiTest::grab(*translated, u"custom-rules-half-typed-expression-de"_s);
+            delete translated.data();
+        }
+
+        // Closing the window loses nothing: the next one shows the text as typed, named the same.
+        delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = new SettingsWindow(engine());
+        window->show();
+        window->setPane(SettingsPane::rules);
+        rules = qobject_cast<CustomRulesPane*>(window->paneWidget());
+        ASSERT_NE(rules, nullptr);
+        row = rules->rows(c.action).first();
+        waitForCheck(*row);
+        EXPECT_EQ(row->valueField()->text(), c.typed);
+        EXPECT_EQ(row->messageText(), c.message);
+        delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CustomRulesPaneTest, AnExpressionBeingTypedIsNamedWhileItDoesNotCompile)
 {
     openPane();
     CustomRuleRow* row = addRule(RuleAction::blackOut);
     ASSERT_NE(row, nullptr);
     chooseKind(*row, CustomRuleKind::regex);
-    type(row->valueField(), u"CUS-"_s);
+    type(row->valueField(), u"CUS-(\\d+"_s);
     waitForCheck(*row);
-    EXPECT_EQ(stored().first().pattern, u"CUS-"_s);
-    type(row->valueField(), u"(\\d+"_s);
-    waitForCheck(*row);
-
-    // Stored is the last expression that compiled: "CUS-".
-    EXPECT_EQ(stored().first().pattern, u"CUS-"_s);
-    EXPECT_EQ(row->valueField()->text(), u"CUS-(\\d+"_s);
-    EXPECT_EQ(row->unsavedExpression(), u"CUS-(\\d+"_s);
     EXPECT_TRUE(row->showsProblem());
     // ICU's reason follows the builder's sentence.
-    EXPECT_EQ(row->messageText(),
-              u"This isn't a valid regular expression: "_s + *RegexProblem::describe(u"CUS-(\\d+"_s));
-    // The settings file never held the broken one.
-    EXPECT_EQ(CustomRule::fromJson(storedJson()[0].toObject())->pattern, u"CUS-"_s);
-    // Editing the name meanwhile keeps the typed expression in the field and out of the store.
+    EXPECT_TRUE(row->messageText().startsWith(u"This isn't a valid regular expression: "_s +
+                                              *RegexProblem::describe(u"CUS-(\\d+"_s)));
+    // Editing the name meanwhile keeps the expression as typed.
     type(row->nameField(), u"x"_s);
     EXPECT_EQ(row->valueField()->text(), u"CUS-(\\d+"_s);
-    EXPECT_EQ(stored().first().pattern, u"CUS-"_s);
+    EXPECT_EQ(stored().first().pattern, u"CUS-(\\d+"_s);
     waitForRows();
     UiTest::grab(*pane, u"custom-rules-pane-invalid-expression"_s);
 
-    // Closing the group makes it an expression, stored at once, and the scanner uses it.
+    // Closing the group makes it an expression the scanner uses.
     type(row->valueField(), u")"_s);
     waitForCheck(*row);
     EXPECT_EQ(stored().first().pattern, u"CUS-(\\d+)"_s);
-    EXPECT_FALSE(row->unsavedExpression().has_value());
     EXPECT_FALSE(row->showsProblem());
     EXPECT_EQ(row->messageText(), u"Blacks out whatever your regular expression matches"_s);
     EXPECT_TRUE(scannerCovers(u"see CUS-42"_s, {u"CUS-42"_s}));
@@ -369,8 +466,9 @@ TEST_F(CustomRulesPaneTest, ABrokenExpressionInTheSettingsFileIsNamedAndTheScann
     ASSERT_NE(row, nullptr);
     waitForCheck(*row);
     EXPECT_TRUE(row->showsProblem());
-    EXPECT_EQ(row->messageText(),
-              u"This isn't a valid regular expression: "_s + *RegexProblem::describe(u"[a-b"_s));
+    EXPECT_EQ(row->messageText(), u"This isn't a valid regular expression: "_s +
+                                      *RegexProblem::describe(u"[a-b"_s) +
+                                      u". This rule matches nothing until it is fixed."_s);
     EXPECT_FALSE(std::any_of(engine().scanner().rules().begin(), engine().scanner().rules().end(),
                              [&broken](const SecretRule& rule) { return rule.id == broken.detectorID(); }));
 }

@@ -144,6 +144,150 @@ TEST_F(DetectorsPaneTest, TheSubtitleCountsTheDetectorsThatAreOn)
     EXPECT_TRUE(window->subtitleLabel()->isHidden());
 }
 
+// A detector whose edited patterns leave it nothing to match (too short, invalid, none left) says so
+// where the user looks: on its row, closed as it is, in the subtitle's count and in the tester's
+// answer; "Reset to Default" beside the warning brings it back. A custom rule that matches nothing
+// is named in the tester too.
+TEST_F(DetectorsPaneTest, ADetectorThatMatchesNothingSaysSoOnItsRowTheSubtitleAndTheTester)
+{
+    const SecretRule& anthropic = builtIn(u"ai.anthropic"_s);
+    const QString key = u"sk-ant-"_s + u"api03-Wp4tEa9Yc1Ju6Sn0Bv2X"_s;
+    const int total = int(SecretRule::builtIn().size());
+    const QString warning = u"Anthropic API key matches nothing until its patterns are fixed or reset."_s;
+    const struct
+    {
+        const char* name;
+        QList<DetectorPattern> patterns;
+    } cases[] = {
+        {"too short", {DetectorPattern::prefix(u"s"_s, 20)}},
+        {"invalid", {DetectorPattern::fromRegex(u"sk-ant-(\\w+"_s)}},
+        {"none left", {}},
+    };
+    // The pane with the key in its "Try it" box; made again after the grabs.
+    DetectorsPane* pane = nullptr;
+    const auto openWithKey = [&] {
+        pane = &openPane();
+        window->resize(760, 560);
+        pane->sampleField()->setFocus();
+        QTest::keyClicks(pane->sampleField(), key);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pane->testerResult() && pane->testerResult()->isVisible(); }));
+    };
+    openWithKey();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pane->testerResult()->shownTitles().contains(anthropic.title); }));
+    EXPECT_FALSE(pane->row(anthropic.id)->warningLabel()->isVisibleTo(window.data()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences().setPatterns(c.patterns, anthropic);
+        DetectorRow* row = pane->row(anthropic.id);
+        // The switch stays on, and the row is closed.
+        EXPECT_TRUE(row->isOn());
+        EXPECT_FALSE(row->isOpen());
+        EXPECT_TRUE(row->warningLabel()->isVisibleTo(window.data()));
+        EXPECT_EQ(row->warningLabel()->text(), u"Matches nothing until its patterns are fixed or reset."_s);
+        EXPECT_TRUE(row->resetButton()->isVisibleTo(window.data()));
+        EXPECT_EQ(window->subtitleLabel()->text(),
+                  u"%1 of %2 on, 1 matching nothing"_s.arg(total - 3).arg(total));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !pane->testerResult()->shownTitles().contains(anthropic.title) &&
+                   pane->testerResult()->shownWarnings() == QStringList{warning};
+        }));
+        if (std::string_view(c.name) == "too short") {
+            UiTest::grab(*window, u"settings-detectors-matches-nothing"_s);
+            delete window.data();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            {
+                UiTest::ScopedLanguage german(u"de"_s);
+                openWithKey();
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return !pane->testerResult()->shownWarnings().isEmpty(); }));
+                UiTest::grab(*window, u"settings-detectors-matches-nothing-de"_s);
+                delete window.data();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            openWithKey();
+            row = pane->row(anthropic.id);
+        }
+
+        QTest::mouseClick(row->resetButton(), Qt::LeftButton);
+        EXPECT_FALSE(preferences().patternOverrides().contains(anthropic.id));
+        EXPECT_FALSE(row->warningLabel()->isVisibleTo(window.data()));
+        EXPECT_EQ(window->subtitleLabel()->text(), u"%1 of %2 on"_s.arg(total - 2).arg(total));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return pane->testerResult()->shownTitles().contains(anthropic.title) &&
+                   pane->testerResult()->shownWarnings().isEmpty();
+        }));
+    }
+
+    // A custom rule that matches nothing, switched on, is named in the answer; switched off it is not.
+    CustomRule example;
+    example.id = QUuid::createUuid();
+    example.kind = CustomRuleKind::example;
+    example.value = u"ab"_s;
+    preferences().setCustomRules({example});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return pane->testerResult()->shownWarnings() ==
+               QStringList{u"Like ab matches nothing until it is fixed."_s};
+    }));
+    example.isEnabled = false;
+    preferences().setCustomRules({example});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->testerResult()->shownWarnings().isEmpty(); }));
+}
+
+// A detector's pattern typed in the Settings window is stored as typed, and the engine's scanner and
+// the row follow it: a prefix cut to one character, or a row emptied, leaves the detector matching
+// nothing, and its row says so even when closed again.
+TEST_F(DetectorsPaneTest, ATypedPatternIsStoredAsTypedAndTheRowSaysWhenItMatchesNothing)
+{
+    const SecretRule& anthropic = builtIn(u"ai.anthropic"_s);
+    const QString key = u"sk-ant-"_s + u"api03-Wp4tEa9Yc1Ju6Sn0Bv2X"_s;
+    const auto scannerCovers = [&] {
+        const QList<LineHit> hits = harness.engine().scanner().scan({key});
+        return std::any_of(hits.begin(), hits.end(),
+                           [&](const LineHit& hit) { return hit.ruleID == anthropic.id; });
+    };
+    const struct
+    {
+        const char* name;
+        QString typed;
+        // What is stored: nothing for the defaults, else the list as typed.
+        std::optional<QList<DetectorPattern>> stored;
+        bool matchesNothing;
+    } cases[] = {
+        {"valid, back to the default", u"sk-ant-"_s, std::nullopt, false},
+        {"valid, narrower", u"sk-ant-api"_s,
+         QList<DetectorPattern>{DetectorPattern::prefix(u"sk-ant-api"_s, 20)}, false},
+        {"half-typed, too short", u"s"_s, QList<DetectorPattern>{DetectorPattern::prefix(u"s"_s, 20)}, true},
+        {"empty", QString(), QList<DetectorPattern>{}, true},
+    };
+    preferences().settings().setValue(DetectorsPane::showsPatternsKey, true);
+    DetectorsPane& pane = openPane();
+    DetectorRow* row = pane.row(anthropic.id);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        row->setExpanded(true);
+        ASSERT_NE(row->editor(), nullptr);
+        ASSERT_EQ(row->editor()->rowViews().size(), 1);
+        GrowingTextEdit* field = row->editor()->rowViews().first()->field();
+        field->setFocus();
+        field->selectAll();
+        if (c.typed.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, c.typed);
+
+        EXPECT_EQ(preferences().patternOverrides().contains(anthropic.id), c.stored.has_value());
+        if (c.stored)
+            EXPECT_EQ(preferences().patternOverrides().value(anthropic.id), *c.stored);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scannerCovers() != c.matchesNothing; }));
+        // Closed, the row still says it.
+        row->setExpanded(false);
+        EXPECT_EQ(row->warningLabel()->isVisibleTo(window.data()), c.matchesNothing);
+        preferences().resetPatterns(anthropic);
+    }
+}
+
 TEST_F(DetectorsPaneTest, TheSearchHidesRowsWithoutDestroyingThem)
 {
     preferences().settings().setValue(DetectorsPane::showsPatternsKey, true);

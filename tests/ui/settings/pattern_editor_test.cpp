@@ -1,7 +1,7 @@
 // The pattern editor of one detector against a real engine: an edited pattern is stored as the
 // detector's override at once (and reaches the engine's scanner), editing it back or "Reset to
-// Default" restores the catalogue's; each kind of the picker builds its expression; blank rows and
-// expressions ICU refuses stay on screen but are never stored, the refusal said in words; a change
+// Default" restores the catalogue's; each kind of the picker builds its expression; blank rows are
+// never stored and expressions ICU refuses are stored as typed, the refusal said in words; a change
 // of the stored list from elsewhere replaces the rows, one made by the editor leaves them alone.
 
 #include "detection/rules/RuleBuilder.h"
@@ -200,7 +200,7 @@ TEST_F(PatternEditorTest, EachKindBuildsItsExpression)
     }
 }
 
-TEST_F(PatternEditorTest, BlankRowsAndRefusedExpressionsAreNeverStored)
+TEST_F(PatternEditorTest, BlankRowsAreNeverStoredAndRefusedExpressionsAreStoredAsTyped)
 {
     const SecretRule& rule = builtIn(u"pii.ssn"_s);
     PatternEditor& shown = open(rule.id);
@@ -218,14 +218,17 @@ TEST_F(PatternEditorTest, BlankRowsAndRefusedExpressionsAreNeverStored)
     EXPECT_EQ(row->field()->text(), QString());
     // The example text left the stored list with the kind; the row stays.
     EXPECT_FALSE(preferences().patternOverrides().contains(rule.id));
+    const auto storedLast = [&] { return preferences().patternOverrides().value(rule.id).value(1).regex; };
     type(row, u"(ab"_s);
     EXPECT_EQ(row->messageLabel()->tone(), ToneLabel::Tone::error);
     EXPECT_EQ(row->messageLabel()->text(),
-              u"This isn't a valid regular expression: the parentheses do not pair up, at character 3"_s);
-    EXPECT_FALSE(preferences().patternOverrides().contains(rule.id));
+              u"This isn't a valid regular expression: a ( is not closed, at character 3"_s);
+    // Stored as typed: the scanner leaves it out, and the default pattern still matches.
+    EXPECT_EQ(storedLast(), u"(ab"_s);
+    EXPECT_FALSE(preferences().matchesNothing(rule));
     type(row, u"[z-a]"_s);
     EXPECT_TRUE(row->messageLabel()->text().contains(u"a range [x-y] runs backwards"_s));
-    EXPECT_FALSE(preferences().patternOverrides().contains(rule.id));
+    EXPECT_EQ(storedLast(), u"[z-a]"_s);
 
     type(row, u"(ab)"_s);
     EXPECT_TRUE(row->messageLabel()->isHidden());
