@@ -155,6 +155,29 @@ void setWriteFault(std::optional<WriteFault> fault)
     s_hasFault.store(s_fault.has_value(), std::memory_order_release);
 }
 
+bool writeOpenFile(int fd, const QByteArray& data, const QString& fileName, QString* error)
+{
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!writeAll(fd, data, fileName))
+        return fail(systemError(errno));
+    if (unlessFault(WriteFault::Step::sync, fileName, [fd] { return ::fsync(fd); }) != 0 &&
+        !syncUnsupported(errno))
+        return fail(systemError(errno));
+    struct stat written
+    {
+    };
+    if (::fstat(fd, &written) != 0)
+        return fail(systemError(errno));
+    if (written.st_size != data.size())
+        return fail(
+            QStringLiteral("only %1 of %2 bytes reached the file").arg(written.st_size).arg(data.size()));
+    return true;
+}
+
 bool writeAtomically(const QByteArray& data, const QString& path,
                      std::optional<QFileDevice::Permissions> permissions,
                      const std::function<void()>& beforeCommit, QString* error)
@@ -197,19 +220,8 @@ bool writeAtomically(const QByteArray& data, const QString& path,
     }
     if (mode && ::fchmod(fd, *mode) != 0)
         return fail(errno);
-    if (!writeAll(fd, data, fileName))
-        return fail(errno);
-    if (unlessFault(WriteFault::Step::sync, fileName, [fd] { return ::fsync(fd); }) != 0 &&
-        !syncUnsupported(errno))
-        return fail(errno);
-    struct stat written
-    {
-    };
-    if (::fstat(fd, &written) != 0)
-        return fail(errno);
-    if (written.st_size != data.size())
-        return fail(
-            0, QStringLiteral("only %1 of %2 bytes reached the file").arg(written.st_size).arg(data.size()));
+    if (QString reason; !writeOpenFile(fd, data, fileName, &reason))
+        return fail(0, reason);
     const int closed = ::close(fd);
     fd = -1;
     // A file system that reports write errors late (NFS) reports them here.

@@ -30,8 +30,14 @@ bool writeAtomically(const QByteArray& data, const QString& path,
                      std::optional<QFileDevice::Permissions> permissions = std::nullopt,
                      const std::function<void()>& beforeCommit = {}, QString* error = nullptr);
 
-// For tests: a fault that writeAtomically meets at one of its steps, as if the system had answered
-// with `error`. Costs a single pointer test per step when none is set.
+// The checked middle of writeAtomically, for a file that something else opened and will rename
+// (QSettings does both): writes all of `data` to the empty file open at `fd` without buffering,
+// syncs it and checks its size on disk. `fileName` is the name of the file being replaced, for the
+// faults of tests. Returns whether all of it reached the file; when not, `error` says why.
+bool writeOpenFile(int fd, const QByteArray& data, const QString& fileName, QString* error = nullptr);
+
+// For tests: a fault that writeAtomically (or writeOpenFile) meets at one of its steps, as if the system had
+// answered with `error`. Costs a single pointer test per step when none is set.
 struct WriteFault
 {
     enum class Step {

@@ -4,6 +4,7 @@
 #include "engine/EngineFiles.h"
 #include "platform/XdgAutostartLoginItem.h"
 #include "stores/Journal.h"
+#include "stores/SettingsFile.h"
 #include "stores/StoreFiles.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,9 @@ struct Writer
     QString fileName;
     std::function<QString(const QString& root)> prepare;
     std::function<bool(const QString& root, QString* error)> write;
+    // Whether the writer creates and renames the temporary file itself; QSettings does both for
+    // the settings file, and only what happens in between goes through the checked write.
+    bool createsAndRenames = true;
 };
 
 // A Journal in `root`/Journal with one entry whose folder holds all three files.
@@ -242,6 +246,20 @@ const QList<Writer>& writers()
              *error = reason.section(QStringLiteral(": "), -1);
              return registered;
          }},
+        {"settings file", QStringLiteral("Kelvane.conf"),
+         [](const QString& root) -> QString {
+             const QString path = root + QStringLiteral("/config/Kelvane/Kelvane.conf");
+             const auto settings = SettingsFile::open(path);
+             settings->setValue(QStringLiteral("customRules"), QStringLiteral("old rules"));
+             EXPECT_TRUE(SettingsFile::sync(*settings));
+             return path;
+         },
+         [](const QString& root, QString* error) {
+             const auto settings = SettingsFile::open(root + QStringLiteral("/config/Kelvane/Kelvane.conf"));
+             settings->setValue(QStringLiteral("customRules"), QString::fromLatin1(newContents()));
+             return SettingsFile::sync(*settings, error);
+         },
+         false},
     };
     return table;
 }
@@ -275,6 +293,8 @@ TEST_F(DurableWritesTest, EveryFailedWriteLeavesTheOldFileAndSaysWhy)
 {
     for (const Writer& writer : writers()) {
         for (const FaultCase& c : faultCases) {
+            if (!writer.createsAndRenames && (c.fault.step == Step::open || c.fault.step == Step::rename))
+                continue;
             SCOPED_TRACE(std::string(writer.name) + ", " + c.name);
             QTemporaryDir temp;
             const QString old = writer.prepare(temp.path());

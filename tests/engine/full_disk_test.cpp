@@ -3,6 +3,7 @@
 
 #include "engine/EngineFiles.h"
 #include "stores/Journal.h"
+#include "stores/SettingsFile.h"
 #include "stores/StoreFiles.h"
 
 #include <QDir>
@@ -88,6 +89,13 @@ TEST_F(FullDiskTest, NothingIsReplacedByAFileCutShortAndTheReasonIsTheSystems)
         journal.save();
         journal.flush();
     }
+    const QString settingsPath = m_disk + QStringLiteral("/config/Kelvane.conf");
+    {
+        const auto settings = SettingsFile::open(settingsPath);
+        settings->setValue(QStringLiteral("customRules"), QStringLiteral("old rules"));
+        ASSERT_TRUE(SettingsFile::sync(*settings));
+    }
+    const QByteArray oldSettings = readFile(settingsPath);
     const QString index = m_disk + QStringLiteral("/Journal/index.json");
     const QByteArray oldIndex = readFile(index);
     ASSERT_FALSE(oldIndex.isEmpty());
@@ -111,6 +119,16 @@ TEST_F(FullDiskTest, NothingIsReplacedByAFileCutShortAndTheReasonIsTheSystems)
     EXPECT_EQ(error, QStringLiteral("No space left on device"));
     EXPECT_EQ(readFile(screenshot), oldShot);
 
+    {
+        const auto settings = SettingsFile::open(settingsPath);
+        settings->setValue(QStringLiteral("customRules"), QString(12000, QLatin1Char('r')));
+        error.clear();
+        // QSettings takes a lock file before it writes, and fails here already: it gives no
+        // reason of its own, so only the failure is checked.
+        EXPECT_FALSE(SettingsFile::sync(*settings, &error));
+        EXPECT_EQ(readFile(settingsPath), oldSettings);
+    }
+
     for (int i = 0; i < 100; ++i)
         journal.insertEntry(0, makeEntry(QStringLiteral("Shot %1.png").arg(i + 2)));
     QObject context;
@@ -124,6 +142,8 @@ TEST_F(FullDiskTest, NothingIsReplacedByAFileCutShortAndTheReasonIsTheSystems)
     EXPECT_EQ(QDir(m_disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), namesBefore);
     EXPECT_EQ(QDir(m_disk + QStringLiteral("/Journal")).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("index.json")});
+    EXPECT_EQ(QDir(m_disk + QStringLiteral("/config")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Kelvane.conf")});
 
     // With room again, the same writes go through.
     ASSERT_TRUE(QFile::remove(filler));
