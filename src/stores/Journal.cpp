@@ -109,9 +109,8 @@ bool isEntryFolderName(const QString& name)
     return form.match(name).hasMatch();
 }
 
-// What the Journal writes into an entry folder: the two images, its record, and the temporary file that an
-// atomic write of one leaves behind when it is cut short on a file system without unnamed
-// temporary files (QSaveFile then names it "clean.png.Ab12Cd").
+// What the Journal writes into an entry folder: the two images, its record, and the temporary file
+// that an atomic write of one leaves behind when a crash cuts it short ("clean.png.Ab12Cd").
 bool isEntryFileName(const QString& name)
 {
     static const QRegularExpression form(

@@ -6,6 +6,7 @@
 #include "stores/Journal.h"
 #include "stores/SettingsFile.h"
 #include "stores/StoreFiles.h"
+#include "support/WriteFixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,13 +25,10 @@
 using Fault = StoreFiles::WriteFault;
 using Step = StoreFiles::WriteFault::Step;
 
-namespace {
+using WriteFixtures::makeEntry;
+using WriteFixtures::readFile;
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 bool writeFile(const QString& path, const QByteArray& data)
 {
@@ -62,18 +60,6 @@ QStringList allNames(const QString& root)
     walk(root);
     names.sort();
     return names;
-}
-
-JournalEntry makeEntry(const QString& displayName)
-{
-    JournalEntry entry;
-    entry.id = QUuid::createUuid();
-    entry.date = QDateTime::currentDateTimeUtc();
-    entry.source = CaptureSource::file;
-    entry.displayName = displayName;
-    entry.pixelWidth = 8;
-    entry.pixelHeight = 8;
-    return entry;
 }
 
 // The new contents: larger than any buffer that could hold them back until after a rename.
@@ -128,6 +114,26 @@ bool saveIndex(Journal& journal, QString* error)
     return saved.value_or(false);
 }
 
+QString journalFolder(const QString& root)
+{
+    return root + QStringLiteral("/Journal");
+}
+
+// Writes a new entry's folder (its images and its record) into an existing Journal folder.
+Writer newEntryWriter(const char* name, const QString& fileName, const QByteArray& original,
+                      const QByteArray& clean, const QString& displayName)
+{
+    return {name, fileName,
+            [](const QString& root) -> QString {
+                Journal journal(journalFolder(root), QString());
+                return {};
+            },
+            [=](const QString& root, QString* error) {
+                Journal journal(journalFolder(root), QString());
+                return journal.writeEntryFolder(makeEntry(displayName), original, clean, error);
+            }};
+}
+
 const QList<Writer>& writers()
 {
     static const QList<Writer> table = {
@@ -157,39 +163,13 @@ const QList<Writer>& writers()
              return Journal::writeProtected(newContents(), path, error);
          }},
         // A new entry's folder: nothing is there before, and nothing may stay after a failure.
-        {"original.png of a new entry", QStringLiteral("original.png"),
-         [](const QString& root) -> QString {
-             // The Journal folder is there; the entry's folder is not.
-             Journal journal(root + QStringLiteral("/Journal"), root + QStringLiteral("/run/Kelvane"));
-             return {};
-         },
-         [](const QString& root, QString* error) {
-             Journal journal(root + QStringLiteral("/Journal"), root + QStringLiteral("/run/Kelvane"));
-             return journal.writeEntryFolder(makeEntry(QStringLiteral("Shot 2.png")), newContents(), "clean",
-                                             error);
-         }},
-        {"clean.png of a new entry", QStringLiteral("clean.png"),
-         [](const QString& root) -> QString {
-             // The Journal folder is there; the entry's folder is not.
-             Journal journal(root + QStringLiteral("/Journal"), root + QStringLiteral("/run/Kelvane"));
-             return {};
-         },
-         [](const QString& root, QString* error) {
-             Journal journal(root + QStringLiteral("/Journal"), root + QStringLiteral("/run/Kelvane"));
-             return journal.writeEntryFolder(makeEntry(QStringLiteral("Shot 2.png")), "original",
-                                             newContents(), error);
-         }},
-        {"entry.json of a new entry", QStringLiteral("entry.json"),
-         [](const QString& root) -> QString {
-             // The Journal folder is there; the entry's folder is not.
-             Journal journal(root + QStringLiteral("/Journal"), root + QStringLiteral("/run/Kelvane"));
-             return {};
-         },
-         [](const QString& root, QString* error) {
-             Journal journal(root + QStringLiteral("/Journal"), root + QStringLiteral("/run/Kelvane"));
-             JournalEntry entry = makeEntry(QString(20000, QLatin1Char('x')) + QStringLiteral(".png"));
-             return journal.writeEntryFolder(entry, "original", "clean", error);
-         }},
+        newEntryWriter("original.png of a new entry", QStringLiteral("original.png"), newContents(), "clean",
+                       QStringLiteral("Shot 2.png")),
+        newEntryWriter("clean.png of a new entry", QStringLiteral("clean.png"), "original", newContents(),
+                       QStringLiteral("Shot 2.png")),
+        // The record holds the display name, so a long one makes it large.
+        newEntryWriter("entry.json of a new entry", QStringLiteral("entry.json"), "original", "clean",
+                       QString(20000, QLatin1Char('x')) + QStringLiteral(".png")),
         {"export copy", QStringLiteral("Shot 1 (redacted).png"),
          [](const QString& root) -> QString {
              JournalFixture fixture(root);

@@ -5,6 +5,7 @@
 #include "stores/Journal.h"
 #include "stores/SettingsFile.h"
 #include "stores/StoreFiles.h"
+#include "support/WriteFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,25 +19,10 @@
 #include <cerrno>
 #include <cstring>
 
+using WriteFixtures::makeEntry;
+using WriteFixtures::readFile;
+
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-JournalEntry makeEntry(const QString& displayName)
-{
-    JournalEntry entry;
-    entry.id = QUuid::createUuid();
-    entry.date = QDateTime::currentDateTimeUtc();
-    entry.source = CaptureSource::file;
-    entry.displayName = displayName;
-    entry.pixelWidth = 8;
-    entry.pixelHeight = 8;
-    return entry;
-}
 
 class FullDiskTest : public ::testing::Test
 {
