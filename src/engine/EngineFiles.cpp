@@ -64,11 +64,18 @@ QByteArray screenshotBytes(const QImage& image, const QByteArray& png, const QSt
     return encode(image, fileName);
 }
 
-bool writeWatchedFile(FolderWatcher* watcher, const QString& path, const QByteArray& data)
+bool writeWatchedFile(FolderWatcher* watcher, const QString& path, const QByteArray& data, QString* error)
 {
     if (watcher)
         watcher->ignorePath(path);
-    return StoreFiles::writeAtomically(data, path);
+    QString reason;
+    if (StoreFiles::writeAtomically(data, path, std::nullopt, {}, &reason))
+        return true;
+    // The file is the user's own screenshot (or the copy beside it): it is as it was.
+    qCWarning(lcEngine) << "Could not write" << path << "(it is left as it was):" << reason;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 } // namespace EngineFiles

@@ -30,8 +30,10 @@ std::optional<QByteArray> pngForClipboard(const QString& path);
 QByteArray screenshotBytes(const QImage& image, const QByteArray& png, const QString& fileName,
                            const std::function<QByteArray(const QImage&, const QString&)>& encode);
 // Writes a file into a watched folder atomically (default permissions), first telling the watcher
-// to pass over it, so that the system's own write is not taken for a new image. Returns whether
-// the file was written.
-bool writeWatchedFile(FolderWatcher* watcher, const QString& path, const QByteArray& data);
+// to pass over it, so that the system's own write is not taken for a new image. The replaced
+// file keeps its permissions. Returns whether the file was written; when not, the file is as it
+// was, the reason is logged and `error` (if given) holds it.
+bool writeWatchedFile(FolderWatcher* watcher, const QString& path, const QByteArray& data,
+                      QString* error = nullptr);
 
 } // namespace EngineFiles

@@ -2,12 +2,12 @@
 
 #include "platform/PlatformLog.h"
 #include "platform/XdgDirs.h"
+#include "stores/StoreFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -165,9 +165,9 @@ bool writeFile(const QString& path, const QString& text, QString* error)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
         return fail(error, QStringLiteral("cannot create %1").arg(QFileInfo(path).path()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!StoreFiles::writeAtomically(text.toUtf8(), path, std::nullopt, {}, &reason))
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, reason));
     return true;
 }
 

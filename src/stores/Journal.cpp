@@ -109,9 +109,8 @@ bool isEntryFolderName(const QString& name)
     return form.match(name).hasMatch();
 }
 
-// What the Journal writes into an entry folder: the two images, its record, and the temporary file that an
-// atomic write of one leaves behind when it is cut short on a file system without unnamed
-// temporary files (QSaveFile then names it "clean.png.Ab12Cd").
+// What the Journal writes into an entry folder: the two images, its record, and the temporary file
+// that an atomic write of one leaves behind when a crash cuts it short ("clean.png.Ab12Cd").
 bool isEntryFileName(const QString& name)
 {
     static const QRegularExpression form(
@@ -411,15 +410,30 @@ std::optional<QString> Journal::exportCopy(const JournalEntry& entry) const
     const QString destination = m_exportDirectory + QLatin1Char('/') + base + suffix + QStringLiteral(".png");
     // The copy's name comes from the user's file name, so only the entry's id is logged.
     const QString id = Json::uuidString(entry.id);
-    if (!StoreFiles::removeRecursively(destination))
+    // An earlier copy that is a plain file is replaced by the write and stays until then; anything
+    // else of that name (a link, which the write would follow out of the folder, or a folder) goes.
+    const QFileInfo earlier(destination);
+    if ((earlier.isSymLink() || (earlier.exists() && !earlier.isFile())) &&
+        !StoreFiles::removeRecursively(destination))
         qCWarning(lcStores, "Could not remove the earlier export copy of entry %s", qUtf8Printable(id));
+    // Read whole and written through the one checked write, so that a full disk cannot leave a cut
+    // copy for the user to drag out.
     QFile source(cleanImagePath(entry.id));
-    if (!source.copy(destination)) {
-        qCWarning(lcStores, "Could not export the clean image of entry %s: %s", qUtf8Printable(id),
-                  qUtf8Printable(source.errorString()));
-        return std::nullopt;
+    QString error;
+    QByteArray data;
+    if (source.open(QIODevice::ReadOnly)) {
+        data = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            error = source.errorString();
+    } else {
+        error = source.errorString();
     }
-    return destination;
+    if (error.isEmpty() &&
+        StoreFiles::writeAtomically(data, destination, StoreFiles::privateFile, {}, &error))
+        return destination;
+    qCWarning(lcStores, "Could not export the clean image of entry %s: %s", qUtf8Printable(id),
+              qUtf8Printable(error));
+    return std::nullopt;
 }
 
 void Journal::removeAll()

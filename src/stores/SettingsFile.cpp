@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +22,129 @@ QString standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Kelvane/Kelvane.conf");
 }
+
+namespace {
+
+// The reason the last write of the settings on this thread failed.
+thread_local QString t_lastWriteError;
+
+// The settings as QSettings' own INI format reads `text`. That reader works only on files, so the
+// text goes to a file of its own beside `path` first, under a name no QSettings has read before
+// (QSettings keeps what it read of a file and would not read it again).
+std::optional<QSettings::SettingsMap> parseIni(const QByteArray& text, const QString& path, QString* error)
+{
+    // A file for reading only, thrown away at once: it need not be synced, but all of it must be
+    // there (flush() says whether the last of it was written).
+    QTemporaryFile staging(path + QStringLiteral(".XXXXXX"));
+    if (!staging.open() || staging.write(text) != text.size() || !staging.flush()) {
+        *error = staging.errorString();
+        return std::nullopt;
+    }
+    staging.close();
+    const QSettings ini(staging.fileName(), QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) {
+        *error = QStringLiteral("not a settings file");
+        return std::nullopt;
+    }
+    QSettings::SettingsMap map;
+    for (const QString& key : ini.allKeys())
+        map.insert(key, ini.value(key));
+    return map;
+}
+
+// `map` as QSettings' own INI format writes it, read back from the file it wrote.
+std::optional<QByteArray> iniText(const QSettings::SettingsMap& map, const QString& path, QString* error)
+{
+    QTemporaryFile staging(path + QStringLiteral(".XXXXXX"));
+    if (!staging.open()) {
+        *error = staging.errorString();
+        return std::nullopt;
+    }
+    staging.close();
+    {
+        QSettings ini(staging.fileName(), QSettings::IniFormat);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            ini.setValue(it.key(), it.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            *error = QStringLiteral("the settings could not be put in INI form");
+            return std::nullopt;
+        }
+    }
+    QFile file(staging.fileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// INI keeps scalars as text: true reads back as "true", 2 as "2".
+bool sameValue(const QVariant& written, const QVariant& read)
+{
+    if (written == read)
+        return true;
+    return read.typeId() == QMetaType::QString && written.canConvert<QString>() &&
+           written.toString() == read.toString();
+}
+
+bool sameSettings(const QSettings::SettingsMap& written, const QSettings::SettingsMap& read)
+{
+    if (written.keys() != read.keys())
+        return false;
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        if (!sameValue(it.value(), read.value(it.key())))
+            return false;
+    }
+    return true;
+}
+
+bool readSettings(QIODevice& device, QSettings::SettingsMap& map)
+{
+    const QString path = static_cast<QFileDevice&>(device).fileName();
+    QString error;
+    const auto parsed = parseIni(device.readAll(), path, &error);
+    if (!parsed) {
+        qCWarning(lcStores, "Could not read the settings file %s: %s", qUtf8Printable(path),
+                  qUtf8Printable(error));
+        return false;
+    }
+    map = *parsed;
+    return true;
+}
+
+// QSettings writes through a temporary file that it renames over the settings file; on Qt 6.4 it
+// would rename one that a full disk cut short. So the text is made here, checked to read back as
+// the settings, and written to that temporary file with the checks of every other write; only
+// when all of it is on disk does QSettings rename it into place.
+bool writeSettings(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    auto& file = static_cast<QFileDevice&>(device);
+    const QString path = file.fileName();
+    QString error;
+    bool written = false;
+    if (const auto text = iniText(map, path, &error)) {
+        const auto parsed = parseIni(*text, path, &error);
+        if (parsed && !sameSettings(map, *parsed))
+            error = QStringLiteral("the settings did not read back as written");
+        else if (parsed)
+            written = StoreFiles::writeOpenFile(file.handle(), *text, QFileInfo(path).fileName(), &error);
+    }
+    t_lastWriteError = written ? QString() : error;
+    if (!written)
+        qCWarning(lcStores, "Could not write the settings file %s (it is left as it was): %s",
+                  qUtf8Printable(path), qUtf8Printable(error));
+    return written;
+}
+
+QSettings::Format settingsFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("conf"), readSettings, writeSettings);
+    return format;
+}
+
+} // namespace
 
 std::unique_ptr<QSettings> open(const QString& path)
 {
@@ -37,7 +161,19 @@ std::unique_ptr<QSettings> open(const QString& path)
         qCWarning(lcStores, "Could not create the settings file %s: %s",
                   qUtf8Printable(info.absoluteFilePath()), std::strerror(errno));
     }
-    return std::make_unique<QSettings>(info.absoluteFilePath(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(info.absoluteFilePath(), settingsFormat());
+}
+
+bool sync(QSettings& settings, QString* error)
+{
+    t_lastWriteError.clear();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (error)
+        *error = t_lastWriteError.isEmpty() ? QStringLiteral("the settings file could not be replaced")
+                                            : t_lastWriteError;
+    return false;
 }
 
 static std::optional<QString> text(const QSettings& settings, const QString& key)

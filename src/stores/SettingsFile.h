@@ -23,7 +23,11 @@ QString standardPath();
 
 // Opens the INI file at `path`, creating its folder (0700) and the file itself (0600) when they do
 // not exist yet, so that no later write can leave it readable by others.
+// The file is written in QSettings' INI form, with the checks of StoreFiles::writeAtomically: a
+// write that fails leaves the file as it was and logs the system's reason.
 std::unique_ptr<QSettings> open(const QString& path = standardPath());
+// Writes what changed now. Returns whether the file holds it; when not, `error` (if given) says why.
+bool sync(QSettings& settings, QString* error = nullptr);
 
 std::optional<bool> boolValue(const QSettings& settings, const QString& key);
 std::optional<qint64> integerValue(const QSettings& settings, const QString& key);

@@ -7,6 +7,7 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -15,15 +16,50 @@ namespace StoreFiles {
 // Owner read and write only.
 inline constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// Writes `data` to a temporary file beside `path` and renames it into place, so a reader never sees
-// a half-written file and a crash leaves the previous file as it was. With `permissions` the
-// temporary file gets them before the rename; without, the new file keeps the permissions of the
-// file it replaces (or the default ones). `beforeCommit` runs between writing and renaming; it only
-// exists so that tests can crash there. Returns whether the file was replaced; when not, `error`
-// (if given) says why.
+// The one way a file is written. Writes `data` to a temporary file beside `path` without
+// buffering, syncs it, checks that the file on disk holds exactly `data.size()` bytes, renames it
+// into place and syncs the folder, so that a reader never sees a half-written file and a crash or a
+// full disk leaves the previous file as it was. With `permissions` the new file gets them; without,
+// it keeps the permissions of the file it replaces (or the default ones). `beforeCommit` runs
+// between writing and renaming; it only exists so that tests can crash there. A link at `path` is
+// followed: the file it points to is replaced. Returns whether the file was replaced; when not, the
+// temporary file is gone and `error` (if given) holds the system's reason ("No space left on
+// device"). A failure to sync the folder is the one failure that comes after the rename: the new
+// file is then in place, but whether the rename survives a crash is not known, so it is reported.
 bool writeAtomically(const QByteArray& data, const QString& path,
                      std::optional<QFileDevice::Permissions> permissions = std::nullopt,
                      const std::function<void()>& beforeCommit = {}, QString* error = nullptr);
+
+// The checked middle of writeAtomically, for a file that something else opened and will rename
+// (QSettings does both): writes all of `data` to the empty file open at `fd` without buffering,
+// syncs it and checks its size on disk. `fileName` is the name of the file being replaced, for the
+// faults of tests. Returns whether all of it reached the file; when not, `error` says why.
+bool writeOpenFile(int fd, const QByteArray& data, const QString& fileName, QString* error = nullptr);
+
+// For tests: a fault that writeAtomically (or writeOpenFile) meets at one of its steps, as if the system had
+// answered with `error`. Costs a single pointer test per step when none is set.
+struct WriteFault
+{
+    enum class Step {
+        open,       // creating the temporary file
+        write,      // writing: `bytesBefore` bytes reach the file, then the write fails (a short write)
+        lostWrite,  // writing: every call succeeds, yet only `bytesBefore` bytes reach the file
+        sync,       // syncing the temporary file
+        rename,     // renaming it into place
+        folderSync, // syncing the folder after the rename
+    };
+    Step step = Step::write;
+    int error = ENOSPC;
+    qint64 bytesBefore = 0;
+    // Only writes to a file of this name fail; empty: every write.
+    QString fileName;
+};
+// Sets the fault that every later write meets (until cleared with nullopt). Not for concurrent use
+// with writes in flight.
+void setWriteFault(std::optional<WriteFault> fault);
+
+// The system's words for `error` (an errno value): "No space left on device".
+QString systemError(int error);
 
 // Creates `path` and every missing folder above it with permissions 0700. A folder that exists
 // already is left as it is. Returns whether `path` is a folder afterwards.

@@ -122,3 +122,19 @@ TEST(StoreFilesTest, ResolvedPathFollowsLinksAsFarAsThePathExists)
     EXPECT_EQ(StoreFiles::resolvedPath(real + QStringLiteral("/link/../target/./y")),
               real + QStringLiteral("/target/y"));
 }
+
+TEST(StoreFilesTest, AWriteThroughALinkReplacesTheFileItPointsTo)
+{
+    // A screenshot folder may hold links (a synced folder, a file moved elsewhere): the link stays
+    // a link, and the file it names gets the new contents.
+    QTemporaryDir temp;
+    const QString target = temp.filePath(QStringLiteral("real.png"));
+    ASSERT_TRUE(writeFile(target, "old"));
+    const QString link = temp.filePath(QStringLiteral("Shot.png"));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_TRUE(StoreFiles::writeAtomically("new", link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target), QByteArray("new"));
+    EXPECT_EQ(StoreTest::folderNames(temp.path()), (QStringList{"Shot.png", "real.png"}));
+}
