@@ -274,6 +274,9 @@ QString decodeIndex(QByteArrayView data, QList<JournalEntry>& entries, QList<QBy
     entries.reserve(elements->size());
     for (qsizetype i = 0; i < elements->size() && !cancelled; ++i) {
         const QByteArrayView element = elements->at(i);
+        // Nothing between two commas (or before the bracket) is no value at all.
+        if (element.isEmpty())
+            return QStringLiteral("element %1 is not JSON").arg(i);
         // Only an object can be an entry; anything else is parsed inside brackets of its own, to
         // tell a value that is no entry from text that is not JSON at all.
         const bool isObject = !element.isEmpty() && element.front() == '{';
@@ -398,6 +401,8 @@ struct JournalLoad
     QList<JournalEntry> listed;
     // Entries that no index lists, from their folders' records, newest first.
     QList<JournalEntry> putBack;
+    // The entry folders that no index lists and that could not be put back.
+    QStringList unlisted;
     // index.json is there but is not a JSON array: it is set aside before the first save.
     bool indexUnreadable = false;
     // Elements of index.json that are no journal entry, and how many of them were not kept aside
@@ -511,6 +516,7 @@ std::shared_ptr<JournalLoad> readJournal(const QString& directory, const std::at
         } else {
             qCInfo(lcStores, "The folder %s, which no index lists, cannot be put back: %s",
                    qUtf8Printable(name), qUtf8Printable(problem));
+            load->unlisted.append(name);
         }
     }
     std::stable_sort(load->putBack.begin(), load->putBack.end(),
@@ -971,6 +977,11 @@ void Journal::prune(double ageLimitSeconds)
         m_pruneWaitingForLoad = ageLimitSeconds;
         return;
     }
+    pruneWith(ageLimitSeconds, std::nullopt);
+}
+
+void Journal::pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted)
+{
     const QDateTime cutoff = m_clock.now().addMSecs(-qint64(std::llround(ageLimitSeconds * 1000.0)));
 
     // Folders without a readable entry are judged by their files: an entry is recorded before its
@@ -979,9 +990,17 @@ void Journal::prune(double ageLimitSeconds)
     const auto expired = [&](const QDateTime& modified) { return modified < cutoff; };
     sweepEntryFolders(trashDirectory(), {}, expired);
     QSet<QString> listed;
-    for (const JournalEntry& entry : std::as_const(m_entries))
-        listed.insert(Json::uuidString(entry.id));
-    sweepEntryFolders(m_directory, listed, expired);
+    if (unlisted) {
+        // Inserted since they were listed, perhaps.
+        for (const QString& name : *unlisted) {
+            if (indexOf(QUuid::fromString(name)) >= 0)
+                listed.insert(name);
+        }
+    } else {
+        for (const JournalEntry& entry : std::as_const(m_entries))
+            listed.insert(Json::uuidString(entry.id));
+    }
+    sweepEntryFolders(m_directory, listed, expired, unlisted);
 
     const auto isOld = [&](const JournalEntry& entry) { return entry.date < cutoff; };
     if (std::none_of(m_entries.cbegin(), m_entries.cend(), isOld))
@@ -1018,8 +1037,9 @@ void Journal::finishLoad(const std::shared_ptr<JournalLoad>& load)
     if (m_loaded)
         return;
     m_loaded = true;
-    const JournalLoad nothing;
-    const JournalLoad& read = load ? *load : nothing;
+    // Taken out of the load, which its future still holds: the entries are kept only once.
+    JournalLoad read = load ? std::move(*load) : JournalLoad();
+    m_load = {};
     if (read.indexUnreadable || read.keepingAsideFailed)
         m_indexUnreadable = true;
 
@@ -1028,20 +1048,20 @@ void Journal::finishLoad(const std::shared_ptr<JournalLoad>& load)
     QSet<QUuid> present = m_deletedDuringLoad;
     for (const JournalEntry& entry : std::as_const(m_entries))
         present.insert(entry.id);
-    QList<JournalEntry> listed;
-    listed.reserve(read.listed.size());
-    for (const JournalEntry& entry : read.listed) {
-        if (!present.contains(entry.id))
-            listed.append(entry);
-    }
+    QList<JournalEntry> listed = std::move(read.listed);
+    if (!present.isEmpty())
+        listed.removeIf([&](const JournalEntry& entry) { return present.contains(entry.id); });
     QList<JournalEntry> putBack;
-    for (const JournalEntry& entry : read.putBack) {
+    for (const JournalEntry& entry : std::as_const(read.putBack)) {
         if (!present.contains(entry.id) && QFileInfo::exists(originalImagePath(entry.id)))
             putBack.append(entry);
     }
-    const QList<JournalEntry> arrived = mergeNewestFirst(listed, putBack);
-    if (m_entries.isEmpty()) {
-        insertRows(0, arrived);
+    QList<JournalEntry> arrived = putBack.isEmpty() ? std::move(listed) : mergeNewestFirst(listed, putBack);
+    const bool anyArrived = !arrived.isEmpty();
+    // Usually what was inserted meanwhile is newer than everything read, and the read entries
+    // follow it as one block.
+    if (m_entries.isEmpty() || arrived.isEmpty() || !(arrived.first().date > m_entries.last().date)) {
+        insertRows(m_entries.size(), std::move(arrived));
     } else {
         QList<Placed> current;
         for (qsizetype row = 0; row < m_entries.size(); ++row)
@@ -1060,7 +1080,7 @@ void Journal::finishLoad(const std::shared_ptr<JournalLoad>& load)
         placeRows(placed);
     }
     m_deletedDuringLoad.clear();
-    if (!arrived.isEmpty())
+    if (anyArrived)
         Q_EMIT entriesChanged();
 
     // The index is written again when it lacks entries that were put back or still holds elements
@@ -1075,8 +1095,11 @@ void Journal::finishLoad(const std::shared_ptr<JournalLoad>& load)
         if (context)
             reportWhenWritten(context, done);
     }
+    // The load has just listed the folder: only what it found unlisted needs judging (unless that
+    // is a great deal), which spares the GUI thread listing a large Journal's folder again.
+    constexpr qsizetype fewFolders = 64;
     if (const auto limit = std::exchange(m_pruneWaitingForLoad, std::nullopt))
-        prune(*limit);
+        pruneWith(*limit, read.unlisted.size() <= fewFolders ? std::optional(read.unlisted) : std::nullopt);
 
     Q_EMIT loaded();
     const qsizetype untold = read.keepingAsideFailed ? read.unreadableCount : read.newlyKeptAside;
@@ -1111,7 +1134,8 @@ bool Journal::setAsideUnreadableIndex()
 }
 
 void Journal::sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
-                                const std::function<bool(const QDateTime&)>& expired)
+                                const std::function<bool(const QDateTime&)>& expired,
+                                const std::optional<QStringList>& only)
 {
     const Descriptor parentFd(openFolder(AT_FDCWD, parent));
     if (!parentFd.isValid()) {
@@ -1119,7 +1143,7 @@ void Journal::sweepEntryFolders(const QString& parent, const QSet<QString>& list
             reportLeftAlone(parent, systemError());
         return;
     }
-    const auto names = namesIn(parentFd.get());
+    const auto names = only ? only : namesIn(parentFd.get());
     if (!names) {
         reportLeftAlone(parent, systemError());
         return;
@@ -1163,15 +1187,22 @@ void Journal::reportLeftAlone(const QString& path, const QString& reason)
     qCWarning(lcStores, "Left %s alone: %s", qUtf8Printable(path), qUtf8Printable(reason));
 }
 
-void Journal::insertRows(qsizetype index, const QList<JournalEntry>& entries)
+void Journal::insertRows(qsizetype index, QList<JournalEntry> entries)
 {
     if (entries.isEmpty())
         return;
     const int first = int(index);
     const int last = int(index + entries.size() - 1);
     Q_EMIT entriesAboutToBeInserted(first, last);
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        m_entries.insert(index + i, entries.at(i));
+    // The whole Journal arriving from its index is taken over, not copied entry by entry.
+    if (m_entries.isEmpty()) {
+        m_entries = std::move(entries);
+    } else if (index == m_entries.size()) {
+        m_entries.append(std::move(entries));
+    } else {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            m_entries.insert(index + i, entries.at(i));
+    }
     Q_EMIT entriesInserted(first, last);
 }
 

@@ -199,13 +199,17 @@ private:
     // could not be read, no entry lists the folders it named, yet they hold originals. Only folders
     // that are certainly entry folders of ours are removed: named by an upper-case UUID, holding no
     // folders or links, only files the Journal writes. Anything else is left alone and logged.
+    // With `only`, just those names in `parent` are judged (a caller that listed it already).
     void sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
-                           const std::function<bool(const QDateTime&)>& expired);
+                           const std::function<bool(const QDateTime&)>& expired,
+                           const std::optional<QStringList>& only = std::nullopt);
+    // Prune; with `unlisted`, only those entry folders are judged among the unlisted ones.
+    void pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted);
     // Logs, once per run, that `path` is left alone and why.
     void reportLeftAlone(const QString& path, const QString& reason);
     // The only ways the list changes; each announces itself row by row (but not entriesChanged,
     // which the operation sends once when it is done).
-    void insertRows(qsizetype index, const QList<JournalEntry>& entries);
+    void insertRows(qsizetype index, QList<JournalEntry> entries);
     // Removes every entry that matches, one contiguous range at a time from the bottom up.
     void removeRowsWhere(const std::function<bool(const JournalEntry&)>& matches);
     void resetRows(const std::function<void(QList<JournalEntry>&)>& edit);

@@ -208,6 +208,7 @@ TEST_F(JournalTest, UnreadableIndexStartsEmptyAndIsSetAsideBeforeTheFirstSave)
         {"cut short", QByteArray("[{\"id\":")},
         {"an element that is not JSON", QByteArray("[{\"id\":1},{]")},
         {"text after the array", QByteArray("[]x")},
+        {"a comma too many", QByteArray("[\"x\",]")},
         {"an object", QByteArray("{}")},
         {"empty", QByteArray()},
     };
