@@ -10,11 +10,11 @@
 #include "BenchSupport.h"
 #include "core/Json.h"
 #include "detection/Finding.h"
+#include "detection/ImageCodec.h"
 #include "engine/ShieldEngine.h"
 #include "stores/Journal.h"
 #include "stores/JournalEntry.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,11 +54,7 @@ QByteArray screenshotWithKey()
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(QPoint(30, 60 + 48 * i), lines.at(i));
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return ImageCodec::encodePng(image);
 }
 
 // Writes `count` entries as the Journal keeps them: index.json, and a folder per entry whose two
