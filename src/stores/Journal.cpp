@@ -503,6 +503,7 @@ std::shared_ptr<JournalLoad> readJournal(const QString& directory, const std::at
     }
     decoded = {};
 
+    QString firstProblem;
     for (const QString& name : folders) {
         if (cancelled)
             return load;
@@ -514,10 +515,15 @@ std::shared_ptr<JournalLoad> readJournal(const QString& directory, const std::at
                    qUtf8Printable(name));
             load->putBack.append(std::move(*entry));
         } else {
-            qCInfo(lcStores, "The folder %s, which no index lists, cannot be put back: %s",
-                   qUtf8Printable(name), qUtf8Printable(problem));
+            // Logged once for all of them below: after an index lost in full there can be thousands.
+            if (load->unlisted.isEmpty())
+                firstProblem = name + QStringLiteral(": ") + problem;
             load->unlisted.append(name);
         }
+    }
+    if (!load->unlisted.isEmpty()) {
+        qCInfo(lcStores, "%lld entry folders that no index lists cannot be put back (%s); they age out",
+               static_cast<long long>(load->unlisted.size()), qUtf8Printable(firstProblem));
     }
     std::stable_sort(load->putBack.begin(), load->putBack.end(),
                      [](const JournalEntry& a, const JournalEntry& b) { return a.date > b.date; });

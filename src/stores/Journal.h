@@ -152,8 +152,8 @@ public:
     ReconcileResult reconcile();
     // Drops entries dated strictly earlier than now minus `ageLimitSeconds`. Folders in .trash and
     // entry folders that no entry lists and that could not be put back have no date that can be
-    // read: they go when the newest of their files was last written before that cutoff. Before
-    // the load is done, the prune waits for it (the last limit asked for wins).
+    // read: they go when the newest of their files was last written before that cutoff. A prune
+    // asked for before the load is done runs when it is (the last limit asked for wins).
     void prune(double ageLimitSeconds);
 
 Q_SIGNALS:

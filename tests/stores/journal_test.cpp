@@ -1061,8 +1061,9 @@ TEST_F(JournalTest, ABadElementAndABadFieldCostOnlyThemselves)
 
     for (int start = 1; start <= 3; ++start) {
         SCOPED_TRACE(start);
-        if (start == 3)
+        if (start == 3) {
             ASSERT_TRUE(writeFile(indexPath(), damaged));
+        }
         Journal journal(m_directory, m_exportDirectory, m_clock);
         QSignalSpy told(&journal, &Journal::entriesKeptAside);
         journal.waitUntilLoaded();
@@ -1072,8 +1073,9 @@ TEST_F(JournalTest, ABadElementAndABadFieldCostOnlyThemselves)
         EXPECT_EQ(readFile(aside), keptAside);
         EXPECT_EQ(mode(aside), 0600);
         ASSERT_EQ(told.count(), start == 1 ? 1 : 0);
-        if (start == 1)
+        if (start == 1) {
             EXPECT_EQ(told.first().first().value<qsizetype>(), 2);
+        }
     }
     // Kept aside beside the index, not swept as a stray file.
     auto journal = open();
@@ -1124,8 +1126,9 @@ TEST_F(JournalTest, UnlistedFoldersWithTheirRecordArePutBack)
         const QList<JournalEntry> unlisted{noRecord, badRecord, otherRecord, noOriginal};
         if (c.index) {
             ASSERT_TRUE(QFile::remove(indexPath()));
-            if (!c.index->isEmpty())
+            if (!c.index->isEmpty()) {
                 ASSERT_TRUE(writeFile(indexPath(), *c.index));
+            }
         }
 
         auto journal = open();
@@ -1133,8 +1136,9 @@ TEST_F(JournalTest, UnlistedFoldersWithTheirRecordArePutBack)
             c.index ? QList<JournalEntry>{newer, older} : QList<JournalEntry>{newer, listed, older};
         EXPECT_EQ(journal->entries(), expected);
         EXPECT_EQ(indexIds(), ids(expected));
-        if (c.index && !c.index->isEmpty())
+        if (c.index && !c.index->isEmpty()) {
             EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable")), *c.index);
+        }
 
         // What could not be put back ages out with its files; what was put back, with its date.
         for (const JournalEntry& e : unlisted) {
