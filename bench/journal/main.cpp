@@ -239,6 +239,8 @@ int main(int argc, char* argv[])
 
     ShieldEngine engine;
     engine.start();
+    // The Journal reads its index in the background; the window is measured over all of it.
+    Bench::waitFor([&] { return engine.journal().isLoaded(); }, 60000);
     Bench::waitFor([] { return false; }, 300);
     Verdict verdict;
 

@@ -108,6 +108,8 @@ int main(int argc, char* argv[])
     ShieldEngine engine;
     engine.start();
     PanelPresenter presenter(engine, ShieldPanel::Actions{});
+    // The Journal reads its index in the background.
+    Bench::waitFor([&] { return engine.journal().isLoaded(); }, 60000);
     Bench::settle(1000);
     std::printf("Journal entries: %lld\n", static_cast<long long>(engine.journal().entries().size()));
 

@@ -33,8 +33,8 @@ struct EngineDependencies;
 struct EngineCore
 {
     // Takes the clock, the recognizer, the clipboard and the screenshot encoder from `dependencies`
-    // and creates, in this order, the preferences, the Journal (its folder, then index.json), the
-    // updater and the statistics. The notifier comes later, from the engine.
+    // and creates, in this order, the preferences, the Journal (its folder, then the background read
+    // of index.json), the updater and the statistics. The notifier comes later, from the engine.
     explicit EngineCore(EngineDependencies& dependencies);
     ~EngineCore();
 

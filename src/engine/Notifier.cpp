@@ -41,6 +41,30 @@ void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard, Fi
             catchBody(entry.summary(), entry.source, copiedToClipboard, file));
 }
 
+void Notifier::notifyEntriesKeptAside(qsizetype count)
+{
+    Continuation::then(
+        this, m_center->capabilities(), [this, count](const std::optional<QStringList>& capabilities) {
+            if (!capabilities)
+                return;
+            NotificationServer::Notification notification;
+            notification.appName = applicationName;
+            notification.appIcon = desktopEntry;
+            notification.summary =
+                count == 1 ? QCoreApplication::translate("Notifier", "1 Journal entry could not be read")
+                           : QCoreApplication::translate("Notifier", "%1 Journal entries could not be read")
+                                 .arg(count);
+            notification.body = QCoreApplication::translate(
+                "Notifier",
+                "They were left out of the Journal and kept unchanged in a file beside its index.");
+            notification.hints = {
+                {QStringLiteral("desktop-entry"), desktopEntry},
+                {QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)},
+            };
+            m_center->notify(notification);
+        });
+}
+
 bool Notifier::canShowNotifications() const
 {
     return m_center->isAvailable();

@@ -76,6 +76,10 @@ public:
     // file (not read for a clipboard catch).
     void notifyCatch(const JournalEntry& entry, bool copiedToClipboard,
                      FileOutcome file = FileOutcome::replaced);
+    // Tells the user that `count` entries of the Journal's index could not be read and were kept
+    // aside beside it; a notice without actions, posted whatever the catch notifications are set
+    // to, since it is about the user's originals.
+    void notifyEntriesKeptAside(qsizetype count);
 
     // A notification server runs on the session bus or can be started by it.
     bool canShowNotifications() const;

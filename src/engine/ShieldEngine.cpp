@@ -103,6 +103,10 @@ ShieldEngine::ShieldEngine(Dependencies dependencies, QObject* parent)
     connect(m_requests.get(), &WindowRequests::detectorToRevealChanged, this,
             &ShieldEngine::detectorToRevealChanged);
     connect(m_core->journal.get(), &Journal::entriesChanged, this, &ShieldEngine::latestEntryChanged);
+    // The Journal reads its index in the background while the engine already guards; what it
+    // could not read it keeps aside, and the user hears of it once.
+    connect(m_core->journal.get(), &Journal::entriesKeptAside, m_core->notifier.get(),
+            &Notifier::notifyEntriesKeptAside);
 }
 
 ShieldEngine::ShieldEngine(QObject* parent) : ShieldEngine(Dependencies{}, parent) {}

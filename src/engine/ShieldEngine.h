@@ -99,10 +99,10 @@ public:
     using Dependencies = EngineDependencies;
     using EntryStyle = ::EntryStyle;
 
-    // Creates, in this order, the preferences, the Journal (its folder, then index.json), the
-    // updater and the statistics; reads the screenshot tool's folder and thumbnail switch and the
-    // login item; creates the notifier. The scanner starts empty and nothing is watched until
-    // start().
+    // Creates, in this order, the preferences, the Journal (its folder; index.json is read in the
+    // background, so that a large Journal never delays guarding), the updater and the statistics;
+    // reads the screenshot tool's folder and thumbnail switch and the login item; creates the
+    // notifier. The scanner starts empty and nothing is watched until start().
     explicit ShieldEngine(Dependencies dependencies, QObject* parent = nullptr);
     // With the desktop's own collaborators.
     explicit ShieldEngine(QObject* parent = nullptr);
@@ -111,7 +111,8 @@ public:
     // Wires the folder watcher, the clipboard guard and the notifier's actions, applies the
     // preferences and follows their changes, starts the 900 s maintenance timer, prunes the
     // Journal and asks the updater for a check when one is due. The appearance is applied on the
-    // next turn of the event loop. Call once.
+    // next turn of the event loop. Does not wait for the Journal's index: captures that arrive
+    // before it is read are kept and merged with it. Call once.
     void start();
 
     Preferences& preferences() const;

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -31,6 +34,9 @@ const QString indexName = QStringLiteral("index.json");
 const QString originalName = QStringLiteral("original.png");
 const QString cleanName = QStringLiteral("clean.png");
 const QString recordName = QStringLiteral("entry.json");
+// Beside index.json: the elements of an index that were not journal entries, each as it stood in
+// the file, followed by a line break; only ever added to.
+const QString keptAsideName = QStringLiteral("index.json.unreadable-entries");
 
 // The last system error as text; read right after the call that failed.
 QString systemError()
@@ -118,8 +124,9 @@ bool isEntryFileName(const QString& name)
     return form.match(name).hasMatch();
 }
 
-// The Journal's own files beside the entry folders: the index, the indexes set aside and the
-// temporary file of an interrupted write of the index, and the trash.
+// The Journal's own files beside the entry folders: the index, the indexes set aside, the elements
+// of an index kept aside (index.json.unreadable-entries), the temporary file of an interrupted
+// write of the index, and the trash.
 bool isJournalFileName(const QString& name)
 {
     return name == QLatin1String(".trash") || name == QLatin1String("index.json") ||
@@ -194,6 +201,341 @@ void removeFolder(const QString& path)
         qCWarning(lcStores, "Could not remove %s: %s", qUtf8Printable(path), qUtf8Printable(systemError()));
 }
 
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+qsizetype skipSpace(QByteArrayView data, qsizetype at)
+{
+    while (at < data.size() && isJsonSpace(data.at(at)))
+        ++at;
+    return at;
+}
+
+// The elements of the JSON array in `data`, each as the bytes it stands in, without parsing them:
+// one damaged element must not cost the others, and what cannot be read is kept as it stood.
+// Nothing when `data` is not an array from its first bracket to its last.
+std::optional<QList<QByteArrayView>> arrayElements(QByteArrayView data)
+{
+    qsizetype at = skipSpace(data, 0);
+    if (at == data.size() || data.at(at) != '[')
+        return std::nullopt;
+    QList<QByteArrayView> elements;
+    at = skipSpace(data, at + 1);
+    if (at < data.size() && data.at(at) == ']')
+        return skipSpace(data, at + 1) == data.size() ? std::optional(elements) : std::nullopt;
+    for (;;) {
+        const qsizetype start = at;
+        int depth = 0;
+        bool inString = false;
+        for (; at < data.size(); ++at) {
+            const char c = data.at(at);
+            if (inString) {
+                if (c == '\\')
+                    ++at;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+        }
+        if (at >= data.size())
+            return std::nullopt;
+        qsizetype end = at;
+        while (end > start && isJsonSpace(data.at(end - 1)))
+            --end;
+        elements.append(data.sliced(start, end - start));
+        if (data.at(at) == ']')
+            return skipSpace(data, at + 1) == data.size() ? std::optional(elements) : std::nullopt;
+        if (data.at(at) != ',')
+            return std::nullopt;
+        at = skipSpace(data, at + 1);
+    }
+}
+
+// The entries of index.json in `data`, and the elements that are JSON but no journal entry; an
+// error when the file is not a JSON array as a whole.
+QString decodeIndex(QByteArrayView data, QList<JournalEntry>& entries, QList<QByteArray>& unreadable,
+                    const std::atomic_bool& cancelled)
+{
+    const auto elements = arrayElements(data);
+    if (!elements)
+        return QStringLiteral("not a JSON array");
+    entries.reserve(elements->size());
+    for (qsizetype i = 0; i < elements->size() && !cancelled; ++i) {
+        const QByteArrayView element = elements->at(i);
+        // Nothing between two commas (or before the bracket) is no value at all.
+        if (element.isEmpty())
+            return QStringLiteral("element %1 is not JSON").arg(i);
+        // Only an object can be an entry; anything else is parsed inside brackets of its own, to
+        // tell a value that is no entry from text that is not JSON at all.
+        const bool isObject = !element.isEmpty() && element.front() == '{';
+        const QByteArray text = isObject ? QByteArray::fromRawData(element.data(), element.size())
+                                         : '[' + element.toByteArray() + ']';
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError)
+            return QStringLiteral("element %1 is not JSON").arg(i);
+        if (isObject) {
+            if (auto entry = JournalEntry::fromJson(document.object())) {
+                entries.append(std::move(*entry));
+                continue;
+            }
+        }
+        qCWarning(lcStores, "Element %lld of the index is not a journal entry; it is kept aside",
+                  static_cast<long long>(i));
+        unreadable.append(element.toByteArray());
+    }
+    return {};
+}
+
+// The entry folders in the Journal folder open at `fd`: folders (not links) named by an id.
+QSet<QString> entryFolderNames(int fd)
+{
+    QSet<QString> folders;
+    const int copy = ::dup(fd);
+    DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!dir) {
+        if (copy >= 0)
+            ::close(copy);
+        return folders;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isEntryFolderName(name))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info
+            {
+            };
+            isFolder = ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (isFolder)
+            folders.insert(name);
+    }
+    ::closedir(dir);
+    return folders;
+}
+
+// The whole of a regular file in the folder open at `fd`, never through a link.
+std::optional<QByteArray> readFileIn(int fd, const QString& name)
+{
+    const Descriptor file(
+        ::openat(fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.isValid())
+        return std::nullopt;
+    QByteArray data;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return data;
+        data.append(buffer, count);
+    }
+}
+
+// The entry an unlisted entry folder can be put back as: one of ours (see entryFolderContents)
+// holding its original and a record of the entry with that folder's id. Why not, otherwise.
+std::optional<JournalEntry> entryInFolder(int parentFd, const QString& name, QString& problem)
+{
+    const Descriptor fd(openFolder(parentFd, name));
+    if (!fd.isValid()) {
+        problem = systemError();
+        return std::nullopt;
+    }
+    const auto contents = entryFolderContents(fd.get(), problem);
+    if (!contents)
+        return std::nullopt;
+    if (!contents->files.contains(originalName) || !contents->files.contains(recordName)) {
+        problem = QStringLiteral("it holds no original or no record");
+        return std::nullopt;
+    }
+    const auto record = readFileIn(fd.get(), recordName);
+    const auto document = record ? Json::decode(*record) : std::nullopt;
+    auto entry =
+        document && document->isObject() ? JournalEntry::fromJson(document->toObject()) : std::nullopt;
+    if (!entry || Json::uuidString(entry->id) != name) {
+        problem = QStringLiteral("its record cannot be read");
+        return std::nullopt;
+    }
+    return entry;
+}
+
+// A stable merge of two lists that are each newest first; of equal dates, `first`'s come first.
+QList<JournalEntry> mergeNewestFirst(const QList<JournalEntry>& first, const QList<JournalEntry>& second)
+{
+    QList<JournalEntry> merged;
+    merged.reserve(first.size() + second.size());
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < first.size() || j < second.size()) {
+        if (j == second.size() || (i < first.size() && !(second.at(j).date > first.at(i).date)))
+            merged.append(first.at(i++));
+        else
+            merged.append(second.at(j++));
+    }
+    return merged;
+}
+
+} // namespace
+
+// What the load read from the Journal folder, off the GUI thread.
+struct JournalLoad
+{
+    // The entries of index.json whose folder is there, in the file's order.
+    QList<JournalEntry> listed;
+    // Entries that no index lists, from their folders' records, newest first.
+    QList<JournalEntry> putBack;
+    // The entry folders that no index lists and that could not be put back.
+    QStringList unlisted;
+    // index.json is there but is not a JSON array: it is set aside before the first save.
+    bool indexUnreadable = false;
+    // Elements of index.json that are no journal entry, and how many of them were not kept aside
+    // in an earlier run.
+    qsizetype unreadableCount = 0;
+    qsizetype newlyKeptAside = 0;
+    // They could not be kept aside: the whole index is set aside before the first save instead.
+    bool keepingAsideFailed = false;
+};
+
+namespace {
+
+// Adds the elements to the file of elements kept aside, leaving out those it holds already (an
+// index whose save failed after an earlier run kept them). How many were added, or nothing when
+// they could not be written.
+std::optional<qsizetype> keepAside(const QList<QByteArray>& elements, const QString& path)
+{
+    QByteArray kept;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcStores, "Could not read %s: %s", qUtf8Printable(path),
+                      qUtf8Printable(file.errorString()));
+            return std::nullopt;
+        }
+        kept = file.readAll();
+        file.close();
+    }
+    const QByteArray held = '\n' + kept;
+    QByteArray added;
+    qsizetype count = 0;
+    for (const QByteArray& element : elements) {
+        if (held.contains(QByteArray('\n' + element + '\n')))
+            continue;
+        added += element + '\n';
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    if (!kept.isEmpty() && !kept.endsWith('\n'))
+        kept += '\n';
+    if (!Journal::writeProtected(kept + added, path))
+        return std::nullopt;
+    return count;
+}
+
+std::shared_ptr<JournalLoad> readJournal(const QString& directory, const std::atomic_bool& cancelled)
+{
+    auto load = std::make_shared<JournalLoad>();
+    const QString indexPath = directory + QLatin1Char('/') + indexName;
+    QList<JournalEntry> decoded;
+    QList<QByteArray> unreadable;
+    QFile file(indexPath);
+    if (file.exists()) {
+        QString problem;
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem = file.errorString();
+        } else {
+            // Mapped rather than read: a large index then costs no copy of its own in memory.
+            QByteArray read;
+            QByteArrayView data;
+            const qint64 size = file.size();
+            if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+                data = QByteArrayView(mapped, size);
+            } else {
+                read = file.readAll();
+                data = read;
+            }
+            problem = decodeIndex(data, decoded, unreadable, cancelled);
+        }
+        if (!problem.isEmpty()) {
+            // The journal is made of the folders alone, but the file still lists originals on
+            // disk: it is kept until the first save would replace it, then moved aside.
+            qCWarning(lcStores,
+                      "Could not read %s (%s); it is set aside at the first save and the entries are "
+                      "taken from their folders",
+                      qUtf8Printable(indexPath), qUtf8Printable(problem));
+            load->indexUnreadable = true;
+            decoded.clear();
+            unreadable.clear();
+        }
+    }
+    if (cancelled)
+        return load;
+
+    const Descriptor folderFd(openFolder(AT_FDCWD, directory));
+    const QSet<QString> folders = folderFd.isValid() ? entryFolderNames(folderFd.get()) : QSet<QString>();
+    QSet<QString> listed;
+    listed.reserve(decoded.size());
+    load->listed.reserve(decoded.size());
+    for (JournalEntry& entry : decoded) {
+        const QString name = Json::uuidString(entry.id);
+        listed.insert(name);
+        if (folders.contains(name))
+            load->listed.append(std::move(entry));
+        else
+            qCInfo(lcStores, "Entry %s is left out: its folder is gone", qUtf8Printable(name));
+    }
+    decoded = {};
+
+    QString firstProblem;
+    for (const QString& name : folders) {
+        if (cancelled)
+            return load;
+        if (listed.contains(name))
+            continue;
+        QString problem;
+        if (auto entry = entryInFolder(folderFd.get(), name, problem)) {
+            qCInfo(lcStores, "Entry %s, which no index listed, is put back from its folder",
+                   qUtf8Printable(name));
+            load->putBack.append(std::move(*entry));
+        } else {
+            // Logged once for all of them below: after an index lost in full there can be thousands.
+            if (load->unlisted.isEmpty())
+                firstProblem = name + QStringLiteral(": ") + problem;
+            load->unlisted.append(name);
+        }
+    }
+    if (!load->unlisted.isEmpty()) {
+        qCInfo(lcStores, "%lld entry folders that no index lists cannot be put back (%s); they age out",
+               static_cast<long long>(load->unlisted.size()), qUtf8Printable(firstProblem));
+    }
+    std::stable_sort(load->putBack.begin(), load->putBack.end(),
+                     [](const JournalEntry& a, const JournalEntry& b) { return a.date > b.date; });
+
+    if (!unreadable.isEmpty()) {
+        load->unreadableCount = unreadable.size();
+        const auto added = keepAside(unreadable, directory + QLatin1Char('/') + keptAsideName);
+        load->keepingAsideFailed = !added;
+        load->newlyKeptAside = added.value_or(0);
+    }
+    return load;
+}
+
 } // namespace
 
 QString Journal::standardDirectory()
@@ -228,10 +570,28 @@ Journal::Journal(const QString& directory, const QString& exportDirectory, const
     }
     // Deletions can be undone only until the application quits.
     removeFolder(trashDirectory());
-    load();
+    startLoad();
 }
 
-Journal::~Journal() = default;
+Journal::~Journal()
+{
+    // A save made before the load was done still has to reach the disk, with the entries read.
+    // Nobody listens any more.
+    if (!m_loaded && m_saveWaitingForLoad) {
+        const QSignalBlocker blocker(this);
+        waitUntilLoaded();
+    }
+    m_loadCancelled->store(true);
+    m_loadPool.waitForDone();
+}
+
+void Journal::waitUntilLoaded()
+{
+    if (m_loaded)
+        return;
+    m_load.waitForFinished();
+    finishLoad(m_load.result());
+}
 
 void Journal::setEntries(const QList<JournalEntry>& entries)
 {
@@ -318,6 +678,10 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
 
 void Journal::save()
 {
+    if (!m_loaded) {
+        m_saveWaitingForLoad = true;
+        return;
+    }
     if (m_indexUnreadable) {
         if (!setAsideUnreadableIndex()) {
             qCWarning(lcStores,
@@ -331,8 +695,24 @@ void Journal::save()
 
 void Journal::save(QObject* context, std::function<void(bool saved, const QString& error)> done)
 {
+    if (!m_loaded) {
+        m_saveWaitingForLoad = true;
+        m_reportsWaitingForLoad.append({context, std::move(done)});
+        return;
+    }
     save();
-    Continuation::then(context, QtConcurrent::run([writer = m_indexWriter.get()] {
+    reportWhenWritten(context, std::move(done));
+}
+
+void Journal::reportWhenWritten(QObject* context, std::function<void(bool saved, const QString& error)> done)
+{
+    // An unreadable index that could not be set aside is not saved over: nothing was written.
+    const bool blocked = m_indexUnreadable;
+    Continuation::then(context, QtConcurrent::run([writer = m_indexWriter.get(), blocked] {
+                           if (blocked)
+                               return std::make_pair(false,
+                                                     QStringLiteral("the unreadable index could not be "
+                                                                    "set aside"));
                            QString error;
                            const bool saved = writer->flushedWithoutError(&error);
                            return std::make_pair(saved, error);
@@ -344,6 +724,7 @@ void Journal::save(QObject* context, std::function<void(bool saved, const QStrin
 
 void Journal::flush()
 {
+    waitUntilLoaded();
     m_indexWriter->flush();
 }
 
@@ -438,6 +819,7 @@ std::optional<QString> Journal::exportCopy(const JournalEntry& entry) const
 
 void Journal::removeAll()
 {
+    waitUntilLoaded();
     for (const JournalEntry& entry : std::as_const(m_entries))
         removeFolder(entryDirectory(entry.id));
     // Every original goes, also those of deleted entries and those that no readable index lists.
@@ -459,6 +841,8 @@ QList<JournalEntry> Journal::deleteEntries(const QSet<QUuid>& ids)
     }
     if (deleted.isEmpty())
         return deleted;
+    if (!m_loaded)
+        m_deletedDuringLoad.unite(ids);
 
     if (!StoreFiles::makePrivateFolder(trashDirectory())) {
         qCWarning(lcStores, "Could not create %s: %s", qUtf8Printable(trashDirectory()),
@@ -500,11 +884,6 @@ void Journal::restore(const QList<JournalEntry>& entries)
 
     // Newest first: the restored entries appended to the list, then a stable sort by date. `row` is
     // an entry's place in the list as it is, or -1 for a restored one.
-    struct Placed
-    {
-        qsizetype row;
-        JournalEntry entry;
-    };
     QList<Placed> sorted;
     for (qsizetype row = 0; row < m_entries.size(); ++row)
         sorted.append({row, m_entries.at(row)});
@@ -512,9 +891,15 @@ void Journal::restore(const QList<JournalEntry>& entries)
         sorted.append({-1, entry});
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Placed& a, const Placed& b) { return a.entry.date > b.entry.date; });
+    placeRows(sorted);
+    Q_EMIT entriesChanged();
+    save();
+}
 
-    // Usually the list was in order already and the restored entries only slot in between; a list
-    // that the sort also rearranges is announced as a whole.
+void Journal::placeRows(const QList<Placed>& sorted)
+{
+    // Usually the list was in order already and the new entries only slot in between; a list that
+    // is also rearranged is announced as a whole.
     qsizetype previous = -1;
     bool keepsOrder = true;
     for (const Placed& placed : std::as_const(sorted)) {
@@ -542,8 +927,6 @@ void Journal::restore(const QList<JournalEntry>& entries)
                 list.append(placed.entry);
         });
     }
-    Q_EMIT entriesChanged();
-    save();
 }
 
 std::optional<JournalEntry> Journal::updateFindings(const QList<Finding>& findings, const QByteArray& png,
@@ -585,6 +968,7 @@ void Journal::setCleanCopyPath(const std::optional<QString>& path, const QUuid& 
 
 Journal::ReconcileResult Journal::reconcile()
 {
+    waitUntilLoaded();
     QSet<QUuid> missing;
     for (const JournalEntry& entry : std::as_const(m_entries)) {
         if (!QFileInfo::exists(originalImagePath(entry.id)))
@@ -608,6 +992,16 @@ Journal::ReconcileResult Journal::reconcile()
 
 void Journal::prune(double ageLimitSeconds)
 {
+    // Until the load is done the folders of the entries not yet read look unlisted.
+    if (!m_loaded) {
+        m_pruneWaitingForLoad = ageLimitSeconds;
+        return;
+    }
+    pruneWith(ageLimitSeconds, std::nullopt);
+}
+
+void Journal::pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted)
+{
     const QDateTime cutoff = m_clock.now().addMSecs(-qint64(std::llround(ageLimitSeconds * 1000.0)));
 
     // Folders without a readable entry are judged by their files: an entry is recorded before its
@@ -616,9 +1010,17 @@ void Journal::prune(double ageLimitSeconds)
     const auto expired = [&](const QDateTime& modified) { return modified < cutoff; };
     sweepEntryFolders(trashDirectory(), {}, expired);
     QSet<QString> listed;
-    for (const JournalEntry& entry : std::as_const(m_entries))
-        listed.insert(Json::uuidString(entry.id));
-    sweepEntryFolders(m_directory, listed, expired);
+    if (unlisted) {
+        // Inserted since they were listed, perhaps.
+        for (const QString& name : *unlisted) {
+            if (indexOf(QUuid::fromString(name)) >= 0)
+                listed.insert(name);
+        }
+    } else {
+        for (const JournalEntry& entry : std::as_const(m_entries))
+            listed.insert(Json::uuidString(entry.id));
+    }
+    sweepEntryFolders(m_directory, listed, expired, unlisted);
 
     const auto isOld = [&](const JournalEntry& entry) { return entry.date < cutoff; };
     if (std::none_of(m_entries.cbegin(), m_entries.cend(), isOld))
@@ -632,50 +1034,97 @@ void Journal::prune(double ageLimitSeconds)
     save();
 }
 
-void Journal::load()
+void Journal::startLoad()
 {
-    QFile file(indexPath());
-    if (!file.exists())
+    m_loadPool.setMaxThreadCount(1);
+    m_loadPool.setObjectName(QStringLiteral("JournalLoad"));
+    m_load = QtConcurrent::run(&m_loadPool, [directory = m_directory, cancelled = m_loadCancelled] {
+        return readJournal(directory, *cancelled);
+    });
+    // On a later turn, so that whoever made the Journal is connected before anything arrives,
+    // even when the load is done at once.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Continuation::then(this, m_load,
+                               [this](const std::shared_ptr<JournalLoad>& load) { finishLoad(load); });
+        },
+        Qt::QueuedConnection);
+}
+
+void Journal::finishLoad(const std::shared_ptr<JournalLoad>& load)
+{
+    if (m_loaded)
         return;
-    std::optional<QList<JournalEntry>> decoded;
-    QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else if (const auto document = Json::decode(file.readAll()); !document || !document->isArray()) {
-        problem = QStringLiteral("not a JSON array");
-    } else {
-        decoded.emplace();
-        const QJsonArray array = document->toArray();
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            const QJsonValue element = array.at(i);
-            auto entry = element.isObject() ? JournalEntry::fromJson(element.toObject()) : std::nullopt;
-            if (!entry) {
-                problem = QStringLiteral("element %1 is not a journal entry").arg(i);
-                decoded.reset();
-                break;
-            }
-            decoded->append(std::move(*entry));
-        }
-    }
-    if (!decoded) {
-        // The journal starts empty, but the file still lists originals on disk: keep it until the
-        // first save would replace it, then move it aside.
-        qCWarning(lcStores,
-                  "Could not read %s (%s); the journal starts empty and the file is set aside "
-                  "at the first save",
-                  qUtf8Printable(indexPath()), qUtf8Printable(problem));
+    m_loaded = true;
+    // Taken out of the load, which its future still holds: the entries are kept only once.
+    JournalLoad read = load ? std::move(*load) : JournalLoad();
+    m_load = {};
+    if (read.indexUnreadable || read.keepingAsideFailed)
         m_indexUnreadable = true;
-        return;
+
+    // What was inserted meanwhile stays; what was deleted meanwhile does not come back. A folder put
+    // back must still hold its original: it may have been a capture that failed and went again.
+    QSet<QUuid> present = m_deletedDuringLoad;
+    for (const JournalEntry& entry : std::as_const(m_entries))
+        present.insert(entry.id);
+    QList<JournalEntry> listed = std::move(read.listed);
+    if (!present.isEmpty())
+        listed.removeIf([&](const JournalEntry& entry) { return present.contains(entry.id); });
+    QList<JournalEntry> putBack;
+    for (const JournalEntry& entry : std::as_const(read.putBack)) {
+        if (!present.contains(entry.id) && QFileInfo::exists(originalImagePath(entry.id)))
+            putBack.append(entry);
     }
-    QList<JournalEntry> kept;
-    for (JournalEntry& entry : *decoded) {
-        if (QFileInfo(entryDirectory(entry.id)).isDir())
-            kept.append(std::move(entry));
-        else
-            qCInfo(lcStores, "Entry %s is left out: its folder is gone",
-                   qUtf8Printable(Json::uuidString(entry.id)));
+    QList<JournalEntry> arrived = putBack.isEmpty() ? std::move(listed) : mergeNewestFirst(listed, putBack);
+    const bool anyArrived = !arrived.isEmpty();
+    // Usually what was inserted meanwhile is newer than everything read, and the read entries
+    // follow it as one block.
+    if (m_entries.isEmpty() || arrived.isEmpty() || !(arrived.first().date > m_entries.last().date)) {
+        insertRows(m_entries.size(), std::move(arrived));
+    } else {
+        QList<Placed> current;
+        for (qsizetype row = 0; row < m_entries.size(); ++row)
+            current.append({row, m_entries.at(row)});
+        QList<Placed> placed;
+        placed.reserve(current.size() + arrived.size());
+        qsizetype i = 0;
+        qsizetype j = 0;
+        while (i < current.size() || j < arrived.size()) {
+            if (j == arrived.size() ||
+                (i < current.size() && !(arrived.at(j).date > current.at(i).entry.date)))
+                placed.append(current.at(i++));
+            else
+                placed.append({-1, arrived.at(j++)});
+        }
+        placeRows(placed);
     }
-    setEntries(kept);
+    m_deletedDuringLoad.clear();
+    if (anyArrived)
+        Q_EMIT entriesChanged();
+
+    // The index is written again when it lacks entries that were put back or still holds elements
+    // that are kept aside now, and when a save was made meanwhile.
+    const bool dropped = read.unreadableCount > 0 && !read.keepingAsideFailed;
+    if (m_saveWaitingForLoad || !putBack.isEmpty() || dropped) {
+        m_saveWaitingForLoad = false;
+        save();
+    }
+    const auto reports = std::exchange(m_reportsWaitingForLoad, {});
+    for (const auto& [context, done] : reports) {
+        if (context)
+            reportWhenWritten(context, done);
+    }
+    // The load has just listed the folder: only what it found unlisted needs judging (unless that
+    // is a great deal), which spares the GUI thread listing a large Journal's folder again.
+    constexpr qsizetype fewFolders = 64;
+    if (const auto limit = std::exchange(m_pruneWaitingForLoad, std::nullopt))
+        pruneWith(*limit, read.unlisted.size() <= fewFolders ? std::optional(read.unlisted) : std::nullopt);
+
+    Q_EMIT loaded();
+    const qsizetype untold = read.keepingAsideFailed ? read.unreadableCount : read.newlyKeptAside;
+    if (untold > 0)
+        Q_EMIT entriesKeptAside(untold);
 }
 
 QString Journal::trashDirectory() const
@@ -705,7 +1154,8 @@ bool Journal::setAsideUnreadableIndex()
 }
 
 void Journal::sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
-                                const std::function<bool(const QDateTime&)>& expired)
+                                const std::function<bool(const QDateTime&)>& expired,
+                                const std::optional<QStringList>& only)
 {
     const Descriptor parentFd(openFolder(AT_FDCWD, parent));
     if (!parentFd.isValid()) {
@@ -713,7 +1163,7 @@ void Journal::sweepEntryFolders(const QString& parent, const QSet<QString>& list
             reportLeftAlone(parent, systemError());
         return;
     }
-    const auto names = namesIn(parentFd.get());
+    const auto names = only ? only : namesIn(parentFd.get());
     if (!names) {
         reportLeftAlone(parent, systemError());
         return;
@@ -757,15 +1207,22 @@ void Journal::reportLeftAlone(const QString& path, const QString& reason)
     qCWarning(lcStores, "Left %s alone: %s", qUtf8Printable(path), qUtf8Printable(reason));
 }
 
-void Journal::insertRows(qsizetype index, const QList<JournalEntry>& entries)
+void Journal::insertRows(qsizetype index, QList<JournalEntry> entries)
 {
     if (entries.isEmpty())
         return;
     const int first = int(index);
     const int last = int(index + entries.size() - 1);
     Q_EMIT entriesAboutToBeInserted(first, last);
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        m_entries.insert(index + i, entries.at(i));
+    // The whole Journal arriving from its index is taken over, not copied entry by entry.
+    if (m_entries.isEmpty()) {
+        m_entries = std::move(entries);
+    } else if (index == m_entries.size()) {
+        m_entries.append(std::move(entries));
+    } else {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            m_entries.insert(index + i, entries.at(i));
+    }
     Q_EMIT entriesInserted(first, last);
 }
 

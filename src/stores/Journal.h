@@ -3,10 +3,17 @@
 // The store of caught images. Keeps the list of entries (newest first) in memory, mirrors it in
 // index.json and owns the Journal folder, in which every entry has a folder named by its UUID
 // holding original.png and clean.png. Lives on the GUI thread; every operation, file work
-// included, runs there synchronously, except writing index.json: a save hands a copy of the list
-// to one writer thread, which encodes and writes the latest copy it was given (with thousands of
-// entries that takes longer than a frame). File-system errors are ignored and the operation goes
-// on: the store reports nothing to its callers, except that exportCopy returns nothing on failure.
+// included, runs there synchronously, except reading and writing index.json. Reading starts when
+// the Journal is made and runs on a thread of its own, so that a large Journal never holds up
+// whoever made it (the engine starts guarding at once); the entries arrive through the row signals
+// when it is done. A save hands a copy of the list to one writer thread, which encodes and writes
+// the latest copy it was given (with thousands of entries that takes longer than a frame).
+// File-system errors are ignored and the operation goes on: the store reports nothing to its
+// callers, except that exportCopy returns nothing on failure.
+//
+// A damaged index costs only what is damaged: an element that is not a journal entry is left out
+// and kept, as it stood, in "index.json.unreadable-entries" beside the index; an entry folder that
+// no index lists but that holds its original and its own record becomes an entry again.
 
 #include "core/Clock.h"
 #include "detection/Finding.h"
@@ -15,22 +22,28 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class JournalIndexWriter;
+struct JournalLoad;
 
 class Journal : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QList<JournalEntry> entries READ entries WRITE setEntries NOTIFY entriesChanged)
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loaded)
 
 public:
     struct ReconcileResult
@@ -47,12 +60,19 @@ public:
     // still shows secrets. Empty when the session has no runtime folder.
     static QString standardExportDirectory();
 
-    // Creates the folder (0700), removes .trash and loads index.json.
+    // Creates the folder (0700), removes .trash and starts loading index.json in the background.
     explicit Journal(QObject* parent = nullptr);
     Journal(const QString& directory, const QString& exportDirectory, const Clock& clock = Clock::system(),
             QObject* parent = nullptr);
-    // Waits for the last save to reach the disk.
+    // Waits for the last save to reach the disk; when a save is still waiting for the load, waits
+    // for the load first.
     ~Journal() override;
+
+    // Whether index.json has been read and its entries merged into entries(). Until then entries()
+    // holds only what was inserted meanwhile.
+    bool isLoaded() const { return m_loaded; }
+    // Blocks until index.json has been read, and merges its entries at once.
+    void waitUntilLoaded();
 
     QString directory() const { return m_directory; }
     QString exportDirectory() const { return m_exportDirectory; }
@@ -87,13 +107,15 @@ public:
                           const QByteArray& cleanPng, QString* error = nullptr) const;
 
     // Writes index.json from the entries, in the background: saves in quick succession write only
-    // the latest list, and saves reach the disk in the order they were made.
+    // the latest list, and saves reach the disk in the order they were made. Before the load is
+    // done a save only takes note: writing then would drop the entries not yet read. The load
+    // saves when it is done.
     void save();
-    // Saves, then calls `done` on the GUI thread once index.json holds the entries as of this call,
-    // or its write failed (`error` is then the system's reason). Nothing is called when `context`
-    // is gone first.
+    // Saves, then calls `done` on the GUI thread once index.json holds the entries as of this call
+    // (or as of the end of the load, for a save made before), or its write failed (`error` is
+    // then the reason). Nothing is called when `context` is gone first.
     void save(QObject* context, std::function<void(bool saved, const QString& error)> done);
-    // Waits until index.json holds the entries as of the last save.
+    // Waits until index.json holds the entries as of the last save (and so for the load).
     void flush();
     // Atomic write, then permissions 0600 (also when the write failed). Returns whether the data
     // were written; when not, `error` (if given) says why.
@@ -106,6 +128,7 @@ public:
     std::optional<QString> exportCopy(const JournalEntry& entry) const;
     // Deletes every entry and its folder, then saves an empty index. The originals of deleted entries
     // (.trash) and the entry folders that no readable index lists go too (see sweepEntryFolders).
+    // Waits for the load first.
     void removeAll();
 
     // Moves the entries' folders into .trash (so that the deletion can be undone until the
@@ -124,16 +147,24 @@ public:
     // An absent style means the default style.
     void setStyle(const std::optional<RedactionStyle>& style, const QUuid& id);
     void setCleanCopyPath(const std::optional<QString>& path, const QUuid& id);
-    // Drops entries whose original.png is gone; lists those whose clean.png is gone.
+    // Drops entries whose original.png is gone; lists those whose clean.png is gone. Waits for the
+    // load first.
     ReconcileResult reconcile();
     // Drops entries dated strictly earlier than now minus `ageLimitSeconds`. Folders in .trash and
-    // entry folders that no entry lists have no date that can be read: they go when the newest of
-    // their files was last written before that cutoff.
+    // entry folders that no entry lists and that could not be put back have no date that can be
+    // read: they go when the newest of their files was last written before that cutoff. A prune
+    // asked for before the load is done runs when it is (the last limit asked for wins).
     void prune(double ageLimitSeconds);
 
 Q_SIGNALS:
     // After every change of the entries, once per operation.
     void entriesChanged();
+    // Once, when index.json has been read and its entries merged (after their row signals).
+    void loaded();
+    // The load left out `count` elements of index.json that are not journal entries and kept them
+    // aside beside the index, as they stood. Each element is told once: one kept aside in an
+    // earlier run is not counted again.
+    void entriesKeptAside(qsizetype count);
 
     // Row by row, for a list model that reads entries() itself: each change is announced in the
     // shape of QAbstractItemModel's own notifications, so a model forwards them one to one
@@ -153,7 +184,12 @@ Q_SIGNALS:
     void entriesReset();
 
 private:
-    void load();
+    void startLoad();
+    // Merges what the load read (once; later calls do nothing), then saves, prunes and tells what
+    // was waiting for it.
+    void finishLoad(const std::shared_ptr<JournalLoad>& load);
+    // Calls `done` once the writer has written the last list handed over.
+    void reportWhenWritten(QObject* context, std::function<void(bool saved, const QString& error)> done);
     QString trashDirectory() const;
     QString indexPath() const;
     // Moves an index.json that could not be read out of the way before it would be overwritten.
@@ -163,16 +199,29 @@ private:
     // could not be read, no entry lists the folders it named, yet they hold originals. Only folders
     // that are certainly entry folders of ours are removed: named by an upper-case UUID, holding no
     // folders or links, only files the Journal writes. Anything else is left alone and logged.
+    // With `only`, just those names in `parent` are judged (a caller that listed it already).
     void sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
-                           const std::function<bool(const QDateTime&)>& expired);
+                           const std::function<bool(const QDateTime&)>& expired,
+                           const std::optional<QStringList>& only = std::nullopt);
+    // Prune; with `unlisted`, only those entry folders are judged among the unlisted ones.
+    void pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted);
     // Logs, once per run, that `path` is left alone and why.
     void reportLeftAlone(const QString& path, const QString& reason);
     // The only ways the list changes; each announces itself row by row (but not entriesChanged,
     // which the operation sends once when it is done).
-    void insertRows(qsizetype index, const QList<JournalEntry>& entries);
+    void insertRows(qsizetype index, QList<JournalEntry> entries);
     // Removes every entry that matches, one contiguous range at a time from the bottom up.
     void removeRowsWhere(const std::function<bool(const JournalEntry&)>& matches);
     void resetRows(const std::function<void(QList<JournalEntry>&)>& edit);
+    // Puts the list in the order of `placed`, which holds every entry of the list (by its row) and
+    // new ones (row -1): new entries that only slot in between are announced as inserted rows, a
+    // list that also changes the order of the others as a reset.
+    struct Placed
+    {
+        qsizetype row;
+        JournalEntry entry;
+    };
+    void placeRows(const QList<Placed>& placed);
     // Changes the entry with the id, announces the change and saves; nothing when no entry has it.
     std::optional<JournalEntry> editEntry(const QUuid& id, const std::function<void(JournalEntry&)>& change);
     qsizetype indexOf(const QUuid& id) const;
@@ -184,4 +233,15 @@ private:
     bool m_indexUnreadable = false;
     std::unique_ptr<JournalIndexWriter> m_indexWriter;
     QSet<QString> m_reportedLeftAlone;
+
+    // The load: it runs on m_loadPool and hands back what it read; until it is merged, saves and
+    // prunes wait, and the ids deleted meanwhile are remembered so that they do not come back.
+    QThreadPool m_loadPool;
+    std::shared_ptr<std::atomic_bool> m_loadCancelled = std::make_shared<std::atomic_bool>(false);
+    QFuture<std::shared_ptr<JournalLoad>> m_load;
+    bool m_loaded = false;
+    bool m_saveWaitingForLoad = false;
+    std::optional<double> m_pruneWaitingForLoad;
+    QList<std::pair<QPointer<QObject>, std::function<void(bool, const QString&)>>> m_reportsWaitingForLoad;
+    QSet<QUuid> m_deletedDuringLoad;
 };

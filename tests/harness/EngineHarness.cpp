@@ -131,6 +131,10 @@ ShieldEngine& EngineHarness::makeEngine(ShieldEngine::Dependencies dependencies,
     m_engine = std::make_unique<ShieldEngine>(std::move(dependencies));
     if (start)
         m_engine->start();
+    // The Journal reads its index in the background; the tests mostly look at a Journal that has.
+    if (waitsForJournal) {
+        EXPECT_TRUE(waitFor([this] { return m_engine->journal().isLoaded(); }, 10000));
+    }
     return *m_engine;
 }
 
@@ -143,6 +147,7 @@ void EngineHarness::editJournalOffline(const std::function<void(Journal&)>& edit
     Redactor::pool().waitForDone();
     {
         Journal journal(journalDirectory(), m_root.path() + "/runtime/Kelvane");
+        journal.waitUntilLoaded();
         edit(journal);
         journal.save();
     }

@@ -42,7 +42,8 @@ public:
     // The dependencies over the folders and fakes below. Files are watched with the real inotify
     // source unless fakeFileEvents is set (then fileEvents() drives them).
     ShieldEngine::Dependencies dependencies(bool fakeFileEvents = false);
-    // Makes the engine (replacing an earlier one) and, unless told otherwise, starts it.
+    // Makes the engine (replacing an earlier one) and, unless told otherwise, starts it; then,
+    // while waitsForJournal is set, waits until its Journal has read index.json.
     ShieldEngine& makeEngine(ShieldEngine::Dependencies dependencies, bool start = true);
     ShieldEngine& makeEngine() { return makeEngine(dependencies()); }
     ShieldEngine& engine() { return *m_engine; }
@@ -99,6 +100,7 @@ public:
     // The bytes of that type on the fake clipboard, or none.
     QByteArray clipboardData(const QString& type) const;
 
+    bool waitsForJournal = true;
     std::shared_ptr<FakeTextRecognizer> recognizer = std::make_shared<FakeTextRecognizer>();
     std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::shared_ptr<FakeNotificationServer> notifications = std::make_shared<FakeNotificationServer>();

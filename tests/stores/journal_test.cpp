@@ -13,10 +13,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -53,9 +55,11 @@ protected:
         m_exportDirectory = m_temp.filePath(QStringLiteral("run/Kelvane"));
     }
 
+    // A Journal over the folder, once it has read index.json.
     std::unique_ptr<Journal> open()
     {
         auto journal = std::make_unique<Journal>(m_directory, m_exportDirectory, m_clock);
+        journal->waitUntilLoaded();
         m_opened.append(journal.get());
         return journal;
     }
@@ -192,18 +196,21 @@ TEST_F(JournalTest, LoadLeavesOutEntriesWhoseFolderIsGoneUntilTheNextSave)
     EXPECT_EQ(indexIds(), (QList<QUuid>{recorded[0].id, recorded[2].id}));
 }
 
+// An index that is not a JSON array as a whole; one that is, but holds elements that are not
+// entries, costs only those elements (below).
 TEST_F(JournalTest, UnreadableIndexStartsEmptyAndIsSetAsideBeforeTheFirstSave)
 {
-    QJsonObject badSource = StoreTest::entry(QStringLiteral("x.png"), m_clock.now()).toJson();
-    badSource.insert(QStringLiteral("source"), QStringLiteral("scanner"));
     const struct
     {
         const char* what;
         QByteArray data;
     } cases[] = {
-        {"unknown source", Json::encode(QJsonArray{badSource})},
-        {"not JSON", QByteArray("[{\"id\":")},
+        {"cut short", QByteArray("[{\"id\":")},
+        {"an element that is not JSON", QByteArray("[{\"id\":1},{]")},
+        {"text after the array", QByteArray("[]x")},
+        {"a comma too many", QByteArray("[\"x\",]")},
         {"an object", QByteArray("{}")},
+        {"empty", QByteArray()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -659,6 +666,7 @@ TEST_F(JournalTest, FieldUpdatesRaiseTheRevisionOnlyWhenTheImageIsRewritten)
     // Every change was saved.
     settle();
     Journal reopened(m_directory, m_exportDirectory, m_clock);
+    reopened.waitUntilLoaded();
     EXPECT_EQ(reopened.entries(), journal->entries());
 }
 
@@ -1025,4 +1033,180 @@ TEST_F(JournalTest, IgnoredFailuresAreLoggedOnceEach)
                                      .replace(QStringLiteral("%2"), Json::uuidString(e.id));
         EXPECT_TRUE(warnings.first().startsWith(expected)) << warnings.first().toStdString();
     }
+}
+
+// One element that is not an entry at all and one entry with a field of the wrong type: each costs
+// only itself. Both are kept aside byte for byte, the index is written without them, and the user
+// is told once, also when a later start finds them in the index again (its save never landed).
+TEST_F(JournalTest, ABadElementAndABadFieldCostOnlyThemselves)
+{
+    ASSERT_TRUE(QDir().mkpath(m_directory));
+    QList<JournalEntry> good;
+    QList<QByteArray> elements;
+    for (int i = 0; i < 3; ++i) {
+        good.append(StoreTest::entry(QStringLiteral("%1.png").arg(i), m_clock.now().addSecs(-60 * i)));
+        ASSERT_TRUE(QDir().mkpath(m_directory + QLatin1Char('/') + Json::uuidString(good.last().id)));
+        elements.append(Json::encode(good.last().toJson()));
+    }
+    QJsonObject wide = StoreTest::entry(QStringLiteral("wide.png"), m_clock.now()).toJson();
+    wide.insert(QStringLiteral("pixelWidth"), QStringLiteral("wide"));
+    const QByteArray badField = Json::encode(wide);
+    const QByteArray badElement = "\"not an entry\"";
+    // Spaces and line breaks between elements, as a hand-edited file has them.
+    const QByteArray damaged = "[ " + elements[0] + ",\n  " + badElement + " , " + elements[1] + ",\n" +
+                               badField + "," + elements[2] + "\n]\n";
+    ASSERT_TRUE(writeFile(indexPath(), damaged));
+    const QString aside = indexPath() + QStringLiteral(".unreadable-entries");
+    const QByteArray keptAside = badElement + "\n" + badField + "\n";
+
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        if (start == 3) {
+            ASSERT_TRUE(writeFile(indexPath(), damaged));
+        }
+        Journal journal(m_directory, m_exportDirectory, m_clock);
+        QSignalSpy told(&journal, &Journal::entriesKeptAside);
+        journal.waitUntilLoaded();
+        journal.flush();
+        EXPECT_EQ(journal.entries(), good);
+        EXPECT_EQ(indexIds(), ids(good));
+        EXPECT_EQ(readFile(aside), keptAside);
+        EXPECT_EQ(mode(aside), 0600);
+        ASSERT_EQ(told.count(), start == 1 ? 1 : 0);
+        if (start == 1) {
+            EXPECT_EQ(told.first().first().value<qsizetype>(), 2);
+        }
+    }
+    // Kept aside beside the index, not swept as a stray file.
+    auto journal = open();
+    journal->removeAll();
+    EXPECT_EQ(readFile(aside), keptAside);
+}
+
+// Entry folders that no index lists: those holding their original and a readable record become
+// entries again, in date order among the others, and the index is written; the others are left
+// for the sweep by age. Alike whether the index lists other entries, is missing or is unreadable.
+TEST_F(JournalTest, UnlistedFoldersWithTheirRecordArePutBack)
+{
+    const struct
+    {
+        const char* what;
+        std::optional<QByteArray> index;
+    } cases[] = {
+        {"listed beside others", std::nullopt},
+        {"no index", QByteArray()},
+        {"an unreadable index", QByteArray("[{")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_temp.path()).removeRecursively();
+        JournalEntry listed;
+        {
+            auto journal = open();
+            listed = record(*journal, QStringLiteral("listed.png"), 120);
+        }
+        Journal writer(m_directory, m_exportDirectory, m_clock);
+        writer.waitUntilLoaded();
+        const JournalEntry newer = StoreTest::entry(QStringLiteral("newer.png"), m_clock.now().addSecs(-60));
+        const JournalEntry older = StoreTest::entry(QStringLiteral("older.png"), m_clock.now().addSecs(-180));
+        for (const JournalEntry& e : {newer, older})
+            ASSERT_TRUE(writer.writeEntryFolder(e, "original", "clean"));
+        // Not put back: no record; a record that is not JSON; the record of another entry; no
+        // original.
+        const JournalEntry noRecord = StoreTest::entry(QStringLiteral("a.png"), m_clock.now());
+        const JournalEntry badRecord = StoreTest::entry(QStringLiteral("b.png"), m_clock.now());
+        const JournalEntry otherRecord = StoreTest::entry(QStringLiteral("c.png"), m_clock.now());
+        const JournalEntry noOriginal = StoreTest::entry(QStringLiteral("d.png"), m_clock.now());
+        for (const JournalEntry& e : {noRecord, badRecord, otherRecord, noOriginal})
+            ASSERT_TRUE(writer.writeEntryFolder(e, "original", "clean"));
+        ASSERT_TRUE(QFile::remove(writer.entryRecordPath(noRecord.id)));
+        ASSERT_TRUE(writeFile(writer.entryRecordPath(badRecord.id), "{\"id\":"));
+        ASSERT_TRUE(writeFile(writer.entryRecordPath(otherRecord.id), Json::encode(newer.toJson())));
+        ASSERT_TRUE(QFile::remove(writer.originalImagePath(noOriginal.id)));
+        const QList<JournalEntry> unlisted{noRecord, badRecord, otherRecord, noOriginal};
+        if (c.index) {
+            ASSERT_TRUE(QFile::remove(indexPath()));
+            if (!c.index->isEmpty()) {
+                ASSERT_TRUE(writeFile(indexPath(), *c.index));
+            }
+        }
+
+        auto journal = open();
+        const QList<JournalEntry> expected =
+            c.index ? QList<JournalEntry>{newer, older} : QList<JournalEntry>{newer, listed, older};
+        EXPECT_EQ(journal->entries(), expected);
+        EXPECT_EQ(indexIds(), ids(expected));
+        if (c.index && !c.index->isEmpty()) {
+            EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable")), *c.index);
+        }
+
+        // What could not be put back ages out with its files; what was put back, with its date.
+        for (const JournalEntry& e : unlisted) {
+            const QString folder = journal->entryDirectory(e.id);
+            for (const QString& name : StoreTest::folderNames(folder))
+                setModified(folder + QLatin1Char('/') + name, m_clock.now().addSecs(-7200));
+        }
+        journal->prune(3600);
+        for (const JournalEntry& e : unlisted)
+            EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(e.id))) << e.displayName.toStdString();
+        EXPECT_EQ(journal->entries(), expected);
+    }
+}
+
+// While index.json is being read (here it is a pipe that the test fills when it chooses), entries
+// arrive and are saved: no save writes the index before the load is done, the new entries stay
+// and sort in with the loaded ones, and a prune waits for the load too.
+TEST_F(JournalTest, SavesDuringTheLoadWaitForItAndNeverShrinkTheIndex)
+{
+    QList<JournalEntry> recorded;
+    {
+        auto journal = open();
+        recorded.prepend(record(*journal, QStringLiteral("old.png"), 7200));
+        recorded.prepend(record(*journal, QStringLiteral("a.png"), 300));
+        recorded.prepend(record(*journal, QStringLiteral("b.png"), 200));
+    }
+    const QByteArray indexData = index();
+    ASSERT_TRUE(QFile::remove(indexPath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(indexPath()).constData(), 0600), 0);
+    const auto isPipe = [this] {
+        struct stat info
+        {
+        };
+        return ::lstat(QFile::encodeName(indexPath()).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+    };
+
+    Journal journal(m_directory, m_exportDirectory, m_clock);
+    QObject context;
+    std::optional<bool> reported;
+    const JournalEntry captured = StoreTest::entry(QStringLiteral("new.png"), m_clock.now());
+    const JournalEntry between = StoreTest::entry(QStringLiteral("between.png"), m_clock.now().addSecs(-250));
+    for (const JournalEntry& e : {between, captured}) {
+        EXPECT_TRUE(journal.writeEntryFolder(e, "original", "clean"));
+        journal.insertEntry(0, e);
+        journal.save();
+    }
+    journal.save(&context, [&](bool saved, const QString&) { reported = saved; });
+    journal.prune(3600);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(journal.isLoaded());
+    EXPECT_TRUE(isPipe()) << "saved over the index before it was read";
+    EXPECT_FALSE(reported);
+    EXPECT_TRUE(QFileInfo::exists(journal.entryDirectory(recorded.last().id)));
+
+    {
+        // The load waits in its open() for a writer.
+        const int pipe = ::open(QFile::encodeName(indexPath()).constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(pipe, 0);
+        EXPECT_EQ(::write(pipe, indexData.constData(), indexData.size()), indexData.size());
+        ::close(pipe);
+    }
+    QSignalSpy loaded(&journal, &Journal::loaded);
+    ASSERT_TRUE(loaded.wait(5000));
+    const QList<JournalEntry> expected{captured, recorded[0], between, recorded[1]};
+    EXPECT_EQ(journal.entries(), expected);
+    EXPECT_FALSE(QFileInfo::exists(journal.entryDirectory(recorded.last().id))) << "pruned after the load";
+    journal.flush();
+    EXPECT_EQ(indexIds(), ids(expected));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported.has_value(); }, 5000));
+    EXPECT_TRUE(*reported);
 }
