@@ -37,14 +37,15 @@ constexpr double targetXHeight = 20;
 constexpr double xHeightShare = 0.55;
 // Engines of each model other than the first reading's.
 constexpr int secondaryEngines = 2;
-// Tesseract keeps page coordinates in 16 bits and gives up on a region wider or taller than that. A
-// column of a band's picture wider than this is read in pieces (a strip of a whole browser tab or a
-// long log line scaled up for its small text easily passes the limit).
-constexpr int maxPieceSide = 8192;
+// Tesseract keeps page coordinates in 16 bits and gives up on a picture wider or taller than that. A
+// band's picture wider than this is read in pieces (a long log line or a strip of a whole browser
+// tab, scaled up for its small text, easily passes the limit); any screen up to 8K at the largest
+// scale is still read whole.
+constexpr int maxPieceSide = 30000;
 // How far each piece reads into its neighbours, in picture pixels: a word across a cut is kept by
 // the piece that holds its centre, and read whole when it is shorter than this.
-constexpr int pieceOverlap = 1024;
-// Image rows a band owns at most, so that a band of small text scaled up stays below maxPieceSide
+constexpr int pieceOverlap = 2048;
+// Image rows a band owns at most, so that a band of small text scaled up stays well below the limit
 // (owned rows, half again at the end of the image, and the overlaps, at the largest scale).
 constexpr int maxBandRows = 1400;
 
