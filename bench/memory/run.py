@@ -139,7 +139,9 @@ class Journal:
         return self.entries
 
 
-def render_corpus(args, folder):
+def render_corpus(args, folder, keep=lambda image: True):
+    """The bytes of the rendered screenshots that hold a planted secret and that KEEP accepts (given
+    the image's manifest entry), by file name."""
     render = os.path.join(args.build, 'bench', 'ocr-corpus', 'ocr-corpus-render')
     if not os.access(render, os.X_OK):
         sys.exit('missing %s: build the target ocr-corpus-render first' % render)
@@ -147,7 +149,7 @@ def render_corpus(args, folder):
     with open(os.path.join(folder, 'manifest.json')) as manifest:
         images = json.load(manifest)['images']
     # Only screenshots with a planted secret are caught; the others would never be answered.
-    names = sorted(image['file'] for image in images if image['secrets'])
+    names = sorted(image['file'] for image in images if image['secrets'] and keep(image))
     shots = []
     for name in names:
         with open(os.path.join(folder, name), 'rb') as image:
@@ -155,28 +157,9 @@ def render_corpus(args, folder):
     return shots
 
 
-def main_outer(args):
-    if not os.access(args.app, os.X_OK):
-        sys.exit('missing %s: build the target kelvane first' % args.app)
-    for command in ('xvfb-run', 'dbus-run-session'):
-        if not shutil.which(command):
-            sys.exit('needs %s' % command)
-    work = args.work or tempfile.mkdtemp(prefix='kelvane-memory-')
-    os.makedirs(work, exist_ok=True)
-    inner = [os.path.join(ROOT, 'scripts', 'with-x'), os.path.join(ROOT, 'scripts', 'with-session-bus'),
-             sys.executable, os.path.abspath(__file__), '--inner', '--work', work, '--build', args.build,
-             '--app', args.app, '--burst', str(args.burst), '--captures', str(args.captures),
-             '--idle', str(args.idle), '--seed', str(args.seed)]
-    try:
-        return subprocess.run(inner).returncode
-    finally:
-        if not args.work:
-            shutil.rmtree(work, ignore_errors=True)
-
-
-def main_inner(args):
-    work = args.work
-    shots = render_corpus(args, os.path.join(work, 'corpus'))
+def private_user(work):
+    """A user of its own under WORK/user (home, XDG folders, an empty screenshot folder): the
+    screenshot folder, the Journal's index and the environment to start the application in."""
     root = os.path.join(work, 'user')
     shutil.rmtree(root, ignore_errors=True)
     screenshots = os.path.join(root, 'home', 'Pictures', 'Screenshots')
@@ -185,13 +168,54 @@ def main_inner(args):
         os.makedirs(folder)
     os.chmod(os.path.join(root, 'runtime'), 0o700)
     journal = Journal(os.path.join(root, 'data', 'Kelvane', 'Journal', 'index.json'))
-
     env = dict(os.environ)
     env.update(HOME=os.path.join(root, 'home'), XDG_CONFIG_HOME=os.path.join(root, 'config'),
                XDG_DATA_HOME=os.path.join(root, 'data'), XDG_CACHE_HOME=os.path.join(root, 'cache'),
                XDG_RUNTIME_DIR=os.path.join(root, 'runtime'), LC_ALL='C.UTF-8')
     for name in ('WAYLAND_DISPLAY', 'XDG_CURRENT_DESKTOP', 'SESSION_MANAGER', 'OMP_THREAD_LIMIT'):
         env.pop(name, None)
+    return screenshots, journal, env
+
+
+def stop(app):
+    if app.poll() is None:
+        app.send_signal(signal.SIGTERM)
+        try:
+            app.wait(20)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+
+
+def run_in_session(args, script, prefix, options, commands=()):
+    """Runs SCRIPT --inner with OPTIONS on a private Xvfb display and session bus, in a work folder
+    (args.work, or a temporary one removed afterwards)."""
+    if not os.access(args.app, os.X_OK):
+        sys.exit('missing %s: build the target kelvane first' % args.app)
+    for command in ('xvfb-run', 'dbus-run-session') + tuple(commands):
+        if not shutil.which(command):
+            sys.exit('needs %s' % command)
+    work = args.work or tempfile.mkdtemp(prefix=prefix)
+    os.makedirs(work, exist_ok=True)
+    inner = [os.path.join(ROOT, 'scripts', 'with-x'), os.path.join(ROOT, 'scripts', 'with-session-bus'),
+             sys.executable, os.path.abspath(script), '--inner', '--work', work, '--build', args.build,
+             '--app', args.app, '--seed', str(args.seed)] + options
+    try:
+        return subprocess.run(inner).returncode
+    finally:
+        if not args.work:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def main_outer(args):
+    return run_in_session(args, __file__, 'kelvane-memory-',
+                          ['--burst', str(args.burst), '--captures', str(args.captures), '--idle', str(args.idle)])
+
+
+def main_inner(args):
+    work = args.work
+    shots = render_corpus(args, os.path.join(work, 'corpus'))
+    screenshots, journal, env = private_user(work)
     log = open(os.path.join(work, 'kelvane.log'), 'wb')
     app = subprocess.Popen([args.app], env=env, stdout=log, stderr=subprocess.STDOUT)
     sampler = Sampler(app.pid)
@@ -269,13 +293,7 @@ def main_inner(args):
         return 0 if misses[0] == 0 else 1
     finally:
         sampler.stopped.set()
-        if app.poll() is None:
-            app.send_signal(signal.SIGTERM)
-            try:
-                app.wait(20)
-            except subprocess.TimeoutExpired:
-                app.kill()
-                app.wait()
+        stop(app)
         log.close()
 
 

@@ -7,3 +7,6 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDetection)
+// How long each stage of a redaction and each decode and PNG encode took ("kelvane.timing.detection"),
+// for the benchmarks; off unless switched on (QT_LOGGING_RULES="kelvane.timing.*.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcDetectionTiming)

@@ -5,9 +5,11 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSysInfo>
 
 #include <libheif/heif.h>
 
@@ -244,6 +246,33 @@ std::optional<QImage> decodeWithReader(const QByteArray& bytes, QString* error)
 // One image in a format Qt writes, without the source's text entries (the writers store them as
 // PNG text chunks, JPEG comments and TIFF descriptions, and they may hold anything). `quality` and
 // `compression` are left at the writer's own when negative.
+// Whether every pixel of an image with an alpha channel is opaque; false for a layout not looked
+// into here, which then keeps its alpha channel.
+bool isOpaque(const QImage& image)
+{
+    int alphaByte = -1;
+    switch (image.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        // One native-endian 32-bit word per pixel with alpha in its top byte.
+        alphaByte = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? 3 : 0;
+        break;
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        alphaByte = 3;
+        break;
+    default:
+        return false;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* pixel = image.constScanLine(y) + alphaByte;
+        for (int x = 0; x < image.width(); ++x, pixel += 4)
+            if (*pixel != 255)
+                return false;
+    }
+    return true;
+}
+
 QByteArray encodeWithWriter(const QImage& image, const char* format, int quality = -1, int compression = -1)
 {
     if (image.isNull())
@@ -302,9 +331,13 @@ std::optional<QImage> decode(const QByteArray& bytes, QString* error)
 {
     if (bytes.isEmpty())
         return failure(error, QCoreApplication::translate("ImageCodec", "The file is empty."));
-    if (isHeif(bytes))
-        return decodeHeif(bytes, error);
-    return decodeWithReader(bytes, error);
+    QElapsedTimer timer;
+    timer.start();
+    std::optional<QImage> image = isHeif(bytes) ? decodeHeif(bytes, error) : decodeWithReader(bytes, error);
+    if (image)
+        qCDebug(lcDetectionTiming, "decode %dx%d: %.1f ms", image->width(), image->height(),
+                timer.nsecsElapsed() / 1e6);
+    return image;
 }
 
 std::optional<QImage> decodeFile(const QString& path, QString* error)
@@ -325,7 +358,21 @@ std::optional<QImage> decodeFile(const QString& path, QString* error)
 
 QByteArray encodePng(const QImage& image)
 {
-    return encodeWithWriter(image, "png");
+    // A screenshot's clean copy is shared the moment it is written, so time counts more than bytes.
+    // Qt's writer takes zlib's level from the quality, (100 - quality) * 9 / 91: 85 gives level 1.
+    // On a text-filled 1920 x 1080 screen that takes about half the time of the default level, and
+    // the file is no larger (long runs of one colour gain little from the slower levels). An alpha
+    // channel that is opaque everywhere is left out: a quarter fewer bytes to filter and compress.
+    constexpr int fastestLevel = 85;
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray png =
+        image.hasAlphaChannel() && isOpaque(image)
+            ? encodeWithWriter(image.convertToFormat(QImage::Format_RGB32), "png", fastestLevel)
+            : encodeWithWriter(image, "png", fastestLevel);
+    qCDebug(lcDetectionTiming, "png encode %dx%d: %.1f ms, %lld bytes", image.width(), image.height(),
+            timer.nsecsElapsed() / 1e6, png.size());
+    return png;
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

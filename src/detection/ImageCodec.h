@@ -43,7 +43,8 @@ inline constexpr int jpegQuality = 92;
 // The same trade for HEIC, on libheif's scale (0 to 100).
 inline constexpr int heicQuality = 90;
 
-// `image` as one PNG without text metadata, colour profile kept; empty when it cannot be encoded.
+// `image` as one PNG without text metadata, colour profile kept, at zlib's fastest level; an alpha
+// channel that is opaque everywhere is left out. Empty when it cannot be encoded.
 QByteArray encodePng(const QImage& image);
 // As one baseline JPEG without text metadata, colour profile kept; an alpha channel is dropped.
 QByteArray encodeJpeg(const QImage& image, int quality = jpegQuality);

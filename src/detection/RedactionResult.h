@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 
 #include <optional>
@@ -18,6 +19,9 @@ struct RedactionResult
     std::optional<QImage> redactedImage;
     // The input image's width and height in pixels.
     QSizeF pixelSize;
+    // Parts of the image (in its pixels) whose text could not be recognised: any secret there is
+    // neither found nor covered. Empty when the whole image was read.
+    QList<QRectF> unreadRegions;
     // Recognition, scanning and drawing together, on a clock that keeps counting during suspend.
     qint64 durationMs = 0;
 };

@@ -7,6 +7,7 @@
 #include "detection/recognition/TesseractRecognizer.h"
 #include "detection/rules/TokenPrefix.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -32,22 +33,35 @@ QRectF storableRect(const QRectF& rect, const QRectF& fallback = {})
     return {};
 }
 
+// The recognizer's reading with its lines in reading order; a failure is logged and told in `error`.
+std::optional<TextRecognizer::Reading> readText(const QImage& image, TextRecognizer& recognizer,
+                                                QString* error)
+{
+    QString reason;
+    std::optional<TextRecognizer::Reading> reading = recognizer.read(image, &reason);
+    if (!reading) {
+        qCWarning(lcDetection) << "Text recognition failed:" << reason;
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    if (!reading->unreadRegions.isEmpty())
+        qCWarning(lcDetection) << "Parts of an image could not be recognised:"
+                               << reading->unreadRegions.size();
+    OCRLine::sortInReadingOrder(reading->lines);
+    return reading;
+}
+
 } // namespace
 
 namespace Redactor {
 
 std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer& recognizer, QString* error)
 {
-    QString reason;
-    auto lines = recognizer.recognize(image, &reason);
-    if (!lines) {
-        qCWarning(lcDetection) << "Text recognition failed:" << reason;
-        if (error)
-            *error = reason;
+    std::optional<TextRecognizer::Reading> reading = readText(image, recognizer, error);
+    if (!reading)
         return std::nullopt;
-    }
-    OCRLine::sortInReadingOrder(*lines);
-    return lines;
+    return std::move(reading->lines);
 }
 
 std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& scanner,
@@ -56,21 +70,27 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
     const Clock& clock = Clock::system();
     const qint64 start = clock.elapsedMs();
     const QSizeF pixelSize(image.width(), image.height());
+    QElapsedTimer stage;
+    stage.start();
 
-    const auto lines = recognizeText(image, recognizer, error);
-    if (!lines)
+    std::optional<TextRecognizer::Reading> reading = readText(image, recognizer, error);
+    if (!reading)
         return std::nullopt;
+    const QList<OCRLine>& lines = reading->lines;
+    const double recognitionMs = stage.nsecsElapsed() / 1e6;
 
-    const QList<LineHit> hits = LayoutScan::scan(scanner, *lines);
+    const QList<LineHit> hits = LayoutScan::scan(scanner, lines);
+    const double scanMs = stage.nsecsElapsed() / 1e6 - recognitionMs;
 
     RedactionResult result;
     result.pixelSize = pixelSize;
+    result.unreadRegions = std::move(reading->unreadRegions);
     result.findings.reserve(hits.size());
     for (const LineHit& hit : hits) {
         // The scanner saw exactly these lines, but an index out of range must not crash a capture.
-        if (hit.lineIndex < 0 || hit.lineIndex >= lines->size())
+        if (hit.lineIndex < 0 || hit.lineIndex >= lines.size())
             continue;
-        const OCRLine& line = lines->at(hit.lineIndex);
+        const OCRLine& line = lines.at(hit.lineIndex);
         const QRectF box = storableRect(line.box);
         const QRectF rect =
             hit.range ? storableRect(line.rect({hit.range->location, hit.range->length}, pixelSize), box)
@@ -90,6 +110,10 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
     }
 
     result.durationMs = std::max<qint64>(0, clock.elapsedMs() - start);
+    const double totalMs = stage.nsecsElapsed() / 1e6;
+    qCDebug(lcDetectionTiming,
+            "redaction %dx%d: recognition %.1f ms, scan %.1f ms, covers %.1f ms, %lld lines", image.width(),
+            image.height(), recognitionMs, scanMs, totalMs - recognitionMs - scanMs, qsizetype(lines.size()));
     return result;
 }
 

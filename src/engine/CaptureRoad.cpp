@@ -26,8 +26,10 @@
 
 namespace {
 
-// Screenshot tools write a file and then close it; waiting a moment lets a tool that writes in two
-// steps finish before the file is read.
+// A file whose arrival was not told by its close or its move into the folder (one found by a
+// rescan, or linked into place while a writer may still hold it) is given a moment to be finished
+// before it is read. A closed or moved-in file is read at once: every moment before the clean file
+// replaces it is a moment in which the screenshot can be shared with its secrets.
 constexpr int settleDelayMs = 120;
 
 // Where an entry's files go; taken from the Journal on the GUI thread for the pool job that writes
@@ -121,12 +123,16 @@ CaptureRoad::redactAndEncode(const QImage& image, const SecretScanner& scanner, 
 
 // Captures from watched folders and the clipboard
 
-void CaptureRoad::handleNewFile(const QUrl& file)
+void CaptureRoad::handleNewFile(const QUrl& file, bool complete)
 {
     if (m_core.preferences->isPaused() || !file.isLocalFile())
         return;
     const QString path = file.toLocalFile();
     const qint64 arrivedMs = m_core.clock.elapsedMs();
+    if (complete) {
+        processFile(path, arrivedMs);
+        return;
+    }
     QTimer::singleShot(settleDelayMs, Qt::PreciseTimer, this,
                        [this, path, arrivedMs] { processFile(path, arrivedMs); });
 }

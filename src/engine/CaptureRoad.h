@@ -65,7 +65,8 @@ public:
 
     // Ignored while paused (and, for the clipboard, while it is not guarded); otherwise the capture
     // runs on its own and ends on its own.
-    void handleNewFile(const QUrl& file);
+    // A file the file system said is whole (`complete`) is read at once; any other after a moment.
+    void handleNewFile(const QUrl& file, bool complete);
     void handleClipboardImage(const QByteArray& data);
     QFuture<ImportResult> importImages(const QStringList& paths);
     QFuture<std::optional<TestShotResult>> runTestShot(const QImage& image);

@@ -142,6 +142,6 @@ void FolderWatcher::handle(const QList<FileEvent>& events)
             continue;
         m_recentlyHandled.insert(path, now);
         if (m_onNewImage)
-            m_onNewImage(QUrl::fromLocalFile(path));
+            m_onNewImage(QUrl::fromLocalFile(path), event.flags & FileEvent::ItemComplete);
     }
 }

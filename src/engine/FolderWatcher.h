@@ -22,7 +22,8 @@ class FolderWatcher final : public QObject
 {
     Q_OBJECT
 public:
-    using NewImageHandler = std::function<void(const QUrl& file)>;
+    // `complete`: the file system's event said the file is whole (FileEvent::ItemComplete).
+    using NewImageHandler = std::function<void(const QUrl& file, bool complete)>;
 
     // Without a source, the watcher uses inotify. The clock gives "now" for every time window.
     explicit FolderWatcher(NewImageHandler onNewImage, std::unique_ptr<FileEventSource> source = {},

@@ -128,9 +128,9 @@ void ShieldEngine::start()
 
     const QPointer<ShieldEngine> self(this);
     m_core->folderWatcher = std::make_unique<FolderWatcher>(
-        [self](const QUrl& file) {
+        [self](const QUrl& file, bool complete) {
             if (self)
-                self->handleNewFile(file);
+                self->handleNewFile(file, complete);
         },
         m_makeFileEventSource ? m_makeFileEventSource() : nullptr, &m_core->clock);
     connect(m_core->folderWatcher.get(), &FolderWatcher::watchedFoldersChanged, this,
@@ -436,9 +436,9 @@ void ShieldEngine::openJournal(const std::optional<QUuid>& entryID)
 
 // Capture road, import and test shot
 
-void ShieldEngine::handleNewFile(const QUrl& file)
+void ShieldEngine::handleNewFile(const QUrl& file, bool complete)
 {
-    m_captures->handleNewFile(file);
+    m_captures->handleNewFile(file, complete);
 }
 
 void ShieldEngine::handleClipboardImage(const QByteArray& data)

@@ -187,8 +187,8 @@ public:
 
     // Capture handlers, called by the folder watcher and the clipboard guard. Ignored while paused
     // (and, for the clipboard, while it is not guarded); otherwise the capture runs on its own and
-    // ends on its own.
-    void handleNewFile(const QUrl& file);
+    // ends on its own. `complete`: the file system said the file is whole, so it is read at once.
+    void handleNewFile(const QUrl& file, bool complete = false);
     void handleClipboardImage(const QByteArray& data);
 
     // Redacts each file in turn and records those with findings as imported entries (their

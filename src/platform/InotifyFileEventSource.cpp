@@ -193,7 +193,8 @@ void InotifyFileEventSource::resolveFoldersUsing(int wd, bool pendingOnly, QList
 void InotifyFileEventSource::readEvents()
 {
     QList<FileEvent> events;
-    QSet<QString> finishedAtCreation;
+    // Files reported at their creation in this batch, by their event's place in `events`.
+    QHash<QString, qsizetype> finishedAtCreation;
     bool overflowed = false;
     alignas(inotify_event) char buffer[64 * 1024];
     while (m_fd >= 0) {
@@ -234,18 +235,27 @@ void InotifyFileEventSource::readEvents()
                                      : QString(folder->path + QLatin1Char('/') + name);
             const quint32 kind = isDirectory ? 0u : quint32(FileEvent::ItemIsFile);
             // A file already closed when its creation was read has its close queued behind it,
-            // and so read in this same batch; it is reported once.
-            if ((event->mask & IN_CLOSE_WRITE) && !isDirectory && !finishedAtCreation.remove(path))
-                events.append(FileEvent{path, FileEvent::ItemCreated | kind});
-            if (event->mask & IN_MOVED_TO)
-                events.append(FileEvent{path, FileEvent::ItemRenamed | kind});
+            // and so read in this same batch; it is reported once, as closed.
+            if ((event->mask & IN_CLOSE_WRITE) && !isDirectory) {
+                const auto reported = finishedAtCreation.constFind(path);
+                if (reported != finishedAtCreation.cend()) {
+                    events[*reported].flags |= FileEvent::ItemComplete;
+                    finishedAtCreation.erase(reported);
+                } else {
+                    events.append(FileEvent{path, FileEvent::ItemCreated | FileEvent::ItemComplete | kind});
+                }
+            }
+            if ((event->mask & IN_MOVED_TO) && isDirectory)
+                events.append(FileEvent{path, FileEvent::ItemRenamed});
+            if ((event->mask & IN_MOVED_TO) && !isDirectory)
+                events.append(FileEvent{path, FileEvent::ItemRenamed | FileEvent::ItemComplete | kind});
             if ((event->mask & IN_CREATE) && isDirectory)
                 events.append(FileEvent{path, FileEvent::ItemCreated});
             // A file linked into place already written (O_TMPFILE and linkat, as QSaveFile does)
             // is never closed under its name. One that is still open will report its close.
             if ((event->mask & IN_CREATE) && !isDirectory && isFinishedFile(path)) {
+                finishedAtCreation.insert(path, events.size());
                 events.append(FileEvent{path, FileEvent::ItemCreated | kind});
-                finishedAtCreation.insert(path);
             }
         }
     }

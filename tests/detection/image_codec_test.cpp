@@ -431,6 +431,38 @@ TEST(ImageCodec, PngHoldsOneImageAndNoMetadata)
 }
 
 // A clean screenshot written back under its own name holds the bytes that name promises.
+TEST(ImageCodec, PngKeepsEveryPixelAndAlphaOnlyWhereItShows)
+{
+    // An alpha channel that is opaque everywhere is left out of the file; one with any translucent
+    // pixel is kept, whatever the image's layout of its channels.
+    const struct
+    {
+        QImage::Format format;
+        bool translucentPixel;
+        bool alphaInFile;
+    } cases[] = {
+        {QImage::Format_ARGB32_Premultiplied, false, false},
+        {QImage::Format_ARGB32_Premultiplied, true, true},
+        {QImage::Format_ARGB32, false, false},
+        {QImage::Format_ARGB32, true, true},
+        {QImage::Format_RGBA8888_Premultiplied, false, false},
+        {QImage::Format_RGBA8888, true, true},
+        {QImage::Format_RGB32, false, false},
+        {QImage::Format_RGB888, false, false},
+    };
+    for (const auto& c : cases) {
+        QImage image = quarters().convertToFormat(c.format);
+        if (c.translucentPixel)
+            image.setPixelColor(63, 47, QColor(10, 200, 30, 128));
+        const QByteArray png = ImageCodec::encodePng(image);
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(png, "PNG")) << c.format;
+        EXPECT_EQ(back.hasAlphaChannel(), c.alphaInFile) << c.format;
+        EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32))
+            << c.format;
+    }
+}
+
 TEST(ImageCodec, EncodesEachScreenshotFormatByItsName)
 {
     ASSERT_TRUE(heif_have_encoder_for_format(heif_compression_HEVC))

@@ -79,6 +79,22 @@ TEST(Redactor, RecognitionFailureFailsTheRedaction)
     EXPECT_TRUE(messages[0].contains(FakeTextRecognizer::failureMessage));
 }
 
+TEST(Redactor, PartsTheRecognizerCouldNotReadAreToldWithTheFindings)
+{
+    FakeTextRecognizer recognizer({OCRLine(token, QRectF(10, 10, 100, 20))});
+    const QList<QRectF> unread{QRectF(0, 120, 300, 30), QRectF(300, 120, 100, 30)};
+    recognizer.setUnreadRegions(unread);
+    const auto result = Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->unreadRegions, unread);
+    EXPECT_EQ(result->findings.size(), 1);
+
+    recognizer.setUnreadRegions({});
+    const auto whole = Redactor::redact(canvas(), scanner(), RedactionStyle::defaultStyle(), recognizer);
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->unreadRegions.isEmpty());
+}
+
 TEST(Redactor, FindingsFollowReadingOrderAndCoverTheirRanges)
 {
     // Given bottom line first; the finding of the top line must come first. The token in the top line

@@ -25,7 +25,11 @@ protected:
         auto source = std::make_unique<FakeFileEventSource>();
         m_source = source.get();
         m_watcher = std::make_unique<FolderWatcher>(
-            [this](const QUrl& url) { m_handed.append(url.toLocalFile()); }, std::move(source), &m_clock);
+            [this](const QUrl& url, bool complete) {
+                m_handed.append(url.toLocalFile());
+                m_complete.append(complete);
+            },
+            std::move(source), &m_clock);
         m_watcher->watch({QUrl::fromLocalFile(m_dir.path())});
     }
 
@@ -42,6 +46,7 @@ protected:
     QStringList deliver(const QList<FileEvent>& events)
     {
         m_handed.clear();
+        m_complete.clear();
         m_source->deliver(events);
         return m_handed;
     }
@@ -51,6 +56,7 @@ protected:
     FakeFileEventSource* m_source = nullptr;
     std::unique_ptr<FolderWatcher> m_watcher;
     QStringList m_handed;
+    QList<bool> m_complete;
 };
 
 TEST_F(FolderWatcherFilter, PassesOnlyNewImageFiles)
@@ -83,6 +89,27 @@ TEST_F(FolderWatcherFilter, PassesOnlyNewImageFiles)
         const QString path = c.makesFile ? makeFile(name) : m_dir.filePath(name);
         const QStringList handed = deliver({FileEvent{path, c.flags}});
         EXPECT_EQ(handed, c.handed ? QStringList{path} : QStringList{}) << c.name;
+    }
+}
+
+TEST_F(FolderWatcherFilter, TellsWhetherTheEventSaidTheFileIsComplete)
+{
+    // A file closed after writing or moved in is read at once; one judged finished otherwise (a
+    // rescan, a link into place) waits a moment first.
+    const struct
+    {
+        const char* name;
+        quint32 flags;
+        bool complete;
+    } cases[] = {
+        {"closed.png", created | FileEvent::ItemComplete, true},
+        {"moved.png", renamed | FileEvent::ItemComplete, true},
+        {"rescanned.png", created, false},
+    };
+    for (const auto& c : cases) {
+        const QString path = makeFile(QString::fromLatin1(c.name));
+        EXPECT_EQ(deliver({{path, c.flags}}), QStringList{path}) << c.name;
+        EXPECT_EQ(m_complete, QList<bool>{c.complete}) << c.name;
     }
 }
 

@@ -30,7 +30,11 @@ protected:
         auto source = std::make_unique<InotifyFileEventSource>();
         FileEventSource* events = source.get();
         m_watcher = std::make_unique<FolderWatcher>(
-            [this](const QUrl& url) { m_handed.append(url.toLocalFile()); }, std::move(source), &m_clock);
+            [this](const QUrl& url, bool complete) {
+                m_handed.append(url.toLocalFile());
+                m_complete.append(complete);
+            },
+            std::move(source), &m_clock);
         // Connected after the watcher, so an event is recorded once the watcher has judged it.
         QObject::connect(events, &FileEventSource::eventsArrived, [this](const QList<FileEvent>& batch) {
             for (const FileEvent& event : batch)
@@ -65,6 +69,8 @@ protected:
     ManualClock m_clock{QDateTime::currentDateTimeUtc()};
     std::unique_ptr<FolderWatcher> m_watcher;
     QStringList m_handed;
+    // Whether each handed file came with its own close or move, so that it is read without waiting.
+    QList<bool> m_complete;
     QStringList m_seen;
 };
 
@@ -84,6 +90,7 @@ TEST_F(FolderWatcherInotify, HandsOnAFileWrittenInPlaceOnceItIsClosed)
     ASSERT_TRUE(waitForHanded(1));
     QTest::qWait(quietMs);
     EXPECT_EQ(m_handed, QStringList{path});
+    EXPECT_EQ(m_complete, QList<bool>{true});
 }
 
 TEST_F(FolderWatcherInotify, HandsOnAFileRenamedIntoPlace)
@@ -96,6 +103,7 @@ TEST_F(FolderWatcherInotify, HandsOnAFileRenamedIntoPlace)
     ASSERT_TRUE(waitForHanded(1));
     QTest::qWait(quietMs);
     EXPECT_EQ(m_handed, QStringList{path});
+    EXPECT_EQ(m_complete, QList<bool>{true});
 }
 
 TEST_F(FolderWatcherInotify, SkipsFilesOlderThanTwentySeconds)

@@ -3,10 +3,10 @@
 
 #include "detection/ImageCodec.h"
 #include "engine/ClipboardGuard.h"
+#include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
-#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -385,6 +385,21 @@ TEST_F(CaptureTest, NotificationsOffStillRecordsEverythingElse)
     EXPECT_EQ(harness.today().caught, 1);
     settle(100);
     EXPECT_TRUE(harness.notifications->posted().isEmpty());
+}
+
+// A file the file system told complete (closed after writing, moved in) is read at once; one found
+// some other way is given a moment first, so that it is not read half written.
+TEST_F(CaptureTest, AFileToldCompleteIsReadAtOnceAnyOtherAfterAMoment)
+{
+    int catches = 0;
+    for (const bool complete : {true, false}) {
+        // Outside the watched folder, so that only this call hands it on.
+        const QString path = harness.root() + QStringLiteral("/Shot %1.png").arg(complete);
+        writeFile(path, encode(screenshot(), "PNG"));
+        engine().handleNewFile(QUrl::fromLocalFile(path), complete);
+        EXPECT_EQ(engine().activeScans(), complete ? 1 : 0) << complete;
+        ASSERT_TRUE(idleWithCatches(++catches)) << complete;
+    }
 }
 
 // Pausing stops captures from folders and the clipboard, but a capture already running completes.

@@ -78,6 +78,21 @@ std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage& image,
     return m_linesByWidth.value(image.width(), m_lines);
 }
 
+void FakeTextRecognizer::setUnreadRegions(QList<QRectF> regions)
+{
+    QMutexLocker lock(&m_mutex);
+    m_unreadRegions = std::move(regions);
+}
+
+std::optional<TextRecognizer::Reading> FakeTextRecognizer::read(const QImage& image, QString* error)
+{
+    std::optional<QList<OCRLine>> lines = recognize(image, error);
+    if (!lines)
+        return std::nullopt;
+    QMutexLocker lock(&m_mutex);
+    return Reading{std::move(*lines), m_unreadRegions};
+}
+
 void FakeTextRecognizer::setLanguages(const RecognitionLanguages& languages)
 {
     QMutexLocker locker(&m_mutex);

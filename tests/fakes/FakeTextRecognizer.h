@@ -24,6 +24,8 @@ public:
     // Returned as given, not re-sorted: for every image, or for images of one width.
     void setLines(QList<OCRLine> lines);
     void setLines(int imageWidth, QList<OCRLine> lines);
+    // Parts of every image the recognizer says it could not read (none at first).
+    void setUnreadRegions(QList<QRectF> regions);
     // While failing, every recognition fails; setFailingFor fails only images of that width.
     void setFailing(bool failing);
     void setFailingFor(int imageWidth);
@@ -39,6 +41,7 @@ public:
     int waitingCount() const;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
+    std::optional<Reading> read(const QImage& image, QString* error = nullptr) override;
     // Only kept, for tests of who asks for which languages.
     void setLanguages(const RecognitionLanguages& languages) override;
     RecognitionLanguages languages() const;
@@ -49,6 +52,7 @@ private:
     QList<OCRLine> m_lines;
     QHash<int, QList<OCRLine>> m_linesByWidth;
     QList<int> m_failingWidths;
+    QList<QRectF> m_unreadRegions;
     bool m_failing = false;
     bool m_gateClosed = false;
     QList<int> m_releasedCalls;

@@ -21,8 +21,12 @@ namespace {
 
 constexpr int quietMs = 150;
 constexpr int waitMs = 3000;
+// Found finished some other way than by its own event (a rescan, a link into place): the engine
+// waits a moment before reading such a file.
 constexpr quint32 created = FileEvent::ItemCreated | FileEvent::ItemIsFile;
-constexpr quint32 renamed = FileEvent::ItemRenamed | FileEvent::ItemIsFile;
+// Told complete by the kernel's own event (a close after writing, a move in): read at once.
+constexpr quint32 closed = created | FileEvent::ItemComplete;
+constexpr quint32 movedIn = FileEvent::ItemRenamed | FileEvent::ItemComplete | FileEvent::ItemIsFile;
 
 class InotifySource : public ::testing::Test
 {
@@ -78,7 +82,7 @@ TEST_F(InotifySource, ReportsAFileOnceWhenItIsClosed)
     EXPECT_TRUE(m_events.isEmpty()) << "opening and writing report nothing";
     file.write(QByteArray(1000, 'b'));
     file.close();
-    EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, created}}));
+    EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, closed}}));
 }
 
 TEST_F(InotifySource, ReportsFilesAndFoldersMovedIn)
@@ -91,7 +95,7 @@ TEST_F(InotifySource, ReportsFilesAndFoldersMovedIn)
     ASSERT_TRUE(
         QDir().rename(m_dir.filePath(QStringLiteral("dir.png")), m_folder + QStringLiteral("/dir.png")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_events.size() >= 2; }, waitMs));
-    EXPECT_EQ(m_events, (QList<FileEvent>{{path, renamed},
+    EXPECT_EQ(m_events, (QList<FileEvent>{{path, movedIn},
                                           {m_folder + QStringLiteral("/dir.png"), FileEvent::ItemRenamed}}));
 }
 
@@ -104,7 +108,8 @@ TEST_F(InotifySource, ReportsAFileLinkedIntoPlaceAlreadyWritten)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("image");
     ASSERT_TRUE(file.commit());
-    // The unnamed file's own close comes under a made-up name ("#<inode>") that names no file.
+    // The unnamed file's own close comes under a made-up name ("#<inode>") that names no file, so
+    // only the link tells of it, and a link does not say that nobody still writes to the file.
     EXPECT_EQ(fileEvents().count(FileEvent{path, created}), 1);
 }
 
@@ -117,7 +122,7 @@ TEST_F(InotifySource, WaitsForAMissingFolderSeveralLevelsDown)
     ASSERT_TRUE(QDir().mkpath(later));
     QTest::qWait(quietMs);
     const QString path = write(later + QStringLiteral("/shot.png"));
-    EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, created}}));
+    EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, closed}}));
 }
 
 TEST_F(InotifySource, FindsAFileFinishedBeforeTheNewFolderWasWatched)
@@ -144,7 +149,7 @@ TEST_F(InotifySource, LeavesAFileStillBeingWrittenToItsClose)
     EXPECT_TRUE(m_events.isEmpty());
     file.write("rest");
     file.close();
-    EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, created}}));
+    EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, closed}}));
 }
 
 TEST_F(InotifySource, WatchesAFolderAgainAfterItWasDeletedOrMovedAway)
@@ -164,7 +169,7 @@ TEST_F(InotifySource, WatchesAFolderAgainAfterItWasDeletedOrMovedAway)
         ASSERT_TRUE(QDir().mkpath(m_folder));
         QTest::qWait(quietMs);
         const QString path = write(m_folder + QStringLiteral("/after.png"));
-        EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, created}})) << (moveAway ? "moved" : "deleted");
+        EXPECT_EQ(fileEvents(), (QList<FileEvent>{{path, closed}})) << (moveAway ? "moved" : "deleted");
         QDir(m_folder).removeRecursively();
         QDir().mkpath(m_folder);
     }

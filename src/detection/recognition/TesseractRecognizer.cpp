@@ -7,6 +7,7 @@
 #include "detection/recognition/SecondReading.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -20,8 +21,10 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -34,6 +37,17 @@ constexpr double targetXHeight = 20;
 constexpr double xHeightShare = 0.55;
 // Engines of each model other than the first reading's.
 constexpr int secondaryEngines = 2;
+// Tesseract keeps page coordinates in 16 bits and gives up on a picture wider or taller than that. A
+// band's picture wider than this is read in pieces (a long log line or a strip of a whole browser
+// tab, scaled up for its small text, easily passes the limit); any screen up to 8K at the largest
+// scale is still read whole.
+constexpr int maxPieceSide = 30000;
+// How far each piece reads into its neighbours, in picture pixels: a word across a cut is kept by
+// the piece that holds its centre, and read whole when it is shorter than this.
+constexpr int pieceOverlap = 2048;
+// Image rows a band owns at most, so that a band of small text scaled up stays well below the limit
+// (owned rows, half again at the end of the image, and the overlaps, at the largest scale).
+constexpr int maxBandRows = 1400;
 
 // Tesseract's LSTM would otherwise start an OpenMP team of its own inside every engine, and with one
 // engine per core that oversubscribes the machine many times over. OMP_THREAD_LIMIT is read when the
@@ -66,9 +80,111 @@ struct Band
 struct BandResult
 {
     QList<OCRLine> lines;
+    // In image pixels: what the recognizer could not read.
+    QList<QRectF> unread;
+    // Where the band's time went, in milliseconds.
+    double pictureMs = 0;
+    double firstReadingMs = 0;
+    double secondReadingsMs = 0;
+    double assemblyMs = 0;
     bool failed = false;
     QString error;
 };
+
+// Columns [left, right) of a band's picture handed to the recognizer at once; words whose centre
+// lies in [ownLeft, ownRight) are kept.
+struct Piece
+{
+    int left = 0;
+    int right = 0;
+    int ownLeft = 0;
+    int ownRight = 0;
+};
+
+// Splits the picture columns [x0, x1) into pieces no wider than maxPieceSide. Each cut goes through
+// the widest run of blank image columns in the last third of the reach before the most a piece may
+// own, so that it falls between words where there are any.
+QList<Piece> planPieces(const InkImage& ink, const Band& band, int x0, int x1)
+{
+    constexpr int unbounded = std::numeric_limits<int>::max();
+    if (x1 - x0 <= maxPieceSide)
+        return {Piece{x0, x1, -unbounded, unbounded}};
+    const int owned = maxPieceSide - 2 * pieceOverlap;
+    auto blankColumn = [&](int x) {
+        for (int y = band.top; y < band.bottom; ++y)
+            if (ink.at(x, y) <= InkImage::inkLevel)
+                return false;
+        return true;
+    };
+    QList<int> cuts{x0};
+    while (x1 - cuts.back() > owned) {
+        const int wanted = cuts.back() + owned;
+        const int from = std::max(0, int(std::ceil((cuts.back() + owned * 2 / 3) / band.scale)));
+        const int to = std::min(ink.width(), int(wanted / band.scale));
+        int best = wanted, bestRun = 0, run = 0;
+        for (int x = from; x < to; ++x) {
+            run = blankColumn(x) ? run + 1 : 0;
+            if (run > bestRun) {
+                bestRun = run;
+                best = std::clamp(int((x - run / 2) * band.scale), cuts.back() + 1, wanted);
+            }
+        }
+        cuts << best;
+    }
+    cuts << x1;
+    QList<Piece> pieces;
+    for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
+        Piece piece;
+        piece.ownLeft = i == 0 ? -unbounded : cuts.at(i);
+        piece.ownRight = i + 2 == cuts.size() ? unbounded : cuts.at(i + 1);
+        piece.left = std::max(x0, cuts.at(i) - pieceOverlap);
+        piece.right = std::min(x1, cuts.at(i + 1) + pieceOverlap);
+        pieces << piece;
+    }
+    return pieces;
+}
+
+// Adds the lines of a piece to those of the pieces left of it: a line that shares most of its rows
+// with a line already there continues it (a cut divided them); any other is a line of its own.
+void joinPieceLines(SecondReading::Column& column, const SecondReading::Column& piece)
+{
+    const qsizetype earlier = column.lines.size();
+    for (qsizetype i = 0; i < piece.lines.size(); ++i) {
+        const QRect& box = piece.boxes.at(i);
+        qsizetype best = -1;
+        int bestShared = 0;
+        for (qsizetype j = 0; j < earlier; ++j) {
+            const QRect& other = column.boxes.at(j);
+            const int shared = std::min(box.bottom(), other.bottom()) - std::max(box.top(), other.top()) + 1;
+            if (shared * 2 > std::min(box.height(), other.height()) && shared > bestShared &&
+                other.center().x() < box.center().x()) {
+                best = j;
+                bestShared = shared;
+            }
+        }
+        if (best < 0) {
+            column.lines << piece.lines.at(i);
+            column.boxes << box;
+            continue;
+        }
+        LineAssembler::RawLine& line = column.lines[best];
+        line.symbols << piece.lines.at(i).symbols;
+        line.box = line.box.united(piece.lines.at(i).box);
+        column.boxes[best] = column.boxes.at(best).united(box);
+    }
+    // Reading order: lines that only later pieces hold go between the others by their rows.
+    QList<qsizetype> order(column.lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return column.boxes.at(a).top() < column.boxes.at(b).top();
+    });
+    SecondReading::Column sorted;
+    for (qsizetype index : order) {
+        sorted.lines << column.lines.at(index);
+        sorted.boxes << column.boxes.at(index);
+    }
+    column = std::move(sorted);
+}
 
 } // namespace
 
@@ -293,7 +409,7 @@ QList<Band> TesseractRecognizer::Private::planBands(const InkImage& ink) const
     const double pitch = lineHeight * 1.25;
     const int lines = std::max(1, int(h / pitch));
     const int linesPerBand = std::clamp(lines / (workers * 2), 4, 40);
-    const int target = int(linesPerBand * pitch);
+    const int target = std::min(maxBandRows, int(linesPerBand * pitch));
 
     QList<int> cuts{0};
     while (h - cuts.back() > target * 3 / 2) {
@@ -340,7 +456,16 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
 {
     BandResult result;
     limitOpenMpInThisThread();
+    QElapsedTimer stage;
+    stage.start();
     const QImage picture = ink.band(band.top, band.bottom, band.scale);
+    result.pictureMs = stage.nsecsElapsed() / 1e6;
+    if (picture.isNull() && band.bottom > band.top && ink.width() > 0) {
+        // The scaled copy could not be made (no memory for it): nothing of the band is read.
+        qCWarning(lcRecognition) << "A part of the image could not be recognised and is left unread";
+        result.unread << QRectF(0, band.ownTop, ink.width(), band.ownBottom - band.ownTop);
+        return result;
+    }
     if (picture.isNull() || picture.width() < 3 || picture.height() < 3)
         return result;
     const QString primary = RecognitionLanguages::primaryModel();
@@ -349,8 +474,14 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         result.failed = true;
         return result;
     }
-    engine->SetImage(picture.constBits(), picture.width(), picture.height(), 1, int(picture.bytesPerLine()));
-    engine->SetSourceResolution(300);
+    // A picture wider than Tesseract takes is handed over one piece at a time; any other once, its
+    // columns read as rectangles of it.
+    const bool sliced = picture.width() > maxPieceSide;
+    if (!sliced) {
+        engine->SetImage(picture.constBits(), picture.width(), picture.height(), 1,
+                         int(picture.bytesPerLine()));
+        engine->SetSourceResolution(300);
+    }
 
     const double inverse = 1.0 / band.scale;
     auto toImage = [&](int left, int top, int right, int bottom) {
@@ -367,46 +498,83 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         const int x1 = std::min(picture.width(), int(std::ceil((right + margin) * band.scale)));
         if (x1 - x0 < 3)
             continue;
-        engine->SetRectangle(x0, 0, x1 - x0, picture.height());
-        if (engine->Recognize(nullptr) != 0) {
-            qCWarning(lcRecognition) << "A column of the image could not be recognised and is skipped";
-            continue;
-        }
         SecondReading::Column column;
-        std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
-        if (it) {
-            it->Begin();
-            do {
-                if (it->Empty(tesseract::RIL_TEXTLINE))
-                    continue;
-                int l, t, r, b;
-                if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
-                    continue;
-                const int lineLeft = l, lineTop = t, lineRight = r, lineBottom = b;
-                const QRectF lineBox = toImage(l, t, r, b);
-                const double centre = lineBox.center().y();
-                const bool owned = centre >= band.ownTop && centre < band.ownBottom;
-                QList<LineAssembler::Symbol> symbols;
+        for (const Piece& piece : planPieces(ink, band, x0, x1)) {
+            // Where the recognizer's x = 0 lies in the picture.
+            const int offset = sliced ? piece.left : 0;
+            if (sliced) {
+                engine->SetImage(picture.constBits() + piece.left, piece.right - piece.left, picture.height(),
+                                 1, int(picture.bytesPerLine()));
+                engine->SetSourceResolution(300);
+            } else {
+                engine->SetRectangle(piece.left, 0, piece.right - piece.left, picture.height());
+            }
+            if (engine->Recognize(nullptr) != 0) {
+                qCWarning(lcRecognition) << "A part of the image could not be recognised and is left unread";
+                const int ownLeft = std::max(piece.left, piece.ownLeft);
+                const int ownRight = std::min(piece.right, piece.ownRight);
+                result.unread << toImage(ownLeft, 0, ownRight, picture.height())
+                                     .intersected(
+                                         QRectF(0, band.ownTop, ink.width(), band.ownBottom - band.ownTop));
+                continue;
+            }
+            SecondReading::Column read;
+            std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
+            // Boxes in the picture's pixels.
+            auto boxOf = [&](tesseract::PageIteratorLevel level, int* l, int* t, int* r, int* b) {
+                if (!it->BoundingBox(level, l, t, r, b))
+                    return false;
+                *l += offset;
+                *r += offset;
+                return true;
+            };
+            if (it) {
+                it->Begin();
                 do {
-                    if (!owned)
+                    if (it->Empty(tesseract::RIL_TEXTLINE))
                         continue;
-                    std::unique_ptr<char[]> utf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
-                    if (!utf8 || !it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b))
+                    int l, t, r, b;
+                    if (!boxOf(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
                         continue;
-                    symbols << LineAssembler::Symbol{QString::fromUtf8(utf8.get()), toImage(l, t, r, b),
-                                                     it->IsAtBeginningOf(tesseract::RIL_WORD),
-                                                     it->Confidence(tesseract::RIL_SYMBOL)};
-                } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_SYMBOL) &&
-                         it->Next(tesseract::RIL_SYMBOL));
-                if (owned && !symbols.isEmpty()) {
-                    column.lines << LineAssembler::RawLine{symbols, lineBox};
-                    column.boxes << QRect(QPoint(lineLeft, lineTop), QPoint(lineRight - 1, lineBottom - 1));
-                }
-            } while (it->Next(tesseract::RIL_TEXTLINE));
+                    const int lineLeft = l, lineTop = t, lineRight = r, lineBottom = b;
+                    const QRectF lineBox = toImage(l, t, r, b);
+                    const double centre = lineBox.center().y();
+                    const bool owned = centre >= band.ownTop && centre < band.ownBottom;
+                    QList<LineAssembler::Symbol> symbols;
+                    bool wordOwned = true;
+                    do {
+                        if (!owned)
+                            continue;
+                        if (it->IsAtBeginningOf(tesseract::RIL_WORD) &&
+                            boxOf(tesseract::RIL_WORD, &l, &t, &r, &b)) {
+                            const int wordCentre = (l + r) / 2;
+                            wordOwned = wordCentre >= piece.ownLeft && wordCentre < piece.ownRight;
+                        }
+                        if (!wordOwned)
+                            continue;
+                        std::unique_ptr<char[]> utf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+                        if (!utf8 || !boxOf(tesseract::RIL_SYMBOL, &l, &t, &r, &b))
+                            continue;
+                        symbols << LineAssembler::Symbol{QString::fromUtf8(utf8.get()), toImage(l, t, r, b),
+                                                         it->IsAtBeginningOf(tesseract::RIL_WORD),
+                                                         it->Confidence(tesseract::RIL_SYMBOL)};
+                    } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_SYMBOL) &&
+                             it->Next(tesseract::RIL_SYMBOL));
+                    if (owned && !symbols.isEmpty()) {
+                        read.lines << LineAssembler::RawLine{symbols, lineBox};
+                        read.boxes << QRect(QPoint(lineLeft, lineTop), QPoint(lineRight - 1, lineBottom - 1));
+                    }
+                } while (it->Next(tesseract::RIL_TEXTLINE));
+            }
+            if (column.lines.isEmpty())
+                column = std::move(read);
+            else
+                joinPieceLines(column, read);
         }
         columns << column;
     }
     release(primary, std::move(engine));
+    result.firstReadingMs = stage.nsecsElapsed() / 1e6 - result.pictureMs;
 
     SecondReading::apply(
         picture, {band.top, band.scale}, languages, columns,
@@ -415,10 +583,13 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
              release(models, std::move(engine));
          },
          [this](const QString& models, const QString& error) { reportMissing(models, error); }});
+    result.secondReadingsMs = stage.nsecsElapsed() / 1e6 - result.pictureMs - result.firstReadingMs;
     for (const SecondReading::Column& column : std::as_const(columns))
         for (const OCRLine& line : LineAssembler(ink, options.tokenShapes).assemble(column.lines))
             if (!line.text.trimmed().isEmpty())
                 result.lines << line;
+    result.assemblyMs =
+        stage.nsecsElapsed() / 1e6 - result.pictureMs - result.firstReadingMs - result.secondReadingsMs;
     return result;
 }
 
@@ -520,6 +691,14 @@ bool TesseractRecognizer::prepare(QString* error)
 
 std::optional<QList<OCRLine>> TesseractRecognizer::recognize(const QImage& image, QString* error)
 {
+    std::optional<Reading> reading = read(image, error);
+    if (!reading)
+        return std::nullopt;
+    return std::move(reading->lines);
+}
+
+std::optional<TextRecognizer::Reading> TesseractRecognizer::read(const QImage& image, QString* error)
+{
     if (image.isNull()) {
         if (error)
             *error = QCoreApplication::translate("TesseractRecognizer", "The image has no pixels to read.");
@@ -528,20 +707,56 @@ std::optional<QList<OCRLine>> TesseractRecognizer::recognize(const QImage& image
     const Private::Busy busy(*d);
     // One set of languages for the whole image, whatever changes while it is read.
     const RecognitionLanguages languages = this->languages();
+    QElapsedTimer stage;
+    stage.start();
     const InkImage ink(image);
+    const double inkMs = stage.nsecsElapsed() / 1e6;
     const QList<Band> bands = d->planBands(ink);
-    const QList<BandResult> results = QtConcurrent::blockingMapped(
-        &d->threads, bands, [&](const Band& band) { return d->recognizeBand(ink, band, languages); });
+    // The bands with the most text start first: a band of long lines handed out last would leave
+    // the other workers idle while it is read alone.
+    QList<qsizetype> order(bands.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<double> work;
+    for (const Band& band : bands) {
+        qint64 pixels = 0;
+        for (int y = band.ownTop; y < band.ownBottom; ++y)
+            pixels += ink.inkPerRow().at(y);
+        // Ink per line height: about the length of the band's text.
+        work.push_back(double(pixels) / std::max(1.0, band.lineHeight));
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return work[size_t(a)] > work[size_t(b)]; });
+    // Each band writes its own element only.
+    std::vector<BandResult> results(size_t(bands.size()));
+    QtConcurrent::blockingMap(&d->threads, order, [&](qsizetype index) {
+        results[size_t(index)] = d->recognizeBand(ink, bands.at(index), languages);
+    });
 
-    QList<OCRLine> lines;
+    Reading reading;
     for (const BandResult& result : results) {
         if (result.failed) {
             if (error)
                 *error = result.error;
             return std::nullopt;
         }
-        lines << result.lines;
+        reading.lines << result.lines;
+        reading.unreadRegions << result.unread;
     }
-    OCRLine::sortInReadingOrder(lines);
-    return lines;
+    OCRLine::sortInReadingOrder(reading.lines);
+    if (lcRecognitionTiming().isDebugEnabled()) {
+        BandResult sum;
+        for (const BandResult& result : results) {
+            sum.pictureMs += result.pictureMs;
+            sum.firstReadingMs += result.firstReadingMs;
+            sum.secondReadingsMs += result.secondReadingsMs;
+            sum.assemblyMs += result.assemblyMs;
+        }
+        qCDebug(lcRecognitionTiming,
+                "recognition %dx%d: ink picture %.1f ms, %lld bands in %.1f ms; summed over the bands: "
+                "band pictures %.1f ms, first reading %.1f ms, second readings %.1f ms, lines and repairs "
+                "%.1f ms",
+                image.width(), image.height(), inkMs, bands.size(), stage.nsecsElapsed() / 1e6 - inkMs,
+                sum.pictureMs, sum.firstReadingMs, sum.secondReadingsMs, sum.assemblyMs);
+    }
+    return reading;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The on-device recognizer: Tesseract's LSTM engine tuned for screenshots. Keeps one engine per
-// worker alive between images and splits each image into bands recognised in parallel. After a quiet
+// worker alive between images and splits each image into bands recognised in parallel; a band wider
+// than Tesseract can take is read in overlapping pieces. After a quiet
 // spell the engines are destroyed and their memory handed back to the system; the next image starts
 // them again.
 
@@ -40,6 +41,7 @@ public:
     ~TesseractRecognizer() override;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
+    std::optional<Reading> read(const QImage& image, QString* error = nullptr) override;
     // Takes effect with the next image; images being read finish with the languages they started
     // with. Engines for new models start when an image first needs them, on the recognition
     // threads.

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,18 @@ public:
     // The lines of text in `image`, in reading order (possibly none). std::nullopt when the image
     // cannot be read at all; `error` then says why.
     virtual std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) = 0;
+
+    struct Reading
+    {
+        // In reading order.
+        QList<OCRLine> lines;
+        // Parts of the image (in its pixels) the recognizer gave up on: their text, if any, was not
+        // read, so nothing in them was looked at for secrets.
+        QList<QRectF> unreadRegions;
+    };
+    // As recognize(), and also says which parts of the image could not be read. A recognizer that
+    // reads every image whole need not override it.
+    virtual std::optional<Reading> read(const QImage& image, QString* error = nullptr);
 
     // The scripts to read beyond Latin, for the images recognised from now on. Safe to call from
     // any thread while images are being read; it never waits for them.

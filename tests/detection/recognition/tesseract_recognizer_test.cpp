@@ -1,7 +1,7 @@
 // The real recognizer on rendered screenshots: a dark terminal with a .env file full of keys, one in
-// bold type compressed as a JPEG, a screen tall enough to be read in several bands, a light desktop
-// beside a dark terminal, the edges (no pixels, no text, several images at once), and engines
-// released after a quiet spell.
+// bold type compressed as a JPEG, a screen tall enough to be read in several bands, a strip too wide
+// to be read at once, a light desktop beside a dark terminal, the edges (no pixels, no text, several
+// images at once), and engines released after a quiet spell.
 
 #include "detection/Redactor.h"
 #include "detection/covers/RedactionStyle.h"
@@ -202,6 +202,64 @@ TEST(TesseractRecognizer, TallScreenReadsEveryLineOnceInOrder)
     EXPECT_GE(rows.size(), 57) << texts(*recognized).join('\n').toStdString();
     for (qsizetype i = 1; i < rows.size(); ++i)
         EXPECT_LT(rows.at(i - 1), rows.at(i)) << "duplicated or out of order at " << rows.at(i);
+}
+
+TEST(TesseractRecognizer, VeryWideStripIsReadInPiecesWithEveryWordOnce)
+{
+    // 20000 pixels of a long log line, scaled up for its small type, are far wider than Tesseract
+    // takes at once: the strip is read in overlapping pieces, and the secrets at its start, in its
+    // middle and at its far end are all found, each once, while the numbered words of the line above
+    // come back once each, in order, on one line.
+    QString numbered;
+    for (int i = 1; i <= 270; ++i)
+        numbered += QString("id=%1 ").arg(i, 4, 10, QChar('0'));
+    const QString filler = QString("GET /v1/items 200 ").repeated(60);
+    const QString stripe = QStringLiteral("sk_live_") + "51HqLyjWDarjtT1zdp7dcW2xQ4eC39";
+    const QString github = QStringLiteral("ghp_") + "a1B2c3D4e5F6g7H8i9J0kLmNoPqRsTuVwXyZ";
+    const QString database =
+        QStringLiteral("postgres://billing:") + "Tr0ub4dor3xK" + "@db.internal:5432/shop";
+    const Screen screen = terminal({{{numbered}},
+                                    {{"STRIPE_SECRET_KEY="},
+                                     {stripe, "pay.stripe"},
+                                     {" " + filler + "GITHUB_TOKEN="},
+                                     {github, "scm.github"},
+                                     {" " + filler + "DATABASE_URL="},
+                                     {database, "db.url"}}},
+                                   QSize(20000, 200), QColor("#1e1e1e"), QColor("#d4d4d4"), 14);
+    ASSERT_GT(screen.marked.value("db.url").left(), 17000) << "the last secret must lie at the far end";
+
+    QString error;
+    const std::optional<RedactionResult> result = Redactor::redact(
+        screen.image, defaultScanner(), RedactionStyle::defaultStyle(), *TextRecognizer::standard(), &error);
+    ASSERT_TRUE(result) << error.toStdString();
+    EXPECT_TRUE(result->unreadRegions.isEmpty());
+    const auto lines = TextRecognizer::standard()->recognize(screen.image);
+    ASSERT_TRUE(lines);
+    QStringList ids;
+    for (const Finding& finding : result->findings)
+        ids << finding.ruleID;
+    EXPECT_EQ(ids, (QStringList{"pay.stripe", "scm.github", "db.url"}))
+        << ids.join(' ').toStdString() << "\n"
+        << texts(*lines).join('\n').toStdString();
+    for (const Finding& finding : result->findings)
+        EXPECT_TRUE(finding.rect.adjusted(-2, -2, 2, 2).contains(screen.marked.value(finding.ruleID)))
+            << finding.ruleID.toStdString();
+
+    static const QRegularExpression id(QStringLiteral("id=(\\d{4})"));
+    QList<int> numbers;
+    int linesWithNumbers = 0;
+    for (const QString& text : texts(*lines)) {
+        bool any = false;
+        for (const QRegularExpressionMatch& match : id.globalMatch(text)) {
+            numbers << match.captured(1).toInt();
+            any = true;
+        }
+        linesWithNumbers += any;
+    }
+    EXPECT_EQ(linesWithNumbers, 1);
+    EXPECT_GE(numbers.size(), 260);
+    for (qsizetype i = 1; i < numbers.size(); ++i)
+        EXPECT_LT(numbers.at(i - 1), numbers.at(i)) << "read twice or out of order at " << numbers.at(i);
 }
 
 TEST(TesseractRecognizer, ReadsDarkAndLightPartsOfOneScreen)
