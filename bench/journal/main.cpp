@@ -142,43 +142,6 @@ private:
     const bool m_verbose = qEnvironmentVariableIsSet("KELVANE_BENCH_STEPS");
 };
 
-class StallWatch : public QObject
-{
-public:
-    StallWatch()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0) {
-                m_longest = std::max(m_longest, now - m_last);
-                if (m_verbose && now - m_last > 50'000'000)
-                    std::printf("  stall %.1f ms ending at %.0f ms\n", (now - m_last) / 1e6, now / 1e6);
-            }
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = -1;
-        m_longest = 0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        m_timer.stop();
-        return m_longest / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = -1;
-    qint64 m_longest = 0;
-    const bool m_verbose = qEnvironmentVariableIsSet("KELVANE_BENCH_STEPS");
-};
-
 // Notes the end of the first paint of a widget: a zero timer queued during the paint fires after it.
 class FirstPaint : public QObject
 {
@@ -285,7 +248,7 @@ int main(int argc, char* argv[])
     }
 
     // The scripted session, with the event loop watched throughout.
-    StallWatch watch;
+    Bench::StallWatch watch;
     bar->setValue(0);
     Bench::waitFor([] { return false; }, 500);
     watch.start();

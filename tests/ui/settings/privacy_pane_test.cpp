@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -174,8 +175,11 @@ TEST_F(PrivacyPaneTest, DeleteAllLeavesNoOriginalOnDiskTheTrashIncluded)
     EXPECT_EQ(shown.confirmation()->buttonRole(deleteAll), QMessageBox::DestructiveRole);
     deleteAll->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.confirmation() == nullptr; }));
-
+    // The list is empty at once; the folders go off the GUI thread while the pane shows it is busy.
     EXPECT_TRUE(engine().journal().entries().isEmpty());
+    EXPECT_EQ(shown.deletingIndicator()->accessibleName(), u"Deleting originals..."_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.deletingIndicator()->isHidden(); }));
+
     EXPECT_EQ(originalsOnDisk(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(engine().journal().entryDirectory(first.id)));
     EXPECT_EQ(shown.storedLabel()->text(), u"0 originals"_s);
