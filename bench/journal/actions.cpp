@@ -115,18 +115,17 @@ void writeJournal(int count, const QString& pictureFolder)
     journal.save();
 }
 
-// A folder of `count` files with image names. Their contents are not images, so the engine reports
-// them unreadable at once instead of recognising text for minutes: what is measured is the window's
-// side of an import (listing, typing, toasts), not recognition, which runs on the pool.
+// A folder of `count` small blank pictures: the engine finds nothing in them quickly, so what is
+// measured is the window's side of an import (listing, typing, toasts, the batch going from file to
+// file), not minutes of recognition, which runs on the pool anyway.
 QString writeImportFolder(const QString& base, int count)
 {
     const QString folder = base + QStringLiteral("/import");
     QDir().mkpath(folder);
-    for (int i = 0; i < count; ++i) {
-        QFile file(folder + QStringLiteral("/Imported %1.png").arg(i, 3, 10, QLatin1Char('0')));
-        if (file.open(QIODevice::WriteOnly))
-            file.write("not a picture");
-    }
+    QImage blank(64, 32, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    for (int i = 0; i < count; ++i)
+        blank.save(folder + QStringLiteral("/Imported %1.png").arg(i, 3, 10, QLatin1Char('0')));
     return folder;
 }
 
@@ -152,7 +151,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     Bench::useTemporaryHome(home.path());
 
-    QApplication application(argc, argv);
+    Bench::TimingApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -253,9 +252,11 @@ int main(int argc, char* argv[])
     about.reset();
 
     measure(
+        QStringLiteral("switch to the list"), [&] { window->setLayout(JournalLayout::list); },
+        [] { return true; });
+    measure(
         QStringLiteral("scroll the table top to bottom"),
         [&] {
-            window->setLayout(JournalLayout::list);
             QScrollBar* bar = window->table()->verticalScrollBar();
             for (int value = 0; value <= bar->maximum(); value += JournalTable::rowHeight * 3) {
                 bar->setValue(value);
@@ -271,7 +272,7 @@ int main(int argc, char* argv[])
     measure(
         QStringLiteral("import a folder of %1 files").arg(importCount),
         [&] { window->importUrls({QUrl::fromLocalFile(importFolder)}); },
-        [&] { return engine.activeScans() == 0 && engine.journal().entries().size() == before; }, 60000);
+        [&] { return engine.activeScans() == 0 && engine.journal().entries().size() == before; }, 300000);
 
     auto* privacy = new PrivacyPane(engine, {});
     privacy->show();

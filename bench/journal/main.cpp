@@ -114,34 +114,6 @@ struct Verdict
     }
 };
 
-// Measures the longest gap between two turns of the event loop while it runs.
-// With KELVANE_BENCH_STEPS set, names every event that keeps the GUI thread for longer than 20 ms
-// (its receiver's class and the event type), which tells what a stall is made of.
-class TimingApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (!m_verbose || QThread::currentThread() != thread())
-            return QApplication::notify(receiver, event);
-        QElapsedTimer timer;
-        timer.start();
-        const QEvent::Type type = event->type();
-        const char* className = receiver->metaObject()->className();
-        const bool handled = QApplication::notify(receiver, event);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        // Nested events are printed before the event that sent them.
-        if (ms > 20)
-            std::printf("  event %d to %s took %.1f ms\n", int(type), className, ms);
-        return handled;
-    }
-
-private:
-    const bool m_verbose = qEnvironmentVariableIsSet("KELVANE_BENCH_STEPS");
-};
-
 // Notes the end of the first paint of a widget: a zero timer queued during the paint fires after it.
 class FirstPaint : public QObject
 {
@@ -173,7 +145,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     Bench::useTemporaryHome(home.path());
 
-    TimingApplication application(argc, argv);
+    Bench::TimingApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCommandLineParser parser;
     parser.addHelpOption();

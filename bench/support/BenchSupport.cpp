@@ -72,3 +72,19 @@ double Bench::StallWatch::stop()
     m_timer.stop();
     return m_longest / 1e6;
 }
+
+bool Bench::TimingApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (!m_verbose || QThread::currentThread() != thread())
+        return QApplication::notify(receiver, event);
+    QElapsedTimer timer;
+    timer.start();
+    const QEvent::Type type = event->type();
+    const char* className = receiver->metaObject()->className();
+    const bool handled = QApplication::notify(receiver, event);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    // Nested events are printed before the event that sent them.
+    if (ms > 20)
+        std::printf("  event %d to %s took %.1f ms\n", int(type), className, ms);
+    return handled;
+}

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <dirent.h>
@@ -435,12 +436,14 @@ QFuture<void> Journal::removeAll()
     }
     save();
     // Thousands of folders take seconds on a slow or network home: they go on the pool.
-    return Continuation::then(this, QtConcurrent::run([folders, trash = trashDirectory()] {
-                                  for (const QString& folder : folders)
-                                      removeFolder(folder);
-                                  // Every original goes, also those of deleted entries.
-                                  removeFolder(trash);
-                              }),
+    return Continuation::then(this,
+                              QtConcurrent::run(&fileWorkPool(),
+                                                [folders, trash = trashDirectory()] {
+                                                    for (const QString& folder : folders)
+                                                        removeFolder(folder);
+                                                    // Every original goes, also those of deleted entries.
+                                                    removeFolder(trash);
+                                                }),
                               [this] {
                                   // And those that no readable index lists; entries that arrived
                                   // meanwhile are listed, and stay.
@@ -585,6 +588,12 @@ void Journal::setCleanCopyPath(const std::optional<QString>& path, const QUuid& 
     editEntry(id, [&](JournalEntry& entry) { entry.cleanCopyPath = path; });
 }
 
+QThreadPool& Journal::fileWorkPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 QFuture<Journal::ReconcileResult> Journal::reconcile()
 {
     struct Paths
@@ -605,7 +614,7 @@ QFuture<Journal::ReconcileResult> Journal::reconcile()
         paths.append(
             {entry.id, entryDirectory(entry.id), originalImagePath(entry.id), cleanImagePath(entry.id)});
     // Two looks at the disk per entry take seconds on a slow or network home: they run on the pool.
-    auto looked = QtConcurrent::run([paths] {
+    auto looked = QtConcurrent::run(&fileWorkPool(), [paths] {
         Found found;
         for (const Paths& entry : paths) {
             if (!QFileInfo::exists(entry.original))
@@ -634,7 +643,7 @@ QFuture<Journal::ReconcileResult> Journal::reconcile()
             Q_EMIT entriesChanged();
             save();
             // Their folders go after the index that no longer lists them.
-            QtConcurrent::run([folders] {
+            QtConcurrent::run(&fileWorkPool(), [folders] {
                 for (const QString& folder : folders)
                     removeFolder(folder);
             });

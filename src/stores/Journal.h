@@ -29,6 +29,7 @@
 #include <optional>
 
 class JournalIndexWriter;
+class QThreadPool;
 
 class Journal : public QObject
 {
@@ -129,6 +130,10 @@ public:
     // An absent style means the default style.
     void setStyle(const std::optional<RedactionStyle>& style, const QUuid& id);
     void setCleanCopyPath(const std::optional<QString>& path, const QUuid& id);
+    // Where removeAll and reconcile look at and remove files: a pool of their own, so that a long
+    // deletion never holds the threads Qt's painting shares. Tests hold it to see what happens
+    // meanwhile.
+    static QThreadPool& fileWorkPool();
     // Drops entries whose original.png is gone (with their folders); lists those whose clean.png
     // is gone. The files are looked at on a pool and the list changes when that is done; entries
     // recorded meanwhile are left as they are.

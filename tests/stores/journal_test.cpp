@@ -452,7 +452,7 @@ TEST_F(JournalTest, RemoveAllEmptiesTheListAtOnceAndRemovesTheFoldersOffTheGuiTh
     const JournalEntry b = record(*journal, QStringLiteral("b.png"));
 
     // The pool is held, so the folders cannot go until the test lets them.
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &Journal::fileWorkPool();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
     QSemaphore release;
@@ -765,7 +765,7 @@ TEST_F(JournalTest, ReconcileLooksAtTheFilesOffTheGuiThreadAndJudgesOnlyWhatItLo
     const JournalEntry a = record(*journal, QStringLiteral("a.png"), 30);
     const JournalEntry b = record(*journal, QStringLiteral("b.png"), 20);
 
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &Journal::fileWorkPool();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
     QSemaphore release;
@@ -779,6 +779,7 @@ TEST_F(JournalTest, ReconcileLooksAtTheFilesOffTheGuiThreadAndJudgesOnlyWhatItLo
     journal->deleteEntries({a.id});
     release.release();
     holder.waitForFinished();
+    // The look is done; its result is not applied before the event loop turns.
     pool->waitForDone();
     pool->setMaxThreadCount(threads);
     journal->restore({a});
