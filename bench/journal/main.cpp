@@ -114,71 +114,6 @@ struct Verdict
     }
 };
 
-// Measures the longest gap between two turns of the event loop while it runs.
-// With KELVANE_BENCH_STEPS set, names every event that keeps the GUI thread for longer than 20 ms
-// (its receiver's class and the event type), which tells what a stall is made of.
-class TimingApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (!m_verbose || QThread::currentThread() != thread())
-            return QApplication::notify(receiver, event);
-        QElapsedTimer timer;
-        timer.start();
-        const QEvent::Type type = event->type();
-        const char* className = receiver->metaObject()->className();
-        const bool handled = QApplication::notify(receiver, event);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        // Nested events are printed before the event that sent them.
-        if (ms > 20)
-            std::printf("  event %d to %s took %.1f ms\n", int(type), className, ms);
-        return handled;
-    }
-
-private:
-    const bool m_verbose = qEnvironmentVariableIsSet("KELVANE_BENCH_STEPS");
-};
-
-class StallWatch : public QObject
-{
-public:
-    StallWatch()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0) {
-                m_longest = std::max(m_longest, now - m_last);
-                if (m_verbose && now - m_last > 50'000'000)
-                    std::printf("  stall %.1f ms ending at %.0f ms\n", (now - m_last) / 1e6, now / 1e6);
-            }
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = -1;
-        m_longest = 0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        m_timer.stop();
-        return m_longest / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = -1;
-    qint64 m_longest = 0;
-    const bool m_verbose = qEnvironmentVariableIsSet("KELVANE_BENCH_STEPS");
-};
-
 // Notes the end of the first paint of a widget: a zero timer queued during the paint fires after it.
 class FirstPaint : public QObject
 {
@@ -210,7 +145,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     Bench::useTemporaryHome(home.path());
 
-    TimingApplication application(argc, argv);
+    Bench::TimingApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -287,7 +222,7 @@ int main(int argc, char* argv[])
     }
 
     // The scripted session, with the event loop watched throughout.
-    StallWatch watch;
+    Bench::StallWatch watch;
     bar->setValue(0);
     Bench::waitFor([] { return false; }, 500);
     watch.start();

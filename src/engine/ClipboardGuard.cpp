@@ -1,10 +1,15 @@
 #include "engine/ClipboardGuard.h"
 
+#include "core/Continuation.h"
+#include "engine/EngineLog.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QImageWriter>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 const QString ClipboardGuard::pngType = QStringLiteral("image/png");
 const QString ClipboardGuard::tiffType = QStringLiteral("image/tiff");
@@ -100,30 +105,60 @@ void ClipboardGuard::poll()
         m_onNewImage(bytes);
 }
 
-void ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
+QFuture<bool> ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
 {
-    writeImage(png, QImage::fromData(png), kind);
+    return writeImage(png, QImage(), kind);
 }
 
-void ClipboardGuard::writeImage(const QByteArray& png, const QImage& image, ImageKind kind)
+QFuture<bool> ClipboardGuard::writeImage(const QByteArray& png, const QImage& image, ImageKind kind)
 {
-    Clipboard::Items items{{pngType, png}};
-    m_ownImageDigests = {digest(png)};
-    if (!image.isNull()) {
-        const QByteArray tiff = tiffData(image);
+    const quint64 generation = ++m_writeGeneration;
+    const qint64 changeCountAsked = m_clipboard->changeCount();
+    return Continuation::then(
+        this, QtConcurrent::run(&preparationPool(), &ClipboardGuard::imageItems, png, image, kind),
+        [this, generation, changeCountAsked](const ImageItems& made) {
+            if (generation != m_writeGeneration)
+                return false;
+            if (m_clipboard->changeCount() != changeCountAsked) {
+                qCInfo(lcEngine) << "An image was not copied: the clipboard changed while it was prepared";
+                return false;
+            }
+            m_ownImageDigests = made.digests;
+            m_clipboard->write(made.items);
+            markOwnWrite();
+            return true;
+        });
+}
+
+QThreadPool& ClipboardGuard::preparationPool()
+{
+    // Copies do not queue behind recognition on the redaction pool: a click on Copy is answered first.
+    static QThreadPool pool;
+    return pool;
+}
+
+ClipboardGuard::ImageItems ClipboardGuard::imageItems(const QByteArray& png, const QImage& image,
+                                                      ImageKind kind)
+{
+    ImageItems made;
+    made.items = {{pngType, png}};
+    made.digests = {digest(png)};
+    const QImage picture = image.isNull() ? QImage::fromData(png) : image;
+    if (!picture.isNull()) {
+        const QByteArray tiff = tiffData(picture);
         if (!tiff.isEmpty()) {
-            items.append({tiffType, tiff});
-            m_ownImageDigests.append(digest(tiff));
+            made.items.append({tiffType, tiff});
+            made.digests.append(digest(tiff));
         }
     }
     if (kind == ImageKind::original)
-        items.append({passwordManagerHintType, secretHint});
-    m_clipboard->write(items);
-    markOwnWrite();
+        made.items.append({passwordManagerHintType, secretHint});
+    return made;
 }
 
 void ClipboardGuard::writeText(const QString& text)
 {
+    ++m_writeGeneration;
     m_clipboard->write({{QStringLiteral("text/plain"), text.toUtf8()}});
     m_ownImageDigests.clear();
     markOwnWrite();

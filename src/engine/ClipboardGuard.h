@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class QThreadPool;
 class QTimer;
 
 class ClipboardGuard final : public QObject
@@ -50,12 +52,19 @@ public:
     void poll();
 
     // Clears the clipboard and puts the PNG on it, with a TIFF copy when the bytes decode; the
-    // change counts as the system's own.
-    void writeImage(const QByteArray& png, ImageKind kind = ImageKind::clean);
+    // change counts as the system's own. Decoding a screenshot and encoding its TIFF take longer
+    // than a frame, so they run on a pool and the clipboard is written when they are done. The
+    // write is left out when a later write of ours was asked for meanwhile, or when the clipboard
+    // changed meanwhile (what the user copied after asking stays). The future tells whether the
+    // clipboard was written; it ends canceled when the guard is gone first.
+    QFuture<bool> writeImage(const QByteArray& png, ImageKind kind = ImageKind::clean);
     // The same for a caller that holds the picture the PNG was encoded from: the TIFF copy is made
-    // from `image`, and the PNG is not decoded again on the GUI thread.
-    void writeImage(const QByteArray& png, const QImage& image, ImageKind kind = ImageKind::clean);
-    // Plain text, marked as the system's own like an image.
+    // from `image`, and the PNG is not decoded again.
+    QFuture<bool> writeImage(const QByteArray& png, const QImage& image, ImageKind kind = ImageKind::clean);
+    // Where image writes are prepared; tests hold it to see what happens meanwhile.
+    static QThreadPool& preparationPool();
+    // Plain text, marked as the system's own like an image; written at once, and an image write
+    // still under way is then left out.
     void writeText(const QString& text);
 
     // Until this moment, changes are passed over without being looked at.
@@ -73,6 +82,14 @@ public:
     std::optional<qint64> ownChangeCount() const { return m_ownChangeCount; }
 
 private:
+    // What goes on the clipboard for one image write, made off the GUI thread.
+    struct ImageItems
+    {
+        Clipboard::Items items;
+        QList<QByteArray> digests;
+    };
+    static ImageItems imageItems(const QByteArray& png, const QImage& image, ImageKind kind);
+
     void markOwnWrite();
     bool isOwnImage(const QByteArray& bytes) const;
 
@@ -86,4 +103,7 @@ private:
     // Digests of the image data of the system's own latest write: clipboard managers take over a
     // selection when its owner changes and offer the same bytes again under a new owner.
     QList<QByteArray> m_ownImageDigests;
+    // Raised by every write asked for: an image write whose items come back later than another
+    // write was asked for is stale.
+    quint64 m_writeGeneration = 0;
 };

@@ -173,9 +173,9 @@ void JournalEdits::restoreDeletedEntries(const QList<JournalEntry>& entries, QUn
     pushDeletionStep(undoStack, entries, /*deleted=*/false);
 }
 
-void JournalEdits::removeAllEntries()
+QFuture<void> JournalEdits::removeAllEntries()
 {
-    m_core.journal->removeAll();
+    return m_core.journal->removeAll();
 }
 
 void JournalEdits::pushDeletionStep(QUndoStack* undoStack, const QList<JournalEntry>& entries, bool deleted)

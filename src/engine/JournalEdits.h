@@ -10,6 +10,7 @@
 #include "engine/EntryStyle.h"
 #include "stores/JournalEntry.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -40,7 +41,7 @@ public:
     void restoreDeletedEntries(const QList<JournalEntry>& entries, QUndoStack* undoStack);
     void applyStyle(const RedactionStyle& style, const QList<JournalEntry>& entries, QUndoStack* undoStack);
     void restoreStyles(const QList<EntryStyle>& previous, const RedactionStyle& style, QUndoStack* undoStack);
-    void removeAllEntries();
+    QFuture<void> removeAllEntries();
 
     static QString restoreOriginalActionName();
     static QString blackOutAllActionName();

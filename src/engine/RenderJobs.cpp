@@ -256,10 +256,12 @@ QFuture<std::optional<JournalEntry>> RenderJobs::rescan(const JournalEntry& entr
         });
 }
 
-qsizetype RenderJobs::reconcileJournal()
+QFuture<qsizetype> RenderJobs::reconcileJournal()
 {
-    const Journal::ReconcileResult result = m_core.journal->reconcile();
-    for (const JournalEntry& entry : result.needsCleanImage)
-        refreshCleanImage(entry);
-    return result.removedCount;
+    return Continuation::then(this, m_core.journal->reconcile(),
+                              [this](const Journal::ReconcileResult& result) {
+                                  for (const JournalEntry& entry : result.needsCleanImage)
+                                      refreshCleanImage(entry);
+                                  return result.removedCount;
+                              });
 }

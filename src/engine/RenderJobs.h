@@ -63,9 +63,9 @@ public:
     // and replaces its findings (all covered) and clean image. None when the original cannot be
     // read or the redaction fails, or the entry left the Journal meanwhile.
     QFuture<std::optional<JournalEntry>> rescan(const JournalEntry& entry);
-    // Drops entries whose original is gone and renders missing clean images again; returns how many
-    // entries were dropped.
-    qsizetype reconcileJournal();
+    // Drops entries whose original is gone and renders missing clean images again; gives how many
+    // entries were dropped. The files are looked at off the GUI thread.
+    QFuture<qsizetype> reconcileJournal();
 
 private:
     // The screenshot's file name when cleanFileTarget(entry) is the screenshot itself, whose clean

@@ -544,9 +544,9 @@ void ShieldEngine::restoreDeletedEntries(const QList<JournalEntry>& entries, QUn
     m_edits->restoreDeletedEntries(entries, undoStack);
 }
 
-void ShieldEngine::removeAllEntries()
+QFuture<void> ShieldEngine::removeAllEntries()
 {
-    m_edits->removeAllEntries();
+    return m_edits->removeAllEntries();
 }
 
 void ShieldEngine::applyStyle(const RedactionStyle& style, const QList<JournalEntry>& entries,
@@ -642,7 +642,7 @@ QFuture<std::optional<JournalEntry>> ShieldEngine::rescan(const JournalEntry& en
     return m_renders->rescan(entry);
 }
 
-qsizetype ShieldEngine::reconcileJournal()
+QFuture<qsizetype> ShieldEngine::reconcileJournal()
 {
     return m_renders->reconcileJournal();
 }

@@ -249,8 +249,9 @@ public:
     // Brings deleted entries back from the trash, in date order.
     void restoreDeletedEntries(const QList<JournalEntry>& entries, QUndoStack* undoStack);
     // Deletes every entry with its folder, for good (no undo, nothing moved to the trash); files
-    // outside the Journal stay.
-    void removeAllEntries();
+    // outside the Journal stay. The entries go at once, their folders on a pool: the future
+    // finishes when the last is gone.
+    QFuture<void> removeAllEntries();
 
     // Gives the entries `style` as their own and renders those whose style it changes. Entries no
     // longer in the Journal are skipped; nothing changed, nothing pushed.
@@ -287,9 +288,9 @@ public:
     // findings (all covered) and clean image. Counts, copies and announces nothing. None when the
     // original cannot be read or the redaction fails, or the entry left the Journal meanwhile.
     QFuture<std::optional<JournalEntry>> rescan(const JournalEntry& entry);
-    // Drops entries whose original is gone and renders missing clean images again; returns how
-    // many entries were dropped.
-    qsizetype reconcileJournal();
+    // Drops entries whose original is gone and renders missing clean images again; gives how
+    // many entries were dropped. The files are looked at off the GUI thread.
+    QFuture<qsizetype> reconcileJournal();
     // Shows the entry's screenshot or imported file in the file manager, or its clean image in the
     // Journal folder when that file is gone or there is none. When nothing can show it,
     // fileManagerFailed says which file.

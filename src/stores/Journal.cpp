@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <dirent.h>
@@ -817,19 +818,38 @@ std::optional<QString> Journal::exportCopy(const JournalEntry& entry) const
     return std::nullopt;
 }
 
-void Journal::removeAll()
+QFuture<void> Journal::removeAll()
 {
+    // Every entry goes, also those still being read from the index.
     waitUntilLoaded();
+    // The list empties and the empty index is saved before any file goes: a run cut short leaves
+    // only folders that no entry lists, and those go at the next sweep.
+    QStringList folders;
     for (const JournalEntry& entry : std::as_const(m_entries))
-        removeFolder(entryDirectory(entry.id));
-    // Every original goes, also those of deleted entries and those that no readable index lists.
-    removeFolder(trashDirectory());
-    sweepEntryFolders(m_directory, {}, [](const QDateTime&) { return true; });
+        folders.append(entryDirectory(entry.id));
     if (!m_entries.isEmpty()) {
         removeRowsWhere([](const JournalEntry&) { return true; });
         Q_EMIT entriesChanged();
     }
     save();
+    // Thousands of folders take seconds on a slow or network home: they go on the pool.
+    return Continuation::then(this,
+                              QtConcurrent::run(&fileWorkPool(),
+                                                [folders, trash = trashDirectory()] {
+                                                    for (const QString& folder : folders)
+                                                        removeFolder(folder);
+                                                    // Every original goes, also those of deleted entries.
+                                                    removeFolder(trash);
+                                                }),
+                              [this] {
+                                  // And those that no readable index lists; entries that arrived
+                                  // meanwhile are listed, and stay.
+                                  QSet<QString> listed;
+                                  for (const JournalEntry& entry : std::as_const(m_entries))
+                                      listed.insert(Json::uuidString(entry.id));
+                                  sweepEntryFolders(m_directory, listed,
+                                                    [](const QDateTime&) { return true; });
+                              });
 }
 
 QList<JournalEntry> Journal::deleteEntries(const QSet<QUuid>& ids)
@@ -966,28 +986,76 @@ void Journal::setCleanCopyPath(const std::optional<QString>& path, const QUuid& 
     editEntry(id, [&](JournalEntry& entry) { entry.cleanCopyPath = path; });
 }
 
-Journal::ReconcileResult Journal::reconcile()
+QThreadPool& Journal::fileWorkPool()
 {
-    waitUntilLoaded();
-    QSet<QUuid> missing;
-    for (const JournalEntry& entry : std::as_const(m_entries)) {
-        if (!QFileInfo::exists(originalImagePath(entry.id)))
-            missing.insert(entry.id);
-    }
-    ReconcileResult result;
-    result.removedCount = missing.size();
-    if (!missing.isEmpty()) {
-        for (const QUuid& id : std::as_const(missing))
-            removeFolder(entryDirectory(id));
-        removeRowsWhere([&](const JournalEntry& entry) { return missing.contains(entry.id); });
-        Q_EMIT entriesChanged();
-        save();
-    }
-    for (const JournalEntry& entry : std::as_const(m_entries)) {
-        if (!QFileInfo::exists(cleanImagePath(entry.id)))
-            result.needsCleanImage.append(entry);
-    }
-    return result;
+    static QThreadPool pool;
+    return pool;
+}
+
+QFuture<Journal::ReconcileResult> Journal::reconcile()
+{
+    struct Paths
+    {
+        QUuid id;
+        QString folder;
+        QString original;
+        QString clean;
+    };
+    struct Found
+    {
+        QSet<QUuid> withoutOriginal;
+        QSet<QUuid> withoutClean;
+    };
+    // While the index is still being read there is nothing to reconcile yet: reading it leaves out
+    // the entries whose folders are gone, and the window asks again the next time it is shown.
+    if (!isLoaded())
+        return QtFuture::makeReadyFuture(ReconcileResult{});
+    QList<Paths> paths;
+    paths.reserve(m_entries.size());
+    for (const JournalEntry& entry : std::as_const(m_entries))
+        paths.append(
+            {entry.id, entryDirectory(entry.id), originalImagePath(entry.id), cleanImagePath(entry.id)});
+    // Two looks at the disk per entry take seconds on a slow or network home: they run on the pool.
+    auto looked = QtConcurrent::run(&fileWorkPool(), [paths] {
+        Found found;
+        for (const Paths& entry : paths) {
+            if (!QFileInfo::exists(entry.original))
+                found.withoutOriginal.insert(entry.id);
+            else if (!QFileInfo::exists(entry.clean))
+                found.withoutClean.insert(entry.id);
+        }
+        return found;
+    });
+    // Entries recorded meanwhile were not looked at, and stay as they are. An entry deleted and
+    // brought back meanwhile was looked at while its folder was in the trash: whether its original
+    // is gone is asked again here, for the few entries that seemed to have lost it.
+    return Continuation::then(this, looked, [this](const Found& found) {
+        ReconcileResult result;
+        QSet<QUuid> gone;
+        for (const JournalEntry& entry : std::as_const(m_entries)) {
+            if (found.withoutOriginal.contains(entry.id) && !QFileInfo::exists(originalImagePath(entry.id)))
+                gone.insert(entry.id);
+        }
+        result.removedCount = gone.size();
+        if (!gone.isEmpty()) {
+            QStringList folders;
+            for (const QUuid& id : std::as_const(gone))
+                folders.append(entryDirectory(id));
+            removeRowsWhere([&](const JournalEntry& entry) { return gone.contains(entry.id); });
+            Q_EMIT entriesChanged();
+            save();
+            // Their folders go after the index that no longer lists them.
+            QtConcurrent::run(&fileWorkPool(), [folders] {
+                for (const QString& folder : folders)
+                    removeFolder(folder);
+            });
+        }
+        for (const JournalEntry& entry : std::as_const(m_entries)) {
+            if (found.withoutClean.contains(entry.id))
+                result.needsCleanImage.append(entry);
+        }
+        return result;
+    });
 }
 
 void Journal::prune(double ageLimitSeconds)

@@ -3,13 +3,15 @@
 // The store of caught images. Keeps the list of entries (newest first) in memory, mirrors it in
 // index.json and owns the Journal folder, in which every entry has a folder named by its UUID
 // holding original.png and clean.png. Lives on the GUI thread; every operation, file work
-// included, runs there synchronously, except reading and writing index.json. Reading starts when
-// the Journal is made and runs on a thread of its own, so that a large Journal never holds up
-// whoever made it (the engine starts guarding at once); the entries arrive through the row signals
-// when it is done. A save hands a copy of the list to one writer thread, which encodes and writes
-// the latest copy it was given (with thousands of entries that takes longer than a frame).
-// File-system errors are ignored and the operation goes on: the store reports nothing to its
-// callers, except that exportCopy returns nothing on failure.
+// included, runs there synchronously, except reading and writing index.json, removing all entries
+// and reconciling with the files. Reading starts when the Journal is made and runs on a thread of
+// its own, so that a large Journal never holds up whoever made it (the engine starts guarding at
+// once); the entries arrive through the row signals when it is done. A save hands a copy of the
+// list to one writer thread, which encodes and writes the latest copy it was given (with thousands
+// of entries that takes longer than a frame). Removing all entries and reconciling look at or
+// remove files on a pool and change the list on the GUI thread. File-system errors are ignored and
+// the operation goes on: the store reports nothing to its callers, except that exportCopy returns
+// nothing on failure.
 //
 // A damaged index costs only what is damaged: an element that is not a journal entry is left out
 // and kept, as it stood, in "index.json.unreadable-entries" beside the index; an entry folder that
@@ -38,6 +40,7 @@
 
 class JournalIndexWriter;
 struct JournalLoad;
+class QThreadPool;
 
 class Journal : public QObject
 {
@@ -126,10 +129,11 @@ public:
     // Copies the entry's clean.png into the export folder as "<name> (redacted).png" and the like,
     // replacing an earlier copy of that name. Nothing when the copy fails.
     std::optional<QString> exportCopy(const JournalEntry& entry) const;
-    // Deletes every entry and its folder, then saves an empty index. The originals of deleted entries
-    // (.trash) and the entry folders that no readable index lists go too (see sweepEntryFolders).
-    // Waits for the load first.
-    void removeAll();
+    // Deletes every entry (waiting for the load first) and saves an empty index at once, then
+    // removes their folders on a pool. The originals of deleted entries (.trash) and the entry
+    // folders that no readable index lists go too (see sweepEntryFolders); entries recorded
+    // meanwhile stay. The future finishes when the last folder is gone.
+    QFuture<void> removeAll();
 
     // Moves the entries' folders into .trash (so that the deletion can be undone until the
     // application quits) and drops them. Returns them in journal order; saves when any matched.
@@ -147,9 +151,14 @@ public:
     // An absent style means the default style.
     void setStyle(const std::optional<RedactionStyle>& style, const QUuid& id);
     void setCleanCopyPath(const std::optional<QString>& path, const QUuid& id);
-    // Drops entries whose original.png is gone; lists those whose clean.png is gone. Waits for the
-    // load first.
-    ReconcileResult reconcile();
+    // Where removeAll and reconcile look at and remove files: a pool of their own, so that a long
+    // deletion never holds the threads Qt's painting shares. Tests hold it to see what happens
+    // meanwhile.
+    static QThreadPool& fileWorkPool();
+    // Drops entries whose original.png is gone (with their folders); lists those whose clean.png
+    // is gone. The files are looked at on a pool and the list changes when that is done; entries
+    // recorded meanwhile are left as they are. Nothing while the index is still being read.
+    QFuture<ReconcileResult> reconcile();
     // Drops entries dated strictly earlier than now minus `ageLimitSeconds`. Folders in .trash and
     // entry folders that no entry lists and that could not be put back have no date that can be
     // read: they go when the newest of their files was last written before that cutoff. A prune

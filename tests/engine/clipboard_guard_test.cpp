@@ -9,6 +9,9 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,15 @@ QByteArray pngOf(QColor color, QSize size = {8, 6})
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Waits until the write has come back; whether it reached the clipboard.
+bool written(QFuture<bool> write)
+{
+    QDeadlineTimer deadline(5000);
+    while (!write.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return write.isFinished() && !write.isCanceled() && write.result();
 }
 
 const QByteArray png = pngOf(Qt::red);
@@ -120,7 +132,7 @@ TEST_F(ClipboardGuardTest, TwoCopiesBetweenPollsShowOnlyTheLast)
 
 TEST_F(ClipboardGuardTest, OwnImageWriteIsNotCaughtAndOffersPngThenTiff)
 {
-    guard.writeImage(png);
+    ASSERT_TRUE(written(guard.writeImage(png)));
     guard.poll();
     EXPECT_TRUE(caught.isEmpty());
 
@@ -152,9 +164,9 @@ TEST_F(ClipboardGuardTest, TheCallersImageGivesTheTiffOfTheSamePicture)
         return QImage::fromData(tiff, "TIFF").convertToFormat(QImage::Format_ARGB32);
     };
 
-    guard.writeImage(bytes);
+    ASSERT_TRUE(written(guard.writeImage(bytes)));
     const Clipboard::Items decoded = clipboard->items();
-    guard.writeImage(bytes, image);
+    ASSERT_TRUE(written(guard.writeImage(bytes, image)));
     const Clipboard::Items given = clipboard->items();
     ASSERT_EQ(given.size(), 2);
     EXPECT_EQ(given.at(0), decoded.at(0));
@@ -169,9 +181,76 @@ TEST_F(ClipboardGuardTest, TheCallersImageGivesTheTiffOfTheSamePicture)
     EXPECT_TRUE(caught.isEmpty());
 }
 
+// While an image write is being prepared the GUI thread goes on: the pool is held by a job that
+// waits for the test, and what happens meanwhile decides whether the image is still written.
+struct MeanwhileCase
+{
+    const char* name;
+    std::function<void(ClipboardGuard&, FakeClipboard&)> meanwhile;
+    bool imageWritten;
+};
+
+class ClipboardGuardMeanwhileTest : public ClipboardGuardTest,
+                                    public ::testing::WithParamInterface<MeanwhileCase>
+{
+};
+
+TEST_P(ClipboardGuardMeanwhileTest, AnImageIsPreparedOffTheGuiThreadAndALaterChangeWins)
+{
+    QThreadPool& pool = ClipboardGuard::preparationPool();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore release;
+    QFuture<void> holder = QtConcurrent::run(&pool, [&release] { release.acquire(); });
+
+    const QFuture<bool> write = guard.writeImage(png);
+    // Nothing is written while the preparation waits, and the event loop still turns.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(write.isFinished());
+    EXPECT_TRUE(clipboard->items().isEmpty());
+    GetParam().meanwhile(guard, *clipboard);
+
+    release.release();
+    EXPECT_EQ(written(write), GetParam().imageWritten);
+    holder.waitForFinished();
+    pool.setMaxThreadCount(threads);
+    if (GetParam().imageWritten) {
+        ASSERT_EQ(clipboard->items().size(), 2);
+        EXPECT_EQ(clipboard->items().at(0).second, png);
+        EXPECT_EQ(guard.ownChangeCount(), clipboard->changeCount());
+    } else {
+        const Clipboard::Items items = clipboard->items();
+        EXPECT_TRUE(items.isEmpty() || items.at(0).second != png);
+    }
+    guard.poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, ClipboardGuardMeanwhileTest,
+                         ::testing::Values(MeanwhileCase{"Nothing", [](ClipboardGuard&, FakeClipboard&) {},
+                                                         true},
+                                           MeanwhileCase{"OwnTextWrite",
+                                                         [](ClipboardGuard& guard, FakeClipboard&) {
+                                                             guard.writeText(QStringLiteral("later text"));
+                                                         },
+                                                         false},
+                                           MeanwhileCase{"UserCopiesText",
+                                                         [](ClipboardGuard&, FakeClipboard& board) {
+                                                             board.copy({{"text/plain", "the user's"}});
+                                                         },
+                                                         false},
+                                           MeanwhileCase{"LaterImageWrite",
+                                                         [](ClipboardGuard& guard, FakeClipboard&) {
+                                                             // Asked after the first: the first is stale
+                                                             // whatever order the two preparations end in.
+                                                             guard.writeImage(pngOf(Qt::blue));
+                                                         },
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ClipboardGuardTest, OriginalsCarryThePasswordManagerHint)
 {
-    guard.writeImage(png, ClipboardGuard::ImageKind::original);
+    ASSERT_TRUE(written(guard.writeImage(png, ClipboardGuard::ImageKind::original)));
     const Clipboard::Items items = clipboard->items();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.at(2), std::make_pair(QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")));
@@ -179,7 +258,7 @@ TEST_F(ClipboardGuardTest, OriginalsCarryThePasswordManagerHint)
 
 TEST_F(ClipboardGuardTest, BytesThatDoNotDecodeAreWrittenAsPngOnly)
 {
-    guard.writeImage("not an image");
+    ASSERT_TRUE(written(guard.writeImage("not an image")));
     ASSERT_EQ(clipboard->items().size(), 1);
     EXPECT_EQ(clipboard->items().at(0).first, QStringLiteral("image/png"));
 }
@@ -187,7 +266,7 @@ TEST_F(ClipboardGuardTest, BytesThatDoNotDecodeAreWrittenAsPngOnly)
 TEST_F(ClipboardGuardTest, OwnWriteOfferedAgainByAnotherOwnerIsNotCaught)
 {
     // A clipboard manager takes over the selection and offers exactly our bytes again.
-    guard.writeImage(png);
+    ASSERT_TRUE(written(guard.writeImage(png)));
     const Clipboard::Items ours = clipboard->items();
     clipboard->copy(ours);
     guard.poll();
@@ -203,7 +282,7 @@ TEST_F(ClipboardGuardTest, OwnWriteOfferedAgainByAnotherOwnerIsNotCaught)
 
 TEST_F(ClipboardGuardTest, OwnTextWriteIsNotCaughtAndEndsTheOwnImage)
 {
-    guard.writeImage(png);
+    ASSERT_TRUE(written(guard.writeImage(png)));
     guard.writeText(QStringLiteral("selected text"));
     EXPECT_EQ(clipboard->items(), (Clipboard::Items{{"text/plain", "selected text"}}));
     EXPECT_EQ(guard.ownChangeCount(), clipboard->changeCount());
@@ -216,7 +295,7 @@ TEST_F(ClipboardGuardTest, OwnTextWriteIsNotCaughtAndEndsTheOwnImage)
 
 TEST_F(ClipboardGuardTest, ChangeAfterOwnWriteIsCaught)
 {
-    guard.writeImage(png);
+    ASSERT_TRUE(written(guard.writeImage(png)));
     const QByteArray blue = pngOf(Qt::blue);
     clipboard->copy({{"image/png", blue}});
     guard.poll();
@@ -272,7 +351,7 @@ TEST_F(ClipboardGuardTest, StartingWhilePollingKeepsPendingChanges)
 
 TEST_F(ClipboardGuardTest, WritesWorkWhileStopped)
 {
-    guard.writeImage(png);
+    ASSERT_TRUE(written(guard.writeImage(png)));
     EXPECT_EQ(clipboard->items().at(0).second, png);
 }
 

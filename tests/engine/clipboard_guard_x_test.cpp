@@ -6,6 +6,7 @@
 #include "support/ClipboardImages.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -15,6 +16,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Waits until the write has come back; whether it reached the clipboard.
+bool written(QFuture<bool> write)
+{
+    QDeadlineTimer deadline(10000);
+    while (!write.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return write.isFinished() && !write.isCanceled() && write.result();
+}
 
 class ClipboardGuardXTest : public ::testing::Test
 {
@@ -119,7 +129,7 @@ TEST_F(ClipboardGuardXTest, OwnWritesAreNotSeenAgainAndOtherProcessesCanReadThem
 {
     const QByteArray png = pngOf(Qt::yellow);
     guard->start();
-    guard->writeImage(png);
+    ASSERT_TRUE(written(guard->writeImage(png)));
     guard->poll();
     EXPECT_TRUE(caught.isEmpty());
 
@@ -129,7 +139,7 @@ TEST_F(ClipboardGuardXTest, OwnWritesAreNotSeenAgainAndOtherProcessesCanReadThem
     const QByteArray targets = xclipRead("TARGETS");
     EXPECT_FALSE(targets.contains("x-kde-passwordManagerHint"));
 
-    guard->writeImage(png, ClipboardGuard::ImageKind::original);
+    ASSERT_TRUE(written(guard->writeImage(png, ClipboardGuard::ImageKind::original)));
     EXPECT_EQ(xclipRead("x-kde-passwordManagerHint"), "secret");
     guard->writeText(QStringLiteral("copied text"));
     EXPECT_EQ(xclipRead("UTF8_STRING"), "copied text");
@@ -153,10 +163,10 @@ TEST_F(ClipboardGuardXTest, OtherProcessesReadTheSamePictureAsTiff)
     ASSERT_TRUE(image.save(&buffer, "PNG"));
     const QImage expected = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
 
-    guard->writeImage(png);
+    ASSERT_TRUE(written(guard->writeImage(png)));
     EXPECT_EQ(QImage::fromData(xclipRead("image/tiff"), "TIFF").convertToFormat(QImage::Format_ARGB32),
               expected);
-    guard->writeImage(png, image);
+    ASSERT_TRUE(written(guard->writeImage(png, image)));
     EXPECT_EQ(xclipRead("image/png"), png);
     EXPECT_EQ(QImage::fromData(xclipRead("image/tiff"), "TIFF").convertToFormat(QImage::Format_ARGB32),
               expected);
@@ -171,14 +181,14 @@ TEST_F(ClipboardGuardXTest, LargeImagesCrossInBothDirectionsIntact)
     ASSERT_EQ(caught.size(), 1);
     EXPECT_TRUE(caught.at(0) == png);
 
-    guard->writeImage(png);
+    ASSERT_TRUE(written(guard->writeImage(png)));
     EXPECT_TRUE(xclipRead("image/png") == png);
 }
 
 TEST_F(ClipboardGuardXTest, OwnImageOfferedAgainByAnotherProcessIsNotSeen)
 {
     const QByteArray png = pngOf(Qt::darkGreen);
-    guard->writeImage(png);
+    ASSERT_TRUE(written(guard->writeImage(png)));
     // A clipboard manager takes over our selection with the same bytes.
     peerCopies({{"image/png", png}});
     guard->poll();

@@ -30,6 +30,11 @@ protected:
     ShieldEngine& engine() { return harness.engine(); }
     // The clean image on the fake clipboard, when it holds one.
     QByteArray clipboardPng() { return harness.clipboardData(ClipboardGuard::pngType); }
+    // The clean copy is prepared off the GUI thread: it reaches the clipboard a little after the catch.
+    bool clipboardComesToHold(const QByteArray& png)
+    {
+        return waitFor([&] { return clipboardPng() == png; });
+    }
     bool idleWithCatches(int catches)
     {
         return waitFor([&] { return engine().catchCount() == catches && engine().activeScans() == 0; });
@@ -93,7 +98,7 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
     if (formatOfName(format.fileName) == "png") {
         EXPECT_EQ(file, clean);
     }
-    EXPECT_EQ(clipboardPng(), clean);
+    EXPECT_TRUE(clipboardComesToHold(clean));
 
     EXPECT_EQ(harness.today().scanned, 1);
     EXPECT_EQ(harness.today().caught, 1);
@@ -291,7 +296,7 @@ TEST_F(CaptureTest, CopySettingDecidesClipboardForFilesOnly)
     ASSERT_TRUE(idleWithCatches(2));
     const JournalEntry entry = engine().journal().entries().first();
     EXPECT_EQ(entry.source, CaptureSource::clipboard);
-    EXPECT_EQ(clipboardPng(), harness.journalFile(entry.id, "clean.png"));
+    EXPECT_TRUE(clipboardComesToHold(harness.journalFile(entry.id, "clean.png")));
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 2; }));
     EXPECT_TRUE(
         harness.notifications->posted().last().body.endsWith("Your clipboard now holds the clean copy."));
@@ -311,7 +316,7 @@ TEST_F(CaptureTest, ClipboardImageIsRecordedAsPngAndCleanCopyReplacesIt)
     const QByteArray original = harness.journalFile(entry.id, "original.png");
     EXPECT_TRUE(isPng(original));
     EXPECT_EQ(QImage::fromData(original).convertToFormat(QImage::Format_RGB32), image);
-    EXPECT_EQ(clipboardPng(), harness.journalFile(entry.id, "clean.png"));
+    EXPECT_TRUE(clipboardComesToHold(harness.journalFile(entry.id, "clean.png")));
     EXPECT_EQ(harness.today().scanned, 1);
     EXPECT_EQ(harness.today().caught, 1);
 

@@ -7,9 +7,9 @@
 #include "engine/ClipboardGuard.h"
 #include "engine/FolderWatcher.h"
 #include "engine/UndoGroup.h"
+#include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
-#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -481,8 +481,9 @@ TEST_F(EditsTest, RemoveAllEntriesLeavesFilesOutsideTheJournal)
     const JournalEntry b = harness.catchClipboard();
     engine().deleteEntries({b.id}, &stack);
 
-    engine().removeAllEntries();
+    const QFuture<void> removal = engine().removeAllEntries();
     EXPECT_TRUE(journal().entries().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return removal.isFinished(); }));
     EXPECT_FALSE(QFileInfo::exists(journal().entryDirectory(a.id)));
     EXPECT_EQ(readFile(harness.shot("A.png")), original);
     EXPECT_TRUE(QFileInfo::exists(harness.shot("A (clean).png")));

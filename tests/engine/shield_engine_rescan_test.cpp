@@ -379,16 +379,21 @@ TEST_F(RescanTest, ReconcileAfterFilesWereDeletedByHand)
     QFile::remove(harness.shot("Bare.png"));
     writeFile(harness.shot("Bare.png"), "stale");
 
-    EXPECT_EQ(engine().reconcileJournal(), 1);
+    const auto reconciled = [this] {
+        const QFuture<qsizetype> removed = engine().reconcileJournal();
+        EXPECT_TRUE(waitFor([&] { return removed.isFinished(); }));
+        return removed.isFinished() ? removed.result() : -1;
+    };
+    EXPECT_EQ(reconciled(), 1);
     EXPECT_FALSE(journal().entry(lost.id));
-    EXPECT_FALSE(QFileInfo::exists(journal().entryDirectory(lost.id)));
+    EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(journal().entryDirectory(lost.id)); }));
     ASSERT_TRUE(harness.waitForRevision(bare, 1));
     EXPECT_TRUE(isPng(harness.cleanImage(bare)));
     EXPECT_TRUE(harness.isCovered(bare, bare.findings.first()));
     EXPECT_EQ(readFile(harness.shot("Bare.png")), harness.cleanImage(bare));
     EXPECT_EQ(harness.revision(whole), 0);
 
-    EXPECT_EQ(engine().reconcileJournal(), 0);
+    EXPECT_EQ(reconciled(), 0);
     harness.finishRenders();
     EXPECT_EQ(harness.revision(bare), 1);
 }

@@ -6,14 +6,20 @@
 
 #include <QAbstractItemModelTester>
 #include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -28,6 +34,15 @@ using StoreTest::readFile;
 using StoreTest::writeFile;
 
 namespace {
+
+// Waits, turning the event loop, until the future has finished; whether it did.
+template <typename T> bool finished(const QFuture<T>& future)
+{
+    QDeadlineTimer deadline(10000);
+    while (!future.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return future.isFinished();
+}
 
 // A folder holding files with known contents.
 void makeFolder(const QString& path, const QStringList& files)
@@ -365,7 +380,7 @@ TEST_F(JournalTest, ExportFolderMustBeAPrivateFolderOfOurs)
 TEST_F(JournalTest, RemoveAllDeletesEveryOriginalButNothingElse)
 {
     auto journal = open();
-    journal->removeAll();
+    ASSERT_TRUE(finished(journal->removeAll()));
     EXPECT_EQ(index(), QByteArray("[]"));
 
     const JournalEntry a = record(*journal, QStringLiteral("a.png"));
@@ -417,7 +432,7 @@ TEST_F(JournalTest, RemoveAllDeletesEveryOriginalButNothingElse)
         c.make(m_directory + QLatin1Char('/') + c.name);
 
     LogCapture log(QStringLiteral("kelvane.stores"));
-    journal->removeAll();
+    ASSERT_TRUE(finished(journal->removeAll()));
     EXPECT_TRUE(journal->entries().isEmpty());
     EXPECT_EQ(index(), QByteArray("[]"));
     EXPECT_FALSE(QFileInfo::exists(trashPath()));
@@ -433,8 +448,41 @@ TEST_F(JournalTest, RemoveAllDeletesEveryOriginalButNothingElse)
     EXPECT_EQ(readFile(outside + QStringLiteral("/original.png")), QByteArray("someone else's"));
 
     log.clear();
-    journal->removeAll();
+    ASSERT_TRUE(finished(journal->removeAll()));
     EXPECT_EQ(log.warnings(), QString());
+}
+
+TEST_F(JournalTest, RemoveAllEmptiesTheListAtOnceAndRemovesTheFoldersOffTheGuiThread)
+{
+    auto journal = open();
+    const JournalEntry a = record(*journal, QStringLiteral("a.png"));
+    const JournalEntry b = record(*journal, QStringLiteral("b.png"));
+
+    // The pool is held, so the folders cannot go until the test lets them.
+    QThreadPool* pool = &Journal::fileWorkPool();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore release;
+    QFuture<void> holder = QtConcurrent::run(pool, [&release] { release.acquire(); });
+
+    const QFuture<void> removal = journal->removeAll();
+    EXPECT_TRUE(journal->entries().isEmpty());
+    EXPECT_EQ(index(), QByteArray("[]"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(removal.isFinished());
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(a.id)));
+    // A catch recorded meanwhile is no part of what was deleted: it stays, with its folder.
+    const JournalEntry c = record(*journal, QStringLiteral("c.png"));
+
+    release.release();
+    ASSERT_TRUE(finished(removal));
+    holder.waitForFinished();
+    pool->setMaxThreadCount(threads);
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(a.id)));
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(b.id)));
+    EXPECT_EQ(ids(journal->entries()), QList<QUuid>{c.id});
+    EXPECT_EQ(readFile(journal->originalImagePath(c.id)), QByteArray("original c.png"));
+    EXPECT_EQ(indexIds(), QList<QUuid>{c.id});
 }
 
 TEST_F(JournalTest, OriginalsThatAnUnreadableIndexNamedDoNotOutliveTheRetention)
@@ -460,7 +508,7 @@ TEST_F(JournalTest, OriginalsThatAnUnreadableIndexNamedDoNotOutliveTheRetention)
     // Pruning saves nothing here: the unreadable index is still in place.
     EXPECT_EQ(index(), QByteArray("[{\"id\":"));
 
-    journal->removeAll();
+    ASSERT_TRUE(finished(journal->removeAll()));
     EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(recorded[0].id)));
     EXPECT_EQ(readFile(indexPath() + QStringLiteral(".unreadable")), QByteArray("[{\"id\":"));
     settle();
@@ -697,18 +745,60 @@ TEST_F(JournalTest, ReconcileDropsEntriesWithoutOriginalAndListsThoseWithoutClea
 
     settle();
     ASSERT_TRUE(QFile::remove(indexPath()));
-    Journal::ReconcileResult result = journal->reconcile();
+    QFuture<Journal::ReconcileResult> reconciling = journal->reconcile();
+    ASSERT_TRUE(finished(reconciling));
+    Journal::ReconcileResult result = reconciling.result();
     EXPECT_EQ(result.removedCount, 0);
     EXPECT_TRUE(result.needsCleanImage.isEmpty());
     EXPECT_FALSE(indexExists());
 
     ASSERT_TRUE(QFile::remove(journal->originalImagePath(first.id)));
     ASSERT_TRUE(QFile::remove(journal->cleanImagePath(second.id)));
-    result = journal->reconcile();
+    reconciling = journal->reconcile();
+    ASSERT_TRUE(finished(reconciling));
+    result = reconciling.result();
     EXPECT_EQ(result.removedCount, 1);
     EXPECT_EQ(result.needsCleanImage, QList<JournalEntry>{second});
+    // The folder goes on the pool once the entry is out of the list.
+    QDeadlineTimer deadline(10000);
+    while (QFileInfo::exists(journal->entryDirectory(first.id)) && !deadline.hasExpired())
+        QThread::msleep(5);
     EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(first.id)));
     EXPECT_EQ(indexIds(), QList<QUuid>{second.id});
+}
+
+TEST_F(JournalTest, ReconcileLooksAtTheFilesOffTheGuiThreadAndJudgesOnlyWhatItLookedAt)
+{
+    auto journal = open();
+    const JournalEntry a = record(*journal, QStringLiteral("a.png"), 30);
+    const JournalEntry b = record(*journal, QStringLiteral("b.png"), 20);
+
+    QThreadPool* pool = &Journal::fileWorkPool();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore release;
+    QFuture<void> holder = QtConcurrent::run(pool, [&release] { release.acquire(); });
+    QFuture<Journal::ReconcileResult> reconciling = journal->reconcile();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(reconciling.isFinished());
+
+    // Deleted before the look (its original is in the trash then) and brought back before the
+    // result is applied: it stays. An entry recorded after the look stays too, whatever its files.
+    journal->deleteEntries({a.id});
+    release.release();
+    holder.waitForFinished();
+    // The look is done; its result is not applied before the event loop turns.
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    journal->restore({a});
+    JournalEntry late = StoreTest::entry(QStringLiteral("late.png"), m_clock.now());
+    journal->insertEntry(0, late);
+
+    ASSERT_TRUE(finished(reconciling));
+    EXPECT_EQ(reconciling.result().removedCount, 0);
+    EXPECT_TRUE(reconciling.result().needsCleanImage.isEmpty());
+    EXPECT_EQ(ids(journal->entries()), (QList<QUuid>{late.id, b.id, a.id}));
+    EXPECT_EQ(readFile(journal->originalImagePath(a.id)), QByteArray("original a.png"));
 }
 
 TEST_F(JournalTest, PruneRemovesEntriesStrictlyOlderThanTheCutoff)
@@ -933,13 +1023,19 @@ TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
              QFile::remove(j.originalImagePath(e[1].id));
              QFile::remove(j.originalImagePath(e[3].id));
          },
-         [](Journal& j, const Entries&) { j.reconcile(); },
+         [](Journal& j, const Entries&) { ASSERT_TRUE(finished(j.reconcile())); },
          {"remove 3-3", "remove 1-1", "changed"}},
-        {"reconcile with nothing missing", {}, [](Journal& j, const Entries&) { j.reconcile(); }, {}},
-        {"remove all", {}, [](Journal& j, const Entries&) { j.removeAll(); }, {"remove 0-4", "changed"}},
+        {"reconcile with nothing missing",
+         {},
+         [](Journal& j, const Entries&) { ASSERT_TRUE(finished(j.reconcile())); },
+         {}},
+        {"remove all",
+         {},
+         [](Journal& j, const Entries&) { ASSERT_TRUE(finished(j.removeAll())); },
+         {"remove 0-4", "changed"}},
         {"remove all of nothing",
-         [](Journal& j, const Entries&) { j.removeAll(); },
-         [](Journal& j, const Entries&) { j.removeAll(); },
+         [](Journal& j, const Entries&) { ASSERT_TRUE(finished(j.removeAll())); },
+         [](Journal& j, const Entries&) { ASSERT_TRUE(finished(j.removeAll())); },
          {}},
         {"assign another list",
          {},

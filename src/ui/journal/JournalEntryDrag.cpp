@@ -13,9 +13,14 @@ namespace JournalEntryDrag {
 
 QMimeData* mimeData(const JournalEntry& entry, const Journal& journal)
 {
+    return mimeData(entry, journal.exportCopy(entry));
+}
+
+QMimeData* mimeData(const JournalEntry& entry, const std::optional<QString>& exportedCopy)
+{
     auto* data = new QMimeData;
-    if (const std::optional<QString> copy = journal.exportCopy(entry))
-        data->setUrls({QUrl::fromLocalFile(*copy)});
+    if (exportedCopy)
+        data->setUrls({QUrl::fromLocalFile(*exportedCopy)});
     else
         qCInfo(lcUi, "No export copy for a dragged card; the drag carries only its id");
     data->setData(QString::fromLatin1(mimeType), entry.id.toString(QUuid::WithoutBraces).toUpper().toUtf8());

@@ -10,6 +10,7 @@
 
 #include "stores/JournalEntry.h"
 
+#include <QString>
 #include <QUuid>
 
 #include <optional>
@@ -25,6 +26,8 @@ inline constexpr char mimeType[] = "application/x-kelvane-journal-entry";
 // The drag data of one card: the export copy as a local file URL (text/uri-list) when the copy
 // could be made, and always the entry's id. The caller owns the result (QDrag takes it).
 QMimeData* mimeData(const JournalEntry& entry, const Journal& journal);
+// The same from an export copy made beforehand (none when it could not be made).
+QMimeData* mimeData(const JournalEntry& entry, const std::optional<QString>& exportedCopy);
 
 // The entry id a drag carries, if it is one of our cards.
 std::optional<QUuid> entryId(const QMimeData* data);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,12 @@ JournalGrid::JournalGrid(ShieldEngine& engine, JournalEntriesModel& model, Journ
     });
 }
 
-JournalGrid::~JournalGrid() = default;
+JournalGrid::~JournalGrid()
+{
+    // The copy reads the Journal, which the engine keeps only as long as its windows need it.
+    if (m_preparedDrag)
+        m_preparedDrag->copy.waitForFinished();
+}
 
 // Layout
 
@@ -472,6 +478,8 @@ void JournalGrid::mousePressEvent(QMouseEvent* event)
     const int row = rowAt(event->position().toPoint());
     m_pressedCard = row >= 0 ? std::optional<QUuid>(m_model.entryAt(row).id) : std::nullopt;
     m_dragging = false;
+    if (m_pressedCard)
+        prepareDrag(*m_pressedCard);
     event->accept();
 }
 
@@ -628,12 +636,31 @@ void JournalGrid::openCard(const QUuid& id)
 
 // Drag out
 
-QMimeData* JournalGrid::dragData(const QUuid& id) const
+void JournalGrid::prepareDrag(const QUuid& id)
+{
+    const std::optional<JournalEntry> entry = m_model.entry(id);
+    if (!entry)
+        return;
+    if (m_preparedDrag && m_preparedDrag->id == id && m_preparedDrag->revision == entry->revisionValue())
+        return;
+    if (m_preparedDrag)
+        m_preparedDrag->copy.waitForFinished();
+    m_preparedDrag = PreparedDrag{id, entry->revisionValue(),
+                                  QtConcurrent::run([journal = &m_engine.journal(), entry = *entry] {
+                                      return journal->exportCopy(entry);
+                                  })};
+}
+
+QMimeData* JournalGrid::dragData(const QUuid& id)
 {
     const std::optional<JournalEntry> entry = m_model.entry(id);
     if (!entry)
         return nullptr;
-    return JournalEntryDrag::mimeData(*entry, m_engine.journal());
+    if (!m_preparedDrag || m_preparedDrag->id != id || m_preparedDrag->revision != entry->revisionValue())
+        return JournalEntryDrag::mimeData(*entry, m_engine.journal());
+    // Started at the press, it has had the time the pointer took to travel the drag distance.
+    const PreparedDrag prepared = *std::exchange(m_preparedDrag, std::nullopt);
+    return JournalEntryDrag::mimeData(*entry, prepared.copy.result());
 }
 
 void JournalGrid::startDrag(const QUuid& id)

@@ -19,6 +19,7 @@
 #include "ui/journal/JournalSelection.h"
 
 #include <QAbstractScrollArea>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -99,8 +100,9 @@ public:
     void openCard(const QUuid& id);
 
     // The drag data of the card with that id (its exported copy and its id), or null when it is not
-    // listed. A drag carries only the dragged card, whatever else is selected.
-    QMimeData* dragData(const QUuid& id) const;
+    // listed. A drag carries only the dragged card, whatever else is selected. The copy made for a
+    // press on that card is taken when it is of the entry's current revision.
+    QMimeData* dragData(const QUuid& id);
 
 Q_SIGNALS:
     // After the reveal scroll to that entry has been set off.
@@ -183,6 +185,16 @@ private:
     std::optional<QPointF> m_pressPoint;
     std::optional<QUuid> m_pressedCard;
     bool m_dragging = false;
+    // The export copy a press starts on the pool, so that a drag that follows has its file ready
+    // without copying on the GUI thread.
+    struct PreparedDrag
+    {
+        QUuid id;
+        qint64 revision = 0;
+        QFuture<std::optional<QString>> copy;
+    };
+    std::optional<PreparedDrag> m_preparedDrag;
+    void prepareDrag(const QUuid& id);
 
     QHash<QUuid, Thumbnail> m_thumbnails;
     SpringAnimation* m_scroll = nullptr;

@@ -66,16 +66,29 @@ bool JournalImport::isSupportedImage(const QString& path)
 
 JournalImport::Plan JournalImport::plan(const QList<QUrl>& urls, const Journal& journal)
 {
-    Plan plan;
+    return plan(candidates(urls), journal);
+}
+
+QStringList JournalImport::candidates(const QList<QUrl>& urls)
+{
+    QStringList files;
     for (const QUrl& url : urls) {
         for (const QString& path : filesToImport(url)) {
-            if (!isSupportedImage(path))
-                continue;
-            if (journal.isInternalFile(path))
-                ++plan.internalCount;
-            else
-                plan.fresh.append(path);
+            if (isSupportedImage(path))
+                files.append(path);
         }
+    }
+    return files;
+}
+
+JournalImport::Plan JournalImport::plan(const QStringList& candidates, const Journal& journal)
+{
+    Plan plan;
+    for (const QString& path : candidates) {
+        if (journal.isInternalFile(path))
+            ++plan.internalCount;
+        else
+            plan.fresh.append(path);
     }
     return plan;
 }

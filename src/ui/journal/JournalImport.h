@@ -36,6 +36,11 @@ public:
         int internalCount = 0;
     };
     static Plan plan(const QList<QUrl>& urls, const Journal& journal);
+    // The same in two steps: the supported image files the URLs stand for, which lists folders and
+    // asks the MIME database and so runs off the GUI thread (it touches nothing else), then the
+    // split of those files against the Journal's folders.
+    static QStringList candidates(const QList<QUrl>& urls);
+    static Plan plan(const QStringList& candidates, const Journal& journal);
 
     // The toast to show before importing: a refusal when nothing is left to import (then nothing
     // is imported), otherwise the progress message.

@@ -16,12 +16,15 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 constexpr qreal thumbnailCornerRadius = 4.0;
 constexpr qreal placeholderOpacity = 0.5;
 constexpr int symbolSize = 14;
+// How many screens of rows above and below the visible ones keep their thumbnails.
+constexpr int keptScreens = 2;
 
 struct ColumnWidths
 {
@@ -72,9 +75,10 @@ public:
         QColor placeholder = SystemColors::quaternary(option.palette);
         placeholder.setAlphaF(placeholder.alphaF() * float(placeholderOpacity));
         painter->fillPath(clip, placeholder);
+        // Already fitted to the box off the GUI thread: drawn without scaling.
         const QImage image = m_table->thumbnail(index);
         if (!image.isNull()) {
-            const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+            const QSizeF fitted = image.deviceIndependentSize();
             const QRectF target(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
             painter->drawImage(target, image);
         }
@@ -236,34 +240,81 @@ void JournalTable::openFirst(const QSet<QUuid>& ids)
         m_onOpen(*entry);
 }
 
+QImage JournalTable::fittedThumbnail(const QImage& image, qreal devicePixelRatio)
+{
+    if (image.isNull())
+        return {};
+    const QSize pixels =
+        (QSizeF(image.size()).scaled(QSizeF(thumbnailBox) * devicePixelRatio, Qt::KeepAspectRatio))
+            .toSize()
+            .expandedTo(QSize(1, 1));
+    QImage fitted = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    fitted.setDevicePixelRatio(devicePixelRatio);
+    return fitted;
+}
+
 QImage JournalTable::thumbnail(const QModelIndex& index)
 {
     const QUuid id = index.data(JournalEntriesModel::IdRole).toUuid();
     const QString key = index.data(JournalEntriesModel::ThumbnailKeyRole).toString();
     const QString path = index.data(JournalEntriesModel::CleanPathRole).toString();
+    const qreal ratio = devicePixelRatioF();
     Thumbnail& thumbnail = m_thumbnails[id];
-    if (thumbnail.shownKey == key || thumbnail.loadingKey == key)
+    if (thumbnail.loadingKey == key ||
+        (thumbnail.shownKey == key && thumbnail.image.devicePixelRatio() == ratio))
         return thumbnail.image;
-    ThumbnailCache& cache = ThumbnailCache::shared();
-    if (thumbnail.image.isNull()) {
-        // Never decodes: a picture already in the cache shows before the first load ends.
-        thumbnail.image = cache.cachedThumbnail(path, key);
-    }
     thumbnail.loadingKey = key;
-    Continuation::then(this, cache.loadThumbnail(path, key, thumbnailPixelSize),
-                       [this, id, key](const QImage& image) {
-                           auto it = m_thumbnails.find(id);
-                           // A newer revision started loading meanwhile: its own load sets the picture.
-                           if (it == m_thumbnails.end() || it->loadingKey != key)
-                               return;
-                           it->image = image;
-                           it->shownKey = key;
-                           it->loadingKey.clear();
-                           const int row = m_model.rowOf(id);
-                           if (row >= 0)
-                               update(m_model.index(row, JournalEntriesModel::ThumbnailColumn));
-                       });
+    if (m_thumbnails.size() > keptThumbnails() && !m_dropScheduled) {
+        m_dropScheduled = true;
+        QTimer::singleShot(0, this, &JournalTable::dropDistantThumbnails);
+    }
+    ThumbnailCache& cache = ThumbnailCache::shared();
+    // The cache's picture may be the grid's, up to 520 pixels long: smooth scaling it to the cell on
+    // every paint would cost a scrolled frame several milliseconds per row, so it is fitted once, on
+    // the pool, and only the fitted picture is kept.
+    const QImage cached = cache.cachedThumbnail(path, key);
+    const auto fit = [ratio](const QImage& image) { return fittedThumbnail(image, ratio); };
+    QFuture<QImage> fitted =
+        cached.isNull()
+            ? cache.loadThumbnail(path, key, thumbnailPixelSize).then(QtFuture::Launch::Async, fit)
+            : QtConcurrent::run(fit, cached);
+    Continuation::then(this, fitted, [this, id, key](const QImage& image) {
+        auto it = m_thumbnails.find(id);
+        // A newer revision started loading meanwhile: its own load sets the picture.
+        if (it == m_thumbnails.end() || it->loadingKey != key)
+            return;
+        it->image = image;
+        it->shownKey = key;
+        it->loadingKey.clear();
+        const int row = m_model.rowOf(id);
+        if (row >= 0)
+            update(m_model.index(row, JournalEntriesModel::ThumbnailColumn));
+    });
     return thumbnail.image;
+}
+
+int JournalTable::keptThumbnails() const
+{
+    const int shown = std::max(1, viewport()->height() / rowHeight + 1);
+    return shown * (1 + 2 * keptScreens);
+}
+
+void JournalTable::dropDistantThumbnails()
+{
+    m_dropScheduled = false;
+    // The rows on screen and a few screens either side keep their pictures; the rest load again
+    // when they come back into view.
+    const int shown = std::max(1, viewport()->height() / rowHeight + 1);
+    const int top = std::max(0, rowAt(0));
+    const QList<QUuid> ids = m_model.ids();
+    const int first = std::max(0, top - shown * keptScreens);
+    const int last = std::min(int(ids.size()) - 1, top + shown * (1 + keptScreens) - 1);
+    QSet<QUuid> kept;
+    for (int row = first; row <= last; ++row)
+        kept.insert(ids.at(row));
+    m_thumbnails.removeIf(
+        [&](const QHash<QUuid, Thumbnail>::iterator& it) { return !kept.contains(it.key()); });
 }
 
 void JournalTable::keyPressEvent(QKeyEvent* event)

@@ -6,9 +6,10 @@
 // model's, which a click on a sortable header changes for the grid too. Opening and deleting go
 // back to the window through two callbacks; the context menu is the owner's to fill.
 //
-// Thumbnails come from the thumbnail cache, decoded off the GUI thread; a row keeps its previous
-// picture while a newer revision of its clean image loads, and a row whose picture is cached shows
-// it at once. A clean image that is missing or unreadable leaves the placeholder.
+// Thumbnails come from the thumbnail cache, decoded and fitted to the cell off the GUI thread; a row
+// keeps its previous picture while a newer revision of its clean image loads. Only the rows on
+// screen and a few screens around them keep their pictures. A clean image that is missing or
+// unreadable leaves the placeholder.
 
 #include "stores/JournalEntry.h"
 
@@ -55,9 +56,14 @@ public:
     // Opens the first entry of the set in display order; nothing when none is a row.
     void openFirst(const QSet<QUuid>& ids);
 
-    // The picture the row's thumbnail shows now (null while only the placeholder shows). Starts
-    // loading the entry's current revision when it is not loaded yet.
+    // The picture the row's thumbnail shows now, fitted to the cell (null while only the
+    // placeholder shows). Starts loading the entry's current revision when it is not loaded yet.
     QImage thumbnail(const QModelIndex& index);
+    // How many rows keep their pictures at most, for the current height.
+    int keptThumbnails() const;
+    int thumbnailCount() const { return int(m_thumbnails.size()); }
+    // The picture scaled to fit the thumbnail box at that pixel ratio, smoothly.
+    static QImage fittedThumbnail(const QImage& image, qreal devicePixelRatio);
 
 Q_SIGNALS:
     // The context menu was asked for at `globalPosition`: `entry` is the first of `targets` in
@@ -84,6 +90,7 @@ private:
     void followSortOrder();
     void takeReveal(bool animated);
     void enforceMinimumWidth(int column, int oldSize, int newSize);
+    void dropDistantThumbnails();
 
     JournalEntriesModel& m_model;
     JournalSelection& m_selection;
@@ -94,4 +101,5 @@ private:
     // moves rows: the view's own selection changes then are not the user's.
     bool m_following = false;
     int m_modelChanges = 0;
+    bool m_dropScheduled = false;
 };

@@ -50,6 +50,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -215,15 +216,18 @@ JournalWindow::JournalWindow(ShieldEngine& engine, OpenViewer openViewer, QWidge
     connect(selectAll, &QAction::triggered, this, &JournalWindow::selectAllVisible);
     addActions({undo, redo, selectAll});
 
-    connect(m_model, &JournalEntriesModel::journalCountChanged, this, &JournalWindow::update);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &JournalWindow::update);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &JournalWindow::update);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &JournalWindow::update);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &JournalWindow::update);
-    connect(&m_engine.journal(), &Journal::entriesChanged, this, &JournalWindow::update);
+    // One change of the Journal arrives as several of these (a catch inserts a row, changes the
+    // count, the entries and then the row's data): the window updates once for all of them.
+    connect(m_model, &JournalEntriesModel::journalCountChanged, this, &JournalWindow::scheduleUpdate);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &JournalWindow::scheduleUpdate);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &JournalWindow::scheduleUpdate);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &JournalWindow::scheduleUpdate);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &JournalWindow::scheduleUpdate);
+    connect(&m_engine.journal(), &Journal::entriesChanged, this, &JournalWindow::scheduleUpdate);
+    // The user's own selection shows in the same turn.
     connect(m_selection, &JournalSelection::selectionChanged, this, &JournalWindow::update);
     connect(m_selection, &JournalSelection::anchorChanged, this, &JournalWindow::updateToolbar);
-    connect(&m_engine.preferences(), &Preferences::retentionChanged, this, &JournalWindow::update);
+    connect(&m_engine.preferences(), &Preferences::retentionChanged, this, &JournalWindow::scheduleUpdate);
     connect(&m_engine, &ShieldEngine::journalSelectionChanged, this, [this] {
         if (m_hasAppeared)
             applySelectionRequest();
@@ -515,8 +519,24 @@ QString JournalWindow::subtitle() const
     return JournalTexts::subtitle(counts, m_engine.preferences().retention());
 }
 
+void JournalWindow::scheduleUpdate()
+{
+    if (m_updateScheduled)
+        return;
+    m_updateScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // An update in between has shown everything already.
+            if (m_updateScheduled)
+                update();
+        },
+        Qt::QueuedConnection);
+}
+
 void JournalWindow::update()
 {
+    m_updateScheduled = false;
     updateContent();
     updateToolbar();
     updateInspector();
@@ -681,16 +701,22 @@ void JournalWindow::openViewer(const JournalEntry& entry)
 void JournalWindow::refresh()
 {
     m_engine.updater().checkIfDue();
-    const qsizetype removed = m_engine.reconcileJournal();
-    if (removed < 1)
+    // Showing the window activates it too: one look at the files serves both.
+    if (m_reconciling)
         return;
-    QSet<QUuid> kept;
-    for (const QUuid& id : m_selection->selection()) {
-        if (m_engine.journal().entry(id))
-            kept.insert(id);
-    }
-    m_selection->setSelection(kept);
-    postToast(Toast::make(JournalTexts::removedMessage(removed), Toast::Tone::warning));
+    m_reconciling = true;
+    Continuation::then(this, m_engine.reconcileJournal(), [this](qsizetype removed) {
+        m_reconciling = false;
+        if (removed < 1)
+            return;
+        QSet<QUuid> kept;
+        for (const QUuid& id : m_selection->selection()) {
+            if (m_engine.journal().entry(id))
+                kept.insert(id);
+        }
+        m_selection->setSelection(kept);
+        postToast(Toast::make(JournalTexts::removedMessage(removed), Toast::Tone::warning));
+    });
 }
 
 void JournalWindow::applySelectionRequest()
@@ -717,11 +743,29 @@ bool JournalWindow::acceptsDrop(const QMimeData* mime)
 
 void JournalWindow::importUrls(const QList<QUrl>& urls)
 {
-    const JournalImport::Plan plan = JournalImport::plan(urls, m_engine.journal());
+    // A folder of hundreds of files is listed and typed off the GUI thread. What the user handed
+    // over is imported also when the window closes meanwhile, as it is once the import has started:
+    // the engine carries it on, and only the toasts need the window.
+    ShieldEngine* engine = &m_engine;
+    const QPointer<JournalWindow> self(this);
+    Continuation::then(engine, QtConcurrent::run(&JournalImport::candidates, urls),
+                       [engine, self](const QStringList& candidates) {
+                           const JournalImport::Plan plan =
+                               JournalImport::plan(candidates, engine->journal());
+                           const QFuture<ImportResult> imported = plan.fresh.isEmpty()
+                                                                      ? QFuture<ImportResult>()
+                                                                      : engine->importImages(plan.fresh);
+                           if (self)
+                               self->followImport(plan, imported);
+                       });
+}
+
+void JournalWindow::followImport(const JournalImport::Plan& plan, const QFuture<ImportResult>& imported)
+{
     postToast(JournalImport::startToast(plan));
     if (plan.fresh.isEmpty())
         return;
-    Continuation::then(this, m_engine.importImages(plan.fresh), [this](const ImportResult& result) {
+    Continuation::then(this, imported, [this](const ImportResult& result) {
         if (!result.entries.isEmpty()) {
             QSet<QUuid> ids;
             for (const JournalEntry& entry : result.entries)

@@ -13,9 +13,11 @@
 // and reach the Journal only through the engine, which outlives every window.
 
 #include "stores/JournalEntry.h"
+#include "ui/journal/JournalImport.h"
 #include "ui/journal/JournalLayout.h"
 #include "ui/journal/Toast.h"
 
+#include <QFuture>
 #include <QList>
 #include <QSet>
 #include <QSize>
@@ -119,8 +121,9 @@ public:
     // The one selected entry while exactly one id is selected and its entry exists.
     std::optional<JournalEntry> singleSelectedEntry() const;
 
-    // Reconciles the Journal with its files (telling the user what was dropped) and asks for a
-    // due update check; runs when the window comes on screen and whenever it becomes active.
+    // Reconciles the Journal with its files off the GUI thread (telling the user what was dropped)
+    // and asks for a due update check; runs when the window comes on screen and whenever it becomes
+    // active, and starts no second look while one is under way.
     void refresh();
     // Takes the engine's request to select an entry (a notification's "Review"), if any.
     void applySelectionRequest();
@@ -171,10 +174,14 @@ private:
     void buildListArea();
     void buildInspector();
     void update();
+    // Updates once in the next turn of the event loop, however often it is asked before then.
+    void scheduleUpdate();
     void updateContent();
     void updateToolbar();
     void updateInspector();
     void openViewer(const JournalEntry& entry);
+    // Tells the user about an import that has started and selects what it brought in.
+    void followImport(const JournalImport::Plan& plan, const QFuture<ImportResult>& imported);
     void setDropTargeted(bool targeted);
     bool isEditingText() const;
 
@@ -187,6 +194,9 @@ private:
     bool m_showsInspector;
     bool m_isDropTargeted = false;
     bool m_hasAppeared = false;
+    bool m_updateScheduled = false;
+    // A look at the Journal's files is under way.
+    bool m_reconciling = false;
 
     QToolBar* m_toolbar = nullptr;
     SegmentedPicker* m_layoutPicker = nullptr;

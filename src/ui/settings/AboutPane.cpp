@@ -1,6 +1,7 @@
 #include "ui/settings/AboutPane.h"
 
 #include "core/Clock.h"
+#include "core/Continuation.h"
 #include "engine/ShieldEngine.h"
 #include "engine/Updater.h"
 #include "ui/panel/PanelDates.h"
@@ -250,11 +251,16 @@ void AboutPane::showLicence(int index)
     if (index < 0 || index >= components.size())
         return;
     const ThirdPartyLicences::Component& component = components[index];
-    const std::optional<QString> text = ThirdPartyLicences::licenceText(component, m_documentationFolder);
-    m_licenceView->setPlainText(
-        text ? *text
-             : tr("The licence of %1 is not installed: %2 is missing.")
-                   .arg(component.name, ThirdPartyLicences::licencePath(component, m_documentationFolder)));
+    // A licence chosen later than this one, or another folder, wins over this one's late text.
+    const quint64 generation = ++m_licenceGeneration;
+    const QString missing =
+        tr("The licence of %1 is not installed: %2 is missing.")
+            .arg(component.name, ThirdPartyLicences::licencePath(component, m_documentationFolder));
+    Continuation::then(this, ThirdPartyLicences::loadLicenceText(component, m_documentationFolder),
+                       [this, generation, missing](const std::optional<QString>& text) {
+                           if (generation == m_licenceGeneration)
+                               m_licenceView->setPlainText(text ? *text : missing);
+                       });
 }
 
 QString AboutPane::version()

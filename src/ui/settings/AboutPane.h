@@ -2,7 +2,8 @@
 
 // The "About" pane: the application's icon, name, version and what it does, who makes it, links to
 // the web site and to a feedback mail, the update controls (check now, check automatically, when
-// the last check was), and the licences of the libraries it links as the distribution ships them.
+// the last check was), and the licences of the libraries it links as the distribution ships them,
+// read off the GUI thread.
 
 #include <QString>
 #include <QUrl>
@@ -72,4 +73,5 @@ private:
     ToneLabel* m_lastChecked;
     QComboBox* m_licencePicker;
     QPlainTextEdit* m_licenceView;
+    quint64 m_licenceGeneration = 0;
 };

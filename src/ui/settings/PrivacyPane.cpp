@@ -1,5 +1,6 @@
 #include "ui/settings/PrivacyPane.h"
 
+#include "core/Continuation.h"
 #include "engine/ShieldEngine.h"
 #include "stores/Journal.h"
 #include "stores/JournalRetention.h"
@@ -18,11 +19,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int deletingBarWidth = 80;
 
 // A path in the secondary shade under the row's value, shortened in the middle when too long.
 ElidedLabel* makePathLabel(const QString& path, QWidget* parent)
@@ -126,6 +130,15 @@ void PrivacyPane::buildJournal()
     buttonRow->setContentsMargins(8, 6, 8, 6);
     buttonRow->addWidget(m_openJournal);
     buttonRow->addStretch(1);
+    // Shown while the originals' folders are being removed, which takes a while for a large Journal.
+    m_deleting = new QProgressBar;
+    m_deleting->setRange(0, 0);
+    m_deleting->setTextVisible(false);
+    m_deleting->setMaximumWidth(deletingBarWidth);
+    m_deleting->setAccessibleName(tr("Deleting originals..."));
+    m_deleting->setToolTip(m_deleting->accessibleName());
+    m_deleting->hide();
+    buttonRow->addWidget(m_deleting);
     buttonRow->addWidget(m_deleteAll);
     section->addRow(buttons);
 
@@ -164,7 +177,17 @@ void PrivacyPane::updateCount()
     const qsizetype count = m_engine.journal().entries().size();
     m_stored->setText(storedText(count));
     m_stored->setAccessibleName(m_stored->text());
-    m_deleteAll->setEnabled(count > 0);
+    m_deleteAll->setEnabled(count > 0 && m_deleting->isHidden());
+}
+
+void PrivacyPane::deleteAll()
+{
+    m_deleting->show();
+    Continuation::then(this, m_engine.removeAllEntries(), [this] {
+        m_deleting->hide();
+        updateCount();
+    });
+    updateCount();
 }
 
 void PrivacyPane::updateRetention()
@@ -189,7 +212,7 @@ void PrivacyPane::confirmDeleteAll()
     QPushButton* deleteAll = box->addButton(tr("Delete All"), QMessageBox::DestructiveRole);
     deleteAll->setAccessibleName(deleteAll->text());
     box->setDefaultButton(QMessageBox::Cancel);
-    connect(deleteAll, &QPushButton::clicked, this, [this] { m_engine.removeAllEntries(); });
+    connect(deleteAll, &QPushButton::clicked, this, &PrivacyPane::deleteAll);
     m_confirmation = box;
     box->open();
 }

@@ -16,6 +16,7 @@ class ElidedLabel;
 class PrivacyFact;
 class QComboBox;
 class QMessageBox;
+class QProgressBar;
 class QPushButton;
 class SettingsForm;
 class ShieldEngine;
@@ -47,6 +48,8 @@ public:
     QPushButton* showFolderButton() const { return m_showFolder; }
     QPushButton* openJournalButton() const { return m_openJournal; }
     QPushButton* deleteAllButton() const { return m_deleteAll; }
+    // Busy while the deleted originals' folders are being removed.
+    QProgressBar* deletingIndicator() const { return m_deleting; }
     QList<PrivacyFact*> facts() const { return m_facts; }
     // The confirmation while it shows.
     QMessageBox* confirmation() const;
@@ -60,6 +63,7 @@ private:
     void buildFacts();
     void updateCount();
     void updateRetention();
+    void deleteAll();
 
     ShieldEngine& m_engine;
     OpenWindow m_openWindow;
@@ -72,6 +76,7 @@ private:
     QPushButton* m_showFolder = nullptr;
     QPushButton* m_openJournal = nullptr;
     QPushButton* m_deleteAll = nullptr;
+    QProgressBar* m_deleting = nullptr;
     QList<PrivacyFact*> m_facts;
     QPointer<QMessageBox> m_confirmation;
 };

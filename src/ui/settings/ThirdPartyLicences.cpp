@@ -3,6 +3,8 @@
 #include "ui/UiLog.h"
 
 #include <QFile>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace ThirdPartyLicences {
 
@@ -38,6 +40,20 @@ std::optional<QString> licenceText(const Component& component, const QString& do
         return std::nullopt;
     }
     return QString::fromUtf8(file.readAll());
+}
+
+QFuture<std::optional<QString>> loadLicenceText(const Component& component,
+                                                const QString& documentationFolder)
+{
+    static QHash<QString, QFuture<std::optional<QString>>> loaded;
+    const QString path = licencePath(component, documentationFolder);
+    auto found = loaded.constFind(path);
+    if (found != loaded.cend())
+        return *found;
+    const QFuture<std::optional<QString>> text =
+        QtConcurrent::run(&licenceText, component, documentationFolder);
+    loaded.insert(path, text);
+    return text;
 }
 
 } // namespace ThirdPartyLicences

@@ -4,6 +4,7 @@
 // copyright file under /usr/share/doc, read when asked, so the texts shown are exactly those of the
 // libraries installed.
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
@@ -30,5 +31,11 @@ QString licencePath(const Component& component,
 // The file's text; none when it is missing or cannot be read.
 std::optional<QString> licenceText(const Component& component,
                                    const QString& documentationFolder = standardDocumentationFolder());
+// The same, read on a pool the first time it is asked for and kept for the rest of the run: a
+// licence file is over a hundred kilobytes, and what is installed does not change while Kelvane
+// runs. Called on the GUI thread.
+QFuture<std::optional<QString>>
+loadLicenceText(const Component& component,
+                const QString& documentationFolder = standardDocumentationFolder());
 
 } // namespace ThirdPartyLicences

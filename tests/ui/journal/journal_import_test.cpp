@@ -265,8 +265,10 @@ TEST_F(JournalImportTest, AFolderOfMixedFilesIsImportedAndLeftAsItWas)
     picked = {QUrl::fromLocalFile(folder())};
     journal.importFolderAction()->trigger();
     EXPECT_EQ(asked, QList<JournalWindow::ImportChoice>{JournalWindow::ImportChoice::folder});
-    // The progress toast stays while the engine works; the summary replaces it.
-    EXPECT_EQ(toastMessage(), QStringLiteral("Checking %1 images...").arg(images.size() + 4));
+    // The folder is listed off the GUI thread; then the progress toast stays while the engine works,
+    // and the summary replaces it.
+    const QString checking = QStringLiteral("Checking %1 images...").arg(images.size() + 4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toastMessage() == checking; }));
     EXPECT_EQ(journal.toasts().toast()->tone, Toast::Tone::progress);
     UiTest::grab(journal, QStringLiteral("journal-import-progress"));
     ASSERT_TRUE(
@@ -348,7 +350,7 @@ TEST_F(JournalImportTest, TheCommandsAskForImagesOrAFolderAndACancelImportsNothi
     asked.clear();
     QTest::keyClick(&journal, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(asked, QList<JournalWindow::ImportChoice>{JournalWindow::ImportChoice::images});
-    EXPECT_EQ(toastMessage(), "Checking one.png...");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toastMessage() == "Checking one.png..."; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return engine().journal().entries().size() == 1; }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return toastMessage() == "Blacked out 2 secrets in 1 image"; }));
 

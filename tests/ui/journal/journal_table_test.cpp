@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QThread>
 
@@ -163,4 +164,57 @@ TEST_F(JournalTableTest, ThumbnailsAreDecodedOffTheGuiThreadAndMissingFilesLeave
     EXPECT_EQ(onGuiThread.load(), 0);
     QTest::qWait(100);
     EXPECT_TRUE(table->thumbnail(model->index(2, 0)).isNull());
+}
+
+TEST(JournalTableThumbnail, IsFittedIntoTheCellBoxAtThePixelRatio)
+{
+    const struct
+    {
+        QSize image;
+        qreal ratio;
+        QSize pixels;
+    } cases[] = {
+        {{520, 260}, 1.0, {52, 26}}, {{520, 260}, 2.0, {104, 52}}, {{160, 320}, 1.0, {16, 32}},
+        {{30, 10}, 1.0, {52, 17}},   {{2000, 1}, 1.0, {52, 1}},
+    };
+    for (const auto& c : cases) {
+        QImage image(c.image, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QImage fitted = JournalTable::fittedThumbnail(image, c.ratio);
+        EXPECT_EQ(fitted.size(), c.pixels) << c.image.width() << "x" << c.image.height() << " @" << c.ratio;
+        EXPECT_EQ(fitted.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(fitted.pixelColor(0, 0), QColor(Qt::darkCyan));
+    }
+    EXPECT_TRUE(JournalTable::fittedThumbnail(QImage(), 1.0).isNull());
+}
+
+TEST_F(JournalTableTest, OnlyTheRowsAroundTheScreenKeepTheirPictures)
+{
+    // Entries without images are enough: every painted row asks for its picture all the same.
+    table.reset();
+    model.reset();
+    harness.editJournalOffline([](Journal& journal) {
+        QList<JournalEntry> entries = journal.entries();
+        for (int i = 0; i < 400; ++i) {
+            JournalEntry entry = entries.first();
+            entry.id = QUuid::createUuid();
+            entry.displayName = QStringLiteral("Row %1.png").arg(i);
+            journal.createEntryDirectory(entry.id);
+            entries.append(entry);
+        }
+        journal.setEntries(entries);
+    });
+    model = std::make_unique<JournalEntriesModel>(harness.engine());
+    table = std::make_unique<JournalTable>(*model, selection);
+    table->resize(900, 400);
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    ASSERT_EQ(model->rowCount(), 403);
+    for (int step = 0; step <= 10; ++step) {
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() * step / 10);
+        table->viewport()->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_LE(table->thumbnailCount(), table->keptThumbnails()) << "step " << step;
+    }
+    EXPECT_GT(table->thumbnailCount(), 0);
 }

@@ -332,8 +332,9 @@ TEST_F(JournalWindowTest, OpeningDropsEntriesWhoseFilesAreGoneAndSaysSo)
         ASSERT_TRUE(QFile::remove(engine().journal().originalImagePath(entries.at(i).id)));
     engine().setJournalSelection(entries.at(0).id);
     JournalWindow& journal = open();
-    EXPECT_EQ(engine().journal().entries().size(), 1);
-    ASSERT_TRUE(journal.toasts().toast());
+    // The files are looked at off the GUI thread; the window opens with the list as it was.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine().journal().entries().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal.toasts().toast().has_value(); }));
     EXPECT_EQ(journal.toasts().toast()->message,
               QStringLiteral("Removed 2 screenshots whose files were deleted"));
     EXPECT_EQ(journal.toasts().toast()->tone, Toast::Tone::warning);

@@ -142,7 +142,7 @@ TEST_F(AboutPaneTest, ShowsTheDistributionsLicenceTextsAndSaysWhenOneIsMissing)
     AboutPane& shown = openPane();
     const QString qtCopyright = ThirdPartyLicences::licencePath(ThirdPartyLicences::components()[0]);
     if (QFileInfo::exists(qtCopyright))
-        EXPECT_TRUE(shown.licenceView()->toPlainText().contains(u"Qt"_s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown.licenceView()->toPlainText().contains(u"Qt"_s); }));
     EXPECT_TRUE(shown.licenceView()->isReadOnly());
 
     QTemporaryDir doc;
@@ -151,10 +151,24 @@ TEST_F(AboutPaneTest, ShowsTheDistributionsLicenceTextsAndSaysWhenOneIsMissing)
     ASSERT_TRUE(heif.open(QIODevice::WriteOnly));
     heif.write("libheif is free software\n");
     heif.close();
+    const auto shows = [&](const QString& text) {
+        return QTest::qWaitFor([&] { return shown.licenceView()->toPlainText() == text; });
+    };
     shown.setDocumentationFolder(doc.path());
-    EXPECT_EQ(shown.licenceView()->toPlainText(),
-              u"The licence of Qt is not installed: %1/libqt6core6/copyright is missing."_s.arg(doc.path()));
+    EXPECT_TRUE(
+        shows(u"The licence of Qt is not installed: %1/libqt6core6/copyright is missing."_s.arg(doc.path())));
     shown.licencePicker()->setCurrentIndex(4);
+    EXPECT_TRUE(shows(u"libheif is free software\n"_s));
+
+    // Each file is read once: the text chosen again comes from what was read, and a second choice
+    // made before the first text arrives is the one that shows.
+    ASSERT_TRUE(heif.remove());
+    shown.licencePicker()->setCurrentIndex(1);
+    shown.licencePicker()->setCurrentIndex(4);
+    EXPECT_TRUE(shows(u"libheif is free software\n"_s));
+    const auto icu = ThirdPartyLicences::loadLicenceText(ThirdPartyLicences::components()[1], doc.path());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icu.isFinished(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(shown.licenceView()->toPlainText(), u"libheif is free software\n"_s);
 }
 

@@ -20,8 +20,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -200,10 +204,25 @@ TEST_F(PrivacyPaneTest, DeleteAllLeavesNoOriginalOnDiskTheTrashIncluded)
     }
     ASSERT_NE(deleteAll, nullptr);
     EXPECT_EQ(shown.confirmation()->buttonRole(deleteAll), QMessageBox::DestructiveRole);
+    // The folders go on the pool, held here so that the pane is seen while they go.
+    QThreadPool* pool = &Journal::fileWorkPool();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore release;
+    QFuture<void> holder = QtConcurrent::run(pool, [&release] { release.acquire(); });
     deleteAll->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.confirmation() == nullptr; }));
-
+    // The list is empty at once, and the pane shows that it is busy while the GUI thread goes on.
     EXPECT_TRUE(engine().journal().entries().isEmpty());
+    EXPECT_FALSE(shown.deletingIndicator()->isHidden());
+    EXPECT_EQ(shown.deletingIndicator()->accessibleName(), u"Deleting originals..."_s);
+    EXPECT_FALSE(shown.deleteAllButton()->isEnabled());
+    UiTest::grab(shown, u"settings-privacy-deleting"_s);
+    release.release();
+    holder.waitForFinished();
+    pool->setMaxThreadCount(threads);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.deletingIndicator()->isHidden(); }));
+
     EXPECT_EQ(originalsOnDisk(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(engine().journal().entryDirectory(first.id)));
     EXPECT_EQ(shown.storedLabel()->text(), u"0 originals"_s);
