@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 
@@ -20,4 +21,7 @@ struct RedactionResult
     QSizeF pixelSize;
     // Recognition, scanning and drawing together, on a clock that keeps counting during suspend.
     qint64 durationMs = 0;
+    // Why a part of the image was not recognised, so that secrets there may be left uncovered;
+    // empty when all of it was read.
+    QString unrecognisedPart;
 };

@@ -36,7 +36,8 @@ QRectF storableRect(const QRectF& rect, const QRectF& fallback = {})
 
 namespace Redactor {
 
-std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer& recognizer, QString* error)
+std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer& recognizer, QString* error,
+                                            QString* unrecognisedPart)
 {
     QString reason;
     auto lines = recognizer.recognize(image, &reason);
@@ -46,6 +47,8 @@ std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer&
             *error = reason;
         return std::nullopt;
     }
+    if (unrecognisedPart)
+        *unrecognisedPart = reason;
     OCRLine::sortInReadingOrder(*lines);
     return lines;
 }
@@ -57,7 +60,8 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
     const qint64 start = clock.elapsedMs();
     const QSizeF pixelSize(image.width(), image.height());
 
-    const auto lines = recognizeText(image, recognizer, error);
+    QString unrecognisedPart;
+    const auto lines = recognizeText(image, recognizer, error, &unrecognisedPart);
     if (!lines)
         return std::nullopt;
 
@@ -65,6 +69,7 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
 
     RedactionResult result;
     result.pixelSize = pixelSize;
+    result.unrecognisedPart = unrecognisedPart;
     result.findings.reserve(hits.size());
     for (const LineHit& hit : hits) {
         // The scanner saw exactly these lines, but an index out of range must not crash a capture.

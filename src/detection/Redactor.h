@@ -32,9 +32,10 @@ std::optional<RedactionResult> redact(const QImage& image, const SecretScanner& 
 // The same on the redaction pool; the future holds std::nullopt when recognition failed.
 QFuture<std::optional<RedactionResult>> redactAsync(QImage image, SecretScanner scanner, RedactionStyle style,
                                                     std::shared_ptr<TextRecognizer> recognizer);
-// The lines of text in reading order.
+// The lines of text in reading order. `unrecognisedPart` (if given) says why a part of the image
+// was not read; it is empty when all of it was.
 std::optional<QList<OCRLine>> recognizeText(const QImage& image, TextRecognizer& recognizer,
-                                            QString* error = nullptr);
+                                            QString* error = nullptr, QString* unrecognisedPart = nullptr);
 
 // A copy of `image` (8-bit RGBA, premultiplied, in its own RGB colour space or sRGB) with every mark
 // covered in `style`, in list order. std::nullopt when the bitmap cannot be made.

@@ -100,12 +100,12 @@ void ClipboardGuard::poll()
         m_onNewImage(bytes);
 }
 
-void ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
+bool ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
 {
-    writeImage(png, QImage::fromData(png), kind);
+    return writeImage(png, QImage::fromData(png), kind);
 }
 
-void ClipboardGuard::writeImage(const QByteArray& png, const QImage& image, ImageKind kind)
+bool ClipboardGuard::writeImage(const QByteArray& png, const QImage& image, ImageKind kind)
 {
     Clipboard::Items items{{pngType, png}};
     m_ownImageDigests = {digest(png)};
@@ -118,8 +118,9 @@ void ClipboardGuard::writeImage(const QByteArray& png, const QImage& image, Imag
     }
     if (kind == ImageKind::original)
         items.append({passwordManagerHintType, secretHint});
-    m_clipboard->write(items);
+    const bool taken = m_clipboard->write(items);
     markOwnWrite();
+    return taken;
 }
 
 void ClipboardGuard::writeText(const QString& text)

@@ -50,11 +50,11 @@ public:
     void poll();
 
     // Clears the clipboard and puts the PNG on it, with a TIFF copy when the bytes decode; the
-    // change counts as the system's own.
-    void writeImage(const QByteArray& png, ImageKind kind = ImageKind::clean);
+    // change counts as the system's own. Returns whether other applications can paste it now.
+    bool writeImage(const QByteArray& png, ImageKind kind = ImageKind::clean);
     // The same for a caller that holds the picture the PNG was encoded from: the TIFF copy is made
     // from `image`, and the PNG is not decoded again on the GUI thread.
-    void writeImage(const QByteArray& png, const QImage& image, ImageKind kind = ImageKind::clean);
+    bool writeImage(const QByteArray& png, const QImage& image, ImageKind kind = ImageKind::clean);
     // Plain text, marked as the system's own like an image.
     void writeText(const QString& text);
 

@@ -3,10 +3,10 @@
 
 #include "detection/ImageCodec.h"
 #include "engine/ClipboardGuard.h"
+#include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
-#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -420,7 +420,8 @@ TEST_F(CaptureTest, UnguardedClipboardIsIgnored)
 }
 
 // The Journal cannot store the original: the screenshot is left exactly as it was, and no catch is
-// recorded, copied or announced; the scan still counts.
+// recorded, copied or announced; the scan still counts, and the user is told the screenshot is not
+// protected.
 TEST_F(CaptureTest, FailedJournalWriteLeavesScreenshotUntouched)
 {
     harness.blockJournalFolder();
@@ -435,7 +436,8 @@ TEST_F(CaptureTest, FailedJournalWriteLeavesScreenshotUntouched)
     EXPECT_EQ(engine().catchCount(), 0);
     EXPECT_EQ(harness.today().caught, 0);
     EXPECT_TRUE(harness.clipboard->items().isEmpty());
-    EXPECT_TRUE(harness.notifications->posted().isEmpty());
+    ASSERT_EQ(harness.notifications->posted().size(), 1);
+    EXPECT_EQ(harness.notifications->posted().first().summary, "Precious.png is not protected");
 }
 
 TEST_F(CaptureTest, FailedJournalWriteLeavesClipboardOriginal)

@@ -2,7 +2,10 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 const QString FakeTextRecognizer::failureMessage = QStringLiteral("unreadable");
+const QString FakeTextRecognizer::skippedPartMessage = QStringLiteral("a column was skipped");
 
 FakeTextRecognizer::FakeTextRecognizer(QList<OCRLine> lines) : m_lines(std::move(lines)) {}
 
@@ -28,6 +31,12 @@ void FakeTextRecognizer::setFailingFor(int imageWidth)
 {
     QMutexLocker lock(&m_mutex);
     m_failingWidths.append(imageWidth);
+}
+
+void FakeTextRecognizer::setSkippingPartFor(int imageWidth)
+{
+    QMutexLocker lock(&m_mutex);
+    m_skippingWidths.append(imageWidth);
 }
 
 void FakeTextRecognizer::closeGate()
@@ -62,11 +71,23 @@ int FakeTextRecognizer::waitingCount() const
     return m_waiting;
 }
 
+int FakeTextRecognizer::mostAtOnce() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mostAtOnce;
+}
+
 std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage& image, QString* error)
 {
     QMutexLocker lock(&m_mutex);
     const int call = m_callCount++;
     ++m_waiting;
+    m_mostAtOnce = std::max(m_mostAtOnce, ++m_inside);
+    const struct Leave
+    {
+        int& inside;
+        ~Leave() { --inside; }
+    } leave{m_inside};
     while (m_gateClosed && !m_releasedCalls.contains(call))
         m_released.wait(&m_mutex);
     --m_waiting;
@@ -75,6 +96,8 @@ std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage& image,
             *error = failureMessage;
         return std::nullopt;
     }
+    if (m_skippingWidths.contains(image.width()) && error)
+        *error = skippedPartMessage;
     return m_linesByWidth.value(image.width(), m_lines);
 }
 

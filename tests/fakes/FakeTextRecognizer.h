@@ -17,6 +17,8 @@ class FakeTextRecognizer : public TextRecognizer
 public:
     // The error every failed recognition reports.
     static const QString failureMessage;
+    // What a recognition that skipped a part of its image reports beside its lines.
+    static const QString skippedPartMessage;
 
     FakeTextRecognizer() = default;
     explicit FakeTextRecognizer(QList<OCRLine> lines);
@@ -27,6 +29,8 @@ public:
     // While failing, every recognition fails; setFailingFor fails only images of that width.
     void setFailing(bool failing);
     void setFailingFor(int imageWidth);
+    // Images of that width are read in part: their lines come back with skippedPartMessage.
+    void setSkippingPartFor(int imageWidth);
 
     // While closed, call n (counted from 0) waits until release(n).
     void closeGate();
@@ -37,6 +41,8 @@ public:
     // Calls of recognize() so far, and those waiting at the gate now.
     int callCount() const;
     int waitingCount() const;
+    // The most calls that were inside recognize() at the same time.
+    int mostAtOnce() const;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
     // Only kept, for tests of who asks for which languages.
@@ -49,10 +55,13 @@ private:
     QList<OCRLine> m_lines;
     QHash<int, QList<OCRLine>> m_linesByWidth;
     QList<int> m_failingWidths;
+    QList<int> m_skippingWidths;
     bool m_failing = false;
     bool m_gateClosed = false;
     QList<int> m_releasedCalls;
     int m_callCount = 0;
     int m_waiting = 0;
+    int m_inside = 0;
+    int m_mostAtOnce = 0;
     RecognitionLanguages m_languages;
 };

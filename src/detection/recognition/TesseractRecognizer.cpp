@@ -68,6 +68,8 @@ struct BandResult
     QList<OCRLine> lines;
     bool failed = false;
     QString error;
+    // A column of the band could not be recognised; the lines of the others are there.
+    bool skippedPart = false;
 };
 
 } // namespace
@@ -370,6 +372,7 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         engine->SetRectangle(x0, 0, x1 - x0, picture.height());
         if (engine->Recognize(nullptr) != 0) {
             qCWarning(lcRecognition) << "A column of the image could not be recognised and is skipped";
+            result.skippedPart = true;
             continue;
         }
         SecondReading::Column column;
@@ -534,6 +537,7 @@ std::optional<QList<OCRLine>> TesseractRecognizer::recognize(const QImage& image
         &d->threads, bands, [&](const Band& band) { return d->recognizeBand(ink, band, languages); });
 
     QList<OCRLine> lines;
+    bool skippedPart = false;
     for (const BandResult& result : results) {
         if (result.failed) {
             if (error)
@@ -541,7 +545,12 @@ std::optional<QList<OCRLine>> TesseractRecognizer::recognize(const QImage& image
             return std::nullopt;
         }
         lines << result.lines;
+        skippedPart = skippedPart || result.skippedPart;
     }
+    // What was read is used; the caller tells the user that the rest was not.
+    if (skippedPart && error)
+        *error = QCoreApplication::translate("TesseractRecognizer",
+                                             "A column of the image could not be recognised");
     OCRLine::sortInReadingOrder(lines);
     return lines;
 }

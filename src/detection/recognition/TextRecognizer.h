@@ -19,7 +19,8 @@ public:
     virtual ~TextRecognizer() = default;
 
     // The lines of text in `image`, in reading order (possibly none). std::nullopt when the image
-    // cannot be read at all; `error` then says why.
+    // cannot be read at all; `error` then says why. When lines come back but a part of the image
+    // could not be read, `error` says so; it is left as it was when all of it was read.
     virtual std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) = 0;
 
     // The scripts to read beyond Latin, for the images recognised from now on. Safe to call from
