@@ -24,7 +24,7 @@ SHOTS_PER_ROUND = 2
 
 def setUpModule():
     global desktop
-    desktop = e2e.Desktop('capture-crash', watcher=False)
+    desktop = e2e.Desktop('capture-crash')
     desktop.start()
 
 
@@ -121,7 +121,9 @@ class CaptureCrash(unittest.TestCase):
             self.kill()
 
         # The last start finishes what every round left.
+        left = [path for path in self.dropped if read(path) == self.original]
         self.app.start()
+        e2e.wait_for(self.app.watches_screenshots, 30, what='the application to start')
 
         def all_clean():
             return all(read(path) != self.original for path in self.dropped)
@@ -137,6 +139,7 @@ class CaptureCrash(unittest.TestCase):
         self.assertEqual(self.app.stop(), 0, log)
 
         entries = self.entries()
+        print('%d of %d screenshots were left for the last start' % (len(left), len(self.dropped)))
         for path in self.dropped:
             with self.subTest(screenshot=os.path.basename(path)):
                 clean = read(path)
