@@ -17,7 +17,6 @@ import argparse
 import importlib.util
 import json
 import os
-import signal
 import subprocess
 import sys
 import threading
@@ -88,21 +87,8 @@ class StallProbe(threading.Thread):
 def main_inner(args):
     work = args.work
     shots = memory.render_corpus(args, os.path.join(work, 'corpus'))
-    root = os.path.join(work, 'user')
-    subprocess.run(['rm', '-rf', root], check=True)
-    screenshots = os.path.join(root, 'home', 'Pictures', 'Screenshots')
-    for folder in (screenshots, os.path.join(root, 'config'), os.path.join(root, 'data'),
-                   os.path.join(root, 'cache'), os.path.join(root, 'runtime')):
-        os.makedirs(folder)
-    os.chmod(os.path.join(root, 'runtime'), 0o700)
-    index = os.path.join(root, 'data', 'Kelvane', 'Journal', 'index.json')
-
-    env = dict(os.environ)
-    env.update(HOME=os.path.join(root, 'home'), XDG_CONFIG_HOME=os.path.join(root, 'config'),
-               XDG_DATA_HOME=os.path.join(root, 'data'), XDG_CACHE_HOME=os.path.join(root, 'cache'),
-               XDG_RUNTIME_DIR=os.path.join(root, 'runtime'), LC_ALL='C.UTF-8')
-    for name in ('WAYLAND_DISPLAY', 'XDG_CURRENT_DESKTOP', 'SESSION_MANAGER', 'OMP_THREAD_LIMIT'):
-        env.pop(name, None)
+    journal_folder, screenshots, env = memory.private_profile(work)
+    index = os.path.join(journal_folder, 'index.json')
     log = open(os.path.join(work, 'kelvane.log'), 'wb')
     app = subprocess.Popen([args.app], env=env, stdout=log, stderr=subprocess.STDOUT)
     sampler = memory.Sampler(app.pid)
@@ -161,13 +147,7 @@ def main_inner(args):
     finally:
         sampler.stopped.set()
         probe.stopped.set()
-        if app.poll() is None:
-            app.send_signal(signal.SIGTERM)
-            try:
-                app.wait(20)
-            except subprocess.TimeoutExpired:
-                app.kill()
-                app.wait()
+        memory.end_application(app)
         log.close()
 
 

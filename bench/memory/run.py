@@ -174,9 +174,9 @@ def main_outer(args):
             shutil.rmtree(work, ignore_errors=True)
 
 
-def main_inner(args):
-    work = args.work
-    shots = render_corpus(args, os.path.join(work, 'corpus'))
+def private_profile(work):
+    """A new home with its XDG folders in work/user; returns the Journal folder, the screenshot
+    folder and the environment that points the application at them."""
     root = os.path.join(work, 'user')
     shutil.rmtree(root, ignore_errors=True)
     screenshots = os.path.join(root, 'home', 'Pictures', 'Screenshots')
@@ -184,14 +184,31 @@ def main_inner(args):
                    os.path.join(root, 'cache'), os.path.join(root, 'runtime')):
         os.makedirs(folder)
     os.chmod(os.path.join(root, 'runtime'), 0o700)
-    journal = Journal(os.path.join(root, 'data', 'Kelvane', 'Journal', 'index.json'))
-
     env = dict(os.environ)
     env.update(HOME=os.path.join(root, 'home'), XDG_CONFIG_HOME=os.path.join(root, 'config'),
                XDG_DATA_HOME=os.path.join(root, 'data'), XDG_CACHE_HOME=os.path.join(root, 'cache'),
                XDG_RUNTIME_DIR=os.path.join(root, 'runtime'), LC_ALL='C.UTF-8')
     for name in ('WAYLAND_DISPLAY', 'XDG_CURRENT_DESKTOP', 'SESSION_MANAGER', 'OMP_THREAD_LIMIT'):
         env.pop(name, None)
+    return os.path.join(root, 'data', 'Kelvane', 'Journal'), screenshots, env
+
+
+def end_application(app):
+    """Ends the application as the session does (SIGTERM), and kills it when it does not end."""
+    if app.poll() is None:
+        app.send_signal(signal.SIGTERM)
+        try:
+            app.wait(20)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+
+
+def main_inner(args):
+    work = args.work
+    shots = render_corpus(args, os.path.join(work, 'corpus'))
+    journal_folder, screenshots, env = private_profile(work)
+    journal = Journal(os.path.join(journal_folder, 'index.json'))
     log = open(os.path.join(work, 'kelvane.log'), 'wb')
     app = subprocess.Popen([args.app], env=env, stdout=log, stderr=subprocess.STDOUT)
     sampler = Sampler(app.pid)
@@ -269,13 +286,7 @@ def main_inner(args):
         return 0 if misses[0] == 0 else 1
     finally:
         sampler.stopped.set()
-        if app.poll() is None:
-            app.send_signal(signal.SIGTERM)
-            try:
-                app.wait(20)
-            except subprocess.TimeoutExpired:
-                app.kill()
-                app.wait()
+        end_application(app)
         log.close()
 
 

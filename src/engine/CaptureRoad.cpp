@@ -9,6 +9,7 @@
 #include "engine/EngineCore.h"
 #include "engine/EngineFiles.h"
 #include "engine/EngineLog.h"
+#include "engine/FolderWatcher.h"
 #include "engine/Notifier.h"
 #include "platform/Clipboard.h"
 #include "stores/Journal.h"
@@ -351,11 +352,11 @@ void CaptureRoad::endArrival(const std::optional<QUuid>& recordID)
     if (!recordID)
         return;
     // On the records' own thread, after the write that made it.
-    QtConcurrent::run(&arrivalPool(),
-                      [path = arrivalRecordPath(arrivalsDirectory(m_core.journal->directory()), *recordID)] {
-                          if (!QFile::remove(path) && QFileInfo::exists(path))
-                              qCWarning(lcEngine) << "An arrival record could not be removed:" << path;
-                      });
+    arrivalPool().start(
+        [path = arrivalRecordPath(arrivalsDirectory(m_core.journal->directory()), *recordID)] {
+            if (!QFile::remove(path) && QFileInfo::exists(path))
+                qCWarning(lcEngine) << "An arrival record could not be removed:" << path;
+        });
 }
 
 void CaptureRoad::whenTurnFree(std::function<void()> start)
@@ -679,30 +680,40 @@ void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, cons
     // The copied picture is replaced by the clean image only while the clipboard still holds it:
     // the user may have copied something else while it was being redacted, and theirs stays.
     const std::optional<Capture> copied = shot.clipboard;
-    // The clean picture is at hand: the clipboard's TIFF is made from it, not from decoding the PNG
-    // again on the GUI thread. Whether other applications can paste it is what the notification
-    // says.
-    const auto writeClean = [this, cleanPng, cleanImage]() -> bool {
-        if (cleanImage.isNull())
-            return m_core.clipboardGuard->writeImage(cleanPng);
-        return m_core.clipboardGuard->writeImage(cleanPng, cleanImage);
-    };
-    const auto holdsCopiedPicture = [this, copied] {
-        return copied && m_core.clipboardGuard && clipboardStillHolds(*copied);
-    };
-    if (!shot.file) {
-        announceCatch(entry, holdsCopiedPicture() && writeClean(), Notifier::FileOutcome::replaced);
-        done();
-        return;
-    }
-    deliverToFile(
-        *shot.file->filePath, shot.file->identity, entry, cleanPng, cleanImage,
-        [this, entry, writeClean, holdsCopiedPicture, done = std::move(done)](Notifier::FileOutcome file) {
-            bool copiedToClipboard = false;
-            if (holdsCopiedPicture() || (m_core.preferences->copiesCleanImage() && m_core.clipboardGuard))
-                copiedToClipboard = writeClean();
-            announceCatch(entry, copiedToClipboard, file);
-            done();
+    const std::optional<Capture> file = shot.file;
+    // The clipboard's TIFF copy is made from the clean picture at hand, on the redaction pool: a
+    // screenshot takes a good part of a second to compress, which the GUI thread cannot spare.
+    const bool mayCopy =
+        m_core.clipboardGuard && !cleanImage.isNull() && (copied || m_core.preferences->copiesCleanImage());
+    Continuation::then(
+        this,
+        QtConcurrent::run(
+            &Redactor::pool(),
+            [cleanImage, mayCopy] { return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray(); }),
+        [this, copied, file, entry, cleanPng, cleanImage,
+         done = std::move(done)](const QByteArray& tiff) mutable {
+            // Whether other applications can paste it is what the notification says.
+            const auto writeClean = [this, cleanPng, tiff]() -> bool {
+                return m_core.clipboardGuard->writeEncodedImage(cleanPng, tiff);
+            };
+            const auto holdsCopiedPicture = [this, copied] {
+                return copied && m_core.clipboardGuard && clipboardStillHolds(*copied);
+            };
+            if (!file) {
+                announceCatch(entry, holdsCopiedPicture() && writeClean(), Notifier::FileOutcome::replaced);
+                done();
+                return;
+            }
+            deliverToFile(*file->filePath, file->identity, entry, cleanPng, cleanImage,
+                          [this, entry, writeClean, holdsCopiedPicture,
+                           done = std::move(done)](Notifier::FileOutcome outcome) {
+                              bool copiedToClipboard = false;
+                              if (holdsCopiedPicture() ||
+                                  (m_core.preferences->copiesCleanImage() && m_core.clipboardGuard))
+                                  copiedToClipboard = writeClean();
+                              announceCatch(entry, copiedToClipboard, outcome);
+                              done();
+                          });
         });
 }
 
@@ -715,34 +726,49 @@ void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineF
                                                    : Notifier::FileOutcome::notWritten);
         return;
     }
-    // The screenshot is written in its own format, made on the redaction pool.
+    // The screenshot is written in its own format, made and written on the redaction pool. The
+    // watcher is told first, so that the system's own write is not taken for a new screenshot.
+    enum class Written { replaced, gone, changed, cannotEncode, failed };
+    if (m_core.folderWatcher)
+        m_core.folderWatcher->ignorePath(path);
     Continuation::then(
         this,
         QtConcurrent::run(
             &Redactor::pool(),
-            [cleanImage, cleanPng, name = QFileInfo(path).fileName(), encode = m_core.encodeScreenshot] {
+            [path, identity, cleanImage, cleanPng, encode = m_core.encodeScreenshot] {
                 // A file adopted after its catch comes with the clean image as PNG only.
                 const QImage image =
                     cleanImage.isNull() ? ImageCodec::decode(cleanPng).value_or(QImage()) : cleanImage;
-                return EngineFiles::screenshotBytes(image, cleanPng, name, encode);
+                const QByteArray bytes =
+                    EngineFiles::screenshotBytes(image, cleanPng, QFileInfo(path).fileName(), encode);
+                // A screenshot deleted or moved away during the scan is not brought back.
+                const std::optional<EngineFiles::FileIdentity> now = EngineFiles::fileIdentity(path);
+                if (!now)
+                    return Written::gone;
+                // Written to since it was read (a tool still appending, or replacing it
+                // with a final version): replacing it would lose what was written after.
+                if (identity && *now != *identity)
+                    return Written::changed;
+                if (bytes.isEmpty())
+                    return Written::cannotEncode;
+                return StoreFiles::writeAtomically(bytes, path) ? Written::replaced : Written::failed;
             }),
-        [this, path, identity, entry, cleanPng, done = std::move(done)](const QByteArray& bytes) {
-            // A screenshot deleted or moved away during the scan is not brought back.
-            const std::optional<EngineFiles::FileIdentity> now = EngineFiles::fileIdentity(path);
-            if (!now) {
+        [this, path, entry, cleanPng, done = std::move(done)](Written written) {
+            switch (written) {
+            case Written::replaced:
+                done(Notifier::FileOutcome::replaced);
+                return;
+            case Written::gone:
                 done(Notifier::FileOutcome::notWritten);
                 return;
-            }
-            // Written to since it was read (a tool still appending, or replacing it with a final
-            // version): replacing it would lose what was written after. It is a new screenshot.
-            if (identity && *now != *identity) {
+            case Written::changed:
+                // It is a new screenshot.
                 qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
                                  << "changed while it was scanned; it is scanned again";
                 processFile(path, m_core.clock.elapsedMs());
                 done(Notifier::FileOutcome::notWritten);
                 return;
-            }
-            if (bytes.isEmpty()) {
+            case Written::cannotEncode:
                 // Where the file's own format cannot be written (HEIC without an HEVC encoder), the
                 // file is kept and the clean image saved beside it, as with "keep both".
                 qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
@@ -750,14 +776,12 @@ void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineF
                 done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBesideInstead
                                                            : Notifier::FileOutcome::notWritten);
                 return;
-            }
-            if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), path, bytes)) {
+            case Written::failed:
                 qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
                                     << "could not be replaced by its clean image";
                 done(Notifier::FileOutcome::notWritten);
                 return;
             }
-            done(Notifier::FileOutcome::replaced);
         });
 }
 

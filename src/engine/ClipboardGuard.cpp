@@ -21,7 +21,9 @@ QByteArray digest(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-QByteArray tiffData(const QImage& image)
+} // namespace
+
+QByteArray ClipboardGuard::tiffData(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -33,8 +35,6 @@ QByteArray tiffData(const QImage& image)
         return {};
     return bytes;
 }
-
-} // namespace
 
 ClipboardGuard::ClipboardGuard(OnNewImage onNewImage, std::shared_ptr<Clipboard> clipboard,
                                const Clock& clock, QObject* parent)
@@ -107,14 +107,16 @@ bool ClipboardGuard::writeImage(const QByteArray& png, ImageKind kind)
 
 bool ClipboardGuard::writeImage(const QByteArray& png, const QImage& image, ImageKind kind)
 {
+    return writeEncodedImage(png, image.isNull() ? QByteArray() : tiffData(image), kind);
+}
+
+bool ClipboardGuard::writeEncodedImage(const QByteArray& png, const QByteArray& tiff, ImageKind kind)
+{
     Clipboard::Items items{{pngType, png}};
     m_ownImageDigests = {digest(png)};
-    if (!image.isNull()) {
-        const QByteArray tiff = tiffData(image);
-        if (!tiff.isEmpty()) {
-            items.append({tiffType, tiff});
-            m_ownImageDigests.append(digest(tiff));
-        }
+    if (!tiff.isEmpty()) {
+        items.append({tiffType, tiff});
+        m_ownImageDigests.append(digest(tiff));
     }
     if (kind == ImageKind::original)
         items.append({passwordManagerHintType, secretHint});

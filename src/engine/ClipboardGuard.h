@@ -55,6 +55,12 @@ public:
     // The same for a caller that holds the picture the PNG was encoded from: the TIFF copy is made
     // from `image`, and the PNG is not decoded again on the GUI thread.
     bool writeImage(const QByteArray& png, const QImage& image, ImageKind kind = ImageKind::clean);
+    // The same with the TIFF copy made already (empty for none): encoding it takes long enough to
+    // be done off the GUI thread, with tiffData.
+    bool writeEncodedImage(const QByteArray& png, const QByteArray& tiff, ImageKind kind = ImageKind::clean);
+    // The TIFF copy of an image as the clipboard offers it; empty when it cannot be made. Safe on
+    // any thread.
+    static QByteArray tiffData(const QImage& image);
     // Plain text, marked as the system's own like an image.
     void writeText(const QString& text);
 
