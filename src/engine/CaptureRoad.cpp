@@ -236,8 +236,7 @@ void CaptureRoad::readArrival(const Arrival& arrival, qint64 arrivedMs, bool res
     // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
     // the GUI thread, and only in its turn.
     changeActiveScans(+1);
-    whenTurnFree([this, arrival, arrivedMs, resumed] {
-        ++m_capturesHoldingTurns;
+    m_captureTurns.whenFree([this, arrival, arrivedMs, resumed] {
         Continuation::then(
             this,
             QtConcurrent::run(&Redactor::pool(),
@@ -290,7 +289,7 @@ void CaptureRoad::readArrival(const Arrival& arrival, qint64 arrivedMs, bool res
                     read.capture->holdsTurn = true;
                     arrive(std::move(*read.capture));
                 } else {
-                    releaseTurn();
+                    m_captureTurns.release();
                     endArrival(recordID);
                     if (read.problem)
                         tellUnprotected(name, *read.problem, read.detail);
@@ -359,21 +358,23 @@ void CaptureRoad::endArrival(const std::optional<QUuid>& recordID)
         });
 }
 
-void CaptureRoad::whenTurnFree(std::function<void()> start)
+void CaptureRoad::Turns::whenFree(std::function<void()> start)
 {
-    if (m_capturesHoldingTurns < maxCapturesAtOnce && m_waitingForTurn.isEmpty()) {
+    if (m_holding < m_limit && m_waiting.isEmpty()) {
+        ++m_holding;
         start();
         return;
     }
-    m_waitingForTurn.append(std::move(start));
+    m_waiting.append(std::move(start));
 }
 
-void CaptureRoad::releaseTurn()
+void CaptureRoad::Turns::release()
 {
-    --m_capturesHoldingTurns;
-    // The next start takes the turn itself.
-    while (m_capturesHoldingTurns < maxCapturesAtOnce && !m_waitingForTurn.isEmpty())
-        m_waitingForTurn.takeFirst()();
+    --m_holding;
+    while (m_holding < m_limit && !m_waiting.isEmpty()) {
+        ++m_holding;
+        m_waiting.takeFirst()();
+    }
 }
 
 void CaptureRoad::tellUnprotected(const QString& name, Notifier::Unprotected reason, const QString& detail)
@@ -389,8 +390,7 @@ void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qi
     // Decoded, and kept as PNG for the Journal, on the redaction pool like a screenshot file, in its
     // turn.
     changeActiveScans(+1);
-    whenTurnFree([this, data, changeCount, arrivedMs] {
-        ++m_capturesHoldingTurns;
+    m_captureTurns.whenFree([this, data, changeCount, arrivedMs] {
         Continuation::then(
             this,
             QtConcurrent::run(
@@ -426,7 +426,7 @@ void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qi
                     read.capture->holdsTurn = true;
                     arrive(std::move(*read.capture));
                 } else {
-                    releaseTurn();
+                    m_captureTurns.release();
                     if (read.problem)
                         tellUnprotected(name, *read.problem, read.detail);
                 }
@@ -485,7 +485,7 @@ void CaptureRoad::join(const std::shared_ptr<Shot>& shot, Capture capture)
     // Only the first arrival's picture is redacted; the turn of this one is free again.
     capture.image = QImage();
     if (std::exchange(capture.holdsTurn, false))
-        releaseTurn();
+        m_captureTurns.release();
     switch (shot->stage) {
     case Shot::Stage::redacting:
         // No redaction of its own: the shot's, of the same pixels, is delivered to both roads.
@@ -514,10 +514,13 @@ void CaptureRoad::process(const std::shared_ptr<Shot>& shot)
     changeActiveScans(+1);
     const RedactionStyle style = m_core.preferences->redactionStyle();
     const QImage image = shot->file ? shot->file->image : shot->clipboard->image;
-    Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/false),
-                       [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
-                           finishCapture(shot, style, redaction);
-                       });
+    m_recognitionTurns.whenFree([this, shot, style, image] {
+        Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/false),
+                           [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
+                               m_recognitionTurns.release();
+                               finishCapture(shot, style, redaction);
+                           });
+    });
 }
 
 void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const RedactionStyle& style,
@@ -573,7 +576,7 @@ void CaptureRoad::finishShot(const std::shared_ptr<Shot>& shot, ShotEnd end)
     if (shot->file)
         endArrival(*shot->file);
     if (std::exchange(shot->holdsTurn, false))
-        releaseTurn();
+        m_captureTurns.release();
     // The pictures have been redacted and stored; only what a late arrival needs stays.
     shot->file.reset();
     shot->clipboard.reset();

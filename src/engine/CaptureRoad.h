@@ -16,8 +16,9 @@
 // A screenshot is recorded as an arrival (a small file in the Journal's .arrivals folder) before
 // anything else is done with it, and the record goes when its road ends, however it ends. After a
 // crash, the next start finishes every recorded arrival whose file is still there unchanged.
-// Captures take turns: at most maxCapturesAtOnce are read, decoded, recognised and handed out at
-// the same time, so a burst of screenshots waits in a queue instead of being decoded all at once.
+// Captures take turns: at most maxCapturesAtOnce are read, decoded and handed out at the same
+// time, and at most maxRecognitionsAtOnce of them recognised, so a burst of screenshots waits in a
+// queue instead of being decoded all at once; their arrivals are recorded at once all the same.
 //
 // GNOME, and Spectacle or Flameshot set to "copy and save", hand one screenshot over twice: as a
 // new file in the watched folder and as a clipboard image. Arrivals on the two roads whose decoded
@@ -66,10 +67,13 @@ public:
     // is read after a short settling delay, so a second or two covers them, with room for a busy
     // machine. Recognition time does not count: the arrivals are compared, not the results.
     static constexpr qint64 sameShotWindowMs = 5 * 1000;
-    // Captures past their arrival record at the same time. Each holds a decoded image, and
-    // recognition uses several threads of its own: two keep the processor busy without letting a
-    // burst of screenshots hold hundreds of decoded images.
+    // Captures past their arrival record at the same time, each holding a decoded image: two, so
+    // that the other road's arrival of a shot being recognised is decoded and joins it.
     static constexpr int maxCapturesAtOnce = 2;
+    // Of those, the ones recognised at the same time. The recognizer reads the bands of one image
+    // on all its threads already: one at a time kept the processor as busy as two (a burst of 40
+    // took as long either way), while a second recognition's engines took some 40 MB more.
+    static constexpr int maxRecognitionsAtOnce = 1;
 
     // Where arrivals are recorded: <Journal>/.arrivals.
     static QString arrivalsDirectory(const QString& journalDirectory);
@@ -182,10 +186,21 @@ private:
     // The file of a capture has come to the end of its road: its record goes.
     void endArrival(const Capture& capture);
     void endArrival(const std::optional<QUuid>& recordID);
-    // Runs `start` now when fewer than maxCapturesAtOnce captures hold a turn, otherwise once one
-    // hands its turn back; releaseTurn hands one back.
-    void whenTurnFree(std::function<void()> start);
-    void releaseTurn();
+    // A limited number of jobs at once, the others waiting first come first.
+    class Turns
+    {
+    public:
+        explicit Turns(int limit) : m_limit(limit) {}
+        // Runs `start`, which then holds a turn, now when one is free, otherwise once one is
+        // handed back.
+        void whenFree(std::function<void()> start);
+        void release();
+
+    private:
+        const int m_limit;
+        int m_holding = 0;
+        QList<std::function<void()>> m_waiting;
+    };
     // Tells the user that the image of a capture could not be protected, when they want
     // notifications.
     void tellUnprotected(const QString& name, Notifier::Unprotected reason, const QString& detail = {});
@@ -250,9 +265,8 @@ private:
     int m_activeScans = 0;
     std::optional<QUuid> m_latestEntryID;
     int m_catchCount = 0;
-    // Captures holding a turn, and the starts of those waiting for one, first come first.
-    int m_capturesHoldingTurns = 0;
-    QList<std::function<void()>> m_waitingForTurn;
+    Turns m_captureTurns{maxCapturesAtOnce};
+    Turns m_recognitionTurns{maxRecognitionsAtOnce};
     // Entry folders being written on the pool; waited for when the road goes, since the write
     // reads the Journal's paths.
     QList<QFuture<std::pair<bool, QString>>> m_folderWrites;

@@ -5,9 +5,9 @@
 
 #include "engine/CaptureRoad.h"
 #include "engine/ClipboardGuard.h"
-#include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,7 +178,8 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     harness.recognizer->closeGate();
     for (const char* name : {"Kept.png", "Changed.png", "Gone.png"})
         writeFile(harness.shot(name), original);
-    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 2; }));
+    ASSERT_TRUE(
+        waitFor([&] { return harness.recognizer->waitingCount() == CaptureRoad::maxRecognitionsAtOnce; }));
     ASSERT_TRUE(waitFor([&] { return arrivalRecords().size() == 3; }));
 
     // The end of the process: nothing more is handed back.
@@ -219,14 +220,14 @@ TEST_F(CaptureFaultTest, BurstTakesTurns)
     for (int i = 0; i < count; ++i)
         writeFile(harness.shot(QString("Burst %1.png").arg(i)), encode(screenshot(), "PNG"));
     ASSERT_TRUE(
-        waitFor([&] { return harness.recognizer->waitingCount() == CaptureRoad::maxCapturesAtOnce; }));
+        waitFor([&] { return harness.recognizer->waitingCount() == CaptureRoad::maxRecognitionsAtOnce; }));
     ASSERT_TRUE(waitFor([&] { return arrivalRecords().size() == count; })) << "all are recorded at once";
     settle(300);
-    EXPECT_EQ(harness.recognizer->callCount(), CaptureRoad::maxCapturesAtOnce);
+    EXPECT_EQ(harness.recognizer->callCount(), CaptureRoad::maxRecognitionsAtOnce);
 
     harness.recognizer->openGate();
     ASSERT_TRUE(idleWithCatches(count));
-    EXPECT_EQ(harness.recognizer->mostAtOnce(), CaptureRoad::maxCapturesAtOnce);
+    EXPECT_EQ(harness.recognizer->mostAtOnce(), CaptureRoad::maxRecognitionsAtOnce);
     EXPECT_EQ(engine().journal().entries().size(), count);
 }
 
