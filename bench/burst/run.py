@@ -10,7 +10,8 @@ image.
 It prints the time from the first write until all screenshots are clean, how many were caught, the
 peak resident memory while they were handled, and the longest stall of the GUI thread, measured as
 the longest round trip of a D-Bus call to the application's own object (answered on its GUI thread)
-made every 50 ms throughout.
+made every 50 ms throughout, beside the longest round trip of a call the bus answers itself (what
+the machine's load alone costs).
 """
 
 import argparse
@@ -64,6 +65,8 @@ class StallProbe(threading.Thread):
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         self.stopped = threading.Event()
         self.longest = 0.0
+        # The same for a call the bus itself answers: what the machine's load alone costs.
+        self.longest_bus = 0.0
         self.calls = 0
         self.failures = 0
 
@@ -77,11 +80,21 @@ class StallProbe(threading.Thread):
             self.failures += 1
         return time.monotonic() - start
 
+    def call_bus(self):
+        start = time.monotonic()
+        try:
+            self.bus.call_sync('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                               'GetId', None, None, self.Gio.DBusCallFlags.NONE, 25000, None)
+        except self.GLib.Error:
+            pass
+        return time.monotonic() - start
+
     def run(self):
         while not self.stopped.wait(0.05):
             took = self.call()
             self.calls += 1
             self.longest = max(self.longest, took)
+            self.longest_bus = max(self.longest_bus, self.call_bus())
 
 
 def main_inner(args):
@@ -141,8 +154,10 @@ def main_inner(args):
         print('resident memory: %.0f MB idle before, peak %.0f MB (VmHWM %.0f MB), %.0f MB after'
               % (memory.mb(idle), memory.mb(sampler.peak()), memory.mb(memory.status_kb(app.pid, 'VmHWM')),
                  memory.mb(memory.status_kb(app.pid, 'VmRSS'))))
-        print('longest D-Bus round trip to the GUI thread: %.0f ms (idle %.1f ms) over %d calls, %d failed'
-              % (probe.longest * 1000, baseline * 1000, probe.calls, probe.failures), flush=True)
+        print('longest D-Bus round trip to the GUI thread: %.0f ms (idle %.1f ms) over %d calls, %d failed; '
+              'longest to the bus itself meanwhile: %.0f ms'
+              % (probe.longest * 1000, baseline * 1000, probe.calls, probe.failures, probe.longest_bus * 1000),
+              flush=True)
         return 0 if caught == len(paths) else 1
     finally:
         sampler.stopped.set()
