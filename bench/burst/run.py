@@ -65,6 +65,8 @@ class StallProbe(threading.Thread):
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         self.stopped = threading.Event()
         self.longest = 0.0
+        # When the longest began, on the monotonic clock.
+        self.longest_at = 0.0
         # The same for a call the bus itself answers: what the machine's load alone costs.
         self.longest_bus = 0.0
         self.calls = 0
@@ -91,9 +93,11 @@ class StallProbe(threading.Thread):
 
     def run(self):
         while not self.stopped.wait(0.05):
+            started = time.monotonic()
             took = self.call()
             self.calls += 1
-            self.longest = max(self.longest, took)
+            if took > self.longest:
+                self.longest, self.longest_at = took, started
             self.longest_bus = max(self.longest_bus, self.call_bus())
 
 
@@ -155,8 +159,9 @@ def main_inner(args):
               % (memory.mb(idle), memory.mb(sampler.peak()), memory.mb(memory.status_kb(app.pid, 'VmHWM')),
                  memory.mb(memory.status_kb(app.pid, 'VmRSS'))))
         print('longest D-Bus round trip to the GUI thread: %.0f ms (idle %.1f ms) over %d calls, %d failed; '
-              'longest to the bus itself meanwhile: %.0f ms'
-              % (probe.longest * 1000, baseline * 1000, probe.calls, probe.failures, probe.longest_bus * 1000),
+              'it began %.1f s after the first screenshot was written; longest to the bus itself meanwhile: %.0f ms'
+              % (probe.longest * 1000, baseline * 1000, probe.calls, probe.failures, probe.longest_at - start,
+                 probe.longest_bus * 1000),
               flush=True)
         return 0 if caught == len(paths) else 1
     finally:
