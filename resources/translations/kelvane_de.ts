@@ -1527,6 +1527,26 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation>Ein Teil davon konnte nicht erkannt werden%1, daher sind dort womöglich noch Geheimnisse zu sehen.</translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation>Sein Text konnte nicht erkannt werden%1, daher wurde es nicht auf Geheimnisse geprüft.</translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation>Es konnte nicht als Bild gelesen werden%1, daher wurde es nicht auf Geheimnisse geprüft.</translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation>Das Journal konnte das Original nicht aufbewahren%1, daher blieb es unverändert und zeigt womöglich noch Geheimnisse.</translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation>%1 ist nicht geschützt</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>1 Geheimnis geschwärzt</translation>
@@ -3157,6 +3177,10 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation>Eine Spalte des Bildes konnte nicht erkannt werden</translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

@@ -1501,6 +1501,26 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation type="unfinished"></translation>
@@ -3111,6 +3131,10 @@ To redact an image you already have, drop it here.</source>
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

@@ -1503,6 +1503,26 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation>Una parte no se pudo reconocer%1, así que allí aún pueden verse secretos.</translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation>No se pudo reconocer su texto%1, así que no se revisó en busca de secretos.</translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation>No se pudo leer como imagen%1, así que no se revisó en busca de secretos.</translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation>El Diario no pudo guardar el original%1, así que se dejó como estaba y puede seguir mostrando secretos.</translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation>%1 no está protegido</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>1 secreto oculto</translation>
@@ -3113,6 +3133,10 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation>No se pudo reconocer una columna de la imagen</translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

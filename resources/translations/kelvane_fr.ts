@@ -1503,6 +1503,26 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation>Une partie n&apos;a pas pu être reconnue%1&#xa0;; des secrets peuvent encore y être visibles.</translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation>Son texte n&apos;a pas pu être reconnu%1&#xa0;; il n&apos;a donc pas été vérifié.</translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation>Il n&apos;a pas pu être lu comme une image%1&#xa0;; il n&apos;a donc pas été vérifié.</translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation>Le Journal n&apos;a pas pu conserver l&apos;original%1&#xa0;; il a été laissé tel quel et peut encore montrer des secrets.</translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation>%1 n&apos;est pas protégé</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>1 secret masqué</translation>
@@ -3113,6 +3133,10 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation>Une colonne de l&apos;image n&apos;a pas pu être reconnue</translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

@@ -1503,6 +1503,26 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation>一部を認識できませんでした%1。その部分に秘密情報が見えている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation>テキストを認識できませんでした%1。秘密情報は確認されていません。</translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation>画像として読み込めませんでした%1。秘密情報は確認されていません。</translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation>ジャーナルに元の画像を保存できませんでした%1。そのままにしてあるため、秘密情報が見えている可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation>%1 は保護されていません</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>1 件の秘密情報を黒塗りしました</translation>
@@ -3113,6 +3133,10 @@ To redact an image you already have, drop it here.</source>
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation>画像の列の一つを認識できませんでした</translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

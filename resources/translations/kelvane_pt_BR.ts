@@ -1503,6 +1503,26 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation>Não foi possível reconhecer uma parte%1, então ali ainda podem aparecer segredos.</translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation>Não foi possível reconhecer o texto%1, então ele não foi verificado.</translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation>Não foi possível lê-lo como imagem%1, então ele não foi verificado.</translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation>O Diário não conseguiu guardar o original%1, então ele ficou como estava e ainda pode mostrar segredos.</translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation>%1 não está protegido</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>1 segredo ocultado</translation>
@@ -3113,6 +3133,10 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation>Não foi possível reconhecer uma coluna da imagem</translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

@@ -1503,6 +1503,26 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation>Không thể nhận dạng một phần của nó%1, nên bí mật ở đó có thể vẫn hiện.</translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation>Không thể nhận dạng văn bản của nó%1, nên chưa kiểm tra bí mật.</translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation>Không thể đọc nó như một ảnh%1, nên chưa kiểm tra bí mật.</translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation>Nhật ký không thể giữ bản gốc%1, nên ảnh được giữ nguyên và có thể vẫn hiện bí mật.</translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation>%1 chưa được bảo vệ</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>Đã che 1 thông tin bí mật</translation>
@@ -3113,6 +3133,10 @@ To redact an image you already have, drop it here.</source>
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation>Không thể nhận dạng một cột của ảnh</translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

@@ -1503,6 +1503,26 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
+        <source>Part of it could not be recognised%1, so secrets there may still show.</source>
+        <translation>部分内容无法识别%1，那里可能仍显示机密。</translation>
+    </message>
+    <message>
+        <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
+        <translation>无法识别其文字%1，因此未检查机密。</translation>
+    </message>
+    <message>
+        <source>It could not be read as an image%1, so it was not checked for secrets.</source>
+        <translation>无法将其读取为图像%1，因此未检查机密。</translation>
+    </message>
+    <message>
+        <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
+        <translation>日志无法保存原图%1，因此它保持原样，可能仍显示机密。</translation>
+    </message>
+    <message>
+        <source>%1 is not protected</source>
+        <translation>%1 未受保护</translation>
+    </message>
+    <message>
         <location filename="../../src/engine/Notifier.cpp" line="63"/>
         <source>1 secret blacked out</source>
         <translation>已遮盖 1 项敏感信息</translation>
@@ -3113,6 +3133,10 @@ To redact an image you already have, drop it here.</source>
 </context>
 <context>
     <name>TesseractRecognizer</name>
+    <message>
+        <source>A column of the image could not be recognised</source>
+        <translation>图像的一列无法识别</translation>
+    </message>
     <message>
         <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
         <source>The text recognizer could not start: its English language data is missing.</source>

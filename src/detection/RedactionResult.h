@@ -8,6 +8,7 @@
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 

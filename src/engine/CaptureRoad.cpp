@@ -2,12 +2,14 @@
 
 #include "core/Clock.h"
 #include "core/Continuation.h"
+#include "core/Json.h"
 #include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
 #include "engine/EngineCore.h"
 #include "engine/EngineFiles.h"
 #include "engine/EngineLog.h"
+#include "engine/FolderWatcher.h"
 #include "engine/Notifier.h"
 #include "platform/Clipboard.h"
 #include "stores/Journal.h"
@@ -17,8 +19,12 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -31,15 +37,6 @@ namespace {
 // before it is read. A closed or moved-in file is read at once: every moment before the clean file
 // replaces it is a moment in which the screenshot can be shared with its secrets.
 constexpr int settleDelayMs = 120;
-
-// Where an entry's files go; taken from the Journal on the GUI thread for the pool job that writes
-// them.
-struct EntryFiles
-{
-    QString directory;
-    QString original;
-    QString clean;
-};
 
 // The same picture decoded from a file and from the clipboard may come in different pixel formats
 // (with or without an alpha channel, from PNG or TIFF); as 32-bit ARGB its pixels are the same.
@@ -56,15 +53,53 @@ QByteArray pixelDigest(const QImage& image)
     return hash.result();
 }
 
-bool writeEntryFiles(const EntryFiles& files, const QByteArray& originalData, const QByteArray& cleanPng)
+// Arrival records are small and written one after another, each synced to the disk: a thread of
+// their own, so that a burst of them neither waits for recognition nor holds the GUI thread.
+QThreadPool& arrivalPool()
 {
-    const bool written = StoreFiles::makePrivateFolder(files.directory) &&
-                         Journal::writeProtected(originalData, files.original) &&
-                         Journal::writeProtected(cleanPng, files.clean) &&
-                         EngineFiles::readWholeFile(files.original) == originalData;
-    if (!written)
-        StoreFiles::removeRecursively(files.directory);
-    return written;
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setObjectName(QStringLiteral("Arrivals"));
+        threads->setMaxThreadCount(1);
+        return threads;
+    }();
+    return *pool;
+}
+
+QString arrivalRecordPath(const QString& directory, const QUuid& id)
+{
+    return directory + QLatin1Char('/') + id.toString(QUuid::WithoutBraces).toUpper() +
+           QStringLiteral(".json");
+}
+
+QJsonObject arrivalJson(const QString& path, const EngineFiles::FileIdentity& identity)
+{
+    return {
+        {QStringLiteral("path"), path},
+        {QStringLiteral("size"), QString::number(identity.size)},
+        {QStringLiteral("modified"), QString::number(identity.modifiedNs)},
+        {QStringLiteral("inode"), QString::number(identity.inode)},
+        {QStringLiteral("device"), QString::number(identity.device)},
+    };
+}
+
+// The screenshot and its identity from a record; none when the record is damaged.
+std::optional<std::pair<QString, EngineFiles::FileIdentity>> arrivalFromJson(const QByteArray& data)
+{
+    const std::optional<QJsonValue> value = Json::decode(data);
+    if (!value || !value->isObject())
+        return std::nullopt;
+    const QJsonObject object = value->toObject();
+    const QString path = object.value(QStringLiteral("path")).toString();
+    bool ok[4] = {};
+    EngineFiles::FileIdentity identity;
+    identity.size = object.value(QStringLiteral("size")).toString().toLongLong(&ok[0]);
+    identity.modifiedNs = object.value(QStringLiteral("modified")).toString().toLongLong(&ok[1]);
+    identity.inode = object.value(QStringLiteral("inode")).toString().toULongLong(&ok[2]);
+    identity.device = object.value(QStringLiteral("device")).toString().toULongLong(&ok[3]);
+    if (path.isEmpty() || !ok[0] || !ok[1] || !ok[2] || !ok[3])
+        return std::nullopt;
+    return std::make_pair(path, identity);
 }
 
 } // namespace
@@ -78,6 +113,14 @@ struct CaptureRoad::EncodedRedaction
     QByteArray originalPng;
 };
 
+struct CaptureRoad::FileRead
+{
+    std::optional<Capture> capture;
+    // Why nothing could be read, when the user is to be told.
+    std::optional<Notifier::Unprotected> problem;
+    QString detail;
+};
+
 struct CaptureRoad::ImportJob
 {
     QStringList paths;
@@ -89,7 +132,16 @@ struct CaptureRoad::ImportJob
 
 CaptureRoad::CaptureRoad(EngineCore& core, QObject* parent) : QObject(parent), m_core(core) {}
 
-CaptureRoad::~CaptureRoad() = default;
+CaptureRoad::~CaptureRoad()
+{
+    for (QFuture<std::pair<bool, QString>>& write : m_folderWrites)
+        write.waitForFinished();
+}
+
+QString CaptureRoad::arrivalsDirectory(const QString& journalDirectory)
+{
+    return journalDirectory + QStringLiteral("/.arrivals");
+}
 
 std::optional<CaptureRoad::EncodedRedaction>
 CaptureRoad::redactAndEncode(const QImage& image, const SecretScanner& scanner, const RedactionStyle& style,
@@ -153,84 +205,240 @@ void CaptureRoad::handleClipboardImage(const QByteArray& data)
 
 void CaptureRoad::processFile(const QString& path, qint64 arrivedMs)
 {
-    // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
-    // the GUI thread. The scan counts as active from here on.
+    // The scan counts as active from here on. The arrival is recorded before anything else is
+    // done with the file, so that a capture cut short by the end of the process is finished at
+    // the next start.
     changeActiveScans(+1);
     Continuation::then(
         this,
-        QtConcurrent::run(&Redactor::pool(),
-                          [path, arrivedMs]() -> std::optional<Capture> {
-                              std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path);
-                              if (!bytes) {
-                                  qCInfo(lcEngine)
-                                      << "A new screenshot could not be read, so it is not scanned:" << path;
-                                  return std::nullopt;
-                              }
-                              QString error;
-                              std::optional<QImage> image = ImageCodec::decode(*bytes, &error);
-                              if (!image) {
-                                  qCInfo(lcEngine)
-                                      << "A new screenshot could not be decoded, so it is not scanned:"
-                                      << path << error;
-                                  return std::nullopt;
-                              }
-                              Capture capture;
-                              capture.pixelDigest = pixelDigest(*image);
-                              capture.image = std::move(*image);
-                              capture.originalData = std::move(*bytes);
-                              capture.source = CaptureSource::file;
-                              capture.displayName = QFileInfo(path).fileName();
-                              capture.filePath = path;
-                              capture.arrivedMs = arrivedMs;
-                              return capture;
-                          }),
-        [this](std::optional<Capture> capture) {
-            if (capture)
-                arrive(std::move(*capture));
+        QtConcurrent::run(
+            &arrivalPool(),
+            [path, directory = arrivalsDirectory(m_core.journal->directory())]() -> std::optional<Arrival> {
+                const std::optional<EngineFiles::FileIdentity> identity = EngineFiles::fileIdentity(path);
+                // Gone again before it could be looked at: there is nothing to protect.
+                if (!identity)
+                    return std::nullopt;
+                Arrival arrival{path, *identity, QUuid::createUuid()};
+                QString error;
+                if (!StoreFiles::makePrivateFolder(directory) ||
+                    !StoreFiles::writeAtomically(Json::encode(arrivalJson(path, *identity)),
+                                                 arrivalRecordPath(directory, *arrival.recordID),
+                                                 StoreFiles::privateFile, {}, &error)) {
+                    qCWarning(lcEngine) << "The arrival of" << path
+                                        << "could not be recorded; it is scanned all the same" << error;
+                    arrival.recordID.reset();
+                }
+                return arrival;
+            }),
+        [this, arrivedMs](const std::optional<Arrival>& arrival) {
+            if (arrival)
+                readArrival(*arrival, arrivedMs, /*resumed=*/false);
             changeActiveScans(-1);
         });
+}
+
+void CaptureRoad::readArrival(const Arrival& arrival, qint64 arrivedMs, bool resumed)
+{
+    // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
+    // the GUI thread, and only in its turn.
+    changeActiveScans(+1);
+    m_captureTurns.whenFree([this, arrival, arrivedMs, resumed] {
+        Continuation::then(
+            this,
+            QtConcurrent::run(&Redactor::pool(),
+                              [arrival, arrivedMs, resumed]() -> FileRead {
+                                  const QString& path = arrival.path;
+                                  EngineFiles::FileIdentity identity;
+                                  std::optional<QByteArray> bytes =
+                                      EngineFiles::readWholeFile(path, identity);
+                                  if (!bytes) {
+                                      // A file deleted meanwhile has nothing to protect any more.
+                                      if (!QFileInfo::exists(path))
+                                          return {};
+                                      qCWarning(lcEngine)
+                                          << "A new screenshot could not be read, so it is not scanned:"
+                                          << path;
+                                      return {std::nullopt, Notifier::Unprotected::unreadable, {}};
+                                  }
+                                  if (resumed && identity != arrival.identity) {
+                                      qCInfo(lcEngine) << "A screenshot that was not finished before has "
+                                                          "changed since, so it is left as it is:"
+                                                       << path;
+                                      return {};
+                                  }
+                                  // Still being written while it was read: it is not replaced with what
+                                  // was read, since that would cut off the rest.
+                                  if (identity.size != bytes->size())
+                                      identity.size = -1;
+                                  QString error;
+                                  std::optional<QImage> image = ImageCodec::decode(*bytes, &error);
+                                  if (!image) {
+                                      qCWarning(lcEngine)
+                                          << "A new screenshot could not be decoded, so it is not scanned:"
+                                          << path << error;
+                                      return {std::nullopt, Notifier::Unprotected::unreadable, error};
+                                  }
+                                  Capture capture;
+                                  capture.pixelDigest = pixelDigest(*image);
+                                  capture.image = std::move(*image);
+                                  capture.originalData = std::move(*bytes);
+                                  capture.source = CaptureSource::file;
+                                  capture.displayName = QFileInfo(path).fileName();
+                                  capture.filePath = path;
+                                  capture.arrivedMs = arrivedMs;
+                                  capture.identity = identity;
+                                  capture.arrivalID = arrival.recordID;
+                                  return {std::move(capture), std::nullopt, {}};
+                              }),
+            [this, recordID = arrival.recordID, name = QFileInfo(arrival.path).fileName()](FileRead read) {
+                if (read.capture) {
+                    read.capture->holdsTurn = true;
+                    arrive(std::move(*read.capture));
+                } else {
+                    m_captureTurns.release();
+                    endArrival(recordID);
+                    if (read.problem)
+                        tellUnprotected(name, *read.problem, read.detail);
+                }
+                changeActiveScans(-1);
+            });
+    });
+}
+
+void CaptureRoad::resumeArrivals()
+{
+    const QString directory = arrivalsDirectory(m_core.journal->directory());
+    Continuation::then(
+        this,
+        QtConcurrent::run(
+            &arrivalPool(),
+            [directory] {
+                QList<Arrival> arrivals;
+                const QStringList names = QDir(directory).entryList({QStringLiteral("*.json")}, QDir::Files);
+                for (const QString& name : names) {
+                    const QString recordPath = directory + QLatin1Char('/') + name;
+                    const QUuid id = QUuid::fromString(name.chopped(5));
+                    const std::optional<QByteArray> data = EngineFiles::readWholeFile(recordPath);
+                    const auto recorded = data ? arrivalFromJson(*data) : std::nullopt;
+                    if (id.isNull() || !recorded) {
+                        qCWarning(lcEngine) << "A damaged arrival record is dropped:" << recordPath;
+                        QFile::remove(recordPath);
+                        continue;
+                    }
+                    // A file that is gone or has been changed since is not the screenshot that
+                    // arrived: the user has dealt with it.
+                    if (EngineFiles::fileIdentity(recorded->first) != recorded->second) {
+                        qCInfo(lcEngine)
+                            << "A screenshot that was not finished before is gone or has changed "
+                               "since, so it is left as it is:"
+                            << recorded->first;
+                        QFile::remove(recordPath);
+                        continue;
+                    }
+                    arrivals.append(Arrival{recorded->first, recorded->second, id});
+                }
+                return arrivals;
+            }),
+        [this](const QList<Arrival>& arrivals) {
+            for (const Arrival& arrival : arrivals) {
+                qCInfo(lcEngine) << "Finishing a screenshot that was not finished before:" << arrival.path;
+                readArrival(arrival, m_core.clock.elapsedMs(), /*resumed=*/true);
+            }
+        });
+}
+
+void CaptureRoad::endArrival(const Capture& capture)
+{
+    endArrival(capture.arrivalID);
+}
+
+void CaptureRoad::endArrival(const std::optional<QUuid>& recordID)
+{
+    if (!recordID)
+        return;
+    // On the records' own thread, after the write that made it.
+    arrivalPool().start(
+        [path = arrivalRecordPath(arrivalsDirectory(m_core.journal->directory()), *recordID)] {
+            if (!QFile::remove(path) && QFileInfo::exists(path))
+                qCWarning(lcEngine) << "An arrival record could not be removed:" << path;
+        });
+}
+
+void CaptureRoad::Turns::whenFree(std::function<void()> start)
+{
+    if (m_holding < m_limit && m_waiting.isEmpty()) {
+        ++m_holding;
+        start();
+        return;
+    }
+    m_waiting.append(std::move(start));
+}
+
+void CaptureRoad::Turns::release()
+{
+    --m_holding;
+    while (m_holding < m_limit && !m_waiting.isEmpty()) {
+        ++m_holding;
+        m_waiting.takeFirst()();
+    }
+}
+
+void CaptureRoad::tellUnprotected(const QString& name, Notifier::Unprotected reason, const QString& detail)
+{
+    // Also when catches are not announced: an image that still shows its secrets is not a catch,
+    // and the user must not take it for clean.
+    m_core.notifier->notifyUnprotected(name, reason, detail);
 }
 
 void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount,
                                         qint64 arrivedMs)
 {
-    // Decoded, and kept as PNG for the Journal, on the redaction pool like a screenshot file.
+    // Decoded, and kept as PNG for the Journal, on the redaction pool like a screenshot file, in its
+    // turn.
     changeActiveScans(+1);
-    Continuation::then(
-        this,
-        QtConcurrent::run(&Redactor::pool(),
-                          [data, changeCount, arrivedMs]() -> std::optional<Capture> {
-                              QString error;
-                              std::optional<QImage> image = ImageCodec::decode(data, &error);
-                              if (!image) {
-                                  qCInfo(lcEngine)
-                                      << "A copied image could not be decoded, so it is not scanned:"
-                                      << error;
-                                  return std::nullopt;
-                              }
-                              QByteArray png = ImageCodec::encodePng(*image);
-                              if (png.isEmpty()) {
-                                  qCInfo(lcEngine)
-                                      << "A copied image could not be encoded as PNG, so it is not scanned";
-                                  return std::nullopt;
-                              }
-                              Capture capture;
-                              capture.pixelDigest = pixelDigest(*image);
-                              capture.image = std::move(*image);
-                              capture.originalData = std::move(png);
-                              capture.source = CaptureSource::clipboard;
-                              capture.clipboardData = data;
-                              capture.clipboardChangeCount = changeCount;
-                              capture.arrivedMs = arrivedMs;
-                              return capture;
-                          }),
-        [this](std::optional<Capture> capture) {
-            if (capture) {
-                capture->displayName = QCoreApplication::translate("ShieldEngine", "Clipboard image");
-                arrive(std::move(*capture));
-            }
-            changeActiveScans(-1);
-        });
+    m_captureTurns.whenFree([this, data, changeCount, arrivedMs] {
+        Continuation::then(
+            this,
+            QtConcurrent::run(
+                &Redactor::pool(),
+                [data, changeCount, arrivedMs]() -> FileRead {
+                    QString error;
+                    std::optional<QImage> image = ImageCodec::decode(data, &error);
+                    if (!image) {
+                        qCWarning(lcEngine)
+                            << "A copied image could not be decoded, so it is not scanned:" << error;
+                        return {std::nullopt, Notifier::Unprotected::unreadable, error};
+                    }
+                    QByteArray png = ImageCodec::encodePng(*image);
+                    if (png.isEmpty()) {
+                        qCWarning(lcEngine)
+                            << "A copied image could not be encoded as PNG, so it is not scanned";
+                        return {std::nullopt, Notifier::Unprotected::unreadable, {}};
+                    }
+                    Capture capture;
+                    capture.pixelDigest = pixelDigest(*image);
+                    capture.image = std::move(*image);
+                    capture.originalData = std::move(png);
+                    capture.source = CaptureSource::clipboard;
+                    capture.clipboardData = data;
+                    capture.clipboardChangeCount = changeCount;
+                    capture.arrivedMs = arrivedMs;
+                    return {std::move(capture), std::nullopt, {}};
+                }),
+            [this](FileRead read) {
+                const QString name = QCoreApplication::translate("ShieldEngine", "Clipboard image");
+                if (read.capture) {
+                    read.capture->displayName = name;
+                    read.capture->holdsTurn = true;
+                    arrive(std::move(*read.capture));
+                } else {
+                    m_captureTurns.release();
+                    if (read.problem)
+                        tellUnprotected(name, *read.problem, read.detail);
+                }
+                changeActiveScans(-1);
+            });
+    });
 }
 
 // One picture on both roads
@@ -247,6 +455,7 @@ void CaptureRoad::arrive(Capture capture)
     shot->firstArrivedMs = capture.arrivedMs;
     shot->cameByFile = capture.filePath.has_value();
     shot->cameByClipboard = !shot->cameByFile;
+    shot->holdsTurn = std::exchange(capture.holdsTurn, false);
     (shot->cameByFile ? shot->file : shot->clipboard) = std::move(capture);
     m_shots.append(shot);
     process(shot);
@@ -279,8 +488,10 @@ void CaptureRoad::join(const std::shared_ptr<Shot>& shot, Capture capture)
 {
     const bool byFile = capture.filePath.has_value();
     (byFile ? shot->cameByFile : shot->cameByClipboard) = true;
-    // Only the first arrival's picture is redacted.
+    // Only the first arrival's picture is redacted; the turn of this one is free again.
     capture.image = QImage();
+    if (std::exchange(capture.holdsTurn, false))
+        m_captureTurns.release();
     switch (shot->stage) {
     case Shot::Stage::redacting:
         // No redaction of its own: the shot's, of the same pixels, is delivered to both roads.
@@ -309,10 +520,13 @@ void CaptureRoad::process(const std::shared_ptr<Shot>& shot)
     changeActiveScans(+1);
     const RedactionStyle style = m_core.preferences->redactionStyle();
     const QImage image = shot->file ? shot->file->image : shot->clipboard->image;
-    Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/false),
-                       [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
-                           finishCapture(shot, style, redaction);
-                       });
+    m_recognitionTurns.whenFree([this, shot, style, image] {
+        Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/false),
+                           [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
+                               m_recognitionTurns.release();
+                               finishCapture(shot, style, redaction);
+                           });
+    });
 }
 
 void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const RedactionStyle& style,
@@ -320,28 +534,34 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
 {
     // From here on the roads of the shot are settled; what arrives now is handed the result.
     shot->stage = Shot::Stage::delivering;
+    // The file's entry when the picture came as a file too: it has a path, and an undo must reach
+    // the file.
+    const Capture& capture = shot->file ? *shot->file : *shot->clipboard;
+    const QString name = capture.displayName;
     if (!redaction) {
+        tellUnprotected(name, Notifier::Unprotected::recognitionFailed);
         finishShot(shot, ShotEnd::failed);
         changeActiveScans(-1);
         return;
     }
     m_core.stats->recordScan();
+    // What was found elsewhere is still covered; the user hears about the rest.
+    if (!redaction->result.unreadRegions.isEmpty())
+        tellUnprotected(name, Notifier::Unprotected::partlyRecognised, QString());
     if (redaction->cleanPng.isEmpty()) {
         finishShot(shot, ShotEnd::nothingRecorded);
         changeActiveScans(-1);
         return;
     }
-    // The file's entry when the picture came as a file too: it has a path, and an undo must reach
-    // the file.
-    const Capture& capture = shot->file ? *shot->file : *shot->clipboard;
     const JournalEntry entry =
         makeEntry(capture.source, capture.displayName, capture.filePath, redaction->result, style);
     // Nothing is replaced unless the Journal has the original: a catch whose entry cannot be
-    // stored ends here, with the screenshot and the clipboard as they were.
+    // stored ends here, with the screenshot and the clipboard as they were, and the user is told.
     storeEntry(entry, capture.originalData, redaction->cleanPng,
-               [this, shot, entry, cleanPng = redaction->cleanPng,
-                cleanImage = *redaction->result.redactedImage](bool stored) {
+               [this, shot, entry, name, cleanPng = redaction->cleanPng,
+                cleanImage = *redaction->result.redactedImage](bool stored, const QString& error) {
                    if (!stored) {
+                       tellUnprotected(name, Notifier::Unprotected::journalUnavailable, error);
                        finishShot(shot, ShotEnd::failed);
                        changeActiveScans(-1);
                        return;
@@ -358,6 +578,11 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
 void CaptureRoad::finishShot(const std::shared_ptr<Shot>& shot, ShotEnd end)
 {
     shot->stage = Shot::Stage::finished;
+    // The file's road ends here, whatever became of it; the next capture may take the turn.
+    if (shot->file)
+        endArrival(*shot->file);
+    if (std::exchange(shot->holdsTurn, false))
+        m_captureTurns.release();
     // The pictures have been redacted and stored; only what a late arrival needs stays.
     shot->file.reset();
     shot->clipboard.reset();
@@ -377,12 +602,13 @@ void CaptureRoad::finishShot(const std::shared_ptr<Shot>& shot, ShotEnd end)
 void CaptureRoad::joinFinished(const std::shared_ptr<Shot>& shot, const Capture& capture)
 {
     // Nothing found: the scan was counted once, and there is nothing to clean on this road either.
-    if (!shot->entryID)
-        return;
     // Deleted meanwhile: its original is gone from the Journal, so nothing is replaced.
-    const std::optional<JournalEntry> entry = m_core.journal->entry(*shot->entryID);
-    if (!entry)
+    const std::optional<JournalEntry> entry =
+        shot->entryID ? m_core.journal->entry(*shot->entryID) : std::nullopt;
+    if (!entry) {
+        endArrival(capture);
         return;
+    }
     if (!capture.filePath) {
         // The copied picture is replaced by the clean image while the clipboard still holds it.
         if (m_core.clipboardGuard && clipboardStillHolds(capture))
@@ -395,39 +621,65 @@ void CaptureRoad::joinFinished(const std::shared_ptr<Shot>& shot, const Capture&
 void CaptureRoad::adoptFile(const JournalEntry& entry, const Capture& file, const QByteArray& cleanPng)
 {
     changeActiveScans(+1);
-    // The file's own bytes become the entry's original before the file is touched, so that an undo
-    // gives the file back exactly.
+    JournalEntry adopted = entry;
+    adopted.source = CaptureSource::file;
+    adopted.displayName = file.displayName;
+    adopted.filePath = file.filePath;
+    const Journal& journal = *m_core.journal;
+    // The file's own bytes become the entry's original, and its record says whose it is, before
+    // the file is touched, so that an undo gives the file back exactly.
     Continuation::then(
         this,
         QtConcurrent::run(&Redactor::pool(),
-                          [path = m_core.journal->originalImagePath(entry.id), data = file.originalData] {
-                              return Journal::writeProtected(data, path) &&
-                                     EngineFiles::readWholeFile(path) == data;
+                          [originalPath = journal.originalImagePath(entry.id),
+                           recordPath = journal.entryRecordPath(entry.id), data = file.originalData,
+                           record = Json::encode(adopted.toJson())] {
+                              QString error;
+                              const bool written = Journal::writeProtected(data, originalPath, &error) &&
+                                                   Journal::writeProtected(record, recordPath, &error);
+                              if (written && EngineFiles::readWholeFile(originalPath) != data)
+                                  return QStringLiteral("the original did not read back as written");
+                              return written ? QString() : error;
                           }),
-        [this, id = entry.id, file, cleanPng](bool written) {
-            if (!written) {
-                qCWarning(lcEngine) << "The screenshot of entry" << id.toString()
-                                    << "could not be kept in the Journal, so it is left as it is";
+        [this, adopted, file, cleanPng](const QString& error) {
+            const auto leaveAsItIs = [this, &adopted, &file](const QString& reason) {
+                qCWarning(lcEngine) << "The screenshot of entry" << adopted.id.toString()
+                                    << "could not be kept in the Journal, so it is left as it is:" << reason;
+                tellUnprotected(file.displayName, Notifier::Unprotected::journalUnavailable, reason);
+                endArrival(file);
                 changeActiveScans(-1);
+            };
+            if (!error.isEmpty()) {
+                leaveAsItIs(error);
                 return;
             }
             m_core.journal->editEntries([&](QList<JournalEntry>& entries) {
                 for (JournalEntry& entry : entries) {
-                    if (entry.id != id)
+                    if (entry.id != adopted.id)
                         continue;
-                    entry.source = CaptureSource::file;
-                    entry.displayName = file.displayName;
-                    entry.filePath = file.filePath;
+                    entry.source = adopted.source;
+                    entry.displayName = adopted.displayName;
+                    entry.filePath = adopted.filePath;
                 }
             });
-            m_core.journal->save();
-            const std::optional<JournalEntry> adopted = m_core.journal->entry(id);
-            if (!adopted) {
-                changeActiveScans(-1);
-                return;
-            }
-            deliverToFile(*file.filePath, *adopted, cleanPng, QImage(),
-                          [this](Notifier::FileOutcome) { changeActiveScans(-1); });
+            m_core.journal->save(
+                this, [this, adopted, file, cleanPng, leaveAsItIs](bool saved, const QString& reason) {
+                    if (!saved) {
+                        leaveAsItIs(reason);
+                        return;
+                    }
+                    const std::optional<JournalEntry> stored = m_core.journal->entry(adopted.id);
+                    if (!stored) {
+                        endArrival(file);
+                        changeActiveScans(-1);
+                        return;
+                    }
+                    deliverToFile(*file.filePath, file.identity, *stored, cleanPng, QImage(),
+                                  [this, file](Notifier::FileOutcome) {
+                                      endArrival(file);
+                                      changeActiveScans(-1);
+                                  });
+                });
         });
 }
 
@@ -437,39 +689,45 @@ void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, cons
     // The copied picture is replaced by the clean image only while the clipboard still holds it:
     // the user may have copied something else while it was being redacted, and theirs stays.
     const std::optional<Capture> copied = shot.clipboard;
-    // The clean picture is at hand: the clipboard's TIFF is made from it, not from decoding the PNG
-    // again on the GUI thread.
-    const auto writeClean = [this, cleanPng, cleanImage] {
-        if (cleanImage.isNull())
-            m_core.clipboardGuard->writeImage(cleanPng);
-        else
-            m_core.clipboardGuard->writeImage(cleanPng, cleanImage);
-    };
-    const auto cleanClipboard = [this, copied, writeClean]() -> bool {
-        if (!copied || !m_core.clipboardGuard || !clipboardStillHolds(*copied))
-            return false;
-        writeClean();
-        return true;
-    };
-    if (!shot.file) {
-        announceCatch(entry, cleanClipboard(), Notifier::FileOutcome::replaced);
-        done();
-        return;
-    }
-    deliverToFile(
-        *shot.file->filePath, entry, cleanPng, cleanImage,
-        [this, entry, writeClean, cleanClipboard, done = std::move(done)](Notifier::FileOutcome file) {
-            bool copiedToClipboard = cleanClipboard();
-            if (!copiedToClipboard && m_core.preferences->copiesCleanImage() && m_core.clipboardGuard) {
-                writeClean();
-                copiedToClipboard = true;
+    const std::optional<Capture> file = shot.file;
+    // The clipboard's TIFF copy is made from the clean picture at hand, on the redaction pool: a
+    // screenshot takes a good part of a second to compress, which the GUI thread cannot spare.
+    const bool mayCopy =
+        m_core.clipboardGuard && !cleanImage.isNull() && (copied || m_core.preferences->copiesCleanImage());
+    Continuation::then(
+        this,
+        QtConcurrent::run(
+            &Redactor::pool(),
+            [cleanImage, mayCopy] { return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray(); }),
+        [this, copied, file, entry, cleanPng, cleanImage,
+         done = std::move(done)](const QByteArray& tiff) mutable {
+            // Whether other applications can paste it is what the notification says.
+            const auto writeClean = [this, cleanPng, tiff]() -> bool {
+                return m_core.clipboardGuard->writeEncodedImage(cleanPng, tiff);
+            };
+            const auto holdsCopiedPicture = [this, copied] {
+                return copied && m_core.clipboardGuard && clipboardStillHolds(*copied);
+            };
+            if (!file) {
+                announceCatch(entry, holdsCopiedPicture() && writeClean(), Notifier::FileOutcome::replaced);
+                done();
+                return;
             }
-            announceCatch(entry, copiedToClipboard, file);
-            done();
+            deliverToFile(*file->filePath, file->identity, entry, cleanPng, cleanImage,
+                          [this, entry, writeClean, holdsCopiedPicture,
+                           done = std::move(done)](Notifier::FileOutcome outcome) {
+                              bool copiedToClipboard = false;
+                              if (holdsCopiedPicture() ||
+                                  (m_core.preferences->copiesCleanImage() && m_core.clipboardGuard))
+                                  copiedToClipboard = writeClean();
+                              announceCatch(entry, copiedToClipboard, outcome);
+                              done();
+                          });
         });
 }
 
-void CaptureRoad::deliverToFile(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineFiles::FileIdentity>& identity,
+                                const JournalEntry& entry, const QByteArray& cleanPng,
                                 const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done)
 {
     if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
@@ -477,24 +735,49 @@ void CaptureRoad::deliverToFile(const QString& path, const JournalEntry& entry, 
                                                    : Notifier::FileOutcome::notWritten);
         return;
     }
-    // The screenshot is written in its own format, made on the redaction pool.
+    // The screenshot is written in its own format, made and written on the redaction pool. The
+    // watcher is told first, so that the system's own write is not taken for a new screenshot.
+    enum class Written { replaced, gone, changed, cannotEncode, failed };
+    if (m_core.folderWatcher)
+        m_core.folderWatcher->ignorePath(path);
     Continuation::then(
         this,
         QtConcurrent::run(
             &Redactor::pool(),
-            [cleanImage, cleanPng, name = QFileInfo(path).fileName(), encode = m_core.encodeScreenshot] {
+            [path, identity, cleanImage, cleanPng, encode = m_core.encodeScreenshot] {
                 // A file adopted after its catch comes with the clean image as PNG only.
                 const QImage image =
                     cleanImage.isNull() ? ImageCodec::decode(cleanPng).value_or(QImage()) : cleanImage;
-                return EngineFiles::screenshotBytes(image, cleanPng, name, encode);
+                const QByteArray bytes =
+                    EngineFiles::screenshotBytes(image, cleanPng, QFileInfo(path).fileName(), encode);
+                // A screenshot deleted or moved away during the scan is not brought back.
+                const std::optional<EngineFiles::FileIdentity> now = EngineFiles::fileIdentity(path);
+                if (!now)
+                    return Written::gone;
+                // Written to since it was read (a tool still appending, or replacing it
+                // with a final version): replacing it would lose what was written after.
+                if (identity && *now != *identity)
+                    return Written::changed;
+                if (bytes.isEmpty())
+                    return Written::cannotEncode;
+                return StoreFiles::writeAtomically(bytes, path) ? Written::replaced : Written::failed;
             }),
-        [this, path, entry, cleanPng, done = std::move(done)](const QByteArray& bytes) {
-            // A screenshot deleted or moved away during the scan is not brought back.
-            if (!QFileInfo::exists(path)) {
+        [this, path, entry, cleanPng, done = std::move(done)](Written written) {
+            switch (written) {
+            case Written::replaced:
+                done(Notifier::FileOutcome::replaced);
+                return;
+            case Written::gone:
                 done(Notifier::FileOutcome::notWritten);
                 return;
-            }
-            if (bytes.isEmpty()) {
+            case Written::changed:
+                // It is a new screenshot.
+                qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
+                                 << "changed while it was scanned; it is scanned again";
+                processFile(path, m_core.clock.elapsedMs());
+                done(Notifier::FileOutcome::notWritten);
+                return;
+            case Written::cannotEncode:
                 // Where the file's own format cannot be written (HEIC without an HEVC encoder), the
                 // file is kept and the clean image saved beside it, as with "keep both".
                 qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
@@ -502,14 +785,12 @@ void CaptureRoad::deliverToFile(const QString& path, const JournalEntry& entry, 
                 done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBesideInstead
                                                            : Notifier::FileOutcome::notWritten);
                 return;
-            }
-            if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), path, bytes)) {
+            case Written::failed:
                 qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
                                     << "could not be replaced by its clean image";
                 done(Notifier::FileOutcome::notWritten);
                 return;
             }
-            done(Notifier::FileOutcome::replaced);
         });
 }
 
@@ -567,27 +848,50 @@ JournalEntry CaptureRoad::makeEntry(CaptureSource source, const QString& display
 }
 
 void CaptureRoad::storeEntry(const JournalEntry& entry, const QByteArray& originalData,
-                             const QByteArray& cleanPng, std::function<void(bool stored)> done)
+                             const QByteArray& cleanPng,
+                             std::function<void(bool stored, const QString& error)> done)
 {
-    const Journal& journal = *m_core.journal;
-    const EntryFiles files{journal.entryDirectory(entry.id), journal.originalImagePath(entry.id),
-                           journal.cleanImagePath(entry.id)};
-    Continuation::then(this,
-                       QtConcurrent::run(&Redactor::pool(),
-                                         [files, originalData, cleanPng] {
-                                             return writeEntryFiles(files, originalData, cleanPng);
-                                         }),
-                       [this, entry, done = std::move(done)](bool written) {
-                           if (written) {
-                               m_core.journal->insertEntry(0, entry);
-                               m_core.journal->save();
-                           } else {
-                               qCWarning(lcEngine)
-                                   << "Entry" << entry.id.toString()
-                                   << "could not be stored in the Journal folder, so it is not recorded";
-                           }
-                           done(written);
-                       });
+    // The Journal outlives this road, and the road waits for its folder writes when it goes.
+    const Journal* journal = m_core.journal.get();
+    QFuture<std::pair<bool, QString>> write =
+        QtConcurrent::run(&Redactor::pool(), [journal, entry, originalData, cleanPng] {
+            QString error;
+            const bool written = journal->writeEntryFolder(entry, originalData, cleanPng, &error);
+            return std::make_pair(written, error);
+        });
+    m_folderWrites.removeIf(
+        [](const QFuture<std::pair<bool, QString>>& running) { return running.isFinished(); });
+    m_folderWrites.append(write);
+    Continuation::then(
+        this, write, [this, entry, done = std::move(done)](const std::pair<bool, QString>& written) {
+            if (!written.first) {
+                qCWarning(lcEngine) << "Entry" << entry.id.toString()
+                                    << "could not be stored in the Journal folder, so it is not recorded:"
+                                    << written.second;
+                done(false, written.second);
+                return;
+            }
+            m_core.journal->insertEntry(0, entry);
+            m_core.journal->save(this, [this, id = entry.id, done](bool saved, const QString& error) {
+                if (!saved) {
+                    qCWarning(lcEngine)
+                        << "Entry" << id.toString()
+                        << "could not be listed in index.json, so it is not recorded:" << error;
+                    unstoreEntry(id);
+                }
+                done(saved, error);
+            });
+        });
+}
+
+void CaptureRoad::unstoreEntry(const QUuid& id)
+{
+    m_core.journal->editEntries([&id](QList<JournalEntry>& entries) {
+        entries.removeIf([&id](const JournalEntry& e) { return e.id == id; });
+    });
+    // Its folder goes too, so that it is not taken for an entry whose index was lost.
+    StoreFiles::removeRecursively(m_core.journal->entryDirectory(id));
+    m_core.journal->save();
 }
 
 // Import and test shot
@@ -647,7 +951,7 @@ void CaptureRoad::importNext(const std::shared_ptr<ImportJob>& job)
                 makeEntry(CaptureSource::imported, name, path, redaction->result, job->style);
             // A file whose entry cannot be stored was not imported: it counts as unreadable.
             storeEntry(entry, redaction->originalPng, redaction->cleanPng,
-                       [this, job, entry, name](bool stored) {
+                       [this, job, entry, name](bool stored, const QString&) {
                            if (stored)
                                job->result.entries.append(entry);
                            else
@@ -691,7 +995,7 @@ QFuture<std::optional<TestShotResult>> CaptureRoad::runTestShot(const QImage& im
                                CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
                                std::nullopt, redaction->result, style);
                            storeEntry(entry, redaction->originalPng, redaction->cleanPng,
-                                      [this, entry, unrecorded, answer](bool stored) {
+                                      [this, entry, unrecorded, answer](bool stored, const QString&) {
                                           if (!stored) {
                                               answer(unrecorded);
                                               return;

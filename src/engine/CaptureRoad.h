@@ -6,9 +6,19 @@
 // clipboard, the scan and the catch counted and the catch announced. Imports and test shots take
 // the same redaction and the same way into the Journal, and touch nothing outside it.
 //
-// Whatever the road, an entry goes into the Journal in one way only (storeEntry): its files are
-// written on the pool and original.png is read back before the entry is inserted, because the
-// screenshot file or the clipboard may hold the only other copy of the original.
+// Whatever the road, an entry goes into the Journal in one way only (storeEntry): its folder
+// (original, clean image, the entry's own record) is written on the pool and the original read
+// back, then the entry is inserted and index.json saved. Only once index.json holds it is the
+// screenshot replaced, the clean copy written or the clipboard touched, because the screenshot
+// file or the clipboard may hold the only other copy of the original. When the Journal cannot take
+// the entry, the entry goes again, the image is left as it was and the user is told.
+//
+// A screenshot is recorded as an arrival (a small file in the Journal's .arrivals folder) before
+// anything else is done with it, and the record goes when its road ends, however it ends. After a
+// crash, the next start finishes every recorded arrival whose file is still there unchanged.
+// Captures take turns: at most maxCapturesAtOnce are read, decoded and handed out at the same
+// time, and at most maxRecognitionsAtOnce of them recognised, so a burst of screenshots waits in a
+// queue instead of being decoded all at once; their arrivals are recorded at once all the same.
 //
 // GNOME, and Spectacle or Flameshot set to "copy and save", hand one screenshot over twice: as a
 // new file in the watched folder and as a clipboard image. Arrivals on the two roads whose decoded
@@ -19,6 +29,7 @@
 // after the clipboard's entry was made takes that entry over.
 
 #include "detection/covers/RedactionStyle.h"
+#include "engine/EngineFiles.h"
 #include "engine/ImportResult.h"
 #include "engine/Notifier.h"
 #include "engine/TestShotResult.h"
@@ -38,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class SecretScanner;
 class TextRecognizer;
@@ -55,6 +67,16 @@ public:
     // is read after a short settling delay, so a second or two covers them, with room for a busy
     // machine. Recognition time does not count: the arrivals are compared, not the results.
     static constexpr qint64 sameShotWindowMs = 5 * 1000;
+    // Captures past their arrival record at the same time, each holding a decoded image: two, so
+    // that the other road's arrival of a shot being recognised is decoded and joins it.
+    static constexpr int maxCapturesAtOnce = 2;
+    // Of those, the ones recognised at the same time. The recognizer reads the bands of one image
+    // on all its threads already: one at a time kept the processor as busy as two (a burst of 40
+    // took as long either way), while a second recognition's engines took some 40 MB more.
+    static constexpr int maxRecognitionsAtOnce = 1;
+
+    // Where arrivals are recorded: <Journal>/.arrivals.
+    static QString arrivalsDirectory(const QString& journalDirectory);
 
     // Captures and import batches whose redaction is running.
     int activeScans() const { return m_activeScans; }
@@ -70,6 +92,10 @@ public:
     void handleClipboardImage(const QByteArray& data);
     QFuture<ImportResult> importImages(const QStringList& paths);
     QFuture<std::optional<TestShotResult>> runTestShot(const QImage& image);
+    // Finishes the screenshots whose arrival was recorded but whose road never ended (the process
+    // was ended during it). Each is taken up once, only while its file is the one that arrived;
+    // the records of files that are gone or changed are dropped. Called once, at start.
+    void resumeArrivals();
 
 Q_SIGNALS:
     void activeScansChanged();
@@ -94,7 +120,22 @@ private:
         QByteArray pixelDigest;
         // When it came, on the engine's monotonic clock.
         qint64 arrivedMs = 0;
+        // The file as it was read: it is replaced only while it is still that file.
+        std::optional<EngineFiles::FileIdentity> identity;
+        // Its arrival record, removed when its road ends; none for the clipboard.
+        std::optional<QUuid> arrivalID;
+        // Whether it holds one of the turns of maxCapturesAtOnce.
+        bool holdsTurn = false;
     };
+    // A screenshot as it was recorded on arrival.
+    struct Arrival
+    {
+        QString path;
+        EngineFiles::FileIdentity identity;
+        // None when the record could not be written; the capture goes on all the same.
+        std::optional<QUuid> recordID;
+    };
+    struct FileRead;
     // One picture, as it came on one road or both.
     struct Shot
     {
@@ -107,6 +148,8 @@ private:
         QByteArray pixelDigest;
         qint64 firstArrivedMs = 0;
         Stage stage = Stage::redacting;
+        // Whether the shot holds the turn of the capture that started it.
+        bool holdsTurn = false;
         // The roads it came on, also when they came late.
         bool cameByFile = false;
         bool cameByClipboard = false;
@@ -138,6 +181,30 @@ private:
                                                           bool encodeOriginal) const;
 
     void processFile(const QString& path, qint64 arrivedMs);
+    // Reads and decodes a recorded arrival in its turn. A resumed one is read only while the file
+    // is still the one that was recorded.
+    void readArrival(const Arrival& arrival, qint64 arrivedMs, bool resumed);
+    // The file of a capture has come to the end of its road: its record goes.
+    void endArrival(const Capture& capture);
+    void endArrival(const std::optional<QUuid>& recordID);
+    // A limited number of jobs at once, the others waiting first come first.
+    class Turns
+    {
+    public:
+        explicit Turns(int limit) : m_limit(limit) {}
+        // Runs `start`, which then holds a turn, now when one is free, otherwise once one is
+        // handed back.
+        void whenFree(std::function<void()> start);
+        void release();
+
+    private:
+        const int m_limit;
+        int m_holding = 0;
+        QList<std::function<void()>> m_waiting;
+    };
+    // Tells the user that the image of a capture could not be protected, when they want
+    // notifications.
+    void tellUnprotected(const QString& name, Notifier::Unprotected reason, const QString& detail = {});
     void processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount, qint64 arrivedMs);
     // A decoded capture joins the shot of the same picture from the other road, or starts one.
     void arrive(Capture capture);
@@ -162,8 +229,11 @@ private:
     // Writes the clean image over the screenshot (in its own format, encoded on the redaction pool)
     // or beside it, as the file handling says now; `done` gets what became of the file. A null
     // cleanImage is decoded from cleanPng.
-    void deliverToFile(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
-                       const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done);
+    // A file that is no longer `identity` (written to since it was read) is not replaced; it is
+    // taken as a new screenshot.
+    void deliverToFile(const QString& path, const std::optional<EngineFiles::FileIdentity>& identity,
+                       const JournalEntry& entry, const QByteArray& cleanPng, const QImage& cleanImage,
+                       std::function<void(Notifier::FileOutcome)> done);
     // Writes the clean copy beside the screenshot and records it in the entry; false when it could
     // not be written, and then nothing is recorded.
     bool writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng);
@@ -177,12 +247,14 @@ private:
     JournalEntry makeEntry(CaptureSource source, const QString& displayName,
                            const std::optional<QString>& filePath, const RedactionResult& result,
                            const RedactionStyle& style) const;
-    // Creates the entry's folder and writes both images into it on the redaction pool; when
-    // original.png then reads back as exactly `originalData`, puts the entry first in the Journal
-    // and saves. Otherwise the folder goes again and nothing is inserted. `done` runs on the GUI
-    // thread right after, with whether the entry was stored.
+    // Writes the entry's folder on the redaction pool (Journal::writeEntryFolder), then puts the
+    // entry first in the Journal and saves. `done` runs on the GUI thread once index.json holds the
+    // entry (stored), or once either write failed: then the entry and its folder are gone again
+    // and `error` is the system's reason.
     void storeEntry(const JournalEntry& entry, const QByteArray& originalData, const QByteArray& cleanPng,
-                    std::function<void(bool stored)> done);
+                    std::function<void(bool stored, const QString& error)> done);
+    // Takes an entry out of the Journal again, with its folder.
+    void unstoreEntry(const QUuid& id);
 
     void changeActiveScans(int delta);
     void setLatestEntryID(const std::optional<QUuid>& id);
@@ -194,4 +266,9 @@ private:
     int m_activeScans = 0;
     std::optional<QUuid> m_latestEntryID;
     int m_catchCount = 0;
+    Turns m_captureTurns{maxCapturesAtOnce};
+    Turns m_recognitionTurns{maxRecognitionsAtOnce};
+    // Entry folders being written on the pool; waited for when the road goes, since the write
+    // reads the Journal's paths.
+    QList<QFuture<std::pair<bool, QString>>> m_folderWrites;
 };

@@ -26,7 +26,9 @@ QByteArray digest(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-QByteArray tiffData(const QImage& image)
+} // namespace
+
+QByteArray ClipboardGuard::tiffData(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -38,8 +40,6 @@ QByteArray tiffData(const QImage& image)
         return {};
     return bytes;
 }
-
-} // namespace
 
 ClipboardGuard::ClipboardGuard(OnNewImage onNewImage, std::shared_ptr<Clipboard> clipboard,
                                const Clock& clock, QObject* parent)
@@ -124,9 +124,9 @@ QFuture<bool> ClipboardGuard::writeImage(const QByteArray& png, const QImage& im
                 return false;
             }
             m_ownImageDigests = made.digests;
-            m_clipboard->write(made.items);
+            const bool taken = m_clipboard->write(made.items);
             markOwnWrite();
-            return true;
+            return taken;
         });
 }
 
@@ -154,6 +154,23 @@ ClipboardGuard::ImageItems ClipboardGuard::imageItems(const QByteArray& png, con
     if (kind == ImageKind::original)
         made.items.append({passwordManagerHintType, secretHint});
     return made;
+}
+
+bool ClipboardGuard::writeEncodedImage(const QByteArray& png, const QByteArray& tiff, ImageKind kind)
+{
+    // Written now: an image write still being prepared is left out.
+    ++m_writeGeneration;
+    Clipboard::Items items{{pngType, png}};
+    m_ownImageDigests = {digest(png)};
+    if (!tiff.isEmpty()) {
+        items.append({tiffType, tiff});
+        m_ownImageDigests.append(digest(tiff));
+    }
+    if (kind == ImageKind::original)
+        items.append({passwordManagerHintType, secretHint});
+    const bool taken = m_clipboard->write(items);
+    markOwnWrite();
+    return taken;
 }
 
 void ClipboardGuard::writeText(const QString& text)

@@ -56,13 +56,21 @@ public:
     // than a frame, so they run on a pool and the clipboard is written when they are done. The
     // write is left out when a later write of ours was asked for meanwhile, or when the clipboard
     // changed meanwhile (what the user copied after asking stays). The future tells whether the
-    // clipboard was written; it ends canceled when the guard is gone first.
+    // clipboard was written and other applications can paste it; it ends canceled when the guard
+    // is gone first.
     QFuture<bool> writeImage(const QByteArray& png, ImageKind kind = ImageKind::clean);
     // The same for a caller that holds the picture the PNG was encoded from: the TIFF copy is made
     // from `image`, and the PNG is not decoded again.
     QFuture<bool> writeImage(const QByteArray& png, const QImage& image, ImageKind kind = ImageKind::clean);
     // Where image writes are prepared; tests hold it to see what happens meanwhile.
     static QThreadPool& preparationPool();
+    // At once, with the TIFF copy made already (empty for none) off the GUI thread with tiffData;
+    // a write still being prepared is then left out. Returns whether other applications can paste
+    // it now.
+    bool writeEncodedImage(const QByteArray& png, const QByteArray& tiff, ImageKind kind = ImageKind::clean);
+    // The TIFF copy of an image as the clipboard offers it; empty when it cannot be made. Safe on
+    // any thread.
+    static QByteArray tiffData(const QImage& image);
     // Plain text, marked as the system's own like an image; written at once, and an image write
     // still under way is then left out.
     void writeText(const QString& text);

@@ -10,7 +10,23 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <sys/stat.h>
+
 namespace EngineFiles {
+
+namespace {
+
+FileIdentity identityOf(const struct stat& status)
+{
+    FileIdentity identity;
+    identity.size = qint64(status.st_size);
+    identity.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    identity.inode = quint64(status.st_ino);
+    identity.device = quint64(status.st_dev);
+    return identity;
+}
+
+} // namespace
 
 std::optional<QByteArray> readWholeFile(const QString& path)
 {
@@ -21,6 +37,27 @@ std::optional<QByteArray> readWholeFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, FileIdentity& identity)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    struct stat status = {};
+    if (file.error() != QFileDevice::NoError || ::fstat(file.handle(), &status) != 0)
+        return std::nullopt;
+    identity = identityOf(status);
+    return bytes;
+}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return identityOf(status);
 }
 
 QString cleanCopyPath(const QString& path)

@@ -15,8 +15,26 @@ class QImage;
 
 namespace EngineFiles {
 
+// What tells one version of a file from another without reading it: a file replaced by rename has
+// another inode, a file still being written another size or modification time.
+struct FileIdentity
+{
+    qint64 size = 0;
+    // Nanoseconds since the epoch.
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    bool operator==(const FileIdentity& other) const = default;
+};
+
 // The whole file, or none when it cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path);
+// The same, with the identity of the file that was read, taken from the open file once it has been
+// read to the end. A writer that appended meanwhile shows as a size other than the bytes returned.
+std::optional<QByteArray> readWholeFile(const QString& path, FileIdentity& identity);
+// The identity of the file at `path` now (links followed), or none when there is no such file.
+std::optional<FileIdentity> fileIdentity(const QString& path);
 // "Shot 1.png" -> "Shot 1 (clean).png" in the same folder; only the last extension goes.
 QString cleanCopyPath(const QString& path);
 bool isPngData(const QByteArray& bytes);

@@ -43,26 +43,16 @@ void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard, Fi
 
 void Notifier::notifyEntriesKeptAside(qsizetype count)
 {
-    Continuation::then(
-        this, m_center->capabilities(), [this, count](const std::optional<QStringList>& capabilities) {
-            if (!capabilities)
-                return;
-            NotificationServer::Notification notification;
-            notification.appName = applicationName;
-            notification.appIcon = desktopEntry;
-            notification.summary =
-                count == 1 ? QCoreApplication::translate("Notifier", "1 Journal entry could not be read")
-                           : QCoreApplication::translate("Notifier", "%1 Journal entries could not be read")
-                                 .arg(count);
-            notification.body = QCoreApplication::translate(
-                "Notifier",
-                "They were left out of the Journal and kept unchanged in a file beside its index.");
-            notification.hints = {
-                {QStringLiteral("desktop-entry"), desktopEntry},
-                {QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)},
-            };
-            m_center->notify(notification);
-        });
+    deliver(std::nullopt,
+            count == 1 ? QCoreApplication::translate("Notifier", "1 Journal entry could not be read")
+                       : QCoreApplication::translate("Notifier", "%1 Journal entries could not be read").arg(count),
+            QCoreApplication::translate(
+                "Notifier", "They were left out of the Journal and kept unchanged in a file beside its index."));
+}
+
+void Notifier::notifyUnprotected(const QString& name, Unprotected reason, const QString& detail)
+{
+    deliver(std::nullopt, unprotectedTitle(name), unprotectedBody(reason, detail));
 }
 
 bool Notifier::canShowNotifications() const
@@ -129,7 +119,42 @@ QString Notifier::catchBody(const QString& summary, CaptureSource source, bool c
     return QCoreApplication::translate("Notifier", "%1. The screenshot file is now clean.").arg(summary);
 }
 
-void Notifier::deliver(const QUuid& entryID, const QString& title, const QString& body)
+QString Notifier::unprotectedTitle(const QString& name)
+{
+    return QCoreApplication::translate("Notifier", "%1 is not protected").arg(name);
+}
+
+QString Notifier::unprotectedBody(Unprotected reason, const QString& detail)
+{
+    // The system's words in brackets where there are some: "No space left on device" tells the
+    // user what to do about it.
+    const QString because = detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail);
+    switch (reason) {
+    case Unprotected::journalUnavailable:
+        return QCoreApplication::translate(
+                   "Notifier",
+                   "The Journal could not keep its original%1, so it was left as it is and may still "
+                   "show secrets.")
+            .arg(because);
+    case Unprotected::unreadable:
+        return QCoreApplication::translate("Notifier",
+                                           "It could not be read as an image%1, so it was not checked "
+                                           "for secrets.")
+            .arg(because);
+    case Unprotected::recognitionFailed:
+        return QCoreApplication::translate("Notifier",
+                                           "Its text could not be recognised%1, so it was not checked "
+                                           "for secrets.")
+            .arg(because);
+    case Unprotected::partlyRecognised:
+        return QCoreApplication::translate(
+                   "Notifier", "Part of it could not be recognised%1, so secrets there may still show.")
+            .arg(because);
+    }
+    return {};
+}
+
+void Notifier::deliver(const std::optional<QUuid>& entryID, const QString& title, const QString& body)
 {
     // Capabilities first: a server with "body-markup" reads the body as markup, and finding titles
     // come from the user's own rules.
@@ -144,10 +169,14 @@ void Notifier::deliver(const QUuid& entryID, const QString& title, const QString
                            notification.body = capabilities->contains(QStringLiteral("body-markup"))
                                                    ? body.toHtmlEscaped()
                                                    : body;
-                           notification.actions = {
-                               defaultActionIdentifier, QCoreApplication::translate("Notifier", "Review"),
-                               restoreActionIdentifier, QCoreApplication::translate("Notifier", "Undo"),
-                               reviewActionIdentifier,  QCoreApplication::translate("Notifier", "Review")};
+                           if (entryID) {
+                               notification.actions = {defaultActionIdentifier,
+                                                       QCoreApplication::translate("Notifier", "Review"),
+                                                       restoreActionIdentifier,
+                                                       QCoreApplication::translate("Notifier", "Undo"),
+                                                       reviewActionIdentifier,
+                                                       QCoreApplication::translate("Notifier", "Review")};
+                           }
                            notification.hints = {
                                {QStringLiteral("desktop-entry"), desktopEntry},
                                {QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)},
@@ -155,8 +184,8 @@ void Notifier::deliver(const QUuid& entryID, const QString& title, const QString
                            };
                            Continuation::then(this, m_center->notify(notification),
                                               [this, entryID](const std::optional<quint32>& id) {
-                                                  if (id)
-                                                      m_entries.insert(*id, entryID);
+                                                  if (id && entryID)
+                                                      m_entries.insert(*id, *entryID);
                                               });
                        });
 }

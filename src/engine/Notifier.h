@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct JournalEntry;
 
@@ -58,6 +59,20 @@ public:
         notWritten,
     };
 
+    // Why a screenshot or a copied image could not be protected; the notification names it.
+    enum class Unprotected {
+        // The Journal folder could not take its original (full, not writable): the image was left
+        // as it is.
+        journalUnavailable,
+        // The file or the copied data could not be read or decoded as an image, or is beyond the
+        // decoding limits.
+        unreadable,
+        // Text recognition failed for the whole image.
+        recognitionFailed,
+        // Part of the image could not be recognised; what was found elsewhere is covered.
+        partlyRecognised,
+    };
+
     static const QString restoreActionIdentifier;
     static const QString reviewActionIdentifier;
     // The key a server reports when the notification itself is clicked.
@@ -81,6 +96,11 @@ public:
     // to, since it is about the user's originals.
     void notifyEntriesKeptAside(qsizetype count);
 
+    // Posts that the image named `name` (a file name, or "Clipboard image") could not be protected
+    // and why; `detail` is the system's or the decoder's own words, where there are any. It has no
+    // actions: there is nothing in the Journal to undo or review.
+    void notifyUnprotected(const QString& name, Unprotected reason, const QString& detail = {});
+
     // A notification server runs on the session bus or can be started by it.
     bool canShowNotifications() const;
     // Always notApplicable here (see above).
@@ -99,11 +119,15 @@ public:
     static QString catchBody(const QString& summary, CaptureSource source, bool copiedToClipboard,
                              FileOutcome file = FileOutcome::replaced);
 
+    static QString unprotectedTitle(const QString& name);
+    static QString unprotectedBody(Unprotected reason, const QString& detail);
+
 Q_SIGNALS:
     void canShowNotificationsChanged(bool canShowNotifications);
 
 private:
-    void deliver(const QUuid& entryID, const QString& title, const QString& body);
+    // Without an entry the notification carries no actions.
+    void deliver(const std::optional<QUuid>& entryID, const QString& title, const QString& body);
     void handleAction(quint32 id, const QString& actionKey);
 
     std::shared_ptr<NotificationServer> m_center;

@@ -165,6 +165,9 @@ void ShieldEngine::start()
     m_maintenanceTimer->start();
     runMaintenance();
     m_core->updater->checkIfDue();
+    // Screenshots that were accepted but not finished when the process last ended. Also while
+    // paused: they came while protection was on.
+    m_captures->resumeArrivals();
 }
 
 // Stores and services

@@ -27,8 +27,10 @@ public:
     virtual QStringList types() = 0;
     // The bytes offered under one type; empty when the type is not offered.
     virtual QByteArray data(const QString& type) = 0;
-    // Clears the clipboard and puts all items on it, as one change.
-    virtual void write(const Items& items) = 0;
+    // Clears the clipboard and puts all items on it, as one change. Returns whether other
+    // applications can now paste them: a platform without a display has no clipboard to put
+    // them on.
+    virtual bool write(const Items& items) = 0;
     // Whether changes made by other applications reach this process with no window of ours
     // focused. A Wayland session without a data-control protocol, or a platform without a display,
     // cannot be watched.

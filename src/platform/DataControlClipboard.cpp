@@ -321,12 +321,12 @@ QByteArray DataControlClipboard::data(const QString& type)
     return *bytes;
 }
 
-void DataControlClipboard::write(const Items& items)
+bool DataControlClipboard::write(const Items& items)
 {
     static const DataControlProtocol::SourceListener sourceListener = {&DataControlClipboard::onSend,
                                                                        &DataControlClipboard::onCancelled};
     if (m_lost || !m_device)
-        return;
+        return false;
     wl_proxy* source = m_protocol->createDataSource(m_manager);
     listen(source, sourceListener, this);
     for (const auto& [type, bytes] : items)
@@ -340,8 +340,11 @@ void DataControlClipboard::write(const Items& items)
     ++m_changeCount;
     // The compositor announces the new selection to us as well; waiting for it here makes the
     // change count after this call include it, so that it reads as our own.
-    if (wl_display_roundtrip(m_display) < 0)
+    if (wl_display_roundtrip(m_display) < 0) {
         lose("the connection to the compositor failed");
+        return false;
+    }
+    return true;
 }
 
 bool DataControlClipboard::canWatch() const

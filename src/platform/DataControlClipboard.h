@@ -35,7 +35,7 @@ public:
     qint64 changeCount() override;
     QStringList types() override;
     QByteArray data(const QString& type) override;
-    void write(const Items& items) override;
+    bool write(const Items& items) override;
     // False once the compositor has gone or ended our access to the seat.
     bool canWatch() const override;
 

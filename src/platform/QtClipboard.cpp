@@ -37,13 +37,17 @@ QByteArray QtClipboard::data(const QString& type)
     return mime ? mime->data(type) : QByteArray();
 }
 
-void QtClipboard::write(const Items& items)
+bool QtClipboard::write(const Items& items)
 {
     auto* mime = new QMimeData;
     for (const auto& [type, bytes] : items)
         mime->setData(type, bytes);
     // One change: QClipboard replaces the whole content and emits dataChanged once.
     QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+    // The offscreen and minimal platforms keep their clipboard inside this process: no other
+    // application can paste from it.
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 bool QtClipboard::canWatch() const

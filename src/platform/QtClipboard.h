@@ -27,7 +27,7 @@ public:
     qint64 changeCount() override;
     QStringList types() override;
     QByteArray data(const QString& type) override;
-    void write(const Items& items) override;
+    bool write(const Items& items) override;
     bool canWatch() const override;
 
     // Call before the QGuiApplication is made: in a Wayland session that also runs an X server

@@ -127,11 +127,12 @@ bool isEntryFileName(const QString& name)
 
 // The Journal's own files beside the entry folders: the index, the indexes set aside, the elements
 // of an index kept aside (index.json.unreadable-entries), the temporary file of an interrupted
-// write of the index, and the trash.
+// write of the index, the trash, and the engine's records of screenshots whose capture has not
+// ended.
 bool isJournalFileName(const QString& name)
 {
-    return name == QLatin1String(".trash") || name == QLatin1String("index.json") ||
-           name.startsWith(QLatin1String("index.json."));
+    return name == QLatin1String(".trash") || name == QLatin1String(".arrivals") ||
+           name == QLatin1String("index.json") || name.startsWith(QLatin1String("index.json."));
 }
 
 // What an entry folder holds, if it holds only what the Journal writes there.

@@ -2,6 +2,7 @@
 // stores in a temporary home, the real folder watcher (inotify) and a scripted recognizer.
 
 #include "detection/ImageCodec.h"
+#include "engine/CaptureRoad.h"
 #include "engine/ClipboardGuard.h"
 #include "harness/EngineHarness.h"
 #include "stores/Journal.h"
@@ -440,7 +441,8 @@ TEST_F(CaptureTest, UnguardedClipboardIsIgnored)
 }
 
 // The Journal cannot store the original: the screenshot is left exactly as it was, and no catch is
-// recorded, copied or announced; the scan still counts.
+// recorded, copied or announced; the scan still counts, and the user is told the screenshot is not
+// protected.
 TEST_F(CaptureTest, FailedJournalWriteLeavesScreenshotUntouched)
 {
     harness.blockJournalFolder();
@@ -455,7 +457,8 @@ TEST_F(CaptureTest, FailedJournalWriteLeavesScreenshotUntouched)
     EXPECT_EQ(engine().catchCount(), 0);
     EXPECT_EQ(harness.today().caught, 0);
     EXPECT_TRUE(harness.clipboard->items().isEmpty());
-    EXPECT_TRUE(harness.notifications->posted().isEmpty());
+    ASSERT_EQ(harness.notifications->posted().size(), 1);
+    EXPECT_EQ(harness.notifications->posted().first().summary, "Precious.png is not protected");
 }
 
 TEST_F(CaptureTest, FailedJournalWriteLeavesClipboardOriginal)
@@ -485,27 +488,29 @@ TEST_F(CaptureTest, VanishedFileIsNotRecreated)
     EXPECT_EQ(harness.journalFile(engine().journal().entries().first().id, "original.png"), original);
 }
 
-// Two redactions that overlap both complete; the one that finishes last is first in the Journal
-// and is the latest entry.
-TEST_F(CaptureTest, OverlappingCapturesBothComplete)
+// Two screenshots that arrive together both complete. Recognitions take turns, so the second waits
+// for the first (both count as active scans meanwhile); the one finished last is first in the
+// Journal and is the latest entry.
+TEST_F(CaptureTest, ScreenshotsArrivingTogetherBothComplete)
 {
+    ASSERT_EQ(CaptureRoad::maxRecognitionsAtOnce, 1);
     harness.recognizer->closeGate();
     writeFile(harness.shot("First.png"), encode(screenshot(), "PNG"));
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
     writeFile(harness.shot("Second.png"), encode(screenshot(), "PNG"));
-    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 2; }));
-    EXPECT_EQ(engine().activeScans(), 2);
+    ASSERT_TRUE(waitFor([&] { return engine().activeScans() == 2; }));
+    settle(200);
+    EXPECT_EQ(harness.recognizer->callCount(), 1) << "the second waits for its turn";
 
-    harness.recognizer->release(1);
-    ASSERT_TRUE(waitFor([&] { return engine().catchCount() == 1; }));
-    EXPECT_EQ(engine().activeScans(), 1);
     harness.recognizer->release(0);
+    ASSERT_TRUE(waitFor([&] { return engine().catchCount() == 1; }));
+    harness.recognizer->openGate();
     ASSERT_TRUE(idleWithCatches(2));
 
     const QList<JournalEntry>& entries = engine().journal().entries();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries.at(0).displayName, "First.png");
-    EXPECT_EQ(entries.at(1).displayName, "Second.png");
+    EXPECT_EQ(entries.at(0).displayName, "Second.png");
+    EXPECT_EQ(entries.at(1).displayName, "First.png");
     EXPECT_EQ(engine().latestEntryID(), entries.at(0).id);
     EXPECT_EQ(harness.today().caught, 2);
     ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 2; }));

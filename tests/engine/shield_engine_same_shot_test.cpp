@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window counts from the first arrival, not from the end of its recognition: a file that comes
-// later than that is a shot of its own, even while the copy is still being recognized.
+// later than that is a shot of its own, even while the copy is still being recognized (it waits
+// for its own recognition meanwhile).
 TEST_F(SameShotTest, WindowCountsFromTheArrivals)
 {
     harness.recognizer->closeGate();
@@ -142,7 +143,7 @@ TEST_F(SameShotTest, WindowCountsFromTheArrivals)
     ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
     clock.advanceMs(CaptureRoad::sameShotWindowMs + 1);
     writeFile(harness.shot("Shot.png"), png);
-    ASSERT_TRUE(waitFor([&] { return harness.recognizer->callCount() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return engine().activeScans() == 2; }));
     harness.recognizer->openGate();
     ASSERT_TRUE(idleWithCatches(2));
     EXPECT_EQ(entries().size(), 2);

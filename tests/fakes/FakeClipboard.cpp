@@ -19,8 +19,9 @@ QByteArray FakeClipboard::data(const QString& type)
     return {};
 }
 
-void FakeClipboard::write(const Items& items)
+bool FakeClipboard::write(const Items& items)
 {
     m_items = items;
     ++m_changeCount;
+    return m_takesWrites;
 }

@@ -11,12 +11,15 @@ public:
     qint64 changeCount() override { return m_changeCount; }
     QStringList types() override;
     QByteArray data(const QString& type) override;
-    void write(const Items& items) override;
+    bool write(const Items& items) override;
     bool canWatch() const override { return m_canWatch; }
 
     // Another application replaces the content.
     void copy(const Items& items) { write(items); }
     void setCanWatch(bool canWatch) { m_canWatch = canWatch; }
+    // Whether the engine's writes reach other applications (a desktop has a clipboard; the
+    // offscreen platform does not). Writes are kept either way.
+    void setTakesWrites(bool takes) { m_takesWrites = takes; }
 
     Items items() const { return m_items; }
     // How often types() and data() were called, to check that an unchanged count reads nothing.
@@ -27,4 +30,5 @@ private:
     qint64 m_changeCount = 0;
     int m_readCount = 0;
     bool m_canWatch = true;
+    bool m_takesWrites = true;
 };

@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 const QString FakeTextRecognizer::failureMessage = QStringLiteral("unreadable");
 
 FakeTextRecognizer::FakeTextRecognizer(QList<OCRLine> lines) : m_lines(std::move(lines)) {}
@@ -28,6 +30,12 @@ void FakeTextRecognizer::setFailingFor(int imageWidth)
 {
     QMutexLocker lock(&m_mutex);
     m_failingWidths.append(imageWidth);
+}
+
+void FakeTextRecognizer::setSkippingPartFor(int imageWidth)
+{
+    QMutexLocker lock(&m_mutex);
+    m_skippingWidths.append(imageWidth);
 }
 
 void FakeTextRecognizer::closeGate()
@@ -62,11 +70,23 @@ int FakeTextRecognizer::waitingCount() const
     return m_waiting;
 }
 
+int FakeTextRecognizer::mostAtOnce() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mostAtOnce;
+}
+
 std::optional<QList<OCRLine>> FakeTextRecognizer::recognize(const QImage& image, QString* error)
 {
     QMutexLocker lock(&m_mutex);
     const int call = m_callCount++;
     ++m_waiting;
+    m_mostAtOnce = std::max(m_mostAtOnce, ++m_inside);
+    const struct Leave
+    {
+        int& inside;
+        ~Leave() { --inside; }
+    } leave{m_inside};
     while (m_gateClosed && !m_releasedCalls.contains(call))
         m_released.wait(&m_mutex);
     --m_waiting;
@@ -90,6 +110,8 @@ std::optional<TextRecognizer::Reading> FakeTextRecognizer::read(const QImage& im
     if (!lines)
         return std::nullopt;
     QMutexLocker lock(&m_mutex);
+    if (m_skippingWidths.contains(image.width()))
+        return Reading{std::move(*lines), {QRectF(0, 0, image.width(), image.height())}};
     return Reading{std::move(*lines), m_unreadRegions};
 }
 

@@ -29,6 +29,8 @@ public:
     // While failing, every recognition fails; setFailingFor fails only images of that width.
     void setFailing(bool failing);
     void setFailingFor(int imageWidth);
+    // Images of that width are read in part: their lines come back with the whole image unread.
+    void setSkippingPartFor(int imageWidth);
 
     // While closed, call n (counted from 0) waits until release(n).
     void closeGate();
@@ -39,6 +41,8 @@ public:
     // Calls of recognize() so far, and those waiting at the gate now.
     int callCount() const;
     int waitingCount() const;
+    // The most calls that were inside recognize() at the same time.
+    int mostAtOnce() const;
 
     std::optional<QList<OCRLine>> recognize(const QImage& image, QString* error = nullptr) override;
     std::optional<Reading> read(const QImage& image, QString* error = nullptr) override;
@@ -53,10 +57,13 @@ private:
     QHash<int, QList<OCRLine>> m_linesByWidth;
     QList<int> m_failingWidths;
     QList<QRectF> m_unreadRegions;
+    QList<int> m_skippingWidths;
     bool m_failing = false;
     bool m_gateClosed = false;
     QList<int> m_releasedCalls;
     int m_callCount = 0;
     int m_waiting = 0;
+    int m_inside = 0;
+    int m_mostAtOnce = 0;
     RecognitionLanguages m_languages;
 };

@@ -14,14 +14,17 @@
 
 #include <dlfcn.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -48,6 +51,8 @@ constexpr int pieceOverlap = 2048;
 // Image rows a band owns at most, so that a band of small text scaled up stays well below the limit
 // (owned rows, half again at the end of the image, and the overlaps, at the largest scale).
 constexpr int maxBandRows = 1400;
+// How much lower than the GUI thread the recognition threads run (nice values run from -20 to 19).
+constexpr int recognitionNiceness = 5;
 
 // Tesseract's LSTM would otherwise start an OpenMP team of its own inside every engine, and with one
 // engine per core that oversubscribes the machine many times over. OMP_THREAD_LIMIT is read when the
@@ -60,6 +65,11 @@ void limitOpenMpInThisThread()
     if (done)
         return;
     done = true;
+    // Recognition keeps every core busy for seconds at a time during a burst of screenshots; at a
+    // lower priority than the GUI thread, the interface and the session bus still answer at once.
+    // Linux keeps a niceness per thread, and "who = 0" is this thread.
+    if (::setpriority(PRIO_PROCESS, 0, recognitionNiceness) != 0)
+        qCDebug(lcRecognition) << "The recognition thread keeps its priority:" << strerror(errno);
     using SetLevels = void (*)(int);
     if (auto set = reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")))
         set(0);

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""The built application killed (SIGKILL) in the middle of its captures, round after round: at the
+moment a screenshot is replaced by its clean image, and at moments spread over the rest of the
+road (reading, recognising, storing). After the last restart every screenshot that was dropped is
+clean, and the Journal lists an entry with its original and the clean image the file now holds."""
+
+import json
+import os
+import signal
+import time
+import unittest
+
+import kelvane_e2e as e2e
+
+desktop = None
+
+# Kill delays after the drop, in seconds, for the rounds that do not wait for the replacement:
+# before the file is read, during recognition, around storing.
+SPREAD_DELAYS = (0.05, 0.3, 0.8, 1.4, 2.2)
+# Rounds that kill at the replacement of the first screenshot of the round.
+AT_REPLACEMENT_ROUNDS = 5
+SHOTS_PER_ROUND = 2
+
+
+def setUpModule():
+    global desktop
+    desktop = e2e.Desktop('capture-crash')
+    desktop.start()
+
+
+def tearDownModule():
+    desktop.stop()
+    if desktop.leftovers:
+        raise AssertionError('processes outlived the test: %s' % desktop.leftovers)
+
+
+def read(path):
+    with open(path, 'rb') as data:
+        return data.read()
+
+
+class CaptureCrash(unittest.TestCase):
+    def setUp(self):
+        self.app = e2e.Kelvane(desktop)
+        self.source = os.path.join(self.app.profile, 'aws-notes.png')
+        e2e.render_screenshot(self.source, ['$ cat ~/.aws/notes', 'key = ' + e2e.AWS_KEY, 'region = eu-west-1'])
+        self.original = read(self.source)
+        self.dropped = []
+
+    def tearDown(self):
+        if self.app.running():
+            self.app.process.kill()
+            self.app.process.wait()
+            self.app.stop()
+
+    def kill(self):
+        self.app.process.send_signal(signal.SIGKILL)
+        self.app.process.wait()
+        self.app.stop()
+
+    def drop_round(self, number):
+        self.app.start()
+        e2e.wait_for(self.app.watches_screenshots, 30, what='the application to watch its folder')
+        shots = []
+        for index in range(SHOTS_PER_ROUND):
+            name = 'Screenshot round %d-%d.png' % (number, index)
+            path = e2e.drop_screenshot(self.app.screenshots, name, self.source)
+            shots.append((path, os.stat(path).st_ino))
+        self.dropped += [path for path, _ in shots]
+        # A capture is accepted once its arrival is recorded; from then on it must survive the end
+        # of the process. (Its record may already be gone again when its road was that quick.)
+        e2e.wait_for(lambda: all(self.accepted(path, inode) for path, inode in shots), 30,
+                     what='round %d: the arrivals to be recorded\n%s' % (number, self.app.log()))
+        return shots
+
+    def recorded_paths(self):
+        arrivals = os.path.join(self.app.journal, '.arrivals')
+        paths = set()
+        try:
+            names = os.listdir(arrivals)
+        except OSError:
+            return paths
+        for name in names:
+            try:
+                paths.add(json.loads(read(os.path.join(arrivals, name)))['path'])
+            except (OSError, ValueError, KeyError):
+                pass  # caught between writes
+        return paths
+
+    def accepted(self, path, inode):
+        try:
+            replaced = os.stat(path).st_ino != inode
+        except OSError:
+            replaced = False
+        return replaced or path in self.recorded_paths()
+
+    def entries(self):
+        with open(os.path.join(self.app.journal, 'index.json'), 'rb') as index:
+            return json.load(index)
+
+    def test_every_screenshot_ends_clean_with_its_original_in_the_journal(self):
+        number = 0
+        # Killed the moment the first screenshot of the round has been replaced.
+        for _ in range(AT_REPLACEMENT_ROUNDS):
+            number += 1
+            (path, inode), _ = self.drop_round(number)
+
+            def replaced():
+                try:
+                    return os.stat(path).st_ino != inode
+                except OSError:
+                    return False
+
+            e2e.wait_for(replaced, 60, step=0.002, what='round %d: the replacement\n%s' % (number, self.app.log()))
+            self.kill()
+        # Killed at moments spread over the road.
+        for delay in SPREAD_DELAYS:
+            number += 1
+            self.drop_round(number)
+            time.sleep(delay)
+            self.kill()
+
+        # The last start finishes what every round left.
+        left = [path for path in self.dropped if read(path) == self.original]
+        self.app.start()
+        e2e.wait_for(self.app.watches_screenshots, 30, what='the application to start')
+
+        def all_clean():
+            return all(read(path) != self.original for path in self.dropped)
+
+        e2e.wait_for(all_clean, 60, step=0.1,
+                     what='every screenshot to be clean: %s\n%s' % (
+                         [os.path.basename(p) for p in self.dropped if read(p) == self.original], self.app.log()))
+        # The record of each arrival goes at the end of its road.
+        arrivals = os.path.join(self.app.journal, '.arrivals')
+        e2e.wait_for(lambda: not os.path.isdir(arrivals) or not os.listdir(arrivals), 20,
+                     what='the arrival records to be gone')
+        log = self.app.log()
+        self.assertEqual(self.app.stop(), 0, log)
+
+        entries = self.entries()
+        print('%d of %d screenshots were left for the last start' % (len(left), len(self.dropped)))
+        for path in self.dropped:
+            with self.subTest(screenshot=os.path.basename(path)):
+                clean = read(path)
+                self.assertNotIn(e2e.AWS_KEY.encode(), clean)
+                matching = []
+                for entry in entries:
+                    if entry.get('filePath') != path:
+                        continue
+                    folder = os.path.join(self.app.journal, entry['id'])
+                    if read(os.path.join(folder, 'original.png')) != self.original:
+                        continue
+                    if read(os.path.join(folder, 'clean.png')) == clean:
+                        matching.append(entry['id'])
+                self.assertTrue(matching, 'no entry holds the original and the clean image the file holds')
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)

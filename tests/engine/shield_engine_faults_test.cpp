@@ -1,0 +1,275 @@
+// The capture road under faults, through the real engine, the real stores in a temporary home, the
+// real folder watcher (inotify) and a scripted recognizer: a Journal that cannot take the entry,
+// images that cannot be protected, a process that ends in the middle of a capture, a burst of
+// screenshots, and a tool that is still writing its file.
+
+#include "engine/CaptureRoad.h"
+#include "engine/ClipboardGuard.h"
+#include "stores/Journal.h"
+#include "stores/Preferences.h"
+#include "harness/EngineHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace EngineTest;
+
+namespace {
+
+class CaptureFaultTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        harness.recognizer->setLines(secretLines());
+        harness.makeEngine();
+    }
+
+    ShieldEngine& engine() { return harness.engine(); }
+    bool idleWithCatches(int catches)
+    {
+        return waitFor([&] { return engine().catchCount() == catches && engine().activeScans() == 0; });
+    }
+    QString arrivalsDirectory() const { return CaptureRoad::arrivalsDirectory(harness.journalDirectory()); }
+    QStringList arrivalRecords() const
+    {
+        return QDir(arrivalsDirectory()).entryList({"*.json"}, QDir::Files);
+    }
+    // The folders in the Journal folder that are named like entries.
+    QStringList entryFolders() const
+    {
+        QStringList folders = QDir(harness.journalDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        folders.removeAll(".trash");
+        folders.removeAll(".arrivals");
+        // Where a test put a folder in the way of the index.
+        folders.removeAll("index.json");
+        return folders;
+    }
+    // The notifications posted so far whose title is that.
+    QList<NotificationServer::Notification> postedTitled(const QString& title) const
+    {
+        QList<NotificationServer::Notification> found;
+        for (const auto& notification : harness.notifications->posted())
+            if (notification.summary == title)
+                found << notification;
+        return found;
+    }
+
+    EngineHarness harness;
+};
+
+// The Journal cannot take the entry, either its folder or index.json: the screenshot is left
+// exactly as it was, no entry or entry folder stays behind, nothing is copied or announced as a
+// catch, and a notification names the screenshot and gives the system's reason.
+TEST_F(CaptureFaultTest, JournalThatCannotTakeTheEntryLeavesScreenshotAndTellsWhy)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(EngineHarness&)> breakJournal;
+        const char* reason;
+    } cases[] = {
+        // A folder where index.json goes makes its write fail whoever runs the test.
+        {"index.json not writable",
+         [](EngineHarness& h) {
+             QFile::remove(h.journalDirectory() + "/index.json");
+             ASSERT_TRUE(QDir().mkpath(h.journalDirectory() + "/index.json"));
+         },
+         "The Journal could not keep"},
+        {"folder blocked", [](EngineHarness& h) { h.blockJournalFolder(); }, "The Journal could not keep"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (round++ > 0) {
+            ASSERT_TRUE(QDir(harness.journalDirectory() + "/index.json").removeRecursively());
+            harness.makeEngine();
+        }
+        const qsizetype postedBefore = harness.notifications->posted().size();
+        c.breakJournal(harness);
+        const QString name = QString("Precious %1.png").arg(round);
+        const QByteArray original = encode(screenshot(), "PNG");
+        writeFile(harness.shot(name), original);
+
+        ASSERT_TRUE(waitFor([&] { return !postedTitled(name + " is not protected").isEmpty(); }));
+        ASSERT_TRUE(waitFor([&] { return engine().activeScans() == 0; }));
+        settle(100);
+        const auto notice = postedTitled(name + " is not protected").first();
+        EXPECT_TRUE(notice.body.startsWith(c.reason)) << notice.body.toStdString();
+        EXPECT_TRUE(notice.body.contains("("))
+            << "the system's reason is given: " << notice.body.toStdString();
+        EXPECT_TRUE(notice.actions.isEmpty()) << "nothing to undo";
+        EXPECT_EQ(harness.notifications->posted().size(), postedBefore + 1) << "no catch is announced";
+
+        EXPECT_EQ(readFile(harness.shot(name)), original);
+        EXPECT_TRUE(engine().journal().entries().isEmpty());
+        EXPECT_TRUE(entryFolders().isEmpty()) << entryFolders().join(", ").toStdString();
+        EXPECT_EQ(engine().catchCount(), 0);
+        EXPECT_TRUE(harness.clipboard->items().isEmpty());
+        EXPECT_TRUE(waitFor([&] { return arrivalRecords().isEmpty(); }));
+    }
+}
+
+// An image that cannot be protected is never passed over in silence: the notification names it and
+// says why. A part the recognizer could not read is told beside the catch of the rest.
+TEST_F(CaptureFaultTest, ImagesThatCannotBeProtectedAreTold)
+{
+    harness.recognizer->setFailingFor(321);
+    harness.recognizer->setSkippingPartFor(900);
+    const struct
+    {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+        const char* body;
+        int catches;
+    } cases[] = {
+        {"not an image", "notes.png", "just some text", "It could not be read as an image", 0},
+        {"recognition failed", "odd.png", encode(screenshot(321, 100), "PNG"),
+         "Its text could not be recognised", 0},
+        {"part not recognised", "wide.png", encode(screenshot(900, 200), "PNG"),
+         "Part of it could not be recognised (a column was skipped), so secrets there may still show.", 1},
+    };
+    int catches = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(harness.shot(c.file), c.bytes);
+        const QString title = c.file + " is not protected";
+        ASSERT_TRUE(waitFor([&] { return postedTitled(title).size() == 1; }));
+        catches += c.catches;
+        ASSERT_TRUE(idleWithCatches(catches));
+        EXPECT_TRUE(postedTitled(title).first().body.startsWith(c.body))
+            << postedTitled(title).first().body.toStdString();
+    }
+    EXPECT_TRUE(waitFor([&] { return arrivalRecords().isEmpty(); }));
+
+    // A copied image that cannot be decoded is named as the clipboard image.
+    harness.clipboard->copy({{ClipboardGuard::pngType, "not a picture"}});
+    ASSERT_TRUE(waitFor([&] { return postedTitled("Clipboard image is not protected").size() == 1; }));
+}
+
+// The arrival is recorded before the screenshot is read and goes when its road ends.
+TEST_F(CaptureFaultTest, ArrivalIsRecordedWhileTheCaptureRuns)
+{
+    harness.recognizer->closeGate();
+    writeFile(harness.shot("Shot.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+    const QStringList records = arrivalRecords();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(readFile(arrivalsDirectory() + "/" + records.first())
+                    .value_or(QByteArray())
+                    .contains(QFile::encodeName(QFileInfo(harness.shot("Shot.png")).fileName())));
+    EXPECT_EQ(QFileInfo(arrivalsDirectory() + "/" + records.first()).permissions().toInt() & 0x0077, 0)
+        << "private to the user";
+
+    harness.recognizer->openGate();
+    ASSERT_TRUE(idleWithCatches(1));
+    ASSERT_TRUE(waitFor([&] { return arrivalRecords().isEmpty(); }));
+}
+
+// The process ends while screenshots are being scanned: the next start finishes each of them once,
+// with its original in the Journal, but not a file that is gone or was changed since.
+TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
+{
+    const QByteArray original = encode(screenshot(), "PNG");
+    harness.recognizer->closeGate();
+    for (const char* name : {"Kept.png", "Changed.png", "Gone.png"})
+        writeFile(harness.shot(name), original);
+    ASSERT_TRUE(
+        waitFor([&] { return harness.recognizer->waitingCount() == CaptureRoad::maxRecognitionsAtOnce; }));
+    ASSERT_TRUE(waitFor([&] { return arrivalRecords().size() == 3; }));
+
+    // The end of the process: nothing more is handed back.
+    harness.makeEngine(harness.dependencies(), /*start=*/false);
+    harness.recognizer->openGate();
+    const QByteArray changed = encode(screenshot(640, 200), "PNG");
+    writeFile(harness.shot("Changed.png"), changed);
+    ASSERT_TRUE(QFile::remove(harness.shot("Gone.png")));
+    const int callsBefore = harness.recognizer->callCount();
+
+    harness.makeEngine();
+    ASSERT_TRUE(idleWithCatches(1));
+    ASSERT_TRUE(waitFor([&] { return arrivalRecords().isEmpty(); }));
+    settle(300);
+    EXPECT_EQ(engine().catchCount(), 1);
+    EXPECT_EQ(harness.recognizer->callCount(), callsBefore + 1);
+    ASSERT_EQ(engine().journal().entries().size(), 1);
+    const JournalEntry entry = engine().journal().entries().first();
+    EXPECT_EQ(entry.displayName, "Kept.png");
+    EXPECT_EQ(harness.originalImage(entry), original);
+    EXPECT_EQ(readFile(harness.shot("Kept.png")), harness.cleanImage(entry));
+    EXPECT_EQ(readFile(harness.shot("Changed.png")), changed) << "the user's own change stays";
+    EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone.png")));
+
+    // Never twice.
+    harness.makeEngine();
+    settle(500);
+    EXPECT_EQ(harness.recognizer->callCount(), callsBefore + 1);
+    EXPECT_EQ(engine().journal().entries().size(), 1);
+}
+
+// However many screenshots arrive at once, only a few are read and recognised at the same time;
+// the rest wait their turn, and all of them are caught.
+TEST_F(CaptureFaultTest, BurstTakesTurns)
+{
+    harness.recognizer->closeGate();
+    constexpr int count = 6;
+    for (int i = 0; i < count; ++i)
+        writeFile(harness.shot(QString("Burst %1.png").arg(i)), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(
+        waitFor([&] { return harness.recognizer->waitingCount() == CaptureRoad::maxRecognitionsAtOnce; }));
+    ASSERT_TRUE(waitFor([&] { return arrivalRecords().size() == count; })) << "all are recorded at once";
+    settle(300);
+    EXPECT_EQ(harness.recognizer->callCount(), CaptureRoad::maxRecognitionsAtOnce);
+
+    harness.recognizer->openGate();
+    ASSERT_TRUE(idleWithCatches(count));
+    EXPECT_EQ(harness.recognizer->mostAtOnce(), CaptureRoad::maxRecognitionsAtOnce);
+    EXPECT_EQ(engine().journal().entries().size(), count);
+}
+
+// A tool that is still writing its screenshot after it was read: the file is not replaced by the
+// clean image of what was read, which would cut off the rest; it is scanned again as it is now.
+TEST_F(CaptureFaultTest, FileWrittenToDuringTheScanIsScannedAgain)
+{
+    const QByteArray first = encode(screenshot(), "PNG");
+    harness.recognizer->closeGate();
+    writeFile(harness.shot("Growing.png"), first);
+    ASSERT_TRUE(waitFor([&] { return harness.recognizer->waitingCount() == 1; }));
+    const QByteArray grown = first + QByteArray("trailing bytes a writer added");
+    {
+        QFile file(harness.shot("Growing.png"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("trailing bytes a writer added");
+    }
+    harness.recognizer->openGate();
+
+    ASSERT_TRUE(idleWithCatches(2));
+    const JournalEntry latest = engine().journal().entries().first();
+    EXPECT_EQ(harness.originalImage(latest), grown);
+    EXPECT_EQ(readFile(harness.shot("Growing.png")), harness.cleanImage(latest));
+}
+
+// "Clean copy is on your clipboard" only when other applications can paste it: on a platform
+// without a clipboard the notification says the file is clean and nothing about a copy.
+TEST_F(CaptureFaultTest, ClipboardThatTakesNothingIsNotClaimed)
+{
+    harness.clipboard->setTakesWrites(false);
+    ASSERT_TRUE(engine().preferences().copiesCleanImage());
+    writeFile(harness.shot("Shot.png"), encode(screenshot(), "PNG"));
+    ASSERT_TRUE(idleWithCatches(1));
+    ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 1; }));
+    EXPECT_TRUE(harness.notifications->posted().last().body.endsWith("The screenshot file is now clean."))
+        << harness.notifications->posted().last().body.toStdString();
+
+    harness.clipboard->copy({{ClipboardGuard::pngType, encode(screenshot(640, 200), "PNG")}});
+    ASSERT_TRUE(idleWithCatches(2));
+    ASSERT_TRUE(waitFor([&] { return harness.notifications->posted().size() == 2; }));
+    EXPECT_FALSE(harness.notifications->posted().last().body.contains("clipboard"))
+        << harness.notifications->posted().last().body.toStdString();
+}
+
+} // namespace
