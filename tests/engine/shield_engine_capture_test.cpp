@@ -3,10 +3,11 @@
 
 #include "detection/ImageCodec.h"
 #include "engine/ClipboardGuard.h"
+#include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
-#include "harness/EngineHarness.h"
+#include "support/Skips.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
     if (QByteArray(format.name) == "HEIC") {
         const std::optional<QByteArray> heic = encodeHeic(screenshot());
         if (!heic)
-            GTEST_SKIP() << "libheif has no HEVC encoder here";
+            KELVANE_SKIP_UNLESS_INSTALLED("libheif has no HEVC encoder here");
         original = *heic;
     } else {
         original = encode(screenshot(), format.name);
@@ -94,6 +95,8 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
         EXPECT_EQ(file, clean);
     }
     EXPECT_EQ(clipboardPng(), clean);
+    for (const Finding& finding : entry.findings)
+        EXPECT_TRUE(harness.isCovered(entry, finding)) << finding.ruleID.toStdString();
 
     EXPECT_EQ(harness.today().scanned, 1);
     EXPECT_EQ(harness.today().caught, 1);
@@ -160,7 +163,7 @@ TEST_F(CaptureTest, ScreenshotInAFormatThatCannotBeWrittenGetsACleanCopyBeside)
 {
     const std::optional<QByteArray> heic = encodeHeic(screenshot());
     if (!heic)
-        GTEST_SKIP() << "libheif has no HEVC encoder here to make the screenshot with";
+        KELVANE_SKIP_UNLESS_INSTALLED("libheif has no HEVC encoder here to make the screenshot with");
     ShieldEngine::Dependencies dependencies = harness.dependencies();
     dependencies.screenshotEncoder = [](const QImage& image, const QString& fileName) {
         return fileName.endsWith(".heic") ? QByteArray() : ImageCodec::encodeForFileName(image, fileName);
