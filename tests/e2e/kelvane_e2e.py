@@ -1094,9 +1094,11 @@ def ink_left(original, clean, box, tolerance=8):
     file `clean` still shows: '' when it is covered, else a description.
 
     The whole box is judged, so a cover that leaves part of the secret readable is caught. A pixel
-    is left when no channel moved by more than `tolerance`, unless it is the colour most of the clean
-    box has (the cover's own: a black cover over black text hides it all the same); in a box of one
-    colour every pixel must change."""
+    is left when no channel moved by more than `tolerance` and it shows something: it is neither the
+    original's background nor the cover's own colour (the clean box's most common: a black cover over
+    black text hides it all the same), or it keeps an edge of the original with a neighbour left as
+    well (a glyph's outline). In a box of one colour every pixel must change (support/CoverCheck.h
+    is the same check for the C++ tests)."""
     before = _pixels(original, box)
     after = _pixels(clean, box)
     if len(before) != len(after) or not before:
@@ -1115,11 +1117,27 @@ def ink_left(original, clean, box, tolerance=8):
     cover = most_common(after)
     # Over a box of one colour there is nothing a cover's colour could explain: all of it must change.
     flat = all(near(pixel, background) for pixel in before)
-    left = [index for index, (was, now) in enumerate(zip(before, after))
-            if near(was, now) and (flat or not near(now, cover))]
+    width, height = box[2], box[3]
+    kept = [near(was, now) for was, now in zip(before, after)]
+
+    def kept_edge(index, x, y):
+        # An edge two pixels of one cover colour cannot have between them, kept on both sides.
+        if not (0 <= x < width and 0 <= y < height):
+            return False
+        other = y * width + x
+        return kept[other] and any(abs(p - q) > 3 * tolerance for p, q in zip(before[index], before[other]))
+
+    left = []
+    for index in range(len(before)):
+        if not kept[index]:
+            continue
+        x, y = index % width, index // width
+        kept_ink = not near(before[index], background) and not near(after[index], cover)
+        if flat or kept_ink or any(kept_edge(index, x + dx, y + dy)
+                                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            left.append(index)
     if not left:
         return ''
-    width = box[2]
     columns = [box[0] + index % width for index in left]
     return '%d pixels of the box %r are left as they were, at x %d to %d' % (
         len(left), box, min(columns), max(columns))

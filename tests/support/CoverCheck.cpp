@@ -59,10 +59,22 @@ CoverCheck::Inspection CoverCheck::inspect(const QImage& originalImage, const QI
     // Over a box of one colour there is nothing a cover's colour could explain: all of it must change.
     const bool flat = inspection.inkPixels == 0;
     const QRgb cover = mostCommon(clean, inspection.area);
+    const auto kept = [&](int x, int y) { return near(original.pixel(x, y), clean.pixel(x, y), tolerance); };
+    // A contrast two pixels of one cover colour cannot have between them.
+    const int edge = 3 * tolerance;
+    const auto keptEdge = [&](int x, int y, int nx, int ny) {
+        return inspection.area.contains(nx, ny) &&
+               !near(original.pixel(x, y), original.pixel(nx, ny), edge) && kept(nx, ny);
+    };
     for (int y = inspection.area.top(); y <= inspection.area.bottom(); ++y) {
         for (int x = inspection.area.left(); x <= inspection.area.right(); ++x) {
-            const QRgb after = clean.pixel(x, y);
-            if (near(original.pixel(x, y), after, tolerance) && (flat || !near(after, cover, tolerance))) {
+            if (!kept(x, y))
+                continue;
+            const QRgb before = original.pixel(x, y);
+            const bool keptInk =
+                !near(before, background, tolerance) && !near(clean.pixel(x, y), cover, tolerance);
+            if (flat || keptInk || keptEdge(x, y, x + 1, y) || keptEdge(x, y, x, y + 1) ||
+                keptEdge(x, y, x - 1, y) || keptEdge(x, y, x, y - 1)) {
                 ++inspection.leftPixels;
                 inspection.leftBounds |= QRect(x, y, 1, 1);
             }

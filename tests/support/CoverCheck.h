@@ -3,11 +3,13 @@
 // Whether a secret is covered in a clean image, judged over the whole of its box rather than at a
 // point: a cover that leaves part of the secret readable must fail the test that says it is covered.
 //
-// A pixel of the box is left when the clean image shows it as the original did, unless it is the
-// colour most of the clean box has (the cover's own colour: a black cover over black text leaves
-// those pixels as they were and hides the text all the same). In a box of one colour, where the
-// cover's colour explains nothing, every pixel must change. The secret is covered when no pixel is
-// left. Only pixels wholly inside the box count, so that the anti-aliased edge of a cover drawn on
+// A pixel of the box is left when the clean image shows it as the original did, and it shows
+// something: it is not the original's background (the colour most of the box had) nor the cover's
+// own colour (the colour most of the clean box has: a black cover over black text leaves those
+// pixels as they were and hides the text all the same), or it keeps an edge of the original with a
+// neighbour also left as it was (the outline of a glyph). In a box of one colour, where the cover's
+// colour explains nothing, every pixel must change. The secret is covered when no pixel is left.
+// Only pixels wholly inside the box count, so that the anti-aliased edge of a cover drawn on
 // fractional coordinates is not mistaken for a gap.
 
 #include <QImage>
