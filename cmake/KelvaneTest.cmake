@@ -10,11 +10,21 @@ if(KELVANE_SANITIZERS)
 endif()
 
 # The two mains, compiled once for every test: a QGuiApplication, or a QApplication for tests of
-# windows.
+# windows. Both end with TestSkips::skippedExitCode when a case skipped and none failed
+# (tests/support/Skips.h), which CTest reports as skipped.
 add_library(kelvane_test_main OBJECT ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+target_include_directories(kelvane_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(kelvane_test_main PRIVATE GTest::gtest Qt6::Gui)
 add_library(kelvane_widgets_test_main OBJECT ${PROJECT_SOURCE_DIR}/tests/support/widgets_test_main.cpp)
+target_include_directories(kelvane_widgets_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(kelvane_widgets_test_main PRIVATE GTest::gtest Qt6::Widgets)
+
+# What every test may use besides its main: whether a secret's box is covered in a clean image
+# (tests/support/CoverCheck.h).
+add_library(kelvane_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/support/CoverCheck.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/CoverCheck.h ${PROJECT_SOURCE_DIR}/tests/support/Skips.h)
+target_include_directories(kelvane_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(kelvane_test_support PUBLIC GTest::gtest Qt6::Gui)
 
 # kelvane_add_test(NAME name SOURCES ... LIBS ... LABEL subsystem [LAUNCHER cmd...] [TIMEOUT s] [WIDGETS])
 #
@@ -31,7 +41,8 @@ function(kelvane_add_test)
     endif()
     add_executable(${T_NAME} ${T_SOURCES} $<TARGET_OBJECTS:${main}>)
     target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Gui Qt6::Test)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kelvane_test_support GTest::gtest GTest::gmock Qt6::Gui
+        Qt6::Test)
     if(T_WIDGETS)
         target_link_libraries(${T_NAME} PRIVATE Qt6::Widgets)
     endif()
@@ -47,6 +58,7 @@ function(kelvane_add_test)
     set_tests_properties(${T_NAME} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
+        SKIP_RETURN_CODE 77
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WAYLAND_DISPLAY=;OMP_THREAD_LIMIT=1;LC_ALL=C.UTF-8;${kelvane_sanitizer_environment}")
 endfunction()
 

@@ -8,6 +8,7 @@
 #include "detection/recognition/TextRecognizer.h"
 #include "detection/rules/SecretRule.h"
 #include "detection/rules/SecretScanner.h"
+#include "support/CoverCheck.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -89,12 +90,14 @@ QString recognised(const QImage& image)
     return out.join('\n');
 }
 
-// Whether `ink` lies under the covers of `findings` of rule `ruleID`, or of any rule when none is
-// named (with the renderer's least padding of 2 pixels).
-bool covered(const QRectF& ink, const QList<Finding>& findings, const QString& ruleID = {})
+// Whether `ink`, drawn in `drawn`, lies under the covers of the findings of rule `ruleID` (of any
+// rule when none is named, with the renderer's least padding of 2 pixels), and the redacted image
+// shows none of it.
+::testing::AssertionResult covered(const QRectF& ink, const QImage& drawn, const RedactionResult& result,
+                                   const QString& ruleID = {})
 {
     QList<QRectF> covers;
-    for (const Finding& finding : findings)
+    for (const Finding& finding : result.findings)
         if (ruleID.isEmpty() || finding.ruleID == ruleID)
             covers << finding.rect.adjusted(-2, -2, 2, 2);
     // Row by row, the covers' union must span the ink.
@@ -112,9 +115,11 @@ bool covered(const QRectF& ink, const QList<Finding>& findings, const QString& r
             }
         }
         if (reach < ink.right() - 0.5)
-            return false;
+            return ::testing::AssertionFailure() << "no finding's cover reaches across row " << y;
     }
-    return true;
+    if (!result.redactedImage)
+        return ::testing::AssertionFailure() << "no redacted image";
+    return CoverCheck::isCovered(drawn, *result.redactedImage, ink);
 }
 
 std::string rectText(const QRectF& r)
@@ -186,7 +191,7 @@ TEST(RedactorScreens, AKeyBlockBesideANotesWindowLeavesTheNotesUncovered)
         const std::string context =
             "scale " + std::to_string(scale) + "\n" + recognised(screen.image).toStdString();
         for (const QRectF& line : screen.inks.value("key"))
-            EXPECT_TRUE(covered(line, result.findings, "tok.privatekey")) << context;
+            EXPECT_TRUE(covered(line, screen.image, result, "tok.privatekey")) << context;
         for (const Finding& finding : result.findings)
             for (const QRectF& note : screen.inks.value("notes"))
                 EXPECT_FALSE(finding.rect.intersects(note)) << finding.ruleID.toStdString() << " " << context;
@@ -238,7 +243,7 @@ TEST(RedactorScreens, AVisiblePasswordInASignInFormIsCovered)
         }
         const RedactionResult result = redact(screen.image);
         // The labelled-password detector, or the config detector that reads the same label first.
-        EXPECT_TRUE(covered(screen.inks.value("password").first(), result.findings))
+        EXPECT_TRUE(covered(screen.inks.value("password").first(), screen.image, result))
             << c.family << " " << s << " " << findingsText(result.findings) << " ink "
             << rectText(screen.inks.value("password").first()) << "\n"
             << recognised(screen.image).toStdString();
@@ -290,10 +295,10 @@ TEST(RedactorScreens, HexKeyIdsInAJsonViewAreCoveredThroughLookAlikeGlyphs)
         const std::string context = std::string(c.family) + " " + std::to_string(c.pixelSize) + " " +
                                     findingsText(result.findings) + "\n" +
                                     recognised(screen.image).toStdString();
-        EXPECT_TRUE(covered(screen.inks.value("twilio_key_sid").first(), result.findings, "msg.twilio"))
+        EXPECT_TRUE(covered(screen.inks.value("twilio_key_sid").first(), screen.image, result, "msg.twilio"))
             << context;
-        EXPECT_TRUE(
-            covered(screen.inks.value("private_key_id").first(), result.findings, "cloud.gcp.serviceaccount"))
+        EXPECT_TRUE(covered(screen.inks.value("private_key_id").first(), screen.image, result,
+                            "cloud.gcp.serviceaccount"))
             << context;
     }
 }
@@ -348,7 +353,7 @@ TEST(RedactorScreens, AKeyInAJsonStringWrappedByATerminalEndsWithTheString)
     const RedactionResult result = redact(screen.image);
     const std::string context = findingsText(result.findings) + "\n" + recognised(screen.image).toStdString();
     for (const QRectF& row : screen.inks.value("key"))
-        EXPECT_TRUE(covered(row, result.findings, "tok.privatekey")) << rectText(row) << context;
+        EXPECT_TRUE(covered(row, screen.image, result, "tok.privatekey")) << rectText(row) << context;
     for (const Finding& finding : result.findings)
         for (const QRectF& row : screen.inks.value("after"))
             EXPECT_FALSE(finding.rect.intersects(row)) << finding.ruleID.toStdString() << " " << context;
@@ -390,7 +395,7 @@ TEST(RedactorScreens, AKeyInsideALongWordInProportionalTypeIsCoveredWhereItsGlyp
         screen.text(after, QPointF(x, 56 * s), text, ink);
 
         const RedactionResult result = redact(screen.image);
-        EXPECT_TRUE(covered(screen.inks.value("key").first(), result.findings, "cloud.azure"))
+        EXPECT_TRUE(covered(screen.inks.value("key").first(), screen.image, result, "cloud.azure"))
             << c.family << " " << s << " " << findingsText(result.findings) << " ink "
             << rectText(screen.inks.value("key").first()) << "\n"
             << recognised(screen.image).toStdString();

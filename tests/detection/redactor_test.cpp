@@ -1,7 +1,10 @@
 #include "detection/Redactor.h"
 #include "fakes/FakeTextRecognizer.h"
 #include "fakes/LogCapture.h"
+#include "support/CoverCheck.h"
 
+#include <QFont>
+#include <QPainter>
 #include <QTest>
 #include <QThread>
 
@@ -171,13 +174,26 @@ TEST(Redactor, CoveredImageHidesEveryFinding)
 {
     QImage image = canvas();
     image.fill(QColor(250, 250, 250));
-    FakeTextRecognizer recognizer(
-        {OCRLine(token, QRectF(40, 40, 100, 20)), OCRLine(token, QRectF(40, 120, 100, 20))});
+    const QList<QRectF> lines{QRectF(40, 40, 100, 20), QRectF(40, 120, 100, 20)};
+    {
+        // The tokens drawn where the recognizer says they are, so that there is ink to cover.
+        QPainter painter(&image);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.setPen(QColor(40, 40, 40));
+        for (const QRectF& line : lines)
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, token);
+    }
+    FakeTextRecognizer recognizer({OCRLine(token, lines.at(0)), OCRLine(token, lines.at(1))});
     const auto result = Redactor::redact(image, scanner(), RedactionStyle::defaultStyle(), recognizer);
     ASSERT_TRUE(result && result->redactedImage);
     EXPECT_EQ(result->redactedImage->size(), image.size());
-    for (const Finding& finding : result->findings)
+    ASSERT_EQ(result->findings.size(), 2);
+    for (const Finding& finding : result->findings) {
         EXPECT_EQ(QColor(result->redactedImage->pixel(finding.rect.center().toPoint())), QColor(18, 18, 20));
+        EXPECT_TRUE(CoverCheck::isCovered(image, *result->redactedImage, finding.rect));
+    }
     EXPECT_EQ(QColor(result->redactedImage->pixel(5, 5)), QColor(250, 250, 250));
     // The caller's image is untouched.
     EXPECT_EQ(QColor(image.pixel(90, 50)), QColor(250, 250, 250));

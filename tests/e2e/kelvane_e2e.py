@@ -750,9 +750,11 @@ class Kelvane:
         with open(self.log_path, 'rb') as log:
             return log.read().decode(errors='replace')
 
-    def stop(self, timeout=15):
-        """Ends the application as the session does at logout (SIGTERM). Returns its exit code, or
-        raises HarnessError when it had to be killed."""
+    def stop(self, timeout=15, expect=0):
+        """Ends the application as the session does at logout (SIGTERM), or collects the exit status
+        of one that ended on its own, and returns it. Raises HarnessError when it had to be killed or
+        ended with another status than `expect` (None: any): a crash, or a sanitizer's report at
+        exit, fails the test that ends it."""
         if self.process is None:
             return None
         ended = _end(self.process, timeout)
@@ -761,7 +763,11 @@ class Kelvane:
             self._log = None
         if not ended:
             raise HarnessError('kelvane did not end within %d s of SIGTERM and was killed' % timeout)
-        return self.process.returncode
+        status = self.process.returncode
+        if expect is not None and status != expect:
+            raise HarnessError('kelvane ended with status %d, not %d; the end of its log:\n%s'
+                               % (status, expect, self.log()[-4000:]))
+        return status
 
     def watches_screenshots(self):
         """Whether the process holds an inotify watch on the screenshot folder (its fdinfo lists the
@@ -1002,6 +1008,32 @@ class Screen:
         finally:
             connection.close()
 
+    def embedded_windows(self, window, pid):
+        """The windows of a process inside `window` at any depth, as an XEmbed tray holds its
+        icons."""
+        from Xlib import X, error  # noqa: PLC0415
+        connection = self._x()
+        try:
+            pid_atom = connection.intern_atom('_NET_WM_PID')
+            found = []
+            pending = [connection.create_resource_object('window', window)]
+            while pending:
+                try:
+                    children = pending.pop().query_tree().children
+                except error.XError:
+                    continue
+                for child in children:
+                    pending.append(child)
+                    try:
+                        owner = child.get_full_property(pid_atom, X.AnyPropertyType)
+                    except error.XError:
+                        continue
+                    if owner and owner.value[0] == pid:
+                        found.append(child.id)
+            return found
+        finally:
+            connection.close()
+
     def window(self, title, pid=None, timeout=WINDOW_TIMEOUT):
         """Waits for the mapped top-level X window with this title and returns its id."""
         found = wait_for(lambda: self.windows(pid, title), timeout, what='the X window %r' % title)
@@ -1056,8 +1088,84 @@ def render_screenshot(path, lines, size=(1400, 330)):
     subprocess.run(command, check=True, timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
+# render_screenshot's geometry: 40-point DejaVu Sans Mono is 24 pixels a character; line i has its
+# baseline at y = 80 + 90 i, its capitals reaching 30 pixels above it.
+CHARACTER_WIDTH = 24
+
+
+def text_box(line, column, length):
+    """Where render_screenshot draws `length` characters from `column` of line `line`, as
+    (x, y, width, height)."""
+    baseline = 80 + line * 90
+    return (40 + column * CHARACTER_WIDTH, baseline - 30, length * CHARACTER_WIDTH, 38)
+
+
+def _pixels(path, box):
+    x, y, width, height = box
+    raw = subprocess.run(['/usr/bin/convert', path, '-crop', '%dx%d+%d+%d' % (width, height, x, y), '+repage',
+                          '-depth', '8', 'rgb:-'], stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True,
+                         timeout=30).stdout
+    return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def ink_left(original, clean, box, tolerance=8):
+    """What of a secret drawn in `box` (x, y, width, height) of the image file `original` the image
+    file `clean` still shows: '' when it is covered, else a description.
+
+    The whole box is judged, so a cover that leaves part of the secret readable is caught. A pixel
+    is left when no channel moved by more than `tolerance` and it shows something: it is neither the
+    original's background nor the cover's own colour (the clean box's most common: a black cover over
+    black text hides it all the same), or it keeps an edge of the original with a neighbour left as
+    well (a glyph's outline). In a box of one colour every pixel must change (support/CoverCheck.h
+    is the same check for the C++ tests)."""
+    before = _pixels(original, box)
+    after = _pixels(clean, box)
+    if len(before) != len(after) or not before:
+        return 'the box %r is not in both images' % (box,)
+
+    def near(a, b):
+        return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+    def most_common(pixels):
+        counts = {}
+        for pixel in pixels:
+            counts[pixel] = counts.get(pixel, 0) + 1
+        return max(counts, key=counts.get)
+
+    background = most_common(before)
+    cover = most_common(after)
+    # Over a box of one colour there is nothing a cover's colour could explain: all of it must change.
+    flat = all(near(pixel, background) for pixel in before)
+    width, height = box[2], box[3]
+    kept = [near(was, now) for was, now in zip(before, after)]
+
+    def kept_edge(index, x, y):
+        # An edge two pixels of one cover colour cannot have between them, kept on both sides.
+        if not (0 <= x < width and 0 <= y < height):
+            return False
+        other = y * width + x
+        return kept[other] and any(abs(p - q) > 3 * tolerance for p, q in zip(before[index], before[other]))
+
+    left = []
+    for index in range(len(before)):
+        if not kept[index]:
+            continue
+        x, y = index % width, index // width
+        kept_ink = not near(before[index], background) and not near(after[index], cover)
+        if flat or kept_ink or any(kept_edge(index, x + dx, y + dy)
+                                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            left.append(index)
+    if not left:
+        return ''
+    columns = [box[0] + index % width for index in left]
+    return '%d pixels of the box %r are left as they were, at x %d to %d' % (
+        len(left), box, min(columns), max(columns))
+
+
 # An AWS access key ID of the live format, joined here so that no file holds it whole.
 AWS_KEY = 'AKIA' + 'Z7XQ2NPLW4TBKD3R'
+# Where drop_secret_screenshot's picture shows it.
+AWS_KEY_BOX = text_box(1, len('key = '), len(AWS_KEY))
 
 
 def drop_secret_screenshot(kelvane, name='Screenshot from 2026-05-04 10-11-12.png'):

@@ -31,8 +31,7 @@ class Application(unittest.TestCase):
         self.app.start()
 
     def tearDown(self):
-        if self.app.running():
-            self.app.stop()
+        self.app.stop()
 
     def stop_cleanly(self):
         log = self.app.log()
@@ -72,6 +71,12 @@ class Application(unittest.TestCase):
                 return image.read()
 
         e2e.wait_for(lambda: read_shot() != original, 10, what='the screenshot to be replaced')
+        # The file is written in one go; give a partial write no chance to be read.
+        e2e.wait_for(lambda: subprocess.run(['/usr/bin/identify', shot], stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL).returncode == 0, 10,
+                     what='the clean copy to be a whole image')
+        source = os.path.join(self.app.profile, 'aws-notes.png')
+        self.assertEqual(e2e.ink_left(source, shot, e2e.AWS_KEY_BOX), '', 'the key is not covered')
         targets = subprocess.run(['xclip', '-selection', 'clipboard', '-o', '-t', 'TARGETS'],
                                  capture_output=True, text=True, timeout=10, env=desktop.environment())
         self.assertIn('image/png', targets.stdout.split())

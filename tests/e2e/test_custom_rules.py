@@ -91,8 +91,7 @@ class CustomRules(unittest.TestCase):
         self.app = self.accessibility.application(self.kelvane.pid)
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def our_tray_item(self):
         def find():
@@ -175,11 +174,8 @@ class CustomRules(unittest.TestCase):
         number_box = (40 + len(LABEL) * CHARACTER_WIDTH, LINE_TOP, len(NUMBER) * CHARACTER_WIDTH,
                       LINE_BOTTOM - LINE_TOP)
         label_box = (40, LINE_TOP, (len(LABEL) - 2) * CHARACTER_WIDTH, LINE_BOTTOM - LINE_TOP)
-        area = number_box[2] * number_box[3]
-        covered = changed_pixels(source, path, number_box)
-        self.assertGreater(covered, area // 3,
-                           'the number is not covered (%d of %d pixels changed)\n%s'
-                           % (covered, area, self.kelvane.log()))
+        self.assertEqual(e2e.ink_left(source, path, number_box), '',
+                         'the number is not covered\n' + self.kelvane.log())
         self.assertEqual(changed_pixels(source, path, label_box), 0, 'the label beside it was covered too')
         status_box = (40, STATUS_TOP, len(STATUS) * CHARACTER_WIDTH, STATUS_BOTTOM - STATUS_TOP)
         self.assertEqual(changed_pixels(source, path, status_box), 0,

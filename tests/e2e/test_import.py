@@ -48,8 +48,7 @@ class Import(unittest.TestCase):
         self.app = self.accessibility.application(self.kelvane.pid)
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def make_folder(self):
         """A folder with a screenshot showing a key as PNG and as JPEG, a text file named as a PNG

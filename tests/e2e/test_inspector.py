@@ -58,8 +58,7 @@ class Inspector(unittest.TestCase):
         self.app = self.accessibility.application(self.kelvane.pid)
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def test_a_finding_switch_shows_and_covers_the_secret_in_the_file(self):
         self.accessibility.wait_for_frames(self.app, [SETUP])

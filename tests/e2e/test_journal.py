@@ -36,8 +36,7 @@ class Journal(unittest.TestCase):
         self.app = self.accessibility.application(self.kelvane.pid)
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def cards(self, journal):
         # The grid's own items: the inspector beside it has lists of its own (a drop-down's choices).

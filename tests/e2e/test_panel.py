@@ -69,7 +69,7 @@ class Panel(unittest.TestCase):
         self.screen = desktop.screen
 
     def tearDown(self):
-        if self.kelvane and self.kelvane.running():
+        if self.kelvane:
             self.kelvane.stop()
         if desktop.watcher._registration is None:
             desktop.watcher.start()

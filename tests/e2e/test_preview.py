@@ -37,8 +37,7 @@ class Preview(unittest.TestCase):
         self.app = self.accessibility.application(self.kelvane.pid)
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def subtitle(self, preview):
         names = [label.name for label in self.accessibility.find_all(preview, role='label')]

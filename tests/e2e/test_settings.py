@@ -54,8 +54,7 @@ class Settings(unittest.TestCase):
         self.app = self.accessibility.application(self.kelvane.pid)
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def test_keep_both_from_the_settings_writes_a_clean_copy_beside_the_screenshot(self):
         e2e.drop_secret_screenshot(self.kelvane, name='Screenshot from 2026-05-04 09-00-00.png')

@@ -40,7 +40,7 @@ class Setup(unittest.TestCase):
 
     def tearDown(self):
         for kelvane in (self.kelvane, self.later):
-            if kelvane and kelvane.running():
+            if kelvane:
                 kelvane.stop()
 
     def label_starting_with(self, root, start):

@@ -36,8 +36,7 @@ class Windows(unittest.TestCase):
         self.app = self.accessibility.application(self.kelvane.pid)
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def bring_forward_with(self, title, action):
         """Puts Setup on top, does `action`, and checks that it brought the one window titled

@@ -42,8 +42,7 @@ class XEmbedTray(unittest.TestCase):
         self.screen = desktop.screen
 
     def tearDown(self):
-        if self.kelvane.running():
-            self.kelvane.stop()
+        self.kelvane.stop()
 
     def test_a_click_on_the_embedded_icon_toggles_the_panel(self):
         tray = desktop.start_xembed_tray()
@@ -56,11 +55,13 @@ class XEmbedTray(unittest.TestCase):
             return windows[0][0] if windows else None
 
         window = e2e.wait_for(tray_window, 15, what='the tray to show')
+        e2e.wait_for(lambda: self.screen.embedded_windows(window, self.kelvane.pid), 15,
+                     what='the icon to embed in the tray\n' + self.kelvane.log())
+        # Read once the icon is in: the tray has grown to hold it.
         geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', str(window)], capture_output=True,
                                   text=True, check=True, timeout=10, env=desktop.environment()).stdout
         box = dict(line.split('=') for line in geometry.split())
         x, y, width, height = (int(box[key]) for key in ('X', 'Y', 'WIDTH', 'HEIGHT'))
-        e2e.wait_for(lambda: self.accessibility.frames(app, showing=False) is not None, 5)
         self.screen.screenshot('tray-with-icon')
 
         def click_icon():

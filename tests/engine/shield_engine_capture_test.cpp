@@ -8,6 +8,7 @@
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "stores/Stats.h"
+#include "support/Skips.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
     if (QByteArray(format.name) == "HEIC") {
         const std::optional<QByteArray> heic = encodeHeic(screenshot());
         if (!heic)
-            GTEST_SKIP() << "libheif has no HEVC encoder here";
+            KELVANE_SKIP_UNLESS_INSTALLED("libheif has no HEVC encoder here");
         original = *heic;
     } else {
         original = encode(screenshot(), format.name);
@@ -100,6 +101,8 @@ TEST_P(CaptureFormatTest, ReplacesRecordsCountsAndAnnouncesOnce)
         EXPECT_EQ(file, clean);
     }
     EXPECT_TRUE(clipboardComesToHold(clean));
+    for (const Finding& finding : entry.findings)
+        EXPECT_TRUE(harness.isCovered(entry, finding)) << finding.ruleID.toStdString();
 
     EXPECT_EQ(harness.today().scanned, 1);
     EXPECT_EQ(harness.today().caught, 1);
@@ -166,7 +169,7 @@ TEST_F(CaptureTest, ScreenshotInAFormatThatCannotBeWrittenGetsACleanCopyBeside)
 {
     const std::optional<QByteArray> heic = encodeHeic(screenshot());
     if (!heic)
-        GTEST_SKIP() << "libheif has no HEVC encoder here to make the screenshot with";
+        KELVANE_SKIP_UNLESS_INSTALLED("libheif has no HEVC encoder here to make the screenshot with");
     ShieldEngine::Dependencies dependencies = harness.dependencies();
     dependencies.screenshotEncoder = [](const QImage& image, const QString& fileName) {
         return fileName.endsWith(".heic") ? QByteArray() : ImageCodec::encodeForFileName(image, fileName);

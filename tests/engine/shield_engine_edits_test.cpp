@@ -10,6 +10,7 @@
 #include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "support/Skips.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +88,7 @@ TEST_P(RoundTripTest, RestoreAndBlackOutThroughUndoAndRedo)
     if (QByteArray(c.format) == "HEIC") {
         const std::optional<QByteArray> heic = encodeHeic(screenshot());
         if (!heic)
-            GTEST_SKIP() << "libheif has no HEVC encoder here";
+            KELVANE_SKIP_UNLESS_INSTALLED("libheif has no HEVC encoder here");
         original = *heic;
     } else {
         original = encode(screenshot(), c.format);
@@ -339,7 +340,7 @@ TEST_F(EditsTest, RapidTogglesStoreOnlyTheLastImage)
         harness.finishRenders();
 
         EXPECT_EQ(harness.revision(entry), 1);
-        EXPECT_EQ(harness.isCovered(harness.stored(entry), finding), !c.finalShown);
+        EXPECT_EQ(bool(harness.isCovered(harness.stored(entry), finding)), !c.finalShown);
         EXPECT_EQ(readFile(harness.shot(QString(c.name) + ".png")), harness.cleanImage(entry));
     }
 }

@@ -1,10 +1,12 @@
 // The whole road with the real on-device recognizer: a rendered screenshot dropped into the watched
 // folder comes back clean, with the key found by reading the pixels.
 
-#include "stores/Journal.h"
 #include "harness/EngineHarness.h"
+#include "stores/Journal.h"
+#include "support/CoverCheck.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -13,18 +15,38 @@ using namespace EngineTest;
 
 namespace {
 
+QFont terminalFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(30);
+    return font;
+}
+
+QPoint baseline(int line)
+{
+    return QPoint(30, 60 + 48 * line);
+}
+
 QImage renderTerminal(const QStringList& lines)
 {
     QImage image(1000, 60 + 48 * int(lines.size()), QImage::Format_RGB32);
     image.fill(QColor(250, 250, 248));
     QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(30);
-    painter.setFont(font);
+    painter.setFont(terminalFont());
     painter.setPen(QColor(20, 20, 24));
     for (int i = 0; i < lines.size(); ++i)
-        painter.drawText(QPoint(30, 60 + 48 * i), lines.at(i));
+        painter.drawText(baseline(i), lines.at(i));
     return image;
+}
+
+// Where renderTerminal drew `text`, which follows `before` on the line: the text's advance, from
+// the font's ascent to its descent.
+QRectF drawnBox(int line, const QString& before, const QString& text)
+{
+    const QFontMetricsF metrics(terminalFont());
+    const QPointF origin = baseline(line);
+    return QRectF(origin.x() + metrics.horizontalAdvance(before), origin.y() - metrics.ascent(),
+                  metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
 }
 
 qsizetype differingPixels(const QImage& a, const QImage& b, const QRect& area)
@@ -45,9 +67,9 @@ TEST(TesseractRoadTest, RenderedScreenshotIsCaughtAndReplaced)
     ShieldEngine& engine = harness.makeEngine(std::move(dependencies));
 
     const QString key = QStringLiteral("AKIA") + QStringLiteral("QX7M2P4LYR3TKV6W");
+    const QString name = QStringLiteral("AWS_ACCESS_KEY_ID=");
     const QImage image =
-        renderTerminal({QStringLiteral("$ cat .env"), QStringLiteral("AWS_ACCESS_KEY_ID=") + key,
-                        QStringLiteral("DEBUG=false")});
+        renderTerminal({QStringLiteral("$ cat .env"), name + key, QStringLiteral("DEBUG=false")});
     const QByteArray original = encode(image, "PNG");
     const QString path = harness.screenshotFolder() + "/Screenshot from today.png";
     writeFile(path, original);
@@ -61,11 +83,9 @@ TEST(TesseractRoadTest, RenderedScreenshotIsCaughtAndReplaced)
     ASSERT_TRUE(written);
     EXPECT_TRUE(isPng(*written));
     EXPECT_NE(*written, original);
-    // The key's line is covered; the line above it is left as it was.
+    // The whole key is covered where it was drawn; the line above it is left as it was.
     const QImage clean = QImage::fromData(*written).convertToFormat(QImage::Format_RGB32);
-    const QRect keyArea = entry.findings.first().rect.toAlignedRect().intersected(image.rect());
-    ASSERT_FALSE(keyArea.isEmpty());
-    EXPECT_GT(differingPixels(clean, image, keyArea), keyArea.width() * keyArea.height() / 4);
+    EXPECT_TRUE(CoverCheck::isCovered(image, clean, drawnBox(1, name, key)));
     EXPECT_EQ(differingPixels(clean, image, QRect(0, 0, image.width(), 40)), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ClipboardGuard.h"
 #include "stores/Journal.h"
 #include "stores/Stats.h"
+#include "support/CoverCheck.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -240,8 +241,11 @@ void EngineHarness::finishRenders()
     if (!m_engine)
         return;
     // A pool with no thread at work has no job queued either; what the jobs hand back then runs on
-    // the next turns.
-    waitFor([&] { return Redactor::pool().activeThreadCount() == 0 && engine().renderTaskCount() == 0; });
+    // the next turns. What a test reads next ("the clipboard is untouched") means nothing while a job
+    // still runs, so a wait that runs out fails the test.
+    EXPECT_TRUE(waitFor([&] {
+        return Redactor::pool().activeThreadCount() == 0 && engine().renderTaskCount() == 0;
+    })) << "render jobs were still running when the wait for them ran out";
     settle(20);
 }
 
@@ -266,12 +270,10 @@ QColor EngineHarness::coverColor(const JournalEntry& entry, const Finding& findi
     return clean.pixelColor(finding.rect.center().toPoint());
 }
 
-bool EngineHarness::isCovered(const JournalEntry& entry, const Finding& finding)
+::testing::AssertionResult EngineHarness::isCovered(const JournalEntry& entry, const Finding& finding)
 {
-    const QImage original = ImageCodec::decode(originalImage(entry)).value_or(QImage());
-    const QColor a = original.pixelColor(finding.rect.center().toPoint());
-    const QColor b = coverColor(entry, finding);
-    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
+    return CoverCheck::isCovered(ImageCodec::decode(originalImage(entry)).value_or(QImage()),
+                                 ImageCodec::decode(cleanImage(entry)).value_or(QImage()), finding.rect);
 }
 
 DayStats EngineHarness::today()

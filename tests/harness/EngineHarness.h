@@ -24,6 +24,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,9 +95,9 @@ public:
     QByteArray originalImage(const JournalEntry& entry);
     // The colour of the clean image at the centre of a finding.
     QColor coverColor(const JournalEntry& entry, const Finding& finding);
-    // Whether the finding is covered in the entry's clean image: the pixel at its centre is no
-    // longer the original's.
-    bool isCovered(const JournalEntry& entry, const Finding& finding);
+    // Whether the finding is covered in the entry's clean image: none of what its whole box shows in
+    // the original is left (support/CoverCheck.h); the failure says where it shows.
+    ::testing::AssertionResult isCovered(const JournalEntry& entry, const Finding& finding);
     DayStats today();
     // The bytes of that type on the fake clipboard, or none.
     QByteArray clipboardData(const QString& type) const;

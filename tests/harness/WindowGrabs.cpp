@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 void settle()
@@ -72,11 +74,17 @@ QString UiTest::grabOnce(QWidget& widget, const QString& name)
 
 UiTest::ScopedLanguage::ScopedLanguage(const QString& languageCode)
 {
+    const QString folder = QStringLiteral(KELVANE_BINARY_DIR "/translations");
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(u"kelvane_" + languageCode, QStringLiteral(KELVANE_BINARY_DIR "/translations"))) {
+    if (translator->load(u"kelvane_" + languageCode, folder) && !translator->isEmpty()) {
         QCoreApplication::installTranslator(translator.get());
         m_translator = std::move(translator);
+        return;
     }
+    // A test of the interface in another language that quietly ran in English would check nothing
+    // it says it checks.
+    ADD_FAILURE() << "no translation kelvane_" << languageCode.toStdString() << " in "
+                  << folder.toStdString();
 }
 
 UiTest::ScopedLanguage::~ScopedLanguage()

@@ -29,7 +29,8 @@ QStringList grab(QWidget& widget, const QString& name);
 QString grabOnce(QWidget& widget, const QString& name);
 
 // The interface in another language ("de", "ja") while it lives; views made afterwards show its
-// texts. German has the longest texts: grab views in it to see what is cut off.
+// texts. German has the longest texts: grab views in it to see what is cut off. A language whose
+// translation does not load fails the test.
 class ScopedLanguage
 {
 public:

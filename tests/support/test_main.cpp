@@ -1,6 +1,8 @@
 // The main of every test executable: a QGuiApplication (offscreen unless a test's launcher gives
 // it an X server), so tests may use timers, signals, the clipboard and images.
 
+#include "support/Skips.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -11,5 +13,5 @@ int main(int argc, char* argv[])
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return TestSkips::exitStatus(RUN_ALL_TESTS());
 }

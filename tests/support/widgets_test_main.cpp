@@ -2,6 +2,8 @@
 // uses (offscreen unless a test's launcher gives it an X server), so that grabs look as users see
 // them whatever the machine's default style.
 
+#include "support/Skips.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -14,5 +16,5 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return TestSkips::exitStatus(RUN_ALL_TESTS());
 }

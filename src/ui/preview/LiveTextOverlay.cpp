@@ -152,6 +152,7 @@ void LiveTextOverlay::setAnalysis(std::shared_ptr<const LiveTextAnalysis> analys
 {
     if (analysis == m_analysis)
         return;
+    const QString oldText = m_analysis ? m_analysis->text() : QString();
     m_analysis = std::move(analysis);
     m_selecting = false;
     m_selection = {};
@@ -159,7 +160,9 @@ void LiveTextOverlay::setAnalysis(std::shared_ptr<const LiveTextAnalysis> analys
     update();
     Q_EMIT selectionChanged();
     if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::TextUpdated);
+        // Each kind of text event has a class of its own, which the bridge reads it as (here with
+        // the old and the new text).
+        QAccessibleTextUpdateEvent changed(this, 0, oldText, m_analysis ? m_analysis->text() : QString());
         QAccessible::updateAccessibility(&changed);
     }
 }

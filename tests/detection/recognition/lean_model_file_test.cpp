@@ -2,6 +2,7 @@
 // lists are gone, and files that are not in the container format are refused.
 
 #include "detection/recognition/LeanModelFile.h"
+#include "support/Skips.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -125,7 +126,7 @@ TEST(LeanModelFile, TheLatinModelShrinksToItsNetwork)
 {
     const QString path = QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/Latin.traineddata");
     if (!QFile::exists(path))
-        GTEST_SKIP() << "the Latin-script model is not installed";
+        KELVANE_SKIP_UNLESS_INSTALLED("the Latin-script model is not installed");
     std::vector<char> data;
     ASSERT_TRUE(LeanModelFile::read(path.toLocal8Bit().constData(), &data));
     EXPECT_LT(data.size(), size_t(2 * 1024 * 1024));

@@ -1,3 +1,4 @@
+#include "fakes/LogCapture.h"
 #include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "ui/journal/JournalEntriesModel.h"
@@ -68,10 +69,18 @@ protected:
         });
     }
 
+    // Every test's models are checked to the end; what their testers found fails the test.
+    void TearDown() override
+    {
+        testers.clear();
+        EXPECT_EQ(modelTesterLog.warnings().toStdString(), "");
+    }
+
     std::unique_ptr<JournalEntriesModel> makeModel()
     {
         auto model = std::make_unique<JournalEntriesModel>(engine());
-        // Checks every notification of the model for consistency with what it then reports.
+        // Checks every notification of the model for consistency with what it then reports; it
+        // reports what it finds as warnings of its own category, collected below.
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
             model.get(), QAbstractItemModelTester::FailureReportingMode::Warning));
         return model;
@@ -88,6 +97,7 @@ protected:
     }
 
     EngineHarness harness;
+    LogCapture modelTesterLog{QStringLiteral("qt.modeltest")};
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <QUndoStack>
@@ -34,6 +35,24 @@
 using namespace EngineTest;
 
 namespace {
+
+// The texts of the labels showing in a window.
+QStringList shownLabels(const QWidget& window)
+{
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window))
+            texts << label->text();
+    return texts;
+}
+
+QStringList columnTitles(const QAbstractItemModel& model)
+{
+    QStringList titles;
+    for (int column = 0; column < model.columnCount(); ++column)
+        titles << model.headerData(column, Qt::Horizontal).toString();
+    return titles;
+}
 
 class JournalWindowTest : public ::testing::Test
 {
@@ -119,6 +138,10 @@ TEST_F(JournalWindowTest, TheEmptyStateInGerman)
     UiTest::ScopedLanguage german(QStringLiteral("de"));
     JournalWindow& journal = open();
     UiTest::grab(journal, QStringLiteral("journal-empty-de"));
+    EXPECT_EQ(journal.content(), JournalWindow::Content::empty);
+    const QString noCatches = QCoreApplication::translate("JournalWindow", "No catches yet");
+    EXPECT_NE(noCatches, QStringLiteral("No catches yet"));
+    EXPECT_TRUE(shownLabels(journal).contains(noCatches)) << shownLabels(journal).join(u" | ").toStdString();
 }
 
 TEST_F(JournalWindowTest, TypingASearchNarrowsTheListAndPrunesTheSelection)
@@ -417,9 +440,17 @@ TEST_F(JournalWindowTest, TheListInEachLayout)
     journal.setLayout(JournalLayout::list);
     QTest::qWait(300);
     UiTest::grab(journal, QStringLiteral("journal-window-table"));
+    // Each picture shows the three entries in its own layout, the first one selected.
+    EXPECT_TRUE(journal.table()->isVisible());
+    EXPECT_FALSE(journal.grid()->isVisible());
+    EXPECT_EQ(journal.table()->model()->rowCount(), 3);
     journal.setLayout(JournalLayout::grid);
     QTest::qWait(300);
     UiTest::grab(journal, QStringLiteral("journal-window-grid"));
+    EXPECT_TRUE(journal.grid()->isVisible());
+    EXPECT_FALSE(journal.table()->isVisible());
+    EXPECT_EQ(journal.model().rowCount(), 3);
+    EXPECT_EQ(journal.selection().selection(), QSet<QUuid>{entries.first().id});
 }
 
 TEST_F(JournalWindowTest, TheListInGerman)
@@ -430,4 +461,11 @@ TEST_F(JournalWindowTest, TheListInGerman)
     journal.setLayout(JournalLayout::list);
     QTest::qWait(300);
     UiTest::grab(journal, QStringLiteral("journal-table-de"));
+    EXPECT_TRUE(journal.table()->isVisible());
+    EXPECT_EQ(journal.table()->model()->rowCount(), 2);
+    // The columns are titled in German.
+    const QString date = QCoreApplication::translate("JournalEntriesModel", "Date");
+    EXPECT_NE(date, QStringLiteral("Date"));
+    EXPECT_TRUE(columnTitles(journal.model()).contains(date))
+        << columnTitles(journal.model()).join(u" | ").toStdString();
 }

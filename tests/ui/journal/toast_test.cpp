@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -40,6 +41,20 @@ struct Surface
     ToastOverlay* overlay = nullptr;
 };
 
+// Waits until the overlay's toast is dismissed and returns the clock's reading at that moment (taken
+// when it happened, not when the wait noticed), or -1 when it stayed.
+qint64 whenGone(ToastOverlay& overlay, const QElapsedTimer& clock)
+{
+    qint64 gone = -1;
+    const QMetaObject::Connection connection = QObject::connect(&overlay, &ToastOverlay::toastChanged, [&] {
+        if (!overlay.toast() && gone < 0)
+            gone = clock.elapsed();
+    });
+    (void)QTest::qWaitFor([&] { return gone >= 0; }, 20 * dismissDelay);
+    QObject::disconnect(connection);
+    return gone;
+}
+
 } // namespace
 
 TEST(ToastOverlayTest, ANewerToastReplacesTheOlderAndKeepsItsOwnTime)
@@ -57,11 +72,11 @@ TEST(ToastOverlayTest, ANewerToastReplacesTheOlderAndKeepsItsOwnTime)
     EXPECT_EQ(surface.overlay->toast()->id, second.id);
     EXPECT_EQ(surface.overlay->view()->toast().message, QStringLiteral("Second"));
 
-    // The first toast's timer runs out first and must leave the second alone.
-    QTest::qWait(int(dismissDelay - secondPosted) + 50);
-    EXPECT_TRUE(surface.overlay->toast()) << "the first toast's timer removed the second";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !surface.overlay->toast(); }, 2 * dismissDelay));
-    EXPECT_GE(clock.elapsed() - secondPosted, dismissDelay - 20);
+    // The first toast's timer runs out first and must leave the second alone: the second goes no
+    // sooner than its own time after it was posted, however late the timers run.
+    const qint64 gone = whenGone(*surface.overlay, clock);
+    ASSERT_GE(gone, 0);
+    EXPECT_GE(gone - secondPosted, dismissDelay - 20) << "the first toast's timer removed the second";
 }
 
 TEST(ToastOverlayTest, ProgressStaysUntilTheSummaryReplacesIt)
@@ -86,11 +101,16 @@ TEST(ToastOverlayTest, TheSameWordsAgainAreANewToastWithANewTime)
     ToastView* firstView = surface.overlay->view();
     QTest::qWait(dismissDelay / 2);
     const Toast again = Toast::make(words, Toast::Tone::clean);
+    QElapsedTimer sinceAgain;
+    sinceAgain.start();
     surface.overlay->post(again);
     EXPECT_NE(surface.overlay->view(), firstView) << "a new toast shows as a new arrival";
-    QTest::qWait(dismissDelay / 2 + 100);
-    ASSERT_TRUE(surface.overlay->toast()) << "the earlier post's timer ended the new toast";
+    ASSERT_TRUE(surface.overlay->toast());
     EXPECT_EQ(surface.overlay->toast()->id, again.id);
+    // It goes no sooner than its own time after it was posted, however late the timers run.
+    const qint64 gone = whenGone(*surface.overlay, sinceAgain);
+    ASSERT_GE(gone, 0);
+    EXPECT_GE(gone, dismissDelay - 20) << "the earlier post's timer ended the new toast";
 }
 
 TEST(ToastOverlayTest, TheToastSitsAtTheBottomCentreAndTakesNoClicks)
@@ -144,7 +164,11 @@ TEST(ToastViewTest, EachToneAsItLooks)
         overlay->setGeometry(frame.rect());
         overlay->post(Toast::make(QString::fromUtf8(c.message), c.tone));
         frame.show();
-        QTest::qWaitFor([&] { return overlay->view()->y() + overlay->view()->height() <= 74; });
+        // Once it has come in: the whole capsule inside the frame, its words shown in its tone.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->view()->y() + overlay->view()->height() <= 74; }));
+        EXPECT_GE(overlay->view()->y(), 0);
+        EXPECT_EQ(overlay->view()->toast().tone, c.tone);
+        EXPECT_FALSE(overlay->view()->shownText().isEmpty());
         UiTest::grab(frame, QStringLiteral("toast-%1").arg(QLatin1String(c.name)));
     }
 }
@@ -173,4 +197,11 @@ TEST(DropOverlayTest, InGerman)
     auto* overlay = new DropOverlay(&window);
     overlay->setGeometry(window.rect());
     UiTest::grab(window, QStringLiteral("drop-overlay-de"));
+    // The invitation is in German.
+    const QString title = QCoreApplication::translate("DropOverlay", "Drop images to redact them");
+    EXPECT_NE(title, QStringLiteral("Drop images to redact them"));
+    QStringList shown;
+    for (const QLabel* label : overlay->findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(title)) << shown.join(u" | ").toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -33,19 +34,25 @@ int pixelsNear(QWidget& widget, const QColor& colour)
     return count;
 }
 
-// Waits out the icon's spring (about 0.2 s), so a picture shows where it comes to rest.
-void waitForTheSpring()
+// Waits until the icon's spring has come to rest, so a picture shows where it stops.
+::testing::AssertionResult springAtRest(CopyButton& button)
 {
-    QElapsedTimer timer;
-    timer.start();
-    (void)QTest::qWaitFor([&] { return timer.elapsed() > 400; }, 2000);
+    const auto* spring = button.findChild<QVariantAnimation*>();
+    if (!spring)
+        return ::testing::AssertionFailure() << "the button has no spring";
+    if (!QTest::qWaitFor([&] { return spring->state() == QAbstractAnimation::Stopped; }, 5000))
+        return ::testing::AssertionFailure() << "the spring still moves";
+    return ::testing::AssertionSuccess();
 }
 
 TEST(CopyButton, EachClickRunsTheActionAndTheCheckmarkStaysUntilTheLatestClickExpires)
 {
     int copies = 0;
     CopyButton button(u"Copy Original"_s, u"Copy the original screenshot"_s, false, false, [&] { ++copies; });
-    const int duration = 600;
+    // Long beside the pause before the second click, so that a busy machine still clicks while the
+    // first checkmark shows.
+    const int duration = 2000;
+    const int pause = 500;
     button.setConfirmationDuration(duration);
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
@@ -58,7 +65,7 @@ TEST(CopyButton, EachClickRunsTheActionAndTheCheckmarkStaysUntilTheLatestClickEx
     EXPECT_TRUE(button.isCopied());
 
     // Clicking while the checkmark shows is allowed: the button never disables itself.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceFirst.elapsed() >= 400; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceFirst.elapsed() >= pause; }));
     ASSERT_TRUE(button.isCopied());
     EXPECT_TRUE(button.isEnabled());
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -66,11 +73,11 @@ TEST(CopyButton, EachClickRunsTheActionAndTheCheckmarkStaysUntilTheLatestClickEx
     sinceSecond.start();
     EXPECT_EQ(copies, 2);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !button.isCopied(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !button.isCopied(); }, 20000));
     // The first click's reset was cancelled: the checkmark outlived it and lasted the full time
     // after the second click.
     EXPECT_GE(sinceSecond.elapsed(), duration - 5);
-    EXPECT_GE(sinceFirst.elapsed(), 400 + duration - 5);
+    EXPECT_GE(sinceFirst.elapsed(), pause + duration - 5);
 }
 
 TEST(CopyButton, TheDefaultConfirmationLastsOnePointSixSeconds)
@@ -114,7 +121,7 @@ TEST(CopyButton, TheCheckmarkIsGreenExceptOnAProminentButton)
 
         button->setConfirmationDuration(60000);
         button->copy();
-        waitForTheSpring();
+        ASSERT_TRUE(springAtRest(*button));
         UiTest::grab(window, QString::fromLatin1(c.grab) + u"-copied"_s);
         // What is drawn: the green checkmark only on the plain button.
         if (c.prominent)

@@ -1,5 +1,6 @@
 #include "detection/ImageCodec.h"
 #include "support/DecoderGate.h"
+#include "support/Skips.h"
 #include "ui/shared/ThumbnailCache.h"
 
 #include <QColor>
@@ -280,7 +281,7 @@ TEST_F(ThumbnailCacheTest, HeicImagesDecodeThroughTheProjectsCodec)
     picture.fill(Qt::darkMagenta);
     const QByteArray heic = ImageCodec::encodeHeic(picture);
     if (heic.isEmpty())
-        GTEST_SKIP() << "libheif has no HEVC encoder here";
+        KELVANE_SKIP_UNLESS_INSTALLED("libheif has no HEVC encoder here");
     QFile file(m_folder.filePath(u"shot.heic"_qs));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(heic);

@@ -3,6 +3,7 @@
 // reports the icon's geometry; a watcher that appears later takes over and the X11 icon goes.
 
 #include "harness/EngineHarness.h"
+#include "support/Skips.h"
 #include "support/TestStatusNotifierWatcher.h"
 #include "ui/tray/StatusNotifierItem.h"
 #include "ui/tray/TrayIcon.h"
@@ -26,7 +27,7 @@ protected:
     {
         if (QStandardPaths::findExecutable("trayer").isEmpty() ||
             QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "trayer and xdotool are needed (scripts install them)";
+            KELVANE_SKIP_UNLESS_INSTALLED("trayer and xdotool are needed");
         tray.setProgram("trayer");
         tray.setArguments({"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
                            "--SetDockType", "false"});
