@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QTest>
 #include <QTranslator>
@@ -77,10 +78,21 @@ UiTest::ScopedLanguage::ScopedLanguage(const QString& languageCode)
         QCoreApplication::installTranslator(translator.get());
         m_translator = std::move(translator);
     }
+    // As the application does for a chosen language: Qt's own texts and the locale follow it.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(languageCode), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        m_qtTranslator = std::move(qt);
+    }
+    QLocale::setDefault(QLocale(languageCode));
 }
 
 UiTest::ScopedLanguage::~ScopedLanguage()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    QLocale::setDefault(m_locale);
 }
