@@ -3,8 +3,10 @@ BUILD ?= build
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of its own.
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+# Where `make install` puts Kelvane; DESTDIR stages it elsewhere (for a package).
+PREFIX ?= /usr/local
 
-.PHONY: all deps build test test-sanitizers run clean
+.PHONY: all deps build test test-sanitizers run install clean
 
 all: build
 
@@ -31,6 +33,10 @@ test-sanitizers: deps $(ASAN_BUILD)/build.ninja
 
 run: build
 	@bash scripts/run
+
+# The program, its libraries, translations, debug symbols, desktop entry and icon under PREFIX.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

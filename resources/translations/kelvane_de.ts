@@ -112,9 +112,19 @@
         <translation>Geheimnisse verdeckt</translation>
     </message>
     <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshots</source>
+        <translation>Bildschirmfotos</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
         <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
-        <translation>Diesen Monat %1 Geheimnisse in %2 Screenshots geschwärzt. Insgesamt %3 Bilder geprüft.</translation>
+        <translation>Diesen Monat %1 Geheimnisse in %2 Bildschirmfotos geschwärzt. Insgesamt %3 Bilder geprüft.</translation>
     </message>
 </context>
 <context>
@@ -174,7 +184,7 @@
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="8"/>
         <source>Screenshot file</source>
-        <translation>Screenshot-Datei</translation>
+        <translation>Bildschirmfoto-Datei</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="9"/>
@@ -218,12 +228,12 @@
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="18"/>
         <source>Screenshot files</source>
-        <translation>Screenshot-Dateien</translation>
+        <translation>Bildschirmfoto-Dateien</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="20"/>
         <source>Copied screenshots</source>
-        <translation>Kopierte Screenshots</translation>
+        <translation>Kopierte Bildschirmfotos</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
@@ -243,7 +253,7 @@
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
         <source>This session can&apos;t watch the clipboard</source>
-        <translation>In dieser Sitzung nicht überwachbar</translation>
+        <translation>Zwischenablage hier nicht überwachbar</translation>
     </message>
 </context>
 <context>
@@ -500,12 +510,12 @@
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
         <source>Detector is on</source>
-        <translation>Erkennung ist an</translation>
+        <translation>Detektor ist an</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
         <source>Detector is off</source>
-        <translation>Erkennung ist aus</translation>
+        <translation>Detektor ist aus</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
@@ -566,18 +576,18 @@
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="254"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
-        <translation>Die regulären Ausdrücke hinter jeder Erkennung, für Fortgeschrittene.</translation>
+        <translation>Die regulären Ausdrücke hinter jedem Detektor, für Fortgeschrittene.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="267"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
-        <translation>Die regulären Ausdrücke jeder Erkennung zeigen und bearbeiten</translation>
+        <translation>Die regulären Ausdrücke jedes Detektors zeigen und bearbeiten</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="274"/>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="367"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
-        <translation>Eine Erkennung greift, sobald eines ihrer Muster passt. Mit (?&lt;secret&gt;...) wird nur ein Teil des Treffers geschwärzt, mit (?i) die Groß- und Kleinschreibung ignoriert.</translation>
+        <translation>Ein Detektor greift, sobald eines seiner Muster passt. Mit (?&lt;secret&gt;...) wird nur ein Teil des Treffers geschwärzt, mit (?i) die Groß- und Kleinschreibung ignoriert.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="277"/>
@@ -660,22 +670,22 @@
     <message>
         <location filename="../../src/ui/journal/EntryActions.cpp" line="123"/>
         <source>Black Out All in %1 Screenshots</source>
-        <translation>Alles in %1 Screenshots schwärzen</translation>
+        <translation>Alles in %1 Bildschirmfotos schwärzen</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryActions.cpp" line="130"/>
         <source>Restore Originals in %1 Screenshots</source>
-        <translation>Originale in %1 Screenshots wiederherstellen</translation>
+        <translation>Originale in %1 Bildschirmfotos wiederherstellen</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryActions.cpp" line="139"/>
         <source>Apply Default Style to %1 Screenshots</source>
-        <translation>Standardstil auf %1 Screenshots anwenden</translation>
+        <translation>Standardstil auf %1 Bildschirmfotos anwenden</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryActions.cpp" line="145"/>
         <source>Delete %1 Screenshots</source>
-        <translation>%1 Screenshots löschen</translation>
+        <translation>%1 Bildschirmfotos löschen</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1011,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
         <source>Screenshots</source>
-        <translation>Screenshots</translation>
+        <translation>Bildschirmfotos</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalGridAccessible.cpp" line="88"/>
@@ -1463,7 +1473,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/journal/MultiSelectionInspector.cpp" line="140"/>
         <source>%1 screenshots selected</source>
-        <translation>%1 Screenshots ausgewählt</translation>
+        <translation>%1 Bildschirmfotos ausgewählt</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/MultiSelectionInspector.cpp" line="141"/>
@@ -1478,22 +1488,22 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/journal/MultiSelectionInspector.cpp" line="146"/>
         <source>Black out every secret in the %1 screenshots that show some. Undo with %2.</source>
-        <translation>Jedes Geheimnis in den %1 Screenshots schwärzen, die noch welche zeigen. Mit %2 widerrufbar.</translation>
+        <translation>Jedes Geheimnis in den %1 Bildschirmfotos schwärzen, die noch welche zeigen. Mit %2 widerrufbar.</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/MultiSelectionInspector.cpp" line="148"/>
         <source>Show every secret again in the %1 selected screenshots. Undo with %2.</source>
-        <translation>Jedes Geheimnis in den %1 ausgewählten Screenshots wieder zeigen. Mit %2 widerrufbar.</translation>
+        <translation>Jedes Geheimnis in den %1 ausgewählten Bildschirmfotos wieder zeigen. Mit %2 widerrufbar.</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/MultiSelectionInspector.cpp" line="150"/>
         <source>Redact all selected screenshots with the default style from Settings. Undo with %1.</source>
-        <translation>Alle ausgewählten Screenshots im Standardstil aus den Einstellungen schwärzen. Mit %1 widerrufbar.</translation>
+        <translation>Alle ausgewählten Bildschirmfotos im Standardstil aus den Einstellungen schwärzen. Mit %1 widerrufbar.</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/MultiSelectionInspector.cpp" line="153"/>
         <source>Delete %1 Screenshots</source>
-        <translation>%1 Screenshots löschen</translation>
+        <translation>%1 Bildschirmfotos löschen</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/MultiSelectionInspector.cpp" line="155"/>
@@ -1511,7 +1521,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/panel/NoCatchYet.cpp" line="31"/>
         <source>Take a screenshot with a key in it, or run a quick test to see Kelvane work.</source>
-        <translation>Mach einen Screenshot mit einem Schlüssel darin oder starte einen kurzen Test, um Kelvane in Aktion zu sehen.</translation>
+        <translation>Mach ein Bildschirmfoto mit einem Schlüssel darin oder starte einen kurzen Test, um Kelvane in Aktion zu sehen.</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/NoCatchYet.cpp" line="38"/>
@@ -1574,7 +1584,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The screenshot file is now clean.</source>
-        <translation>%1. Die Screenshot-Datei ist jetzt bereinigt.</translation>
+        <translation>%1. Die Bildschirmfoto-Datei ist jetzt bereinigt.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="83"/>
@@ -1660,7 +1670,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/settings/PatternEditor.cpp" line="154"/>
         <source>No patterns. This detector will never match.</source>
-        <translation>Keine Muster. Diese Erkennung greift nie.</translation>
+        <translation>Keine Muster. Dieser Detektor greift nie.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PatternEditor.cpp" line="162"/>
@@ -1670,7 +1680,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/settings/PatternEditor.cpp" line="163"/>
         <source>Add another pattern for this detector</source>
-        <translation>Ein weiteres Muster für diese Erkennung hinzufügen</translation>
+        <translation>Ein weiteres Muster für diesen Detektor hinzufügen</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PatternEditor.cpp" line="167"/>
@@ -2931,12 +2941,12 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
         <source>Delete Screenshot</source>
-        <translation>Screenshot löschen</translation>
+        <translation>Bildschirmfoto löschen</translation>
     </message>
     <message>
         <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
         <source>Delete %1 Screenshots</source>
-        <translation>%1 Screenshots löschen</translation>
+        <translation>%1 Bildschirmfotos löschen</translation>
     </message>
 </context>
 <context>
@@ -2949,7 +2959,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
         <source>Screenshots aren&apos;t checked</source>
-        <translation>Screenshots werden nicht geprüft</translation>
+        <translation>Bildschirmfotos werden nicht geprüft</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
@@ -3202,7 +3212,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="84"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
-        <translation>Die echte Erkennung auf diesem erfundenen Terminal ausführen. Nichts verlässt deinen Computer.</translation>
+        <translation>Den echten Detektor auf diesem erfundenen Terminal ausführen. Nichts verlässt deinen Computer.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="241"/>
@@ -3294,12 +3304,12 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
         <source>1 screenshot</source>
-        <translation>1 Screenshot</translation>
+        <translation>1 Bildschirmfoto</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
         <source>%1 screenshots</source>
-        <translation>%1 Screenshots</translation>
+        <translation>%1 Bildschirmfotos</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>

@@ -112,6 +112,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
         <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
         <translation type="unfinished"></translation>

@@ -112,6 +112,16 @@
         <translation>secretos ocultos</translation>
     </message>
     <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshot</source>
+        <translation>captura</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshots</source>
+        <translation>capturas</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
         <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
         <translation>Este mes: %1 secretos tapados en %2 capturas. %3 imágenes revisadas en total.</translation>

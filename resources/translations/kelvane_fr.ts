@@ -112,6 +112,16 @@
         <translation>secrets masqués</translation>
     </message>
     <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshot</source>
+        <translation>capture</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshots</source>
+        <translation>captures</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
         <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
         <translation>Ce mois-ci : %1 secrets masqués dans %2 captures. %3 images vérifiées au total.</translation>

@@ -112,6 +112,16 @@
         <translation>bí mật đã che</translation>
     </message>
     <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshot</source>
+        <translation>ảnh chụp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/panel/ActivitySummary.cpp" line="65"/>
+        <source>screenshots</source>
+        <translation>ảnh chụp</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
         <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
         <translation>Tháng này đã che %1 bí mật trong %2 ảnh chụp màn hình. Tổng cộng đã kiểm tra %3 ảnh.</translation>

@@ -2,7 +2,7 @@
 
 // The interface language is fixed when the process starts: the stored language choice (or the
 // system's languages when there is none) picks one of the compiled translations, which is
-// installed before any text is made.
+// installed, with Qt's own texts in the same language, before any text is made.
 
 #include <QLocale>
 #include <QString>
@@ -24,8 +24,12 @@ QStringList translationDirectories();
 std::unique_ptr<QTranslator> load(const QString& languageCode, const QStringList& directories,
                                   const QLocale& systemLocale = QLocale::system());
 
-// Loads and installs the translation on the application; the translator lives as long as the
-// application. Returns whether one was installed.
+// Loads Qt's own translation ("qtbase_<language>.qm": its dialogs' buttons, the file dialog) for
+// `language` from `directory` (Qt's translations folder unless given). Null when Qt has none.
+std::unique_ptr<QTranslator> loadQt(const QLocale& language, const QString& directory = {});
+
+// Loads and installs the translation on the application, and Qt's own for the same language; the translator
+// lives as long as the application. Returns whether one was installed.
 bool install(const QString& languageCode);
 
 } // namespace LaunchLanguage

@@ -3,6 +3,8 @@
 #include "core/Json.h"
 #include "detection/rules/SecretRule.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QSet>
 
@@ -82,6 +84,23 @@ qsizetype Finding::secretCount(const QList<Finding>& findings)
     return secrets(findings).size();
 }
 
+QString Finding::currentTitle(const QString& ruleID, const QString& storedTitle)
+{
+    // The catalogue's titles are in the language the process started with.
+    static const QHash<QString, QString> builtInTitles = [] {
+        QHash<QString, QString> titles;
+        for (const SecretRule& rule : SecretRule::builtIn())
+            titles.insert(rule.id, rule.title);
+        return titles;
+    }();
+    if (const auto title = builtInTitles.constFind(ruleID); title != builtInTitles.cend())
+        return *title;
+    // A custom rule without a name of its own was stored under the untranslated title.
+    if (ruleID.startsWith(QStringLiteral("custom.")))
+        return QCoreApplication::translate("CustomRule", storedTitle.toUtf8().constData());
+    return storedTitle;
+}
+
 Finding Finding::make(QString ruleID, QString title, RuleCategory category, QRectF rect)
 {
     return Finding{QUuid::createUuid(), std::move(ruleID), std::move(title), category, rect};
@@ -106,6 +125,7 @@ std::optional<Finding> Finding::fromJson(const QJsonObject& object)
     finding.id = reader.uuid(QStringLiteral("id"), Json::ObjectReader::Required);
     finding.ruleID = reader.string(QStringLiteral("ruleID"), Json::ObjectReader::Required);
     finding.title = reader.string(QStringLiteral("title"), Json::ObjectReader::Required);
+    finding.title = currentTitle(finding.ruleID, finding.title);
     const auto category =
         ruleCategoryFromRawValue(reader.string(QStringLiteral("category"), Json::ObjectReader::Required));
     const QJsonArray rect = reader.array(QStringLiteral("rect"), Json::ObjectReader::Required);

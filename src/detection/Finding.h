@@ -32,7 +32,8 @@ struct Finding
     // {"id", "ruleID", "title", "category", "rect": [[x, y], [width, height]]}.
     QJsonObject toJson() const;
     // Every key is required; a wrong type, an unknown category or a number that is not finite fails
-    // the whole finding. Other keys are ignored.
+    // the whole finding. Other keys are ignored. The title is read in the current language (see
+    // currentTitle).
     static std::optional<Finding> fromJson(const QJsonObject& object);
 
     // The findings grouped into the secrets they show, each group in the order given, the groups in
@@ -41,6 +42,11 @@ struct Finding
     // user is the number of these groups, whatever the stored findings are.
     static QList<QList<Finding>> secrets(const QList<Finding>& findings);
     static qsizetype secretCount(const QList<Finding>& findings);
+
+    // The title a finding stored as `storedTitle` shows now: a built-in detector's title in the
+    // current language, whatever language it was caught in; a custom rule's untranslated fallback
+    // title translated; any other title as stored.
+    static QString currentTitle(const QString& ruleID, const QString& storedTitle);
 
     // All five fields; rectangles by exact position and size.
     bool operator==(const Finding& other) const;

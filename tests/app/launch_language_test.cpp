@@ -3,12 +3,15 @@
 
 #include "app/LaunchLanguage.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QString probes = QStringLiteral(KELVANE_BINARY_DIR "/tests/app/translations");
 
@@ -54,6 +57,49 @@ TEST(LaunchLanguage, LooksThroughTheFoldersInOrder)
     const auto translator = LaunchLanguage::load("de", {empty.path(), probes, "/nonexistent"}, QLocale::c());
     EXPECT_EQ(languageOf(translator), "de");
     EXPECT_EQ(LaunchLanguage::load("de", {empty.path()}, QLocale::c()), nullptr);
+}
+
+TEST(LaunchLanguage, LoadsQtsOwnTextsInTheSameLanguage)
+{
+    // Qt's translations as Debian installs them (qt6-translations-l10n): the button of a
+    // confirmation dialog, and the file dialog's labels.
+    const struct
+    {
+        const char* language;
+        const char* context;
+        const char* source;
+        const char* expected; // empty: Qt has no translation for the language
+    } cases[] = {
+        {"de", "QPlatformTheme", "Cancel", "Abbrechen"},
+        {"de", "QFileDialog", "Look in:", "Suchen in:"},
+        {"fr", "QPlatformTheme", "Cancel", "Annuler"},
+        {"pt_BR", "QPlatformTheme", "Cancel", "Cancelar"},
+        // Our "zh_Hans" is Qt's "zh_CN".
+        {"zh_Hans", "QPlatformTheme", "Cancel", "取消"},
+        {"vi", "QPlatformTheme", "Cancel", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto translator = LaunchLanguage::loadQt(QLocale(QString::fromLatin1(c.language)));
+        if (!*c.expected) {
+            EXPECT_EQ(translator, nullptr);
+            continue;
+        }
+        ASSERT_NE(translator, nullptr);
+        EXPECT_EQ(translator->translate(c.context, c.source), QString::fromUtf8(c.expected));
+    }
+}
+
+// Last in this file: it installs translators on the application for good.
+TEST(LaunchLanguage, AChosenLanguageAlsoSetsQtsTextsAndTheLocale)
+{
+    const QLocale before;
+    // The build's translations (../../translations from this test) hold German.
+    ASSERT_TRUE(LaunchLanguage::install(u"de"_s));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+    EXPECT_EQ(QLocale().standaloneMonthName(12, QLocale::LongFormat), u"Dezember"_s);
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "detection/Finding.h"
 #include "detection/covers/RedactionMark.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -166,4 +168,42 @@ TEST(Finding, ALineByLineKeyBlockIsOneSecret)
         EXPECT_EQ(sizes, c.secretSizes);
         EXPECT_EQ(Finding::secretCount(c.findings), c.secretSizes.size());
     }
+}
+
+TEST(Finding, ReadsABuiltInDetectorsTitleInTheCurrentLanguage)
+{
+    // Titles are stored in the language of the catch; this process runs in English.
+    const struct
+    {
+        const char* ruleID;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"tok.bearer", "Bearer- oder API-Key-Header", "Bearer or API key header"},
+        {"tok.bearer", "Bearer or API key header", "Bearer or API key header"},
+        // A custom rule's own name, and a detector this version no longer has, stay as stored.
+        {"custom.0F8E5C1A-3B7D-4E2F-9A6C-1D2E3F4A5B6C", "Kundennummer", "Kundennummer"},
+        {"tok.retired", "Retired token", "Retired token"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Finding finding = sample();
+        finding.ruleID = QString::fromLatin1(c.ruleID);
+        finding.title = QString::fromUtf8(c.stored);
+        const auto read = Finding::fromJson(finding.toJson());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->title, QString::fromUtf8(c.shown));
+    }
+}
+
+TEST(Finding, ACustomRulesFallbackTitleIsTranslated)
+{
+    QTranslator german;
+    ASSERT_TRUE(
+        german.load(QStringLiteral("kelvane_de"), QStringLiteral(KELVANE_BINARY_DIR "/translations")));
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(Finding::currentTitle(QStringLiteral("custom.0F8E5C1A-3B7D-4E2F-9A6C-1D2E3F4A5B6C"),
+                                    QStringLiteral("Custom rule")),
+              QStringLiteral("Eigene Regel"));
+    QCoreApplication::removeTranslator(&german);
 }

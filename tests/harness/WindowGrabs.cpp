@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QTest>
 #include <QTranslator>
@@ -79,16 +80,27 @@ UiTest::ScopedLanguage::ScopedLanguage(const QString& languageCode)
     if (translator->load(u"kelvane_" + languageCode, folder) && !translator->isEmpty()) {
         QCoreApplication::installTranslator(translator.get());
         m_translator = std::move(translator);
-        return;
+    } else {
+        // A test of the interface in another language that quietly ran in English would check
+        // nothing it says it checks.
+        ADD_FAILURE() << "no translation kelvane_" << languageCode.toStdString() << " in "
+                      << folder.toStdString();
     }
-    // A test of the interface in another language that quietly ran in English would check nothing
-    // it says it checks.
-    ADD_FAILURE() << "no translation kelvane_" << languageCode.toStdString() << " in "
-                  << folder.toStdString();
+    // As the application does for a chosen language: Qt's own texts and the locale follow it.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(languageCode), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        m_qtTranslator = std::move(qt);
+    }
+    QLocale::setDefault(QLocale(languageCode));
 }
 
 UiTest::ScopedLanguage::~ScopedLanguage()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    QLocale::setDefault(m_locale);
 }

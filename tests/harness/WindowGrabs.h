@@ -7,6 +7,7 @@
 // <build>/grabs/, so that anyone can look at a view without running the application. Tests grab
 // every state worth seeing; the pictures are looked at, not compared.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,8 @@ public:
 
 private:
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
+    QLocale m_locale; // the default before, restored at the end
 };
 
 } // namespace UiTest

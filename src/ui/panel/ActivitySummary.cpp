@@ -62,7 +62,7 @@ QString ActivitySummary::secretsLabel(qint64 secrets)
 
 QString ActivitySummary::screenshotsLabel(qint64 caught)
 {
-    return caught == 1 ? u"screenshot"_s : u"screenshots"_s;
+    return caught == 1 ? tr("screenshot") : tr("screenshots");
 }
 
 QString ActivitySummary::monthToolTip(const DayStats& month)

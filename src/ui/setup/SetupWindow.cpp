@@ -196,6 +196,9 @@ void SetupWindow::showEvent(QShowEvent* event)
         return;
     // The checklist starts from the desktop's settings as they are now.
     m_engine.refreshSystemState();
+    // Keyboard focus starts on the main action: the first control in the tab order would be a
+    // checklist switch, and Return or Space there would change the system (start at login).
+    m_done->setFocus(Qt::OtherFocusReason);
     raise();
     activateWindow();
 }

@@ -489,6 +489,14 @@ TEST_F(ShieldPanelTest, InGermanTheTextsFit)
     // The month's figure labels are shown whole.
     ToneLabel* secretsLabel = shown.activity()->secretsFigure()->labelLabel();
     EXPECT_EQ(secretsLabel->text(), secretsLabel->accessibleName());
+    // The month, its figures' words and the week's day letters are German too.
+    const QLocale germanLocale(QLocale::German);
+    QStringList germanMonths;
+    for (int month = 1; month <= 12; ++month)
+        germanMonths << germanLocale.standaloneMonthName(month, QLocale::LongFormat).toUpper();
+    EXPECT_TRUE(germanMonths.contains(shown.activity()->monthLabel()->text()))
+        << qPrintable(shown.activity()->monthLabel()->text());
+    EXPECT_EQ(shown.activity()->caughtFigure()->labelLabel()->text(), u"Bildschirmfoto"_s);
     UiTest::grab(shown, u"panel-german"_s);
 }
 

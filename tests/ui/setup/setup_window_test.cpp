@@ -136,6 +136,20 @@ TEST_F(SetupWindowTest, ReturnAnywhereInTheWindowIsDone)
     EXPECT_TRUE(closed(setup));
 }
 
+TEST_F(SetupWindowTest, KeyboardFocusStartsOnDoneSoReturnChangesNothingInTheSystem)
+{
+    QPointer<QWidget> setup = launch();
+    ASSERT_TRUE(setup);
+    const bool launchedAtLogin = engine().launchesAtLogin();
+    auto* shown = qobject_cast<SetupWindow*>(setup.data());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_EQ(QApplication::focusWidget(), shown->doneButton());
+    QTest::keyClick(shown->doneButton(), Qt::Key_Return);
+    EXPECT_TRUE(closed(setup));
+    EXPECT_EQ(engine().launchesAtLogin(), launchedAtLogin);
+}
+
 TEST_F(SetupWindowTest, ClosingItOtherwiseLeavesSetupUnfinished)
 {
     QPointer<QWidget> setup = launch();
