@@ -872,6 +872,15 @@ void CaptureRoad::storeEntry(const JournalEntry& entry, const QByteArray& origin
                 return;
             }
             m_core.journal->insertEntry(0, entry);
+            if (!m_core.journal->isLoaded()) {
+                // index.json is still being read and is written only once it has been (a large
+                // Journal takes seconds). The entry's folder already holds its original and its own
+                // record, written and synced: should the process end before the index is saved,
+                // the next start puts the entry back from them. The catch does not wait.
+                m_core.journal->save();
+                done(true, QString());
+                return;
+            }
             m_core.journal->save(this, [this, id = entry.id, done](bool saved, const QString& error) {
                 if (!saved) {
                     qCWarning(lcEngine)

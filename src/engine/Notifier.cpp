@@ -43,11 +43,13 @@ void Notifier::notifyCatch(const JournalEntry& entry, bool copiedToClipboard, Fi
 
 void Notifier::notifyEntriesKeptAside(qsizetype count)
 {
-    deliver(std::nullopt,
-            count == 1 ? QCoreApplication::translate("Notifier", "1 Journal entry could not be read")
-                       : QCoreApplication::translate("Notifier", "%1 Journal entries could not be read").arg(count),
-            QCoreApplication::translate(
-                "Notifier", "They were left out of the Journal and kept unchanged in a file beside its index."));
+    deliver(
+        std::nullopt,
+        count == 1
+            ? QCoreApplication::translate("Notifier", "1 Journal entry could not be read")
+            : QCoreApplication::translate("Notifier", "%1 Journal entries could not be read").arg(count),
+        QCoreApplication::translate(
+            "Notifier", "They were left out of the Journal and kept unchanged in a file beside its index."));
 }
 
 void Notifier::notifyUnprotected(const QString& name, Unprotected reason, const QString& detail)

@@ -48,15 +48,13 @@ class CaptureCrash(unittest.TestCase):
         self.dropped = []
 
     def tearDown(self):
-        if self.app.running():
-            self.app.process.kill()
-            self.app.process.wait()
-            self.app.stop()
+        # The last round ends the application as a session does, and must end it cleanly.
+        self.app.stop()
 
     def kill(self):
         self.app.process.send_signal(signal.SIGKILL)
         self.app.process.wait()
-        self.app.stop()
+        self.app.stop(expect=-signal.SIGKILL)
 
     def drop_round(self, number):
         self.app.start()

@@ -3,6 +3,7 @@
 
 #include "engine/ClipboardGuard.h"
 #include "fakes/FakeClipboard.h"
+#include "support/ClipboardImages.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -26,15 +27,6 @@ QByteArray pngOf(QColor color, QSize size = {8, 6})
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-// Waits until the write has come back; whether it reached the clipboard.
-bool written(QFuture<bool> write)
-{
-    QDeadlineTimer deadline(5000);
-    while (!write.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return write.isFinished() && !write.isCanceled() && write.result();
 }
 
 const QByteArray png = pngOf(Qt::red);

@@ -137,7 +137,7 @@ TEST_F(ClipboardGuardWaylandTest, CopiesMarkedOrOfFilesAreLeftAlone)
 TEST_F(ClipboardGuardWaylandTest, OwnWritesAreNotSeenAgainAndOtherProgramsCanReadThem)
 {
     const QByteArray png = pngOf(Qt::yellow);
-    guard->writeImage(png);
+    ASSERT_TRUE(::written(guard->writeImage(png)));
     guard->poll();
     const qint64 written = clipboard->changeCount();
     const QStringList types = QString::fromUtf8(wlPaste({"--list-types"})).split(u'\n', Qt::SkipEmptyParts);
@@ -150,7 +150,7 @@ TEST_F(ClipboardGuardWaylandTest, OwnWritesAreNotSeenAgainAndOtherProgramsCanRea
     guard->poll();
     EXPECT_TRUE(caught.isEmpty());
 
-    guard->writeImage(png, ClipboardGuard::ImageKind::original);
+    ASSERT_TRUE(::written(guard->writeImage(png, ClipboardGuard::ImageKind::original)));
     EXPECT_EQ(wlPaste({"--type", "x-kde-passwordManagerHint"}), "secret");
     guard->writeText(QStringLiteral("copied text"));
     const qint64 afterText = clipboard->changeCount();
@@ -189,7 +189,7 @@ TEST_F(ClipboardGuardWaylandTest, LargeImagesCrossInBothDirectionsIntact)
     ASSERT_EQ(caught.size(), 1);
     EXPECT_TRUE(caught.at(0) == png);
 
-    guard->writeImage(png);
+    ASSERT_TRUE(::written(guard->writeImage(png)));
     EXPECT_TRUE(wlPaste({"--type", "image/png"}) == png);
 }
 

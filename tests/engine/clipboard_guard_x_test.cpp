@@ -17,15 +17,6 @@
 
 namespace {
 
-// Waits until the write has come back; whether it reached the clipboard.
-bool written(QFuture<bool> write)
-{
-    QDeadlineTimer deadline(10000);
-    while (!write.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return write.isFinished() && !write.isCanceled() && write.result();
-}
-
 class ClipboardGuardXTest : public ::testing::Test
 {
 protected:

@@ -182,6 +182,7 @@ const QList<Writer>& writers()
          },
          [](const QString& root, QString* error) {
              Journal journal(root + QStringLiteral("/Journal"), root + QStringLiteral("/run/Kelvane"));
+             journal.waitUntilLoaded();
              const auto copy = journal.exportCopy(journal.entries().value(0));
              // The store keeps its reason to its log; the caller only learns of the failure.
              *error = copy ? QString() : QStringLiteral("(logged)");

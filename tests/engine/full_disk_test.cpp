@@ -88,6 +88,7 @@ TEST_F(FullDiskTest, NothingIsReplacedByAFileCutShortAndTheReasonIsTheSystems)
     const QString filler = fill();
 
     Journal journal(m_disk + QStringLiteral("/Journal"), QString());
+    journal.waitUntilLoaded();
     ASSERT_EQ(journal.entries().size(), 1);
     const QString clean = journal.cleanImagePath(journal.entries().first().id);
     const QStringList namesBefore =

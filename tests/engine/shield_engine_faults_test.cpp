@@ -131,7 +131,7 @@ TEST_F(CaptureFaultTest, ImagesThatCannotBeProtectedAreTold)
         {"recognition failed", "odd.png", encode(screenshot(321, 100), "PNG"),
          "Its text could not be recognised", 0},
         {"part not recognised", "wide.png", encode(screenshot(900, 200), "PNG"),
-         "Part of it could not be recognised (a column was skipped), so secrets there may still show.", 1},
+         "Part of it could not be recognised, so secrets there may still show.", 1},
     };
     int catches = 0;
     for (const auto& c : cases) {

@@ -23,8 +23,8 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <numeric>

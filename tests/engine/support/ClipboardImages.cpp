@@ -1,6 +1,8 @@
 #include "ClipboardImages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QRandomGenerator>
 
@@ -29,4 +31,12 @@ QByteArray largeNoisyPng()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG", 0);
     return bytes;
+}
+
+bool written(QFuture<bool> write)
+{
+    QDeadlineTimer deadline(10000);
+    while (!write.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return write.isFinished() && !write.isCanceled() && write.result();
 }

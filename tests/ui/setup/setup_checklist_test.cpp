@@ -179,6 +179,8 @@ TEST_F(SetupChecklistTest, LinesInTheirOrderWithoutAThumbnailWhereTheDesktopHasN
     EXPECT_EQ(titles, (QStringList{u"Screenshot folder"_s, u"Copied screenshots"_s, u"Notifications"_s,
                                    u"Open at login"_s}));
     EXPECT_EQ(shown.thumbnailItem(), nullptr);
+    // A view never outlives the engine it shows: its folder check may still be on its way.
+    delete checklist.data();
 
     harness.screenshotService->setHasFloatingThumbnail(true);
     harness.makeEngine();
