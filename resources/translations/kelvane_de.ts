@@ -4,92 +4,97 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="137"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="148"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Schwärzt Schlüssel und Geheimnisse in Bildschirmfotos, bevor du sie einfügst.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="155"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
         <source>Made by %1</source>
         <translation>Von %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
         <source>Open %1 in your browser</source>
         <translation>%1 im Browser öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Send Feedback</source>
         <translation>Feedback senden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
         <source>Write to %1 in your mail app</source>
         <translation>An %1 in deiner Mail-App schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
         <source>Check for Updates...</source>
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Prüfen, ob eine neuere Version von Kelvane verfügbar ist</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>Check for updates automatically</source>
         <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="190"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>Höchstens einmal am Tag, wenn Kelvane startet oder eines seiner Fenster öffnet. Nie im Hintergrund.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="210"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
         <source>Licences</source>
         <translation>Lizenzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
         <source>Licence</source>
         <translation>Lizenz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>Die Lizenz einer von Kelvane genutzten Bibliothek, wie deine Distribution sie mitliefert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
         <source>Licence text</source>
         <translation>Lizenztext</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>Die Lizenz von %1 ist nicht installiert: %2 fehlt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="277"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <source>No update source is set, so there is nothing to check against.</source>
+        <translation>Es ist keine Update-Quelle festgelegt, daher gibt es nichts zu prüfen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
         <source>Last checked %1</source>
         <translation>Zuletzt geprüft: %1</translation>
     </message>
@@ -359,77 +364,78 @@
 <context>
     <name>CustomRuleRow</name>
     <message>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
         <source>%1. This rule matches nothing until it is fixed.</source>
         <comment>a problem with the rule&apos;s text</comment>
         <translation>%1. Diese Regel greift nicht, bis das behoben ist.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="161"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
         <source>Name (optional)</source>
         <translation>Name (optional)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
         <source>How this rule finds what to hide. Regular expression is for advanced users.</source>
         <translation>Wie diese Regel findet, was verborgen wird. Regulärer Ausdruck ist für Fortgeschrittene.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="167"/>
         <source>Phone numbers have spaces, which “Starts with” doesn&apos;t cross. Turn on the [Phone number detector](kelvane://detector/pii.phone) instead, or paste a whole number with “Looks like this”.</source>
         <translation>Telefonnummern enthalten Leerzeichen, über die „Beginnt mit“ nicht hinwegkommt. Schalte stattdessen den [Phone number-Detektor](kelvane://detector/pii.phone) ein oder füge mit „Sieht so aus“ eine ganze Nummer ein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="169"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="170"/>
         <source>Show the Phone number detector in Detectors</source>
         <translation>Den Phone number-Detektor unter Detektoren zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="174"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="176"/>
         <source>Delete this rule</source>
         <translation>Diese Regel löschen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="178"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="180"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is on</source>
         <translation>Regel ist an</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is off</source>
         <translation>Regel ist aus</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="318"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="313"/>
         <source>%1: %2</source>
         <comment>a problem with an expression, then ICU&apos;s reason</comment>
         <translation>%1: %2</translation>
@@ -438,47 +444,47 @@
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Also black out</source>
         <translation>Zusätzlich schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Never black out</source>
         <translation>Nie schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="79"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>Verbirg auch deine eigenen Dinge: Kundennummern, interne Hostnamen, den Codenamen eines Projekts. Füge ein Beispiel ein, und Kelvane findet ähnliche Werte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="81"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>Lass Unbedenkliches durch, etwa deine öffentliche Support-Adresse, Testschlüssel aus der Dokumentation oder interne IP-Adressen in Demos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>Tipp: Markiere in der Vorschau eines Bildschirmfotos Text, klicke ihn mit der rechten Maustaste an und wähle „Solches immer schwärzen“.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="87"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>Diese haben Vorrang vor jedem Detektor, also halte sie genau: „%1 sk_“ würde auch echte Stripe-Schlüssel durchlassen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something of your own to black out</source>
         <translation>Eigenes zum Schwärzen hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>Etwas hinzufügen, das immer gezeigt werden darf</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
         <source>Add Rule</source>
         <translation>Regel hinzufügen</translation>
     </message>
@@ -486,54 +492,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
         <translation>Greift nicht, bis die Muster korrigiert oder zurückgesetzt sind.</translation>
     </message>
     <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
         <source>Reset to Default</source>
         <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Die mitgelieferten Muster für %1 wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="88"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
         <source>Edited</source>
         <translation>Bearbeitet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="90"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
         <source>Patterns differ from the defaults</source>
         <translation>Muster weichen vom Standard ab</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is on</source>
         <translation>Detektor ist an</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is off</source>
         <translation>Detektor ist aus</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Hide patterns for %1</source>
         <translation>Muster für %1 ausblenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Show patterns for %1</source>
         <translation>Muster für %1 zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Hide patterns</source>
         <translation>Muster ausblenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Show and edit patterns</source>
         <translation>Muster zeigen und bearbeiten</translation>
     </message>
@@ -541,6 +550,7 @@
 <context>
     <name>DetectorsPane</name>
     <message numerus="yes">
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
         <source>%1 of %2 on, %n matching nothing</source>
         <translation>
             <numerusform>%1 von %2 an, %n greift nicht</numerusform>
@@ -553,60 +563,60 @@
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
         <source>Try it</source>
         <translation>Ausprobieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="234"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>Zeile zum Testen einfügen, z. B. aus einer .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="251"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="262"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
         <source>Show and edit patterns</source>
         <translation>Muster zeigen und bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>Die regulären Ausdrücke hinter jedem Detektor, für Fortgeschrittene.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="267"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>Die regulären Ausdrücke jedes Detektors zeigen und bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="274"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="367"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>Ein Detektor greift, sobald eines seiner Muster passt. Mit (?&lt;secret&gt;...) wird nur ein Teil des Treffers geschwärzt, mit (?i) die Groß- und Kleinschreibung ignoriert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="277"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="369"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>Schalte aus, was nicht verdeckt werden soll. Für Eigenes gibt es die eigenen Regeln.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="326"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Prüfe die Schreibweise oder versuche eine neue Suche.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="337"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on</source>
         <translation>%1 von %2 an</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="453"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
         <source>No Results for “%1”</source>
         <translation>Keine Ergebnisse für „%1“</translation>
     </message>
@@ -701,67 +711,67 @@
         <translation>Schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy As Shown</source>
         <translation>Wie gezeigt kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy Redacted</source>
         <translation>Geschwärzt kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="354"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>Das Bild mit allen Geheimnissen geschwärzt kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>Das Bild genau wie gezeigt kopieren, mit den sichtbar gelassenen Geheimnissen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="360"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>Nichts ist geschwärzt. Zuerst „Alle schwärzen“ verwenden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="398"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Größer ansehen und mit dem Original vergleichen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="406"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
         <source>Copy Original</source>
         <translation>Original kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>Das unveränderte Original kopieren, mit allen Geheimnissen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="409"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
         <source>Show in Folder</source>
         <translation>Im Ordner zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="411"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
         <source>Show the screenshot file in its folder</source>
         <translation>Die Bildschirmfoto-Datei in ihrem Ordner zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="412"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>Aus dem Journal löschen (%1). Die Bildschirmfoto-Datei bleibt, wie sie ist. Rückgängig mit %2.</translation>
     </message>
@@ -823,9 +833,29 @@
     </message>
 </context>
 <context>
+    <name>FileManagerFailure</name>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
+        <source>Nothing could show this in a file manager</source>
+        <translation>Kein Dateimanager konnte das anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
+        <source>No file manager answered and no program opens folders. It is here:
+%1</source>
+        <translation>Kein Dateimanager hat geantwortet, und kein Programm öffnet Ordner. Es liegt hier:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
+        <source>Copy Path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+</context>
+<context>
     <name>FindingChips</name>
     <message>
-        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="149"/>
         <source>+%1 more</source>
         <translation>+%1 weitere</translation>
     </message>
@@ -878,47 +908,73 @@
     </message>
 </context>
 <context>
+    <name>HttpsUpdateFeed</name>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
+        <source>The update address is not an https address.</source>
+        <translation>Die Update-Adresse ist keine https-Adresse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
+        <source>The update feed is larger than %1 bytes.</source>
+        <translation>Der Update-Feed ist größer als %1 Bytes.</translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
+        <source>The update address sent the check on to an address that is not https.</source>
+        <translation>Die Update-Adresse hat die Prüfung an eine Adresse weitergeleitet, die nicht https ist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
+        <source>The update feed does not describe a release.</source>
+        <translation>Der Update-Feed beschreibt keine Version.</translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="158"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="205"/>
         <source>The image could not be decoded.</source>
         <translation>Das Bild konnte nicht dekodiert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="168"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="239"/>
         <source>The image file is damaged or not a supported image.</source>
         <translation>Die Bilddatei ist beschädigt oder kein unterstütztes Bild.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
         <source>The image file holds no image.</source>
         <translation>Die Bilddatei enthält kein Bild.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="179"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="212"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="231"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="236"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="242"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="351"/>
         <source>The image is too large.</source>
         <translation>Das Bild ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="228"/>
         <source>The file is not a supported image.</source>
         <translation>Die Datei ist kein unterstütztes Bild.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="333"/>
         <source>The file is empty.</source>
         <translation>Die Datei ist leer.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="347"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="354"/>
         <source>The file could not be read: %1</source>
         <translation>Die Datei konnte nicht gelesen werden: %1</translation>
     </message>
@@ -960,7 +1016,7 @@
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
         <source>·</source>
         <translation>·</translation>
     </message>
@@ -996,12 +1052,12 @@
 <context>
     <name>JournalEntry</name>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="52"/>
         <source>Nothing found</source>
         <translation>Nichts gefunden</translation>
     </message>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="55"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · +%3 weitere</translation>
     </message>
@@ -1009,7 +1065,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
         <source>Screenshots</source>
         <translation>Bildschirmfotos</translation>
     </message>
@@ -1022,72 +1078,72 @@
 <context>
     <name>JournalImport</name>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="100"/>
         <source>That&apos;s already in the Journal.</source>
         <translation>Das ist schon im Journal.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="101"/>
         <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
         <translation>Nur PNG-, JPEG-, HEIC-, TIFF-, GIF-, BMP- und WebP-Bilder können geschwärzt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
         <source>Checking %1...</source>
         <translation>%1 wird geprüft...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
         <source>Checking %1 images...</source>
         <translation>%1 Bilder werden geprüft...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>1 secret</source>
         <translation>1 Geheimnis</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>%1 secrets</source>
         <translation>%1 Geheimnisse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>1 image</source>
         <translation>1 Bild</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>%1 images</source>
         <translation>%1 Bildern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="118"/>
         <source>Blacked out %1 in %2</source>
         <translation>%1 in %2 geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="120"/>
         <source>1 image had nothing to hide</source>
         <translation>1 Bild hatte nichts zu verbergen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="122"/>
         <source>No secrets found in %1</source>
         <translation>Keine Geheimnisse in %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="125"/>
         <source>%1 images had nothing to hide</source>
         <translation>%1 Bilder hatten nichts zu verbergen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="127"/>
         <source>couldn&apos;t read %1</source>
         <translation>%1 nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="130"/>
         <source>couldn&apos;t read %1 files: %2</source>
         <translation>%1 Dateien nicht lesbar: %2</translation>
     </message>
@@ -1118,7 +1174,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
         <source>Screenshots</source>
         <translation>Bildschirmfotos</translation>
     </message>
@@ -1229,129 +1285,129 @@
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="192"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="238"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="208"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
         <source>Undo</source>
         <translation>Widerrufen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="247"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="248"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="263"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Als Miniaturen oder als Liste anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="255"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
         <source>Thumbnails</source>
         <translation>Miniaturen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="256"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="274"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="276"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
         <source>Filter screenshots by file name</source>
         <translation>Bildschirmfotos nach Dateiname filtern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="290"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="300"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="384"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
         <source>Import Folder...</source>
         <translation>Ordner importieren...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="312"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="324"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Größer ansehen und mit dem Original vergleichen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="348"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="435"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="380"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
         <source>Import Images...</source>
         <translation>Bilder importieren...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="381"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
         <source>Choose images to redact (%1)</source>
         <translation>Bilder zum Schwärzen wählen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="390"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
         <translation>Noch nichts abgefangen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="397"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Prüfe die Schreibweise oder versuche eine neue Suche.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="447"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="448"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
         <translation>Wähle ein Bildschirmfoto, um zu sehen, was geschwärzt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="529"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
@@ -1360,17 +1416,17 @@ To redact an image you already have, drop it here.</source>
 Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="535"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
         <translation>Keine Ergebnisse für „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="757"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
         <translation>Schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="758"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
         <translation>Wähle Bilder oder Ordner zum Schwärzen. Die Originale bleiben unverändert.</translation>
     </message>
@@ -1427,17 +1483,17 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
         <source>Always Black Out Things Like This</source>
         <translation>Solches immer schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
         <source>Never Black Out This</source>
         <translation>Dies nie schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -1537,83 +1593,103 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>Notifier</name>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="152"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>Ein Teil davon konnte nicht erkannt werden%1, daher sind dort womöglich noch Geheimnisse zu sehen.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>Sein Text konnte nicht erkannt werden%1, daher wurde es nicht auf Geheimnisse geprüft.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="142"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>Es konnte nicht als Bild gelesen werden%1, daher wurde es nicht auf Geheimnisse geprüft.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="136"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>Das Journal konnte das Original nicht aufbewahren%1, daher blieb es unverändert und zeigt womöglich noch Geheimnisse.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="126"/>
         <source>%1 is not protected</source>
         <translation>%1 ist nicht geschützt</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="63"/>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
         <source>1 secret blacked out</source>
         <translation>1 Geheimnis geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="64"/>
+        <location filename="../../src/engine/Notifier.cpp" line="49"/>
+        <source>1 Journal entry could not be read</source>
+        <translation>1 Journal-Eintrag konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="50"/>
+        <source>%1 Journal entries could not be read</source>
+        <translation>%1 Journal-Einträge konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="51"/>
+        <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
+        <translation>Sie wurden aus dem Journal weggelassen und unverändert in einer Datei neben seinem Index aufbewahrt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="81"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 Geheimnisse geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="74"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="75"/>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. Die Zwischenablage enthält jetzt die saubere Kopie.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="117"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. Die saubere Kopie liegt in der Zwischenablage und kann eingefügt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. Die Bildschirmfoto-Datei ist jetzt bereinigt.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="83"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Die bereinigte Datei konnte nicht geschrieben werden; die saubere Kopie liegt in der Zwischenablage.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="87"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Die bereinigte Datei konnte nicht geschrieben werden; das bereinigte Bild ist im Journal.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="108"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Dieses Bildformat kann hier nicht geschrieben werden, daher wurde eine saubere Kopie daneben gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="103"/>
+        <location filename="../../src/engine/Notifier.cpp" line="120"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Eine saubere Kopie wurde daneben gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
-        <location filename="../../src/engine/Notifier.cpp" line="123"/>
+        <location filename="../../src/engine/Notifier.cpp" line="176"/>
+        <location filename="../../src/engine/Notifier.cpp" line="180"/>
         <source>Review</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="122"/>
+        <location filename="../../src/engine/Notifier.cpp" line="178"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -1668,37 +1744,37 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="154"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
         <source>No patterns. This detector will never match.</source>
         <translation>Keine Muster. Dieser Detektor greift nie.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="162"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
         <source>Add Pattern</source>
         <translation>Muster hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="163"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
         <source>Add another pattern for this detector</source>
         <translation>Ein weiteres Muster für diesen Detektor hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="167"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
         <source>Reset to Default</source>
         <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="168"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Die mitgelieferten Muster für %1 wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="205"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="216"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
         <source>Blacks out %1</source>
         <translation>Schwärzt %1</translation>
     </message>
@@ -1706,22 +1782,22 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="82"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>Wie dieses Muster das Geheimnis findet. Reguläre Ausdrücke sind für Fortgeschrittene.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
         <source>Pattern</source>
         <translation>Muster</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="92"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
         <source>Remove this pattern</source>
         <translation>Dieses Muster entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="93"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Remove Pattern</source>
         <translation>Muster entfernen</translation>
     </message>
@@ -1729,22 +1805,22 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
         <source>Screenshot preview</source>
         <translation>Bildschirmfoto-Vorschau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
         <source>Press and hold to see the original</source>
         <translation>Gedrückt halten, um das Original zu sehen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Hold to peek</source>
         <translation>Zum Ansehen halten</translation>
     </message>
@@ -1752,114 +1828,114 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
         <source>Redacted</source>
         <translation>Geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>Zwischen geschwärztem Bild und Original wechseln (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom Out</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom out (%1)</source>
         <translation>Verkleinern (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom to Fit</source>
         <translation>In Fenster einpassen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
         <source>Zoom to fit (%1)</source>
         <translation>In Fenster einpassen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual Size</source>
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual size (%1)</source>
         <translation>Originalgröße (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom In</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom in (%1)</source>
         <translation>Vergrößern (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>Markierten Text kopieren, ohne Auswahl das ganze Bild (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
         <source>Original. Every secret is visible.</source>
         <translation>Original. Alle Geheimnisse sind sichtbar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
         <source>Screenshot deleted</source>
         <translation>Bildschirmfoto gelöscht</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
         <translation>Nichts geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>%1 von %2 Geheimnissen geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
         <source>As Shown</source>
         <translation>Wie angezeigt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>„%1“ wird nicht geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>Dinge wie „%1“ werden geschwärzt</translation>
     </message>
@@ -1875,117 +1951,122 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>PrivacyPane</name>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="68"/>
         <source>1 original</source>
         <translation>1 Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="69"/>
         <source>%1 originals</source>
         <translation>%1 Originale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
         <translation>Nur abgefangene Bilder werden aufbewahrt, damit du rückgängig machen kannst. Bildschirmfotos ohne Vertrauliches werden nie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="83"/>
         <source>Keep originals for</source>
         <translation>Originale aufbewahren für</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="92"/>
         <source>Stored now</source>
         <translation>Derzeit gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
         <source>Show in File Manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="97"/>
         <source>Open the folder where originals are kept on this computer</source>
         <translation>Den Ordner öffnen, in dem die Originale auf diesem Computer liegen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="105"/>
         <source>Location</source>
         <translation>Ort</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="110"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
         <source>Open Journal</source>
         <translation>Journal öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="116"/>
         <source>Review intercepted screenshots</source>
         <translation>Abgefangene Bildschirmfotos ansehen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="123"/>
         <source>Delete All Originals...</source>
         <translation>Alle Originale löschen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="124"/>
         <source>Permanently delete every stored original</source>
         <translation>Alle gespeicherten Originale endgültig löschen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
+        <source>Deleting originals...</source>
+        <translation>Originale werden gelöscht...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
         <source>On this computer only</source>
         <translation>Nur auf diesem Computer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="158"/>
         <source>Screenshots stay on this computer</source>
         <translation>Bildschirmfotos bleiben auf diesem Computer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="159"/>
         <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
         <translation>Die Texterkennung läuft mit Tesseract auf diesem Computer. Kelvane geht nur online, um nach Updates zu suchen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="161"/>
         <source>No account, no analytics</source>
         <translation>Kein Konto, keine Analyse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="162"/>
         <source>Kelvane never sends screenshots or usage data anywhere.</source>
         <translation>Kelvane sendet niemals Bildschirmfotos oder Nutzungsdaten irgendwohin.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="163"/>
         <source>Unrecoverable redaction</source>
         <translation>Unumkehrbare Schwärzung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="164"/>
         <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
         <translation>Jeder Stil ersetzt die Pixel des Geheimnisses. Weichzeichner und Mosaik entstehen aus erfundenem Text, nie aus dem Geheimnis, und lassen sich nicht umkehren.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="207"/>
         <source>Delete every original in the Journal?</source>
         <translation>Alle Originale im Journal löschen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="212"/>
         <source>Delete All</source>
         <translation>Alle löschen</translation>
     </message>
@@ -2011,167 +2092,167 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
         <source>Guard</source>
         <translation>Absicherung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
         <source>Copied screenshots</source>
         <translation>Kopierte Bildschirmfotos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>Fängt Bildschirmfotos in der Zwischenablage und aus anderen Apps kopierte Bilder ab. Sie landen nie auf der Festplatte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>Watched folders</source>
         <translation>Überwachte Ordner</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>Neue Bilder in diesen Ordnern werden geprüft, sobald sie erscheinen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
         <source>Add Folder...</source>
         <translation>Ordner hinzufügen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
         <source>Choose more folders to watch for new images</source>
         <translation>Weitere Ordner wählen, in denen auf neue Bilder geachtet wird</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
         <source>Screenshot folder</source>
         <translation>Bildschirmfoto-Ordner</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>Folgt dem Ordner, in den das Bildschirmfoto-Werkzeug deines Desktops speichert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
         <source>When a secret is found</source>
         <translation>Wenn ein Geheimnis gefunden wird</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
         <source>Screenshot file</source>
         <translation>Bildschirmfoto-Datei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
         <source>Put the clean image on the clipboard</source>
         <translation>Sauberes Bild in die Zwischenablage legen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Damit %1 in Slack, Discord oder ChatGPT die sichere Version einfügt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
         <source>Show a notification</source>
         <translation>Mitteilung anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane kann keine Mitteilungen zeigen: Auf diesem Desktop läuft kein Benachrichtigungsdienst.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
         <source>Appearance</source>
         <translation>Erscheinungsbild</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>Hell, Dunkel oder der Systemeinstellung folgen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
         <source>Theme</source>
         <translation>Design</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Sprache nur für Kelvane. „System“ folgt der Sprache deines Desktops.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>Kelvane beenden und in der neuen Sprache wieder öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>Starte Kelvane neu, um die neue Sprache zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
         <source>Show floating thumbnail</source>
         <translation>Schwebende Miniatur zeigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>Solange die Miniatur sichtbar ist, ist die Datei noch nicht gespeichert, und wer sie zieht, verschickt das ungeprüfte Original. Aus ist sicherer.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
         <source>Open at login</source>
         <translation>Bei der Anmeldung öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Die Bildschirmfoto-Miniatur ausschalten, damit jede Aufnahme sofort gespeichert und geprüft wird</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>Die Bildschirmfoto-Miniatur wieder einschalten. Daraus gezogene Aufnahmen werden nicht geprüft.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Ordner wählen, in denen Kelvane neue Bilder prüfen soll.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
         <source>Watch</source>
         <translation>Überwachen</translation>
     </message>
@@ -2254,107 +2335,114 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>RegexProblem</name>
     <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
         <source>a ( is not closed</source>
         <translation>eine ( wird nicht geschlossen</translation>
     </message>
     <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
         <source>a ) has no ( before it</source>
         <translation>vor einer ) steht keine (</translation>
     </message>
     <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
         <source>a \ at the end has nothing to escape</source>
         <translation>ein \ am Ende maskiert nichts</translation>
     </message>
     <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
         <source>a { is not closed</source>
         <translation>eine { wird nicht geschlossen</translation>
     </message>
     <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
         <source>%1 has nothing before it to repeat</source>
         <translation>vor %1 steht nichts, das wiederholt werden kann</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="22"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="84"/>
         <source>the parentheses do not pair up</source>
         <translation>die Klammern passen nicht zusammen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="24"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="77"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="86"/>
         <source>a [ is not closed</source>
         <translation>ein [ wird nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="26"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
         <source>unknown backslash sequence</source>
         <translation>unbekannte Backslash-Folge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="28"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="92"/>
         <source>unknown Unicode property</source>
         <translation>unbekannte Unicode-Eigenschaft</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="30"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
         <source>a {min,max} count is malformed</source>
         <translation>eine {min,max}-Angabe ist fehlerhaft</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="32"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="98"/>
         <source>in {min,max} the max is below the min</source>
         <translation>in {min,max} ist max kleiner als min</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="34"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="100"/>
         <source>a number is too large</source>
         <translation>eine Zahl ist zu groß</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="37"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="103"/>
         <source>a back-reference names a group that does not exist</source>
         <translation>ein Rückverweis nennt eine Gruppe, die es nicht gibt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="39"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="105"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="125"/>
         <source>unknown flag in (?...)</source>
         <translation>unbekannte Option in (?...)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="41"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="107"/>
         <source>a look-behind must have a bounded length</source>
         <translation>ein Lookbehind braucht eine begrenzte Länge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="43"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="109"/>
         <source>a range [x-y] runs backwards</source>
         <translation>ein Bereich [x-y] läuft rückwärts</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="45"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="111"/>
         <source>a group name is not valid</source>
         <translation>ein Gruppenname ist ungültig</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="47"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="113"/>
         <source>the expression is too large</source>
         <translation>der Ausdruck ist zu groß</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="49"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="115"/>
         <source>a set cannot contain a string</source>
         <translation>eine Menge kann keine Zeichenkette enthalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="51"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="117"/>
         <source>a feature that is not supported</source>
         <translation>eine Funktion, die nicht unterstützt wird</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="55"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
         <source>syntax error</source>
         <translation>Syntaxfehler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="74"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="148"/>
         <source>%1, at character %2</source>
         <translation>%1, bei Zeichen %2</translation>
     </message>
@@ -2413,7 +2501,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     </message>
     <message>
         <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="319"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="314"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>Das ist kein gültiger regulärer Ausdruck</translation>
     </message>
@@ -2771,104 +2859,104 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="33"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
         <source>Screenshot folder</source>
         <translation>Bildschirmfoto-Ordner</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Try Again</source>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>Erneut prüfen, ob Kelvane neue Bildschirmfotos in diesem Ordner lesen kann</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
         <source>Copied screenshots</source>
         <translation>Kopierte Bildschirmfotos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Turn On</source>
         <translation>Einschalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>In die Zwischenablage kopierte Bilder vor dem Einfügen prüfen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
         <source>Notifications</source>
         <translation>Mitteilungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Open at login</source>
         <translation>Bei der Anmeldung öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="51"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
         <source>Turn off floating thumbnail</source>
         <translation>Schwebende Miniatur ausschalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>Wer die Miniatur zieht, verschickt die Datei, bevor sie geprüft werden kann.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turn Off</source>
         <translation>Ausschalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Die Bildschirmfoto-Miniatur ausschalten, damit jede Aufnahme sofort gespeichert und geprüft wird</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="67"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="227"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>Ein kurzer Hinweis mit „Widerrufen“, wenn etwas geschwärzt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="70"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
         <source>Stay protected after a restart.</source>
         <translation>Auch nach einem Neustart geschützt bleiben.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Enable</source>
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>Kelvane bei der Anmeldung automatisch starten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turning Off...</source>
         <translation>Wird ausgeschaltet …</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="216"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>Kopierte Bilder werden vor dem Einfügen geprüft.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="217"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>Diese Sitzung lässt Apps die Zwischenablage nicht beobachten, daher können kopierte Bilder nicht geprüft werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="228"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>No notification service is running on this desktop.</source>
         <translation>Auf diesem Desktop läuft kein Mitteilungsdienst.</translation>
     </message>
@@ -2904,47 +2992,47 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
         <source>Clipboard image</source>
         <translation>Bild aus der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="653"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
         <source>Test shot</source>
         <translation>Testaufnahme</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="32"/>
         <source>Restore Original</source>
         <translation>Original wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="37"/>
         <source>Black Out All</source>
         <translation>Alle schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="42"/>
         <source>Show %1</source>
         <translation>%1 anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="47"/>
         <source>Black Out %1</source>
         <translation>%1 schwärzen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="52"/>
         <source>Change Style</source>
         <translation>Stil ändern</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="58"/>
         <source>Delete Screenshot</source>
         <translation>Bildschirmfoto löschen</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="59"/>
         <source>Delete %1 Screenshots</source>
         <translation>%1 Bildschirmfotos löschen</translation>
     </message>
@@ -3150,37 +3238,37 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="76"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
         <source>Preview of the redaction style</source>
         <translation>Vorschau des Schwärzungsstils</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom Out</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom out</source>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom to Fit</source>
         <translation>In Fenster einpassen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Fit the preview</source>
         <translation>Vorschau einpassen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
         <source>Zoom In</source>
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>Vergrößern. Du kannst auch mit zwei Fingern zoomen oder mit %1 scrollen und durch Ziehen verschieben.</translation>
     </message>
@@ -3189,15 +3277,15 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <name>TesseractRecognizer</name>
     <message>
         <source>A column of the image could not be recognised</source>
-        <translation>Eine Spalte des Bildes konnte nicht erkannt werden</translation>
+        <translation type="vanished">Eine Spalte des Bildes konnte nicht erkannt werden</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="282"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Die Texterkennung konnte nicht gestartet werden: Die englischen Sprachdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="525"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="714"/>
         <source>The image has no pixels to read.</source>
         <translation>Das Bild enthält keine lesbaren Pixel.</translation>
     </message>
@@ -3205,42 +3293,42 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="40"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
         <source>Try it on a fake .env file</source>
         <translation>An einer erfundenen .env-Datei ausprobieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="84"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>Den echten Detektor auf diesem erfundenen Terminal ausführen. Nichts verlässt deinen Computer.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="241"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
         <source>Reading the text on-device...</source>
         <translation>Text wird auf dem Gerät gelesen …</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="246"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>1 Geheimnis in %1 ms geschwärzt. Genau das landet in deiner Zwischenablage.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>%1 Geheimnisse in %2 ms geschwärzt. Genau das landet in deiner Zwischenablage.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="251"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>Diese Schlüssel sind erfunden. Nichts verlässt deinen Computer.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Run Again</source>
         <translation>Noch einmal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Take Test Shot</source>
         <translation>Testaufnahme machen</translation>
     </message>
@@ -3248,20 +3336,22 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>TesterResult</name>
     <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
         <source>%1 matches nothing until its patterns are fixed or reset.</source>
         <translation>%1 greift nicht, bis die Muster korrigiert oder zurückgesetzt sind.</translation>
     </message>
     <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
         <translation>%1 greift nicht, bis die Regel korrigiert ist.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="78"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
         <translation>Nichts würde geschwärzt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="86"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>
         <source>Test result</source>
         <translation>Testergebnis</translation>
     </message>
@@ -3277,6 +3367,94 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Kelvane beenden</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompts</name>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
+        <source>A new version of Kelvane is available</source>
+        <translation>Eine neue Version von Kelvane ist verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
+        <source>Kelvane %1 is available. You have %2.</source>
+        <translation>Kelvane %1 ist verfügbar. Du hast %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
+        <source>Install it the way you installed Kelvane.</source>
+        <translation>Installiere sie so, wie du Kelvane installiert hast.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
+        <source>Get it from its page, or the way you installed Kelvane.</source>
+        <translation>Lade sie von ihrer Seite oder so, wie du Kelvane installiert hast.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
+        <source>Open Release Page</source>
+        <translation>Versionsseite öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
+        <source>The release page could not be opened</source>
+        <translation>Die Versionsseite konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
+        <source>Nothing on this computer could open %1.</source>
+        <translation>Nichts auf diesem Computer konnte %1 öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
+        <source>Kelvane is up to date</source>
+        <translation>Kelvane ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
+        <source>Kelvane %1 is the newest version.</source>
+        <translation>Kelvane %1 ist die neueste Version.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
+        <source>Kelvane can&apos;t check for updates</source>
+        <translation>Kelvane kann nicht nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
+        <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
+        <translation>Es ist keine Update-Quelle festgelegt, daher gibt es nichts zu prüfen. Neue Versionen kommen auf dem Weg, auf dem du Kelvane installiert hast; eine Update-Quelle kann als „%1“ in der Einstellungsdatei von Kelvane festgelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
+        <source>Kelvane couldn&apos;t check for updates</source>
+        <translation>Kelvane konnte nicht nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
+        <source>The update source could not be read.</source>
+        <translation>Die Update-Quelle konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
+        <source>Try again later.</source>
+        <translation>Versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
     </message>
 </context>
 <context>

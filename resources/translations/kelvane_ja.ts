@@ -4,92 +4,97 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="137"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="148"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>スクリーンショットを貼り付ける前に、キーや機密情報を黒塗りします。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="155"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
         <source>Made by %1</source>
         <translation>制作：%1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
         <source>Website</source>
         <translation>Webサイト</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
         <source>Open %1 in your browser</source>
         <translation>%1 をブラウザで開く</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Send Feedback</source>
         <translation>フィードバックを送信</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
         <source>Write to %1 in your mail app</source>
         <translation>メールアプリで %1 に書く</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
         <source>Check for Updates...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Kelvane の新しいバージョンがあるか確認します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>Check for updates automatically</source>
         <translation>アップデートを自動的に確認</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="190"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>1日に最大1回、Kelvane の起動時かウインドウを開いたときに確認します。バックグラウンドでは行いません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="210"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
         <source>Licences</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
         <source>Licence</source>
         <translation>ライセンス</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>Kelvane が使うライブラリのライセンス（ディストリビューション同梱のもの）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
         <source>Licence text</source>
         <translation>ライセンス本文</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>%1 のライセンスがインストールされていません：%2 がありません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="277"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
         <source>Version %1 (%2)</source>
         <translation>バージョン %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <source>No update source is set, so there is nothing to check against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
         <source>Last checked %1</source>
         <translation>最終確認：%1</translation>
     </message>
@@ -359,121 +364,127 @@
 <context>
     <name>CustomRuleRow</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="161"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
         <source>Name (optional)</source>
         <translation>名前（任意）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
         <source>How this rule finds what to hide. Regular expression is for advanced users.</source>
         <translation>このルールが隠す対象を見つける方法です。正規表現は上級者向けです。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
         <source>Value</source>
         <translation>値</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="167"/>
         <source>Phone numbers have spaces, which “Starts with” doesn&apos;t cross. Turn on the [Phone number detector](kelvane://detector/pii.phone) instead, or paste a whole number with “Looks like this”.</source>
         <translation>電話番号にはスペースが含まれ、「次で始まる」はそれを越えられません。代わりに[Phone number 検出器](kelvane://detector/pii.phone)をオンにするか、「例と同じ形式」で番号全体を貼り付けてください。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="169"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="170"/>
         <source>Show the Phone number detector in Detectors</source>
         <translation>検出器で Phone number 検出器を表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="174"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="176"/>
         <source>Delete this rule</source>
         <translation>このルールを削除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="178"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
         <source>Move Up</source>
         <translation>上へ移動</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="180"/>
         <source>Move Down</source>
         <translation>下へ移動</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is on</source>
         <translation>ルールはオンです</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is off</source>
         <translation>ルールはオフです</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="318"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="313"/>
         <source>%1: %2</source>
         <comment>a problem with an expression, then ICU&apos;s reason</comment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
+        <source>%1. This rule matches nothing until it is fixed.</source>
+        <comment>a problem with the rule&apos;s text</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Also black out</source>
         <translation>さらに黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Never black out</source>
         <translation>黒塗りしない</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="79"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>顧客番号、社内のホスト名、プロジェクトのコードネームなど、独自の情報も隠せます。例を貼り付けると、Kelvane が似た値を見つけます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="81"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>公開しているサポート用メールアドレス、ドキュメントのテスト用キー、デモの社内 IP アドレスなど、安全なものはそのまま通します。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>ヒント：スクリーンショットのプレビューでテキストを選択して右クリックし、「このようなものを常に黒塗り」を選びます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="87"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>これらはどの検出器よりも優先されるため、具体的にしてください。「%1 sk_」では本物の Stripe キーも通ってしまいます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something of your own to black out</source>
         <translation>黒塗りするものを追加</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>常に表示してよいものを追加</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
         <source>Add Rule</source>
         <translation>ルールを追加</translation>
     </message>
@@ -481,42 +492,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="88"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
         <source>Edited</source>
         <translation>編集済み</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="90"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
         <source>Patterns differ from the defaults</source>
         <translation>パターンがデフォルトと異なります</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <source>Matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <source>Reset to Default</source>
+        <translation type="unfinished">デフォルトに戻す</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <source>Restore the built-in patterns for %1</source>
+        <translation type="unfinished">%1 の組み込みパターンに戻します</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is on</source>
         <translation>検出器はオンです</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is off</source>
         <translation>検出器はオフです</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Hide patterns for %1</source>
         <translation>%1 のパターンを隠す</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Show patterns for %1</source>
         <translation>%1 のパターンを表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Hide patterns</source>
         <translation>パターンを隠す</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Show and edit patterns</source>
         <translation>パターンを表示・編集</translation>
     </message>
@@ -529,60 +555,67 @@
         <translation>検索</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
         <source>Try it</source>
         <translation>試す</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="234"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>テストする行を貼り付け（例: .env の項目）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
         <source>Test</source>
         <translation>テスト</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="251"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="262"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
         <source>Show and edit patterns</source>
         <translation>パターンを表示・編集</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>各検出器の正規表現（上級者向け）。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="267"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>各検出器の正規表現を表示して編集します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="274"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="367"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>いずれかのパターンが一致すると検出器が一致します。(?&lt;secret&gt;...) で一致の一部だけを塗りつぶし、(?i) で大文字小文字を無視します。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="277"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="369"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>隠したくないものはオフにしてください。独自のものを隠すにはカスタムルールを使います。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="326"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
         <source>Check the spelling or try a new search.</source>
         <translation>綴りを確認するか、別の語で検索してください。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="337"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on</source>
         <translation>%2 個中 %1 個オン</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <source>%1 of %2 on, %n matching nothing</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="453"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
         <source>No Results for “%1”</source>
         <translation>“%1”の結果はありません</translation>
     </message>
@@ -677,67 +710,67 @@
         <translation>黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy As Shown</source>
         <translation>表示どおりにコピー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy Redacted</source>
         <translation>黒塗り版をコピー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="354"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>すべての秘密を黒塗りした画像をコピー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>表示どおりの画像をコピー（表示のままにした秘密を含む）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="360"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>何も黒塗りされていません。先に「すべて黒塗り」を使ってください。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="398"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>拡大して元の画像と比較 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="406"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
         <source>Copy Original</source>
         <translation>元の画像をコピー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>加工前の元画像をコピー（秘密を含む）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="409"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
         <source>Show in Folder</source>
         <translation>フォルダで表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="411"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
         <source>Show the screenshot file in its folder</source>
         <translation>スクリーンショットのファイルをフォルダで表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="412"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>ジャーナルから削除（%1）。スクリーンショットのファイルはそのままです。%2 で取り消せます。</translation>
     </message>
@@ -799,9 +832,28 @@
     </message>
 </context>
 <context>
+    <name>FileManagerFailure</name>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
+        <source>Nothing could show this in a file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
+        <source>No file manager answered and no program opens folders. It is here:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FindingChips</name>
     <message>
-        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="149"/>
         <source>+%1 more</source>
         <translation>他 %1 件</translation>
     </message>
@@ -854,47 +906,73 @@
     </message>
 </context>
 <context>
+    <name>HttpsUpdateFeed</name>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
+        <source>The update address is not an https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
+        <source>The update feed is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
+        <source>The update address sent the check on to an address that is not https.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
+        <source>The update feed does not describe a release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="158"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="205"/>
         <source>The image could not be decoded.</source>
         <translation>画像をデコードできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="168"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="239"/>
         <source>The image file is damaged or not a supported image.</source>
         <translation>画像ファイルが破損しているか、対応していない画像です。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
         <source>The image file holds no image.</source>
         <translation>画像ファイルに画像が含まれていません。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="179"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="212"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="231"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="236"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="242"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="351"/>
         <source>The image is too large.</source>
         <translation>画像が大きすぎます。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="228"/>
         <source>The file is not a supported image.</source>
         <translation>このファイルは対応している画像ではありません。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="333"/>
         <source>The file is empty.</source>
         <translation>ファイルが空です。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="347"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="354"/>
         <source>The file could not be read: %1</source>
         <translation>ファイルを読み込めませんでした: %1</translation>
     </message>
@@ -936,7 +1014,7 @@
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
         <source>·</source>
         <translation>·</translation>
     </message>
@@ -972,12 +1050,12 @@
 <context>
     <name>JournalEntry</name>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="52"/>
         <source>Nothing found</source>
         <translation>何も見つかりませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="55"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · ほか %3 件</translation>
     </message>
@@ -985,7 +1063,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
         <source>Screenshots</source>
         <translation>スクリーンショット</translation>
     </message>
@@ -998,72 +1076,72 @@
 <context>
     <name>JournalImport</name>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="100"/>
         <source>That&apos;s already in the Journal.</source>
         <translation>すでにジャーナルにあります。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="101"/>
         <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
         <translation>墨消しできるのは PNG、JPEG、HEIC、TIFF、GIF、BMP、WebP 画像のみです。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
         <source>Checking %1...</source>
         <translation>%1 を確認中...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
         <source>Checking %1 images...</source>
         <translation>%1 枚の画像を確認中...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>1 secret</source>
         <translation>1 件の秘密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>%1 secrets</source>
         <translation>%1 件の秘密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>1 image</source>
         <translation>1 枚の画像</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>%1 images</source>
         <translation>%1 枚の画像</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="118"/>
         <source>Blacked out %1 in %2</source>
         <translation>%2で%1を墨消し</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="120"/>
         <source>1 image had nothing to hide</source>
         <translation>1 枚の画像には隠すものがありませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="122"/>
         <source>No secrets found in %1</source>
         <translation>%1 に秘密は見つかりませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="125"/>
         <source>%1 images had nothing to hide</source>
         <translation>%1 枚の画像には隠すものがありませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="127"/>
         <source>couldn&apos;t read %1</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="130"/>
         <source>couldn&apos;t read %1 files: %2</source>
         <translation>%1 個のファイルを読み込めませんでした: %2</translation>
     </message>
@@ -1094,7 +1172,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
         <source>Screenshots</source>
         <translation>スクリーンショット</translation>
     </message>
@@ -1205,129 +1283,129 @@
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="192"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="238"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
         <source>Journal</source>
         <translation>ジャーナル</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="208"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
         <source>Undo</source>
         <translation>取り消す</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
         <source>Redo</source>
         <translation>やり直す</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
         <source>Select All</source>
         <translation>すべてを選択</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="247"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
         <source>View</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="248"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="263"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
         <source>Show as thumbnails or as a list</source>
         <translation>サムネールまたはリストで表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="255"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
         <source>Thumbnails</source>
         <translation>サムネール</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="256"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
         <source>List</source>
         <translation>リスト</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="274"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
         <source>Search</source>
         <translation>検索</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="276"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
         <source>Filter screenshots by file name</source>
         <translation>ファイル名でスクリーンショットを絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="290"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
         <source>Import</source>
         <translation>読み込む</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="300"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="384"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
         <source>Import Folder...</source>
         <translation>フォルダを読み込む...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="312"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="324"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>拡大して元の画像と比較 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="348"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="435"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="380"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
         <source>Import Images...</source>
         <translation>画像を読み込む...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="381"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
         <source>Choose images to redact (%1)</source>
         <translation>墨消しする画像を選択 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="390"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
         <translation>まだ何も検出されていません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="397"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
         <translation>スペルを確認するか、別の検索を試してください。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="447"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
         <translation>選択されていません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="448"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
         <translation>スクリーンショットを選択すると、墨消しされた内容が表示されます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="529"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
@@ -1336,17 +1414,17 @@ To redact an image you already have, drop it here.</source>
 手持ちの画像を墨消しするには、ここにドロップしてください。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="535"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
         <translation>“%1”の結果はありません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="757"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
         <translation>墨消し</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="758"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
         <translation>墨消しする画像またはフォルダを選択してください。元のファイルは変更されません。</translation>
     </message>
@@ -1403,17 +1481,17 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
         <source>Always Black Out Things Like This</source>
         <translation>このようなものを常に黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
         <source>Never Black Out This</source>
         <translation>これは黒塗りしない</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
@@ -1513,83 +1591,103 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="152"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>一部を認識できませんでした%1。その部分に秘密情報が見えている可能性があります。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>テキストを認識できませんでした%1。秘密情報は確認されていません。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="142"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>画像として読み込めませんでした%1。秘密情報は確認されていません。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="136"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>ジャーナルに元の画像を保存できませんでした%1。そのままにしてあるため、秘密情報が見えている可能性があります。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="126"/>
         <source>%1 is not protected</source>
         <translation>%1 は保護されていません</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="63"/>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
         <source>1 secret blacked out</source>
         <translation>1 件の秘密情報を黒塗りしました</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="64"/>
+        <location filename="../../src/engine/Notifier.cpp" line="49"/>
+        <source>1 Journal entry could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="50"/>
+        <source>%1 Journal entries could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="51"/>
+        <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="81"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 件の秘密情報を黒塗りしました</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="74"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1.</source>
         <translation>%1。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="75"/>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1。クリップボードの内容はクリーンなコピーになりました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="117"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1。クリーンなコピーをクリップボードに入れました。すぐに貼り付けられます。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1。スクリーンショットファイルはクリーンになりました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="83"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1。クリーンなファイルを書き込めませんでした。クリーンなコピーはクリップボードにあります。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="87"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1。クリーンなファイルを書き込めませんでした。クリーンな画像はジャーナルにあります。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="108"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1。この画像形式はここでは書き込めないため、クリーンなコピーを元のファイルの横に保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="103"/>
+        <location filename="../../src/engine/Notifier.cpp" line="120"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1。クリーンなコピーを元のファイルの横に保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
-        <location filename="../../src/engine/Notifier.cpp" line="123"/>
+        <location filename="../../src/engine/Notifier.cpp" line="176"/>
+        <location filename="../../src/engine/Notifier.cpp" line="180"/>
         <source>Review</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="122"/>
+        <location filename="../../src/engine/Notifier.cpp" line="178"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -1644,37 +1742,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="154"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
         <source>No patterns. This detector will never match.</source>
         <translation>パターンがありません。この検出器は一致しません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="162"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
         <source>Add Pattern</source>
         <translation>パターンを追加</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="163"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
         <source>Add another pattern for this detector</source>
         <translation>この検出器にパターンを追加します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="167"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
         <source>Reset to Default</source>
         <translation>デフォルトに戻す</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="168"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>%1 の組み込みパターンに戻します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="205"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="216"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
         <source>Blacks out %1</source>
         <translation>黒塗り対象: %1</translation>
     </message>
@@ -1682,22 +1780,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="82"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>このパターンが秘密を見つける方法。正規表現は上級者向けです。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
         <source>Pattern</source>
         <translation>パターン</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="92"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
         <source>Remove this pattern</source>
         <translation>このパターンを削除します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="93"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Remove Pattern</source>
         <translation>パターンを削除</translation>
     </message>
@@ -1705,22 +1803,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
         <source>Screenshot preview</source>
         <translation>スクリーンショットのプレビュー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
         <source>Press and hold to see the original</source>
         <translation>長押しでオリジナルを表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Original</source>
         <translation>オリジナル</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Hold to peek</source>
         <translation>長押しで表示</translation>
     </message>
@@ -1728,114 +1826,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
         <source>Redacted</source>
         <translation>黒塗り済み</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Original</source>
         <translation>オリジナル</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>黒塗り画像とオリジナルを切り替え（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom Out</source>
         <translation>縮小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom out (%1)</source>
         <translation>縮小（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom to Fit</source>
         <translation>ウインドウに合わせる</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
         <source>Zoom to fit (%1)</source>
         <translation>ウインドウに合わせる（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual Size</source>
         <translation>実際のサイズ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual size (%1)</source>
         <translation>実際のサイズ（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom In</source>
         <translation>拡大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom in (%1)</source>
         <translation>拡大（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>選択したテキストをコピー。選択がなければ画像全体（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
         <source>Original. Every secret is visible.</source>
         <translation>オリジナル。すべての機密情報が見えています。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
         <source>Screenshot deleted</source>
         <translation>スクリーンショットは削除されました</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
         <translation>黒塗りなし</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>%2 件中 %1 件の機密を黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
         <source>As Shown</source>
         <translation>表示どおり</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>「%1」は黒塗りされません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>「%1」のようなものは黒塗りされます</translation>
     </message>
@@ -1851,117 +1949,122 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PrivacyPane</name>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="68"/>
         <source>1 original</source>
         <translation>原本 1 件</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="69"/>
         <source>%1 originals</source>
         <translation>原本 %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Journal</source>
         <translation>ジャーナル</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
         <translation>元に戻せるよう、検出された画像だけを保管します。機密のないスクリーンショットは記録されません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="83"/>
         <source>Keep originals for</source>
         <translation>原本の保管期間</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="92"/>
         <source>Stored now</source>
         <translation>現在の保管数</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
         <source>Show in File Manager</source>
         <translation>ファイルマネージャで表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="97"/>
         <source>Open the folder where originals are kept on this computer</source>
         <translation>このコンピュータで原本を保管しているフォルダを開きます</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="105"/>
         <source>Location</source>
         <translation>場所</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="110"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
         <source>Open Journal</source>
         <translation>ジャーナルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="116"/>
         <source>Review intercepted screenshots</source>
         <translation>検出したスクリーンショットを確認</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="123"/>
         <source>Delete All Originals...</source>
         <translation>すべての原本を削除...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="124"/>
         <source>Permanently delete every stored original</source>
         <translation>保管しているすべての原本を完全に削除します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
+        <source>Deleting originals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
         <source>On this computer only</source>
         <translation>このコンピュータ内だけ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="158"/>
         <source>Screenshots stay on this computer</source>
         <translation>スクリーンショットはこのコンピュータから出ません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="159"/>
         <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
         <translation>文字認識は Tesseract でこのコンピュータ上で行います。Kelvane がネットに接続するのはアップデート確認のときだけです。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="161"/>
         <source>No account, no analytics</source>
         <translation>アカウントも解析もなし</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="162"/>
         <source>Kelvane never sends screenshots or usage data anywhere.</source>
         <translation>Kelvane がスクリーンショットや利用データを送信することはありません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="163"/>
         <source>Unrecoverable redaction</source>
         <translation>復元できない黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="164"/>
         <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
         <translation>どのスタイルも機密のピクセルを置き換えます。ぼかしとモザイクは機密ではなく架空の文字から描くため、元に戻せません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="207"/>
         <source>Delete every original in the Journal?</source>
         <translation>ジャーナルのすべての原本を削除しますか？</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="212"/>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
@@ -1987,167 +2090,167 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
         <source>Guard</source>
         <translation>保護</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
         <source>Copied screenshots</source>
         <translation>コピーしたスクリーンショット</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>クリップボードにコピーしたスクリーンショットや他のアプリからコピーした画像を検査します。ディスクには保存されません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>Watched folders</source>
         <translation>監視するフォルダ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>これらのフォルダに保存された新しい画像は、現れた瞬間に検査されます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
         <source>Add Folder...</source>
         <translation>フォルダを追加...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
         <source>Choose more folders to watch for new images</source>
         <translation>新しい画像を監視するフォルダを追加で選びます</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
         <source>Screenshot folder</source>
         <translation>スクリーンショットのフォルダ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>デスクトップのスクリーンショットツールの保存先に従います</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
         <source>Downloads</source>
         <translation>ダウンロード</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
         <source>When a secret is found</source>
         <translation>機密が見つかったとき</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
         <source>Screenshot file</source>
         <translation>スクリーンショットのファイル</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
         <source>Put the clean image on the clipboard</source>
         <translation>安全な画像をクリップボードに入れる</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Slack、Discord、ChatGPT で %1 を押すと安全な版が貼り付けられます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
         <source>Show a notification</source>
         <translation>通知を表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane は通知を表示できません：このデスクトップでは通知サービスが動いていません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
         <source>Appearance</source>
         <translation>外観</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>ライト、ダーク、またはシステムの設定に従う</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
         <source>Theme</source>
         <translation>テーマ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Kelvane だけの言語です。「システム」はデスクトップの言語に従います。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
         <source>Restart Now</source>
         <translation>今すぐ再起動</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>終了して新しい言語で Kelvane を開き直します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>新しい言語を使うには Kelvane を再起動してください。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
         <source>Show floating thumbnail</source>
         <translation>フローティングサムネールを表示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>サムネールの表示中はファイルがまだ保存されておらず、ドラッグすると未検査の原本が送られます。オフの方が安全です。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
         <source>Open at login</source>
         <translation>ログイン時に開く</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>サムネールをオフにして、撮影するたびにすぐ保存・検査されるようにします</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>サムネールを元に戻します。そこからドラッグした画像は検査されません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Kelvane が新しい画像を検査するフォルダを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
         <source>Watch</source>
         <translation>監視</translation>
     </message>
@@ -2230,87 +2333,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>RegexProblem</name>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="22"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="84"/>
         <source>the parentheses do not pair up</source>
         <translation>括弧の対応が取れていません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="24"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="77"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="86"/>
         <source>a [ is not closed</source>
         <translation>[ が閉じていません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="26"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
+        <source>a ( is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
+        <source>a ) has no ( before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
+        <source>a \ at the end has nothing to escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
         <source>unknown backslash sequence</source>
         <translation>不明なバックスラッシュ記法</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="28"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="92"/>
         <source>unknown Unicode property</source>
         <translation>不明な Unicode プロパティ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="30"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
+        <source>a { is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
         <source>a {min,max} count is malformed</source>
         <translation>{min,max} の指定が不正です</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="32"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="98"/>
         <source>in {min,max} the max is below the min</source>
         <translation>{min,max} で max が min より小さいです</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="34"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="100"/>
         <source>a number is too large</source>
         <translation>数値が大きすぎます</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="37"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="103"/>
         <source>a back-reference names a group that does not exist</source>
         <translation>後方参照が存在しないグループを指しています</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="39"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="105"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="125"/>
         <source>unknown flag in (?...)</source>
         <translation>(?...) に不明なフラグがあります</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="41"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="107"/>
         <source>a look-behind must have a bounded length</source>
         <translation>後読みには上限のある長さが必要です</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="43"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="109"/>
         <source>a range [x-y] runs backwards</source>
         <translation>範囲 [x-y] が逆順です</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="45"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="111"/>
         <source>a group name is not valid</source>
         <translation>グループ名が無効です</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="47"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="113"/>
         <source>the expression is too large</source>
         <translation>式が大きすぎます</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="49"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="115"/>
         <source>a set cannot contain a string</source>
         <translation>集合に文字列は含められません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="51"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="117"/>
         <source>a feature that is not supported</source>
         <translation>サポートされていない機能です</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="55"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
+        <source>%1 has nothing before it to repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
         <source>syntax error</source>
         <translation>構文エラー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="74"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="148"/>
         <source>%1, at character %2</source>
         <translation>%1（%2 文字目）</translation>
     </message>
@@ -2369,7 +2499,7 @@ To redact an image you already have, drop it here.</source>
     </message>
     <message>
         <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="319"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="314"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>有効な正規表現ではありません</translation>
     </message>
@@ -2727,104 +2857,104 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="33"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
         <source>Screenshot folder</source>
         <translation>スクリーンショットのフォルダ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Try Again</source>
         <translation>再試行</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>このフォルダの新しいスクリーンショットを Kelvane が読めるか、もう一度確認します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
         <source>Copied screenshots</source>
         <translation>コピーしたスクリーンショット</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Turn On</source>
         <translation>オンにする</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>クリップボードにコピーした画像を貼り付ける前にチェックします</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
         <source>Notifications</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Open at login</source>
         <translation>ログイン時に開く</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="51"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
         <source>Turn off floating thumbnail</source>
         <translation>フローティングサムネールをオフにする</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>サムネールをドラッグすると、チェックされる前にファイルが送られます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turn Off</source>
         <translation>オフにする</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>サムネールをオフにして、撮影するたびにすぐ保存・検査されるようにします</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="67"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="227"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>何かを黒塗りしたとき、取り消し付きで短くお知らせします。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="70"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
         <source>Stay protected after a restart.</source>
         <translation>再起動後も保護を続けます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Enable</source>
         <translation>有効にする</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>ログイン時に Kelvane を自動で起動します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turning Off...</source>
         <translation>オフにしています...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="216"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>コピーした画像は貼り付ける前にチェックされます。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="217"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>このセッションではアプリがクリップボードを監視できないため、コピーした画像はチェックできません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="228"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>No notification service is running on this desktop.</source>
         <translation>このデスクトップでは通知サービスが動いていません。</translation>
     </message>
@@ -2860,47 +2990,47 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
         <source>Clipboard image</source>
         <translation>クリップボードの画像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="653"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
         <source>Test shot</source>
         <translation>テストショット</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="32"/>
         <source>Restore Original</source>
         <translation>オリジナルを復元</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="37"/>
         <source>Black Out All</source>
         <translation>すべて黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="42"/>
         <source>Show %1</source>
         <translation>%1 を表示</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="47"/>
         <source>Black Out %1</source>
         <translation>%1 を黒塗り</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="52"/>
         <source>Change Style</source>
         <translation>スタイルを変更</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="58"/>
         <source>Delete Screenshot</source>
         <translation>スクリーンショットを削除</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="59"/>
         <source>Delete %1 Screenshots</source>
         <translation>%1 件のスクリーンショットを削除</translation>
     </message>
@@ -3106,37 +3236,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="76"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
         <source>Preview of the redaction style</source>
         <translation>塗りつぶしスタイルのプレビュー</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom Out</source>
         <translation>縮小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom out</source>
         <translation>縮小します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom to Fit</source>
         <translation>ウインドウに合わせる</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Fit the preview</source>
         <translation>プレビュー全体を表示します</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
         <source>Zoom In</source>
         <translation>拡大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>拡大します。ピンチや %1 を押しながらのスクロールでも拡大でき、ドラッグで移動できます。</translation>
     </message>
@@ -3145,15 +3275,15 @@ To redact an image you already have, drop it here.</source>
     <name>TesseractRecognizer</name>
     <message>
         <source>A column of the image could not be recognised</source>
-        <translation>画像の列の一つを認識できませんでした</translation>
+        <translation type="vanished">画像の列の一つを認識できませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="282"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>テキスト認識を開始できませんでした: 英語の言語データがありません。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="525"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="714"/>
         <source>The image has no pixels to read.</source>
         <translation>画像に読み取れるピクセルがありません。</translation>
     </message>
@@ -3161,42 +3291,42 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="40"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
         <source>Try it on a fake .env file</source>
         <translation>偽の .env ファイルで試す</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="84"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>この偽のターミナルで本物の検出を実行します。何もコンピュータの外に出ません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="241"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
         <source>Reading the text on-device...</source>
         <translation>デバイス上で文字を読み取っています...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="246"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>%1 ミリ秒で 1 件の秘密を黒塗りしました。クリップボードに入るのはまさにこれです。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>%2 ミリ秒で %1 件の秘密を黒塗りしました。クリップボードに入るのはまさにこれです。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="251"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>これらのキーは架空のものです。何もコンピュータの外に出ません。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Run Again</source>
         <translation>もう一度</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Take Test Shot</source>
         <translation>テスト撮影</translation>
     </message>
@@ -3204,14 +3334,24 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TesterResult</name>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="78"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
         <translation>塗りつぶされるものはありません</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="86"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>
         <source>Test result</source>
         <translation>テスト結果</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
+        <source>%1 matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
+        <source>%1 matches nothing until it is fixed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3225,6 +3365,94 @@ To redact an image you already have, drop it here.</source>
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Kelvaneを終了</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompts</name>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
+        <source>A new version of Kelvane is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
+        <source>Kelvane %1 is available. You have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
+        <source>Install it the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
+        <source>Get it from its page, or the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
+        <source>Open Release Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
+        <source>The release page could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
+        <source>Nothing on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
+        <source>Kelvane is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
+        <source>Kelvane %1 is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
+        <source>Kelvane can&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
+        <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
+        <source>Kelvane couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
+        <source>The update source could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
+        <source>Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,92 +4,97 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="137"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="148"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Oculta chaves e segredos em capturas de tela antes de você colá-las.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="155"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
         <source>Made by %1</source>
         <translation>Feito por %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
         <source>Website</source>
         <translation>Site</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
         <source>Open %1 in your browser</source>
         <translation>Abrir %1 no navegador</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Send Feedback</source>
         <translation>Enviar feedback</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
         <source>Write to %1 in your mail app</source>
         <translation>Escrever para %1 no seu app de e-mail</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
         <source>Check for Updates...</source>
         <translation>Verificar atualizações...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Ver se há uma versão mais recente do Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>Check for updates automatically</source>
         <translation>Verificar atualizações automaticamente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="190"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>No máximo uma vez por dia, quando o Kelvane inicia ou uma de suas janelas abre. Nunca em segundo plano.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="210"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
         <source>Licences</source>
         <translation>Licenças</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
         <source>Licence</source>
         <translation>Licença</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>A licença de uma biblioteca usada pelo Kelvane, como sua distribuição a fornece</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
         <source>Licence text</source>
         <translation>Texto da licença</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>A licença de %1 não está instalada: %2 não existe.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="277"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
         <source>Version %1 (%2)</source>
         <translation>Versão %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <source>No update source is set, so there is nothing to check against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
         <source>Last checked %1</source>
         <translation>Última verificação: %1</translation>
     </message>
@@ -359,121 +364,127 @@
 <context>
     <name>CustomRuleRow</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="161"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
         <source>Enabled</source>
         <translation>Ativada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
         <source>Name (optional)</source>
         <translation>Nome (opcional)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
         <source>How this rule finds what to hide. Regular expression is for advanced users.</source>
         <translation>Como esta regra encontra o que ocultar. Expressão regular é para usuários avançados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="167"/>
         <source>Phone numbers have spaces, which “Starts with” doesn&apos;t cross. Turn on the [Phone number detector](kelvane://detector/pii.phone) instead, or paste a whole number with “Looks like this”.</source>
         <translation>Números de telefone têm espaços, que “Começa com” não atravessa. Ative o [detector Phone number](kelvane://detector/pii.phone) em vez disso, ou cole um número inteiro com “Parece com isto”.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="169"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="170"/>
         <source>Show the Phone number detector in Detectors</source>
         <translation>Mostrar o detector Phone number em Detectores</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="174"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="176"/>
         <source>Delete this rule</source>
         <translation>Excluir esta regra</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="178"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
         <source>Move Up</source>
         <translation>Mover para cima</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="180"/>
         <source>Move Down</source>
         <translation>Mover para baixo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is on</source>
         <translation>A regra está ativada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is off</source>
         <translation>A regra está desativada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="318"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="313"/>
         <source>%1: %2</source>
         <comment>a problem with an expression, then ICU&apos;s reason</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
+        <source>%1. This rule matches nothing until it is fixed.</source>
+        <comment>a problem with the rule&apos;s text</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Also black out</source>
         <translation>Ocultar também</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Never black out</source>
         <translation>Nunca ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="79"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>Oculte também as suas próprias coisas: números de cliente, nomes de host internos, o codinome de um projeto. Cole um exemplo e o Kelvane encontra valores parecidos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="81"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>Deixe passar o que é seguro, como seu e-mail público de suporte, chaves de teste usadas na documentação ou endereços IP internos em demonstrações.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>Dica: na pré-visualização de uma captura, selecione um texto, clique nele com o botão direito e escolha “Sempre ocultar coisas assim”.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="87"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>Estas valem mais que qualquer detector, então seja específico: “%1 sk_” deixaria passar também chaves reais do Stripe.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something of your own to black out</source>
         <translation>Adicionar algo seu para ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>Adicionar algo que sempre pode ser mostrado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
         <source>Add Rule</source>
         <translation>Adicionar regra</translation>
     </message>
@@ -481,42 +492,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="88"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
         <source>Edited</source>
         <translation>Editado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="90"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
         <source>Patterns differ from the defaults</source>
         <translation>Os padrões diferem dos predefinidos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <source>Matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <source>Reset to Default</source>
+        <translation type="unfinished">Restaurar padrão</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <source>Restore the built-in patterns for %1</source>
+        <translation type="unfinished">Restaura os padrões de fábrica de %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is on</source>
         <translation>O detector está ligado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is off</source>
         <translation>O detector está desligado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Hide patterns for %1</source>
         <translation>Ocultar padrões de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Show patterns for %1</source>
         <translation>Mostrar padrões de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Hide patterns</source>
         <translation>Ocultar padrões</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Show and edit patterns</source>
         <translation>Mostrar e editar padrões</translation>
     </message>
@@ -529,60 +555,68 @@
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
         <source>Try it</source>
         <translation>Experimente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="234"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>Cole uma linha para testar, p. ex. de um .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
         <source>Test</source>
         <translation>Teste</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="251"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="262"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
         <source>Show and edit patterns</source>
         <translation>Mostrar e editar padrões</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>As expressões regulares de cada detector, para usuários avançados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="267"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>Mostra as expressões regulares de cada detector e permite editá-las</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="274"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="367"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>Um detector encontra quando qualquer um dos seus padrões encontra. Use (?&lt;secret&gt;...) para cobrir só parte de uma correspondência e (?i) para ignorar maiúsculas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="277"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="369"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>Desligue o que não quiser ocultar. Para ocultar algo seu, use as regras personalizadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="326"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Verifique a ortografia ou tente outra busca.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="337"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on</source>
         <translation>%1 de %2 ligados</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <source>%1 of %2 on, %n matching nothing</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="453"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
         <source>No Results for “%1”</source>
         <translation>Nenhum resultado para “%1”</translation>
     </message>
@@ -677,67 +711,67 @@
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy As Shown</source>
         <translation>Copiar como exibido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy Redacted</source>
         <translation>Copiar ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="354"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>Copiar a imagem com todos os segredos ocultados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>Copiar a imagem exatamente como exibida, com os segredos que você deixou visíveis</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="360"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>Nada está ocultado. Use Ocultar tudo primeiro.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="398"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Ver maior e comparar com o original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="406"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
         <source>Copy Original</source>
         <translation>Copiar original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>Copiar o original intacto, com os segredos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="409"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
         <source>Show in Folder</source>
         <translation>Mostrar na pasta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="411"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
         <source>Show the screenshot file in its folder</source>
         <translation>Mostrar o arquivo da captura na pasta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="412"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>Apagar do diário (%1). O arquivo da captura continua como está. Desfazer com %2.</translation>
     </message>
@@ -799,9 +833,28 @@
     </message>
 </context>
 <context>
+    <name>FileManagerFailure</name>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
+        <source>Nothing could show this in a file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
+        <source>No file manager answered and no program opens folders. It is here:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FindingChips</name>
     <message>
-        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="149"/>
         <source>+%1 more</source>
         <translation>+%1 a mais</translation>
     </message>
@@ -854,47 +907,73 @@
     </message>
 </context>
 <context>
+    <name>HttpsUpdateFeed</name>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
+        <source>The update address is not an https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
+        <source>The update feed is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
+        <source>The update address sent the check on to an address that is not https.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
+        <source>The update feed does not describe a release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="158"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="205"/>
         <source>The image could not be decoded.</source>
         <translation>Não foi possível decodificar a imagem.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="168"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="239"/>
         <source>The image file is damaged or not a supported image.</source>
         <translation>O arquivo de imagem está danificado ou não é uma imagem compatível.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
         <source>The image file holds no image.</source>
         <translation>O arquivo de imagem não contém nenhuma imagem.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="179"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="212"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="231"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="236"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="242"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="351"/>
         <source>The image is too large.</source>
         <translation>A imagem é grande demais.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="228"/>
         <source>The file is not a supported image.</source>
         <translation>O arquivo não é uma imagem compatível.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="333"/>
         <source>The file is empty.</source>
         <translation>O arquivo está vazio.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="347"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="354"/>
         <source>The file could not be read: %1</source>
         <translation>Não foi possível ler o arquivo: %1</translation>
     </message>
@@ -936,7 +1015,7 @@
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
         <source>·</source>
         <translation>·</translation>
     </message>
@@ -972,12 +1051,12 @@
 <context>
     <name>JournalEntry</name>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="52"/>
         <source>Nothing found</source>
         <translation>Nada encontrado</translation>
     </message>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="55"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · +%3 outros</translation>
     </message>
@@ -985,7 +1064,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
         <source>Screenshots</source>
         <translation>Capturas de tela</translation>
     </message>
@@ -998,72 +1077,72 @@
 <context>
     <name>JournalImport</name>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="100"/>
         <source>That&apos;s already in the Journal.</source>
         <translation>Isso já está no Diário.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="101"/>
         <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
         <translation>Apenas imagens PNG, JPEG, HEIC, TIFF, GIF, BMP e WebP podem ser ocultadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
         <source>Checking %1...</source>
         <translation>Verificando %1...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
         <source>Checking %1 images...</source>
         <translation>Verificando %1 imagens...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>1 secret</source>
         <translation>1 segredo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>%1 secrets</source>
         <translation>%1 segredos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>1 image</source>
         <translation>1 imagem</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>%1 images</source>
         <translation>%1 imagens</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="118"/>
         <source>Blacked out %1 in %2</source>
         <translation>%1 ocultado(s) em %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="120"/>
         <source>1 image had nothing to hide</source>
         <translation>1 imagem não tinha nada a ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="122"/>
         <source>No secrets found in %1</source>
         <translation>Nenhum segredo encontrado em %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="125"/>
         <source>%1 images had nothing to hide</source>
         <translation>%1 imagens não tinham nada a ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="127"/>
         <source>couldn&apos;t read %1</source>
         <translation>não foi possível ler %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="130"/>
         <source>couldn&apos;t read %1 files: %2</source>
         <translation>não foi possível ler %1 arquivos: %2</translation>
     </message>
@@ -1094,7 +1173,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
         <source>Screenshots</source>
         <translation>Capturas de tela</translation>
     </message>
@@ -1205,129 +1284,129 @@
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="192"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="238"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
         <source>Journal</source>
         <translation>Diário</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="208"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
         <source>Redo</source>
         <translation>Refazer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="247"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
         <source>View</source>
         <translation>Visualização</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="248"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="263"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Mostrar como miniaturas ou como lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="255"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
         <source>Thumbnails</source>
         <translation>Miniaturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="256"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="274"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="276"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
         <source>Filter screenshots by file name</source>
         <translation>Filtrar capturas pelo nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="290"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="300"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="384"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
         <source>Import Folder...</source>
         <translation>Importar pasta...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="312"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <source>Preview</source>
         <translation>Pré-visualizar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="324"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Ver maior e comparar com o original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="348"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="435"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="380"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
         <source>Import Images...</source>
         <translation>Importar imagens...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="381"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
         <source>Choose images to redact (%1)</source>
         <translation>Escolher imagens para ocultar (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="390"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
         <translation>Nada interceptado ainda</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="397"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Verifique a ortografia ou tente uma nova busca.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="447"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
         <translation>Nenhuma seleção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="448"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
         <translation>Selecione uma captura para ver o que foi ocultado.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="529"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
@@ -1336,17 +1415,17 @@ To redact an image you already have, drop it here.</source>
 Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="535"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
         <translation>Nenhum resultado para “%1”</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="757"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="758"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
         <translation>Escolha imagens ou pastas para ocultar. Os originais não serão alterados.</translation>
     </message>
@@ -1403,17 +1482,17 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
         <source>Always Black Out Things Like This</source>
         <translation>Sempre ocultar coisas assim</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
         <source>Never Black Out This</source>
         <translation>Nunca ocultar isto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -1513,83 +1592,103 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>Notifier</name>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="152"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>Não foi possível reconhecer uma parte%1, então ali ainda podem aparecer segredos.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>Não foi possível reconhecer o texto%1, então ele não foi verificado.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="142"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>Não foi possível lê-lo como imagem%1, então ele não foi verificado.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="136"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>O Diário não conseguiu guardar o original%1, então ele ficou como estava e ainda pode mostrar segredos.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="126"/>
         <source>%1 is not protected</source>
         <translation>%1 não está protegido</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="63"/>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
         <source>1 secret blacked out</source>
         <translation>1 segredo ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="64"/>
+        <location filename="../../src/engine/Notifier.cpp" line="49"/>
+        <source>1 Journal entry could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="50"/>
+        <source>%1 Journal entries could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="51"/>
+        <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="81"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 segredos ocultados</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="74"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="75"/>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. A área de transferência agora contém a cópia limpa.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="117"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. A cópia limpa está na área de transferência, pronta para colar.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. O arquivo da captura de tela agora está limpo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="83"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Não foi possível gravar o arquivo limpo; a cópia limpa está na área de transferência.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="87"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Não foi possível gravar o arquivo limpo; a imagem limpa está no Diário.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="108"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Este formato de imagem não pode ser gravado aqui, então uma cópia limpa foi salva ao lado do arquivo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="103"/>
+        <location filename="../../src/engine/Notifier.cpp" line="120"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Uma cópia limpa foi salva ao lado do arquivo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
-        <location filename="../../src/engine/Notifier.cpp" line="123"/>
+        <location filename="../../src/engine/Notifier.cpp" line="176"/>
+        <location filename="../../src/engine/Notifier.cpp" line="180"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="122"/>
+        <location filename="../../src/engine/Notifier.cpp" line="178"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
@@ -1644,37 +1743,37 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="154"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
         <source>No patterns. This detector will never match.</source>
         <translation>Sem padrões. Este detector nunca vai encontrar nada.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="162"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
         <source>Add Pattern</source>
         <translation>Adicionar padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="163"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
         <source>Add another pattern for this detector</source>
         <translation>Adiciona outro padrão a este detector</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="167"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
         <source>Reset to Default</source>
         <translation>Restaurar padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="168"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Restaura os padrões de fábrica de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="205"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="216"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
         <source>Blacks out %1</source>
         <translation>Oculta %1</translation>
     </message>
@@ -1682,22 +1781,22 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="82"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>Como este padrão encontra o segredo. Expressão regular é para usuários avançados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
         <source>Pattern</source>
         <translation>Padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="92"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
         <source>Remove this pattern</source>
         <translation>Remove este padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="93"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Remove Pattern</source>
         <translation>Remover padrão</translation>
     </message>
@@ -1705,22 +1804,22 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
         <source>Screenshot preview</source>
         <translation>Pré-visualização da captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
         <source>Press and hold to see the original</source>
         <translation>Mantenha pressionado para ver o original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Hold to peek</source>
         <translation>Segure para ver</translation>
     </message>
@@ -1728,114 +1827,114 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
         <source>Redacted</source>
         <translation>Ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
         <source>Version</source>
         <translation>Versão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>Alternar entre a imagem censurada e a original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom Out</source>
         <translation>Reduzir zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom out (%1)</source>
         <translation>Reduzir zoom (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom to Fit</source>
         <translation>Ajustar à janela</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
         <source>Zoom to fit (%1)</source>
         <translation>Ajustar à janela (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual Size</source>
         <translation>Tamanho real</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual size (%1)</source>
         <translation>Tamanho real (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom In</source>
         <translation>Ampliar zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom in (%1)</source>
         <translation>Ampliar zoom (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>Copiar o texto selecionado ou, sem seleção, a imagem inteira (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
         <source>Original. Every secret is visible.</source>
         <translation>Original. Todos os segredos estão visíveis.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
         <source>Screenshot deleted</source>
         <translation>Captura apagada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
         <translation>Nada censurado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>%1 de %2 segredos censurados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
         <source>As Shown</source>
         <translation>Como exibida</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
         <source>Preview</source>
         <translation>Pré-visualização</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>“%1” não será censurado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>Coisas como “%1” serão censuradas</translation>
     </message>
@@ -1851,117 +1950,122 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PrivacyPane</name>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="68"/>
         <source>1 original</source>
         <translation>1 original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="69"/>
         <source>%1 originals</source>
         <translation>%1 originais</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Journal</source>
         <translation>Diário</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
         <translation>Só as imagens interceptadas são guardadas, para você poder desfazer. Capturas sem nada sensível nunca são registradas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="83"/>
         <source>Keep originals for</source>
         <translation>Guardar originais por</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="92"/>
         <source>Stored now</source>
         <translation>Guardados agora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
         <source>Show in File Manager</source>
         <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="97"/>
         <source>Open the folder where originals are kept on this computer</source>
         <translation>Abrir a pasta onde os originais ficam neste computador</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="105"/>
         <source>Location</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="110"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
         <source>Open Journal</source>
         <translation>Abrir diário</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="116"/>
         <source>Review intercepted screenshots</source>
         <translation>Revisar capturas interceptadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="123"/>
         <source>Delete All Originals...</source>
         <translation>Apagar todos os originais...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="124"/>
         <source>Permanently delete every stored original</source>
         <translation>Apagar para sempre todos os originais guardados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
+        <source>Deleting originals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
         <source>On this computer only</source>
         <translation>Só neste computador</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="158"/>
         <source>Screenshots stay on this computer</source>
         <translation>As capturas ficam neste computador</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="159"/>
         <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
         <translation>O reconhecimento de texto roda neste computador com o Tesseract. O Kelvane só acessa a internet para verificar atualizações.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="161"/>
         <source>No account, no analytics</source>
         <translation>Sem conta, sem análises</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="162"/>
         <source>Kelvane never sends screenshots or usage data anywhere.</source>
         <translation>O Kelvane nunca envia capturas ou dados de uso para lugar nenhum.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="163"/>
         <source>Unrecoverable redaction</source>
         <translation>Ocultação irreversível</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="164"/>
         <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
         <translation>Todo estilo substitui os pixels do segredo. Desfoque e Mosaico são desenhados a partir de texto inventado, nunca do segredo, então não podem ser revertidos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="207"/>
         <source>Delete every original in the Journal?</source>
         <translation>Apagar todos os originais do diário?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="212"/>
         <source>Delete All</source>
         <translation>Apagar tudo</translation>
     </message>
@@ -1987,167 +2091,167 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
         <source>Guard</source>
         <translation>Proteção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
         <source>Copied screenshots</source>
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>Intercepta capturas copiadas para a área de transferência e imagens copiadas de outros apps. Elas nunca tocam o disco.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>Watched folders</source>
         <translation>Pastas monitoradas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>Novas imagens salvas nessas pastas são verificadas assim que aparecem.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
         <source>Add Folder...</source>
         <translation>Adicionar pasta...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
         <source>Choose more folders to watch for new images</source>
         <translation>Escolher mais pastas para monitorar novas imagens</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
         <source>Screenshot folder</source>
         <translation>Pasta de capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>Segue a pasta onde a ferramenta de captura da sua área de trabalho salva</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
         <source>When a secret is found</source>
         <translation>Quando um segredo é encontrado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
         <source>Screenshot file</source>
         <translation>Arquivo da captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
         <source>Put the clean image on the clipboard</source>
         <translation>Colocar a imagem limpa na área de transferência</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Assim %1 no Slack, Discord ou ChatGPT cola a versão segura.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
         <source>Show a notification</source>
         <translation>Mostrar uma notificação</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>O Kelvane não pode mostrar notificações: nenhum serviço de notificações está rodando nesta área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
         <source>Appearance</source>
         <translation>Aparência</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>Claro, Escuro ou seguir o ajuste do sistema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Idioma só do Kelvane. Sistema segue o idioma da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
         <source>Restart Now</source>
         <translation>Reiniciar agora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>Sair e reabrir o Kelvane no novo idioma</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>Reinicie o Kelvane para usar o novo idioma.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
         <source>Show floating thumbnail</source>
         <translation>Mostrar miniatura flutuante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>Enquanto a miniatura aparece, o arquivo ainda não foi salvo, e arrastá-la envia o original não verificado. Desligada é mais seguro.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
         <source>Open at login</source>
         <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Desligar a miniatura para que cada captura seja salva, e verificada, na hora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>Trazer de volta a miniatura. Capturas arrastadas dela não serão verificadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Escolha pastas onde o Kelvane deve verificar novas imagens.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
         <source>Watch</source>
         <translation>Monitorar</translation>
     </message>
@@ -2230,87 +2334,114 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>RegexProblem</name>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="22"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="84"/>
         <source>the parentheses do not pair up</source>
         <translation>os parênteses não se fecham</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="24"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="77"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="86"/>
         <source>a [ is not closed</source>
         <translation>um [ não foi fechado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="26"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
+        <source>a ( is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
+        <source>a ) has no ( before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
+        <source>a \ at the end has nothing to escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
         <source>unknown backslash sequence</source>
         <translation>sequência de barra invertida desconhecida</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="28"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="92"/>
         <source>unknown Unicode property</source>
         <translation>propriedade Unicode desconhecida</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="30"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
+        <source>a { is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
         <source>a {min,max} count is malformed</source>
         <translation>uma contagem {min,max} está malformada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="32"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="98"/>
         <source>in {min,max} the max is below the min</source>
         <translation>em {min,max} o máximo é menor que o mínimo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="34"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="100"/>
         <source>a number is too large</source>
         <translation>um número é grande demais</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="37"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="103"/>
         <source>a back-reference names a group that does not exist</source>
         <translation>uma referência retroativa aponta para um grupo inexistente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="39"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="105"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="125"/>
         <source>unknown flag in (?...)</source>
         <translation>opção desconhecida em (?...)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="41"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="107"/>
         <source>a look-behind must have a bounded length</source>
         <translation>um lookbehind precisa ter comprimento limitado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="43"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="109"/>
         <source>a range [x-y] runs backwards</source>
         <translation>um intervalo [x-y] está invertido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="45"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="111"/>
         <source>a group name is not valid</source>
         <translation>um nome de grupo é inválido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="47"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="113"/>
         <source>the expression is too large</source>
         <translation>a expressão é grande demais</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="49"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="115"/>
         <source>a set cannot contain a string</source>
         <translation>um conjunto não pode conter uma cadeia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="51"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="117"/>
         <source>a feature that is not supported</source>
         <translation>um recurso sem suporte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="55"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
+        <source>%1 has nothing before it to repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
         <source>syntax error</source>
         <translation>erro de sintaxe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="74"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="148"/>
         <source>%1, at character %2</source>
         <translation>%1, no caractere %2</translation>
     </message>
@@ -2369,7 +2500,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     </message>
     <message>
         <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="319"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="314"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>Esta não é uma expressão regular válida</translation>
     </message>
@@ -2727,104 +2858,104 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="33"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
         <source>Screenshot folder</source>
         <translation>Pasta de capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Try Again</source>
         <translation>Tentar de novo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>Verificar de novo se o Kelvane consegue ler as novas capturas desta pasta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
         <source>Copied screenshots</source>
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Turn On</source>
         <translation>Ativar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>Verificar as imagens copiadas para a área de transferência antes de colá-las</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
         <source>Notifications</source>
         <translation>Notificações</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Open at login</source>
         <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="51"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
         <source>Turn off floating thumbnail</source>
         <translation>Desativar a miniatura flutuante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>Arrastar a miniatura envia o arquivo antes que ele possa ser verificado.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turn Off</source>
         <translation>Desativar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Desligar a miniatura para que cada captura seja salva, e verificada, na hora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="67"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="227"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>Um aviso rápido com Desfazer quando algo for ocultado.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="70"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
         <source>Stay protected after a restart.</source>
         <translation>Continue protegido depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Enable</source>
         <translation>Ativar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>Iniciar o Kelvane automaticamente ao iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turning Off...</source>
         <translation>Desativando...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="216"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>As imagens que você copia são verificadas antes de serem coladas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="217"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>Esta sessão não deixa os apps observarem a área de transferência, então as imagens copiadas não podem ser verificadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="228"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>No notification service is running on this desktop.</source>
         <translation>Nenhum serviço de notificações está em execução nesta área de trabalho.</translation>
     </message>
@@ -2860,47 +2991,47 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
         <source>Clipboard image</source>
         <translation>Imagem da área de transferência</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="653"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
         <source>Test shot</source>
         <translation>Captura de teste</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="32"/>
         <source>Restore Original</source>
         <translation>Restaurar original</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="37"/>
         <source>Black Out All</source>
         <translation>Ocultar tudo</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="42"/>
         <source>Show %1</source>
         <translation>Mostrar %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="47"/>
         <source>Black Out %1</source>
         <translation>Ocultar %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="52"/>
         <source>Change Style</source>
         <translation>Alterar estilo</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="58"/>
         <source>Delete Screenshot</source>
         <translation>Excluir captura de tela</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="59"/>
         <source>Delete %1 Screenshots</source>
         <translation>Excluir %1 capturas de tela</translation>
     </message>
@@ -3106,37 +3237,37 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="76"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
         <source>Preview of the redaction style</source>
         <translation>Prévia do estilo de ocultação</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom Out</source>
         <translation>Reduzir zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom to Fit</source>
         <translation>Ajustar à janela</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Fit the preview</source>
         <translation>Ajustar a prévia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
         <source>Zoom In</source>
         <translation>Ampliar zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>Ampliar. Você também pode fazer pinça ou rolar com %1, e arrastar para se mover.</translation>
     </message>
@@ -3145,15 +3276,15 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <name>TesseractRecognizer</name>
     <message>
         <source>A column of the image could not be recognised</source>
-        <translation>Não foi possível reconhecer uma coluna da imagem</translation>
+        <translation type="vanished">Não foi possível reconhecer uma coluna da imagem</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="282"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Não foi possível iniciar o reconhecimento de texto: faltam os dados do idioma inglês.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="525"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="714"/>
         <source>The image has no pixels to read.</source>
         <translation>A imagem não tem pixels para ler.</translation>
     </message>
@@ -3161,42 +3292,42 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="40"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
         <source>Try it on a fake .env file</source>
         <translation>Teste em um arquivo .env falso</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="84"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>Rodar o detector real neste terminal falso. Nada sai do seu computador.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="241"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
         <source>Reading the text on-device...</source>
         <translation>Lendo o texto no dispositivo...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="246"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>1 segredo ocultado em %1 ms. É exatamente isto que vai para a sua área de transferência.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>%1 segredos ocultados em %2 ms. É exatamente isto que vai para a sua área de transferência.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="251"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>Estas chaves são inventadas. Nada sai do seu computador.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Run Again</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Take Test Shot</source>
         <translation>Fazer captura de teste</translation>
     </message>
@@ -3204,14 +3335,24 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>TesterResult</name>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="78"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
         <translation>Nada seria coberto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="86"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>
         <source>Test result</source>
         <translation>Resultado do teste</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
+        <source>%1 matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
+        <source>%1 matches nothing until it is fixed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3225,6 +3366,94 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Sair do Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompts</name>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
+        <source>A new version of Kelvane is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
+        <source>Kelvane %1 is available. You have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
+        <source>Install it the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
+        <source>Get it from its page, or the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
+        <source>Open Release Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
+        <source>The release page could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
+        <source>Nothing on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
+        <source>Kelvane is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
+        <source>Kelvane %1 is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
+        <source>Kelvane can&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
+        <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
+        <source>Kelvane couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
+        <source>The update source could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
+        <source>Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,92 +4,97 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="137"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="148"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Che khóa và bí mật trong ảnh chụp màn hình trước khi bạn dán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="155"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
         <source>Made by %1</source>
         <translation>Tạo bởi %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
         <source>Website</source>
         <translation>Trang web</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
         <source>Open %1 in your browser</source>
         <translation>Mở %1 trong trình duyệt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Send Feedback</source>
         <translation>Gửi phản hồi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
         <source>Write to %1 in your mail app</source>
         <translation>Viết cho %1 trong ứng dụng thư</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
         <source>Check for Updates...</source>
         <translation>Kiểm tra cập nhật...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Xem có phiên bản Kelvane mới hơn không</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>Check for updates automatically</source>
         <translation>Tự động kiểm tra cập nhật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="190"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>Tối đa một lần mỗi ngày, khi Kelvane khởi động hoặc mở một cửa sổ. Không bao giờ chạy ngầm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="210"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
         <source>Licences</source>
         <translation>Giấy phép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
         <source>Licence</source>
         <translation>Giấy phép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>Giấy phép của một thư viện Kelvane dùng, như bản phân phối của bạn cung cấp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
         <source>Licence text</source>
         <translation>Nội dung giấy phép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>Giấy phép của %1 chưa được cài: thiếu %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="277"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
         <source>Version %1 (%2)</source>
         <translation>Phiên bản %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <source>No update source is set, so there is nothing to check against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
         <source>Last checked %1</source>
         <translation>Kiểm tra lần cuối: %1</translation>
     </message>
@@ -359,121 +364,127 @@
 <context>
     <name>CustomRuleRow</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="161"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
         <source>Enabled</source>
         <translation>Đang bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
         <source>Name (optional)</source>
         <translation>Tên (không bắt buộc)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
         <source>Name</source>
         <translation>Tên</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
         <source>How this rule finds what to hide. Regular expression is for advanced users.</source>
         <translation>Cách quy tắc này tìm nội dung cần che. Biểu thức chính quy dành cho người dùng nâng cao.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
         <source>Value</source>
         <translation>Giá trị</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="167"/>
         <source>Phone numbers have spaces, which “Starts with” doesn&apos;t cross. Turn on the [Phone number detector](kelvane://detector/pii.phone) instead, or paste a whole number with “Looks like this”.</source>
         <translation>Số điện thoại có dấu cách, mà “Bắt đầu bằng” không vượt qua được. Hãy bật [bộ phát hiện Phone number](kelvane://detector/pii.phone) thay vào đó, hoặc dán cả số với “Giống mẫu này”.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="169"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="170"/>
         <source>Show the Phone number detector in Detectors</source>
         <translation>Hiển thị bộ phát hiện Phone number trong Bộ phát hiện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="174"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="176"/>
         <source>Delete this rule</source>
         <translation>Xóa quy tắc này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="178"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
         <source>Move Up</source>
         <translation>Di chuyển lên</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="180"/>
         <source>Move Down</source>
         <translation>Di chuyển xuống</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is on</source>
         <translation>Quy tắc đang bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is off</source>
         <translation>Quy tắc đang tắt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="318"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="313"/>
         <source>%1: %2</source>
         <comment>a problem with an expression, then ICU&apos;s reason</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
+        <source>%1. This rule matches nothing until it is fixed.</source>
+        <comment>a problem with the rule&apos;s text</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Also black out</source>
         <translation>Che thêm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Never black out</source>
         <translation>Không bao giờ che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="79"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>Che cả những thứ của riêng bạn: mã khách hàng, tên máy chủ nội bộ, mật danh dự án. Dán một ví dụ và Kelvane sẽ tìm các giá trị tương tự.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="81"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>Cho qua những thứ an toàn, như email hỗ trợ công khai, khóa thử nghiệm trong tài liệu hoặc địa chỉ IP nội bộ trong bản demo.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>Mẹo: trong phần xem trước của ảnh chụp màn hình, chọn văn bản, nhấp chuột phải vào đó và chọn “Luôn che những thứ như thế này”.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="87"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>Các quy tắc này được ưu tiên hơn mọi bộ phát hiện, nên hãy đặt thật cụ thể: “%1 sk_” cũng sẽ cho lọt cả khóa Stripe thật.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something of your own to black out</source>
         <translation>Thêm thứ của riêng bạn cần che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>Thêm thứ luôn an toàn để hiển thị</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
         <source>Add Rule</source>
         <translation>Thêm quy tắc</translation>
     </message>
@@ -481,42 +492,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="88"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
         <source>Edited</source>
         <translation>Đã sửa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="90"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
         <source>Patterns differ from the defaults</source>
         <translation>Mẫu khác với mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <source>Matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <source>Reset to Default</source>
+        <translation type="unfinished">Đặt lại mặc định</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <source>Restore the built-in patterns for %1</source>
+        <translation type="unfinished">Khôi phục mẫu có sẵn cho %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is on</source>
         <translation>Bộ phát hiện đang bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is off</source>
         <translation>Bộ phát hiện đang tắt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Hide patterns for %1</source>
         <translation>Ẩn mẫu của %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Show patterns for %1</source>
         <translation>Hiện mẫu của %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Hide patterns</source>
         <translation>Ẩn mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Show and edit patterns</source>
         <translation>Hiện và sửa mẫu</translation>
     </message>
@@ -529,60 +555,67 @@
         <translation>Tìm kiếm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
         <source>Try it</source>
         <translation>Thử ngay</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="234"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>Dán một dòng để thử, vd. một mục .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
         <source>Test</source>
         <translation>Thử</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="251"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="262"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
         <source>Show and edit patterns</source>
         <translation>Hiện và sửa mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>Biểu thức chính quy của từng bộ phát hiện, cho người dùng nâng cao.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="267"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>Hiện biểu thức chính quy của từng bộ phát hiện và sửa chúng</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="274"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="367"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>Bộ phát hiện khớp khi bất kỳ mẫu nào của nó khớp. Dùng (?&lt;secret&gt;...) để chỉ che một phần kết quả, và (?i) để bỏ qua chữ hoa/thường.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="277"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="369"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>Tắt những gì bạn không muốn che. Để che nội dung riêng, hãy dùng quy tắc tùy chỉnh.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="326"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Kiểm tra chính tả hoặc thử tìm kiếm khác.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="337"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on</source>
         <translation>%1 trên %2 đang bật</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <source>%1 of %2 on, %n matching nothing</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="453"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
         <source>No Results for “%1”</source>
         <translation>Không có kết quả cho “%1”</translation>
     </message>
@@ -677,67 +710,67 @@
         <translation>Che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy As Shown</source>
         <translation>Sao chép như đang hiện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy Redacted</source>
         <translation>Sao chép bản đã che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="354"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>Sao chép ảnh với mọi bí mật đã được che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>Sao chép ảnh đúng như đang hiện, kèm các bí mật bạn để lộ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="360"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>Chưa che gì cả. Hãy dùng Che tất cả trước.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="398"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Xem lớn hơn và so sánh với bản gốc (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="406"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
         <source>Copy Original</source>
         <translation>Sao chép bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>Sao chép bản gốc nguyên vẹn, gồm cả bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="409"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
         <source>Show in Folder</source>
         <translation>Hiện trong thư mục</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="411"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
         <source>Show the screenshot file in its folder</source>
         <translation>Hiện tệp ảnh chụp màn hình trong thư mục của nó</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="412"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>Xóa khỏi nhật ký (%1). Tệp ảnh chụp màn hình vẫn giữ nguyên. Hoàn tác bằng %2.</translation>
     </message>
@@ -799,9 +832,28 @@
     </message>
 </context>
 <context>
+    <name>FileManagerFailure</name>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
+        <source>Nothing could show this in a file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
+        <source>No file manager answered and no program opens folders. It is here:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FindingChips</name>
     <message>
-        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="149"/>
         <source>+%1 more</source>
         <translation>+%1 mục khác</translation>
     </message>
@@ -854,47 +906,73 @@
     </message>
 </context>
 <context>
+    <name>HttpsUpdateFeed</name>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
+        <source>The update address is not an https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
+        <source>The update feed is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
+        <source>The update address sent the check on to an address that is not https.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
+        <source>The update feed does not describe a release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="158"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="205"/>
         <source>The image could not be decoded.</source>
         <translation>Không thể giải mã ảnh.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="168"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="239"/>
         <source>The image file is damaged or not a supported image.</source>
         <translation>Tệp ảnh bị hỏng hoặc không phải ảnh được hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
         <source>The image file holds no image.</source>
         <translation>Tệp ảnh không chứa ảnh nào.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="179"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="212"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="231"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="236"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="242"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="351"/>
         <source>The image is too large.</source>
         <translation>Ảnh quá lớn.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="228"/>
         <source>The file is not a supported image.</source>
         <translation>Tệp không phải ảnh được hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="333"/>
         <source>The file is empty.</source>
         <translation>Tệp trống.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="347"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="354"/>
         <source>The file could not be read: %1</source>
         <translation>Không thể đọc tệp: %1</translation>
     </message>
@@ -936,7 +1014,7 @@
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
         <source>·</source>
         <translation>·</translation>
     </message>
@@ -972,12 +1050,12 @@
 <context>
     <name>JournalEntry</name>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="52"/>
         <source>Nothing found</source>
         <translation>Không tìm thấy gì</translation>
     </message>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="55"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · +%3 mục khác</translation>
     </message>
@@ -985,7 +1063,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
         <source>Screenshots</source>
         <translation>Ảnh chụp màn hình</translation>
     </message>
@@ -998,72 +1076,72 @@
 <context>
     <name>JournalImport</name>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="100"/>
         <source>That&apos;s already in the Journal.</source>
         <translation>Ảnh này đã có trong Nhật ký.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="101"/>
         <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
         <translation>Chỉ có thể che ảnh PNG, JPEG, HEIC, TIFF, GIF, BMP và WebP.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
         <source>Checking %1...</source>
         <translation>Đang kiểm tra %1...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
         <source>Checking %1 images...</source>
         <translation>Đang kiểm tra %1 ảnh...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>1 secret</source>
         <translation>1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>%1 secrets</source>
         <translation>%1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>1 image</source>
         <translation>1 ảnh</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>%1 images</source>
         <translation>%1 ảnh</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="118"/>
         <source>Blacked out %1 in %2</source>
         <translation>Đã che %1 trong %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="120"/>
         <source>1 image had nothing to hide</source>
         <translation>1 ảnh không có gì cần che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="122"/>
         <source>No secrets found in %1</source>
         <translation>Không tìm thấy bí mật trong %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="125"/>
         <source>%1 images had nothing to hide</source>
         <translation>%1 ảnh không có gì cần che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="127"/>
         <source>couldn&apos;t read %1</source>
         <translation>không đọc được %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="130"/>
         <source>couldn&apos;t read %1 files: %2</source>
         <translation>không đọc được %1 tệp: %2</translation>
     </message>
@@ -1094,7 +1172,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
         <source>Screenshots</source>
         <translation>Ảnh chụp màn hình</translation>
     </message>
@@ -1205,129 +1283,129 @@
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="192"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="238"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
         <source>Journal</source>
         <translation>Nhật ký</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="208"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
         <source>Redo</source>
         <translation>Làm lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
         <source>Select All</source>
         <translation>Chọn tất cả</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="247"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
         <source>View</source>
         <translation>Chế độ xem</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="248"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="263"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Hiện dạng hình thu nhỏ hoặc danh sách</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="255"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
         <source>Thumbnails</source>
         <translation>Hình thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="256"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
         <source>List</source>
         <translation>Danh sách</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="274"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
         <source>Search</source>
         <translation>Tìm kiếm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="276"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
         <source>Filter screenshots by file name</source>
         <translation>Lọc ảnh chụp theo tên tệp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="290"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
         <source>Import</source>
         <translation>Nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="300"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="384"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
         <source>Import Folder...</source>
         <translation>Nhập thư mục...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="312"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
         <source>Copy</source>
         <translation>Sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <source>Preview</source>
         <translation>Xem trước</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="324"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Xem lớn hơn và so sánh với bản gốc (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="348"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="435"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
         <source>Details</source>
         <translation>Chi tiết</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="380"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
         <source>Import Images...</source>
         <translation>Nhập ảnh...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="381"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
         <source>Choose images to redact (%1)</source>
         <translation>Chọn ảnh để che (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="390"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
         <translation>Chưa chặn được gì</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="397"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Kiểm tra chính tả hoặc thử tìm kiếm khác.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="447"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
         <translation>Chưa chọn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="448"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
         <translation>Chọn một ảnh chụp để xem những gì đã bị che.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="529"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
@@ -1336,17 +1414,17 @@ To redact an image you already have, drop it here.</source>
 Để che một ảnh bạn đã có, hãy thả nó vào đây.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="535"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
         <translation>Không có kết quả cho “%1”</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="757"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
         <translation>Che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="758"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
         <translation>Chọn ảnh hoặc thư mục để che. Bản gốc sẽ không bị thay đổi.</translation>
     </message>
@@ -1403,17 +1481,17 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
         <source>Always Black Out Things Like This</source>
         <translation>Luôn che những thứ như thế này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
         <source>Never Black Out This</source>
         <translation>Không bao giờ che mục này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
         <source>Copy</source>
         <translation>Sao chép</translation>
     </message>
@@ -1513,83 +1591,103 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="152"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>Không thể nhận dạng một phần của nó%1, nên bí mật ở đó có thể vẫn hiện.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>Không thể nhận dạng văn bản của nó%1, nên chưa kiểm tra bí mật.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="142"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>Không thể đọc nó như một ảnh%1, nên chưa kiểm tra bí mật.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="136"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>Nhật ký không thể giữ bản gốc%1, nên ảnh được giữ nguyên và có thể vẫn hiện bí mật.</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="126"/>
         <source>%1 is not protected</source>
         <translation>%1 chưa được bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="63"/>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
         <source>1 secret blacked out</source>
         <translation>Đã che 1 thông tin bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="64"/>
+        <location filename="../../src/engine/Notifier.cpp" line="49"/>
+        <source>1 Journal entry could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="50"/>
+        <source>%1 Journal entries could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="51"/>
+        <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="81"/>
         <source>%1 secrets blacked out</source>
         <translation>Đã che %1 thông tin bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="74"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="75"/>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. Bảng nhớ tạm giờ chứa bản sạch.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="117"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. Bản sạch đã có trong bảng nhớ tạm, sẵn sàng để dán.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. Tệp ảnh chụp màn hình giờ đã sạch.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="83"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Không thể ghi tệp sạch; bản sạch có trong bảng nhớ tạm.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="87"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Không thể ghi tệp sạch; ảnh sạch nằm trong Nhật ký.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="108"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Không thể ghi định dạng ảnh này ở đây, nên một bản sạch đã được lưu bên cạnh tệp.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="103"/>
+        <location filename="../../src/engine/Notifier.cpp" line="120"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Một bản sạch đã được lưu bên cạnh tệp.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
-        <location filename="../../src/engine/Notifier.cpp" line="123"/>
+        <location filename="../../src/engine/Notifier.cpp" line="176"/>
+        <location filename="../../src/engine/Notifier.cpp" line="180"/>
         <source>Review</source>
         <translation>Xem lại</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="122"/>
+        <location filename="../../src/engine/Notifier.cpp" line="178"/>
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
@@ -1644,37 +1742,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="154"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
         <source>No patterns. This detector will never match.</source>
         <translation>Không có mẫu. Bộ phát hiện này sẽ không bao giờ khớp.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="162"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
         <source>Add Pattern</source>
         <translation>Thêm mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="163"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
         <source>Add another pattern for this detector</source>
         <translation>Thêm một mẫu khác cho bộ phát hiện này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="167"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
         <source>Reset to Default</source>
         <translation>Đặt lại mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="168"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Khôi phục mẫu có sẵn cho %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="205"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="216"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
         <source>Blacks out %1</source>
         <translation>Che %1</translation>
     </message>
@@ -1682,22 +1780,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="82"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>Cách mẫu này tìm bí mật. Biểu thức chính quy dành cho người dùng nâng cao.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
         <source>Pattern</source>
         <translation>Mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="92"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
         <source>Remove this pattern</source>
         <translation>Xóa mẫu này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="93"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Remove Pattern</source>
         <translation>Xóa mẫu</translation>
     </message>
@@ -1705,22 +1803,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
         <source>Screenshot preview</source>
         <translation>Xem trước ảnh chụp màn hình</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
         <source>Press and hold to see the original</source>
         <translation>Nhấn giữ để xem bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Original</source>
         <translation>Bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Hold to peek</source>
         <translation>Giữ để xem</translation>
     </message>
@@ -1728,114 +1826,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
         <source>Redacted</source>
         <translation>Đã che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Original</source>
         <translation>Bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
         <source>Version</source>
         <translation>Phiên bản</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>Chuyển giữa ảnh đã che và bản gốc (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom Out</source>
         <translation>Thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom out (%1)</source>
         <translation>Thu nhỏ (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom to Fit</source>
         <translation>Vừa cửa sổ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
         <source>Zoom to fit (%1)</source>
         <translation>Vừa cửa sổ (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual Size</source>
         <translation>Kích thước thật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual size (%1)</source>
         <translation>Kích thước thật (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom In</source>
         <translation>Phóng to</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom in (%1)</source>
         <translation>Phóng to (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
         <source>Copy</source>
         <translation>Sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>Sao chép văn bản đã chọn, hoặc cả ảnh khi không chọn gì (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
         <source>Original. Every secret is visible.</source>
         <translation>Bản gốc. Mọi bí mật đều hiện rõ.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
         <source>Screenshot deleted</source>
         <translation>Ảnh chụp màn hình đã bị xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
         <translation>Không có gì bị che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>Đã che %1 trên %2 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
         <source>As Shown</source>
         <translation>Như đang hiện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
         <source>Preview</source>
         <translation>Xem trước</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>“%1” sẽ không bị che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>Những thứ như “%1” sẽ bị che</translation>
     </message>
@@ -1851,117 +1949,122 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PrivacyPane</name>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="68"/>
         <source>1 original</source>
         <translation>1 bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="69"/>
         <source>%1 originals</source>
         <translation>%1 bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Journal</source>
         <translation>Nhật ký</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
         <translation>Chỉ giữ ảnh bị chặn để bạn có thể hoàn tác. Ảnh chụp không có gì nhạy cảm không bao giờ được lưu.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="83"/>
         <source>Keep originals for</source>
         <translation>Giữ bản gốc trong</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="92"/>
         <source>Stored now</source>
         <translation>Đang lưu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
         <source>Show in File Manager</source>
         <translation>Hiện trong trình quản lý tệp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="97"/>
         <source>Open the folder where originals are kept on this computer</source>
         <translation>Mở thư mục lưu bản gốc trên máy tính này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="105"/>
         <source>Location</source>
         <translation>Vị trí</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="110"/>
         <source>Settings</source>
         <translation>Cài đặt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
         <source>Open Journal</source>
         <translation>Mở nhật ký</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="116"/>
         <source>Review intercepted screenshots</source>
         <translation>Xem lại ảnh chụp bị chặn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="123"/>
         <source>Delete All Originals...</source>
         <translation>Xóa mọi bản gốc...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="124"/>
         <source>Permanently delete every stored original</source>
         <translation>Xóa vĩnh viễn mọi bản gốc đã lưu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
+        <source>Deleting originals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
         <source>On this computer only</source>
         <translation>Chỉ trên máy tính này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="158"/>
         <source>Screenshots stay on this computer</source>
         <translation>Ảnh chụp ở lại trên máy tính này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="159"/>
         <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
         <translation>Nhận dạng chữ chạy trên máy tính này bằng Tesseract. Kelvane chỉ lên mạng để kiểm tra cập nhật.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="161"/>
         <source>No account, no analytics</source>
         <translation>Không tài khoản, không phân tích</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="162"/>
         <source>Kelvane never sends screenshots or usage data anywhere.</source>
         <translation>Kelvane không bao giờ gửi ảnh chụp hay dữ liệu sử dụng đi đâu cả.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="163"/>
         <source>Unrecoverable redaction</source>
         <translation>Che không thể khôi phục</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="164"/>
         <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
         <translation>Mọi kiểu che đều thay thế điểm ảnh của bí mật. Làm mờ và Khảm được vẽ từ chữ giả, không bao giờ từ bí mật, nên không thể đảo ngược.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="207"/>
         <source>Delete every original in the Journal?</source>
         <translation>Xóa mọi bản gốc trong nhật ký?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="212"/>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
     </message>
@@ -1987,167 +2090,167 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
         <source>Guard</source>
         <translation>Bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
         <source>Copied screenshots</source>
         <translation>Ảnh chụp đã sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>Bắt ảnh chụp được sao chép vào bảng nhớ tạm và ảnh sao chép từ ứng dụng khác. Chúng không bao giờ được ghi ra đĩa.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>Watched folders</source>
         <translation>Thư mục được theo dõi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>Ảnh mới lưu vào các thư mục này được kiểm tra ngay khi xuất hiện.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
         <source>Add Folder...</source>
         <translation>Thêm thư mục...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
         <source>Choose more folders to watch for new images</source>
         <translation>Chọn thêm thư mục để theo dõi ảnh mới</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
         <source>Screenshot folder</source>
         <translation>Thư mục ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>Theo thư mục mà công cụ chụp màn hình của máy bạn lưu vào</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
         <source>Downloads</source>
         <translation>Tải về</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
         <source>When a secret is found</source>
         <translation>Khi tìm thấy bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
         <source>Screenshot file</source>
         <translation>Tệp ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
         <source>Put the clean image on the clipboard</source>
         <translation>Đặt ảnh sạch vào bảng nhớ tạm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Để %1 trong Slack, Discord hay ChatGPT dán bản an toàn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
         <source>Show a notification</source>
         <translation>Hiện thông báo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane không thể hiện thông báo: không có dịch vụ thông báo nào chạy trên máy này.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
         <source>Appearance</source>
         <translation>Giao diện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>Sáng, Tối hoặc theo cài đặt hệ thống</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
         <source>Theme</source>
         <translation>Chủ đề</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Ngôn ngữ chỉ cho Kelvane. Hệ thống theo ngôn ngữ của máy bạn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
         <source>Restart Now</source>
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>Thoát và mở lại Kelvane bằng ngôn ngữ mới</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>Khởi động lại Kelvane để dùng ngôn ngữ mới.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
         <source>System</source>
         <translation>Hệ thống</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
         <source>Show floating thumbnail</source>
         <translation>Hiện ảnh thu nhỏ nổi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>Khi ảnh thu nhỏ còn hiện, tệp chưa được lưu, và kéo nó sẽ gửi bản gốc chưa quét. Tắt thì an toàn hơn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
         <source>Open at login</source>
         <translation>Mở khi đăng nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Tắt ảnh thu nhỏ để mọi ảnh chụp được lưu và kiểm tra ngay</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>Bật lại ảnh thu nhỏ. Ảnh kéo từ đó sẽ không được kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Chọn thư mục mà Kelvane nên kiểm tra ảnh mới.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
         <source>Watch</source>
         <translation>Theo dõi</translation>
     </message>
@@ -2230,87 +2333,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>RegexProblem</name>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="22"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="84"/>
         <source>the parentheses do not pair up</source>
         <translation>dấu ngoặc đơn không khớp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="24"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="77"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="86"/>
         <source>a [ is not closed</source>
         <translation>một dấu [ chưa được đóng</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="26"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
+        <source>a ( is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
+        <source>a ) has no ( before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
+        <source>a \ at the end has nothing to escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
         <source>unknown backslash sequence</source>
         <translation>chuỗi gạch chéo ngược không xác định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="28"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="92"/>
         <source>unknown Unicode property</source>
         <translation>thuộc tính Unicode không xác định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="30"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
+        <source>a { is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
         <source>a {min,max} count is malformed</source>
         <translation>số lượng {min,max} sai cú pháp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="32"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="98"/>
         <source>in {min,max} the max is below the min</source>
         <translation>trong {min,max} giá trị max nhỏ hơn min</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="34"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="100"/>
         <source>a number is too large</source>
         <translation>một số quá lớn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="37"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="103"/>
         <source>a back-reference names a group that does not exist</source>
         <translation>tham chiếu ngược trỏ tới nhóm không tồn tại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="39"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="105"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="125"/>
         <source>unknown flag in (?...)</source>
         <translation>cờ không xác định trong (?...)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="41"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="107"/>
         <source>a look-behind must have a bounded length</source>
         <translation>lookbehind phải có độ dài giới hạn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="43"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="109"/>
         <source>a range [x-y] runs backwards</source>
         <translation>khoảng [x-y] bị ngược</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="45"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="111"/>
         <source>a group name is not valid</source>
         <translation>tên nhóm không hợp lệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="47"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="113"/>
         <source>the expression is too large</source>
         <translation>biểu thức quá lớn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="49"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="115"/>
         <source>a set cannot contain a string</source>
         <translation>tập hợp không thể chứa chuỗi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="51"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="117"/>
         <source>a feature that is not supported</source>
         <translation>một tính năng không được hỗ trợ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="55"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
+        <source>%1 has nothing before it to repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
         <source>syntax error</source>
         <translation>lỗi cú pháp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="74"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="148"/>
         <source>%1, at character %2</source>
         <translation>%1, tại ký tự %2</translation>
     </message>
@@ -2369,7 +2499,7 @@ To redact an image you already have, drop it here.</source>
     </message>
     <message>
         <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="319"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="314"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>Đây không phải biểu thức chính quy hợp lệ</translation>
     </message>
@@ -2727,104 +2857,104 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="33"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
         <source>Screenshot folder</source>
         <translation>Thư mục ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Try Again</source>
         <translation>Thử lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>Kiểm tra lại xem Kelvane có đọc được ảnh chụp mới trong thư mục này không</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
         <source>Copied screenshots</source>
         <translation>Ảnh chụp đã sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Turn On</source>
         <translation>Bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>Kiểm tra ảnh đã sao chép vào bộ nhớ tạm trước khi bạn dán</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
         <source>Notifications</source>
         <translation>Thông báo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Open at login</source>
         <translation>Mở khi đăng nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="51"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
         <source>Turn off floating thumbnail</source>
         <translation>Tắt ảnh thu nhỏ nổi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>Kéo ảnh thu nhỏ sẽ gửi tệp trước khi nó được kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turn Off</source>
         <translation>Tắt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Tắt ảnh thu nhỏ để mọi ảnh chụp được lưu và kiểm tra ngay</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="67"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="227"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>Một thông báo nhanh kèm Hoàn tác khi có gì đó bị che.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="70"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
         <source>Stay protected after a restart.</source>
         <translation>Vẫn được bảo vệ sau khi khởi động lại.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Enable</source>
         <translation>Bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>Tự động khởi động Kelvane khi bạn đăng nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turning Off...</source>
         <translation>Đang tắt...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="216"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>Ảnh bạn sao chép được kiểm tra trước khi bạn dán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="217"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>Phiên này không cho ứng dụng theo dõi bộ nhớ tạm, nên ảnh đã sao chép không thể được kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="228"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>No notification service is running on this desktop.</source>
         <translation>Không có dịch vụ thông báo nào chạy trên màn hình nền này.</translation>
     </message>
@@ -2860,47 +2990,47 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
         <source>Clipboard image</source>
         <translation>Ảnh từ bảng nhớ tạm</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="653"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
         <source>Test shot</source>
         <translation>Ảnh thử</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="32"/>
         <source>Restore Original</source>
         <translation>Khôi phục bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="37"/>
         <source>Black Out All</source>
         <translation>Che tất cả</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="42"/>
         <source>Show %1</source>
         <translation>Hiện %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="47"/>
         <source>Black Out %1</source>
         <translation>Che %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="52"/>
         <source>Change Style</source>
         <translation>Đổi kiểu</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="58"/>
         <source>Delete Screenshot</source>
         <translation>Xóa ảnh chụp màn hình</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="59"/>
         <source>Delete %1 Screenshots</source>
         <translation>Xóa %1 ảnh chụp màn hình</translation>
     </message>
@@ -3106,37 +3236,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="76"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
         <source>Preview of the redaction style</source>
         <translation>Xem trước kiểu che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom Out</source>
         <translation>Thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom out</source>
         <translation>Thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom to Fit</source>
         <translation>Vừa cửa sổ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Fit the preview</source>
         <translation>Vừa khung xem trước</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
         <source>Zoom In</source>
         <translation>Phóng to</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>Phóng to. Bạn cũng có thể chụm ngón tay hoặc cuộn với %1, và kéo để di chuyển.</translation>
     </message>
@@ -3145,15 +3275,15 @@ To redact an image you already have, drop it here.</source>
     <name>TesseractRecognizer</name>
     <message>
         <source>A column of the image could not be recognised</source>
-        <translation>Không thể nhận dạng một cột của ảnh</translation>
+        <translation type="vanished">Không thể nhận dạng một cột của ảnh</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="282"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>Không thể khởi động trình nhận dạng văn bản: thiếu dữ liệu ngôn ngữ tiếng Anh.</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="525"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="714"/>
         <source>The image has no pixels to read.</source>
         <translation>Ảnh không có điểm ảnh nào để đọc.</translation>
     </message>
@@ -3161,42 +3291,42 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="40"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
         <source>Try it on a fake .env file</source>
         <translation>Thử trên một tệp .env giả</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="84"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>Chạy bộ phát hiện thật trên terminal giả này. Không có gì rời khỏi máy tính của bạn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="241"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
         <source>Reading the text on-device...</source>
         <translation>Đang đọc chữ ngay trên máy...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="246"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>Đã che 1 bí mật trong %1 ms. Đây chính là thứ bộ nhớ tạm của bạn nhận được.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>Đã che %1 bí mật trong %2 ms. Đây chính là thứ bộ nhớ tạm của bạn nhận được.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="251"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>Các khóa này là giả. Không có gì rời khỏi máy tính của bạn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Run Again</source>
         <translation>Chạy lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Take Test Shot</source>
         <translation>Chụp thử</translation>
     </message>
@@ -3204,14 +3334,24 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TesterResult</name>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="78"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
         <translation>Không có gì bị che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="86"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>
         <source>Test result</source>
         <translation>Kết quả thử</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
+        <source>%1 matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
+        <source>%1 matches nothing until it is fixed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3225,6 +3365,94 @@ To redact an image you already have, drop it here.</source>
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>Thoát Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompts</name>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
+        <source>A new version of Kelvane is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
+        <source>Kelvane %1 is available. You have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
+        <source>Install it the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
+        <source>Get it from its page, or the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
+        <source>Open Release Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
+        <source>The release page could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
+        <source>Nothing on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
+        <source>Kelvane is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
+        <source>Kelvane %1 is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
+        <source>Kelvane can&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
+        <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
+        <source>Kelvane couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
+        <source>The update source could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
+        <source>Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

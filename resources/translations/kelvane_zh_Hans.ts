@@ -4,92 +4,97 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="137"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="148"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>在你粘贴截图之前，遮盖其中的密钥和机密。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="155"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
         <source>Made by %1</source>
         <translation>由 %1 制作</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="163"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
         <source>Website</source>
         <translation>网站</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
         <source>Open %1 in your browser</source>
         <translation>在浏览器中打开 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Send Feedback</source>
         <translation>发送反馈</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
         <source>Write to %1 in your mail app</source>
         <translation>在邮件应用中写信给 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="180"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
         <source>Check for Updates...</source>
         <translation>检查更新...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>查看是否有更新版本的 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="188"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
         <source>Check for updates automatically</source>
         <translation>自动检查更新</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="190"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>每天最多一次，在 Kelvane 启动或打开其窗口时。从不在后台进行。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="210"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
         <source>Licences</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="214"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
         <source>Licence</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
         <source>The licence of a library Kelvane uses, as your distribution ships it</source>
         <translation>Kelvane 所用库的许可证，按你的发行版所附内容显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
         <source>Licence text</source>
         <translation>许可证文本</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>%1 的许可证未安装：缺少 %2。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="277"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
         <source>Version %1 (%2)</source>
         <translation>版本 %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <source>No update source is set, so there is nothing to check against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
         <source>Last checked %1</source>
         <translation>上次检查：%1</translation>
     </message>
@@ -359,121 +364,127 @@
 <context>
     <name>CustomRuleRow</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="161"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
         <source>Enabled</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
         <source>Name (optional)</source>
         <translation>名称（可选）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="163"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
         <source>How this rule finds what to hide. Regular expression is for advanced users.</source>
         <translation>此规则查找要隐藏内容的方式。正则表达式适合高级用户。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="165"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
         <source>Value</source>
         <translation>值</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="167"/>
         <source>Phone numbers have spaces, which “Starts with” doesn&apos;t cross. Turn on the [Phone number detector](kelvane://detector/pii.phone) instead, or paste a whole number with “Looks like this”.</source>
         <translation>电话号码含有空格，“开头为”无法跨越空格。请改为开启[Phone number 检测器](kelvane://detector/pii.phone)，或用“形如示例”粘贴完整号码。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="169"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="170"/>
         <source>Show the Phone number detector in Detectors</source>
         <translation>在检测器中显示 Phone number 检测器</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="174"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="175"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="176"/>
         <source>Delete this rule</source>
         <translation>删除此规则</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="178"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
         <source>Move Up</source>
         <translation>上移</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="179"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="180"/>
         <source>Move Down</source>
         <translation>下移</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is on</source>
         <translation>规则已开启</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="296"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="293"/>
         <source>Rule is off</source>
         <translation>规则已关闭</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="318"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="313"/>
         <source>%1: %2</source>
         <comment>a problem with an expression, then ICU&apos;s reason</comment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
+        <source>%1. This rule matches nothing until it is fixed.</source>
+        <comment>a problem with the rule&apos;s text</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Also black out</source>
         <translation>另外遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="76"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Never black out</source>
         <translation>从不遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="79"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>也可隐藏你自己的内容：客户编号、内部主机名、项目代号。粘贴一个示例，Kelvane 会找出类似的值。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="81"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>放行安全的内容，例如公开的支持邮箱、文档中的测试密钥或演示中的内部 IP 地址。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>提示：在截图的预览中选中文字，右键点按并选择“始终遮盖此类内容”。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="87"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>这些规则优先于所有检测器，因此请尽量具体：“%1 sk_”也会放行真实的 Stripe 密钥。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something of your own to black out</source>
         <translation>添加你要遮盖的内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>添加始终可以显示的内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="104"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
         <source>Add Rule</source>
         <translation>添加规则</translation>
     </message>
@@ -481,42 +492,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="88"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
         <source>Edited</source>
         <translation>已编辑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="90"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
         <source>Patterns differ from the defaults</source>
         <translation>模式与默认不同</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <source>Matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <source>Reset to Default</source>
+        <translation type="unfinished">恢复默认</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <source>Restore the built-in patterns for %1</source>
+        <translation type="unfinished">恢复 %1 的内置模式</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is on</source>
         <translation>检测器已开启</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="162"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
         <source>Detector is off</source>
         <translation>检测器已关闭</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Hide patterns for %1</source>
         <translation>隐藏 %1 的模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="180"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
         <source>Show patterns for %1</source>
         <translation>显示 %1 的模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Hide patterns</source>
         <translation>隐藏模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="184"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
         <source>Show and edit patterns</source>
         <translation>显示和编辑模式</translation>
     </message>
@@ -529,60 +555,67 @@
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
         <source>Try it</source>
         <translation>试一试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="234"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>粘贴一行进行测试，例如 .env 条目</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
         <source>Test</source>
         <translation>测试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="251"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="262"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
         <source>Show and edit patterns</source>
         <translation>显示和编辑模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="254"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>每个检测器背后的正则表达式，供高级用户使用。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="267"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>显示并编辑每个检测器使用的正则表达式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="274"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="367"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>任一模式匹配时检测器即匹配。用 (?&lt;secret&gt;...) 只涂黑匹配的一部分，用 (?i) 忽略大小写。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="277"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="369"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>关闭不想隐藏的内容。要隐藏自己的内容，请使用自定义规则。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="326"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
         <source>Check the spelling or try a new search.</source>
         <translation>请检查拼写或尝试新的搜索。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="337"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on</source>
         <translation>已开启 %1 / %2</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <source>%1 of %2 on, %n matching nothing</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="453"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
         <source>No Results for “%1”</source>
         <translation>没有“%1”的结果</translation>
     </message>
@@ -677,67 +710,67 @@
         <translation>遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy As Shown</source>
         <translation>按显示复制</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="347"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
         <source>Copy Redacted</source>
         <translation>复制遮盖版</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="354"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>复制所有机密均已遮盖的图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>按当前显示复制图片，包括你保留可见的机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="360"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>没有任何遮盖。请先使用“全部遮盖”。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="398"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>放大预览并与原件比较 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="406"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
         <source>Copy Original</source>
         <translation>拷贝原件</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>复制未经处理的原图，包含机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="409"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
         <source>Show in Folder</source>
         <translation>在文件夹中显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="411"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
         <source>Show the screenshot file in its folder</source>
         <translation>在所在文件夹中显示截图文件</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="412"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>从日志中删除（%1）。截图文件保持不变。按 %2 撤销。</translation>
     </message>
@@ -799,9 +832,28 @@
     </message>
 </context>
 <context>
+    <name>FileManagerFailure</name>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
+        <source>Nothing could show this in a file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
+        <source>No file manager answered and no program opens folders. It is here:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FindingChips</name>
     <message>
-        <location filename="../../src/ui/shared/FindingChips.cpp" line="148"/>
+        <location filename="../../src/ui/shared/FindingChips.cpp" line="149"/>
         <source>+%1 more</source>
         <translation>另外 %1 项</translation>
     </message>
@@ -854,47 +906,73 @@
     </message>
 </context>
 <context>
+    <name>HttpsUpdateFeed</name>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
+        <source>The update address is not an https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
+        <source>The update feed is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
+        <source>The update address sent the check on to an address that is not https.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
+        <source>The update feed does not describe a release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageCodec</name>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="124"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="156"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="166"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="158"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="205"/>
         <source>The image could not be decoded.</source>
         <translation>无法解码该图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="129"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="168"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="239"/>
         <source>The image file is damaged or not a supported image.</source>
         <translation>图像文件已损坏或不是受支持的图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="134"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
         <source>The image file holds no image.</source>
         <translation>图像文件中没有图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="140"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="192"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="198"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="276"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="179"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="212"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="231"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="236"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="242"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="351"/>
         <source>The image is too large.</source>
         <translation>图像太大。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="189"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="228"/>
         <source>The file is not a supported image.</source>
         <translation>该文件不是受支持的图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="262"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="333"/>
         <source>The file is empty.</source>
         <translation>文件为空。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="272"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="279"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="347"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="354"/>
         <source>The file could not be read: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
@@ -936,7 +1014,7 @@
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="214"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
         <source>·</source>
         <translation>·</translation>
     </message>
@@ -972,12 +1050,12 @@
 <context>
     <name>JournalEntry</name>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="39"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="52"/>
         <source>Nothing found</source>
         <translation>未发现任何内容</translation>
     </message>
     <message>
-        <location filename="../../src/stores/JournalEntry.cpp" line="42"/>
+        <location filename="../../src/stores/JournalEntry.cpp" line="55"/>
         <source>%1 · %2 · +%3 more</source>
         <translation>%1 · %2 · 另有 %3 项</translation>
     </message>
@@ -985,7 +1063,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
         <source>Screenshots</source>
         <translation>截图</translation>
     </message>
@@ -998,72 +1076,72 @@
 <context>
     <name>JournalImport</name>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="87"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="100"/>
         <source>That&apos;s already in the Journal.</source>
         <translation>它已在日志中。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="88"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="101"/>
         <source>Only PNG, JPEG, HEIC, TIFF, GIF, BMP and WebP images can be redacted.</source>
         <translation>只能涂黑 PNG、JPEG、HEIC、TIFF、GIF、BMP 和 WebP 图像。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="92"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
         <source>Checking %1...</source>
         <translation>正在检查 %1...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="94"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
         <source>Checking %1 images...</source>
         <translation>正在检查 %1 张图像...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>1 secret</source>
         <translation>1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="102"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="115"/>
         <source>%1 secrets</source>
         <translation>%1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>1 image</source>
         <translation>1 张图像</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="104"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
         <source>%1 images</source>
         <translation>%1 张图像</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="105"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="118"/>
         <source>Blacked out %1 in %2</source>
         <translation>已在 %2 中涂黑 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="107"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="120"/>
         <source>1 image had nothing to hide</source>
         <translation>1 张图像没有需要隐藏的内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="109"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="122"/>
         <source>No secrets found in %1</source>
         <translation>%1 中未发现机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="112"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="125"/>
         <source>%1 images had nothing to hide</source>
         <translation>%1 张图像没有需要隐藏的内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="114"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="127"/>
         <source>couldn&apos;t read %1</source>
         <translation>无法读取 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalImport.cpp" line="117"/>
+        <location filename="../../src/ui/journal/JournalImport.cpp" line="130"/>
         <source>couldn&apos;t read %1 files: %2</source>
         <translation>无法读取 %1 个文件：%2</translation>
     </message>
@@ -1094,7 +1172,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="129"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
         <source>Screenshots</source>
         <translation>截图</translation>
     </message>
@@ -1205,129 +1283,129 @@
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="192"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="238"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
         <source>Journal</source>
         <translation>日志</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="208"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="247"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="248"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="263"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
         <source>Show as thumbnails or as a list</source>
         <translation>以缩略图或列表显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="255"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
         <source>Thumbnails</source>
         <translation>缩略图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="256"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
         <source>List</source>
         <translation>列表</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="274"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="276"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
         <source>Filter screenshots by file name</source>
         <translation>按文件名筛选截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="290"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
         <source>Import</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="300"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="384"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
         <source>Import Folder...</source>
         <translation>导入文件夹...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="312"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
         <source>Copy</source>
         <translation>拷贝</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="324"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>放大预览并与原件比较 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="348"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="435"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="296"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="380"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
         <source>Import Images...</source>
         <translation>导入图像...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="381"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
         <source>Choose images to redact (%1)</source>
         <translation>选择要涂黑的图像 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="390"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
         <translation>尚无拦截</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="397"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
         <translation>请检查拼写或尝试新的搜索。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="447"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
         <translation>无选择</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="448"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
         <translation>选择一张截图以查看涂黑的内容。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="529"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
@@ -1336,17 +1414,17 @@ To redact an image you already have, drop it here.</source>
 要涂黑已有的图像，请拖放到这里。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="535"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
         <translation>没有“%1”的结果</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="757"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
         <translation>涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="758"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
         <translation>选择要涂黑的图像或文件夹。原件不会被更改。</translation>
     </message>
@@ -1403,17 +1481,17 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="111"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
         <source>Always Black Out Things Like This</source>
         <translation>始终遮盖此类内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="115"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
         <source>Never Black Out This</source>
         <translation>永不遮盖此内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="120"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
         <source>Copy</source>
         <translation>拷贝</translation>
     </message>
@@ -1513,83 +1591,103 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="152"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>部分内容无法识别%1，那里可能仍显示机密。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>无法识别其文字%1，因此未检查机密。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="142"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>无法将其读取为图像%1，因此未检查机密。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="136"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>日志无法保存原图%1，因此它保持原样，可能仍显示机密。</translation>
     </message>
     <message>
+        <location filename="../../src/engine/Notifier.cpp" line="126"/>
         <source>%1 is not protected</source>
         <translation>%1 未受保护</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="63"/>
+        <location filename="../../src/engine/Notifier.cpp" line="80"/>
         <source>1 secret blacked out</source>
         <translation>已遮盖 1 项敏感信息</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="64"/>
+        <location filename="../../src/engine/Notifier.cpp" line="49"/>
+        <source>1 Journal entry could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="50"/>
+        <source>%1 Journal entries could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="51"/>
+        <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="81"/>
         <source>%1 secrets blacked out</source>
         <translation>已遮盖 %1 项敏感信息</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="74"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>%1.</source>
         <translation>%1。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="75"/>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1。剪贴板中现在是干净副本。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="117"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1。干净副本已在剪贴板中，可直接粘贴。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="121"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1。截图文件现已清理干净。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="83"/>
+        <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1。无法写入干净文件；干净副本已在剪贴板中。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="87"/>
+        <location filename="../../src/engine/Notifier.cpp" line="104"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1。无法写入干净文件；干净图像在日志中。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="108"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1。此处无法写入这种图像格式，因此已将干净副本保存在原文件旁边。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="103"/>
+        <location filename="../../src/engine/Notifier.cpp" line="120"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1。干净副本已保存在原文件旁边。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
-        <location filename="../../src/engine/Notifier.cpp" line="123"/>
+        <location filename="../../src/engine/Notifier.cpp" line="176"/>
+        <location filename="../../src/engine/Notifier.cpp" line="180"/>
         <source>Review</source>
         <translation>查看</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="122"/>
+        <location filename="../../src/engine/Notifier.cpp" line="178"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -1644,37 +1742,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="154"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
         <source>No patterns. This detector will never match.</source>
         <translation>没有模式。此检测器永远不会匹配。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="162"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
         <source>Add Pattern</source>
         <translation>添加模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="163"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
         <source>Add another pattern for this detector</source>
         <translation>为此检测器再添加一个模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="167"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
         <source>Reset to Default</source>
         <translation>恢复默认</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="168"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>恢复 %1 的内置模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="205"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="216"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
         <source>Blacks out %1</source>
         <translation>遮盖：%1</translation>
     </message>
@@ -1682,22 +1780,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="82"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>此模式如何查找机密。正则表达式供高级用户使用。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
         <source>Pattern</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="92"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
         <source>Remove this pattern</source>
         <translation>移除此模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="93"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Remove Pattern</source>
         <translation>移除模式</translation>
     </message>
@@ -1705,22 +1803,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="380"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
         <source>Screenshot preview</source>
         <translation>截图预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
         <source>Press and hold to see the original</source>
         <translation>按住以查看原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Original</source>
         <translation>原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="488"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
         <source>Hold to peek</source>
         <translation>按住查看</translation>
     </message>
@@ -1728,114 +1826,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="425"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
         <source>Redacted</source>
         <translation>已遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="410"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Original</source>
         <translation>原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="184"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>在已遮盖图像和原图之间切换（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom Out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Zoom out (%1)</source>
         <translation>缩小（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="207"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom to Fit</source>
         <translation>缩放至适合</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
         <source>Zoom to fit (%1)</source>
         <translation>缩放至适合（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual Size</source>
         <translation>实际大小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
         <source>Actual size (%1)</source>
         <translation>实际大小（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom In</source>
         <translation>放大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="211"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
         <source>Zoom in (%1)</source>
         <translation>放大（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="229"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
         <source>Copy</source>
         <translation>拷贝</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>拷贝所选文本；未选择时拷贝整张图像（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="262"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
         <source>Original. Every secret is visible.</source>
         <translation>原图。所有机密均可见。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="280"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
         <source>Screenshot deleted</source>
         <translation>截图已删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
         <translation>未遮盖任何内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="415"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>已遮盖 %1/%2 项机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="423"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
         <source>As Shown</source>
         <translation>当前显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="437"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>“%1”将不会被遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="539"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>类似“%1”的内容将被遮盖</translation>
     </message>
@@ -1851,117 +1949,122 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PrivacyPane</name>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="62"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="68"/>
         <source>1 original</source>
         <translation>1 个原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="69"/>
         <source>%1 originals</source>
         <translation>%1 个原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Journal</source>
         <translation>日志</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
         <translation>只保留被拦截的图片，以便撤销。没有敏感内容的截图从不记录。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="77"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="83"/>
         <source>Keep originals for</source>
         <translation>原图保留时长</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="92"/>
         <source>Stored now</source>
         <translation>当前已存</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
         <source>Show in File Manager</source>
         <translation>在文件管理器中显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="91"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="97"/>
         <source>Open the folder where originals are kept on this computer</source>
         <translation>打开本机上存放原图的文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="96"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="105"/>
         <source>Location</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="101"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="110"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
         <source>Open Journal</source>
         <translation>打开日志</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="107"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="116"/>
         <source>Review intercepted screenshots</source>
         <translation>查看被拦截的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="114"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="123"/>
         <source>Delete All Originals...</source>
         <translation>删除所有原图...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="115"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="124"/>
         <source>Permanently delete every stored original</source>
         <translation>永久删除所有已存的原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="133"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
+        <source>Deleting originals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
         <source>On this computer only</source>
         <translation>仅在本机</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="158"/>
         <source>Screenshots stay on this computer</source>
         <translation>截图只留在本机</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="159"/>
         <source>Text recognition runs on this computer with Tesseract. Kelvane only goes online to check for updates.</source>
         <translation>文字识别由 Tesseract 在本机完成。Kelvane 只在检查更新时联网。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="143"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="161"/>
         <source>No account, no analytics</source>
         <translation>无需账户，无统计分析</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="162"/>
         <source>Kelvane never sends screenshots or usage data anywhere.</source>
         <translation>Kelvane 从不向任何地方发送截图或使用数据。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="163"/>
         <source>Unrecoverable redaction</source>
         <translation>不可恢复的遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="164"/>
         <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
         <translation>每种样式都会替换机密的像素。模糊和马赛克由虚构文字绘制，从不取自机密，因此无法还原。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="179"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="207"/>
         <source>Delete every original in the Journal?</source>
         <translation>删除日志中的所有原图？</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="184"/>
+        <location filename="../../src/ui/settings/PrivacyPane.cpp" line="212"/>
         <source>Delete All</source>
         <translation>全部删除</translation>
     </message>
@@ -1987,167 +2090,167 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="103"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
         <source>Guard</source>
         <translation>防护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
         <source>Copied screenshots</source>
         <translation>复制的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>拦截复制到剪贴板的截图和从其他应用复制的图片。它们从不写入磁盘。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>Watched folders</source>
         <translation>监视的文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="118"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>保存到这些文件夹的新图片一出现就会被检查。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
         <source>Add Folder...</source>
         <translation>添加文件夹...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="122"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
         <source>Choose more folders to watch for new images</source>
         <translation>选择更多要监视新图片的文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
         <source>Screenshot folder</source>
         <translation>截图文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="166"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>跟随桌面截图工具的保存文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="172"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
         <source>Downloads</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="229"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
         <source>When a secret is found</source>
         <translation>发现机密时</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="235"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
         <source>Screenshot file</source>
         <translation>截图文件</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="242"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="245"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
         <source>Put the clean image on the clipboard</source>
         <translation>将干净的图片放到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="246"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>这样在 Slack、Discord 或 ChatGPT 中按 %1 粘贴的是安全版本。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="250"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="251"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
         <source>Show a notification</source>
         <translation>显示通知</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="260"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane 无法显示通知：此桌面没有运行通知服务。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="303"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="308"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>浅色、深色或跟随系统设置</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="309"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
         <source>Theme</source>
         <translation>主题</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="317"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>仅用于 Kelvane 的语言。“系统”跟随桌面的语言。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="325"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="331"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
         <source>Restart Now</source>
         <translation>立即重启</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="332"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>退出并以新语言重新打开 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="340"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>重启 Kelvane 以使用新语言。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="371"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="373"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="375"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
         <source>Show floating thumbnail</source>
         <translation>显示浮动缩略图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="376"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>缩略图显示期间文件尚未保存，拖动它会发送未检查的原图。关闭更安全。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="383"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
         <source>Open at login</source>
         <translation>登录时打开</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="397"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>关闭截图缩略图，让每次截图立即保存并检查</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="398"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>恢复截图缩略图。从中拖出的截图不会被检查。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="452"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>选择 Kelvane 应检查新图片的文件夹。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="455"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
         <source>Watch</source>
         <translation>监视</translation>
     </message>
@@ -2230,87 +2333,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>RegexProblem</name>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="22"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="84"/>
         <source>the parentheses do not pair up</source>
         <translation>括号不配对</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="24"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="77"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="86"/>
         <source>a [ is not closed</source>
         <translation>有 [ 未闭合</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="26"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
+        <source>a ( is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
+        <source>a ) has no ( before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
+        <source>a \ at the end has nothing to escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
         <source>unknown backslash sequence</source>
         <translation>未知的反斜杠序列</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="28"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="92"/>
         <source>unknown Unicode property</source>
         <translation>未知的 Unicode 属性</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="30"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
+        <source>a { is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
         <source>a {min,max} count is malformed</source>
         <translation>{min,max} 计数格式错误</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="32"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="98"/>
         <source>in {min,max} the max is below the min</source>
         <translation>{min,max} 中最大值小于最小值</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="34"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="100"/>
         <source>a number is too large</source>
         <translation>数字过大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="37"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="103"/>
         <source>a back-reference names a group that does not exist</source>
         <translation>反向引用指向不存在的分组</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="39"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="105"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="125"/>
         <source>unknown flag in (?...)</source>
         <translation>(?...) 中有未知标志</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="41"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="107"/>
         <source>a look-behind must have a bounded length</source>
         <translation>后行断言的长度必须有上限</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="43"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="109"/>
         <source>a range [x-y] runs backwards</source>
         <translation>范围 [x-y] 方向颠倒</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="45"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="111"/>
         <source>a group name is not valid</source>
         <translation>分组名称无效</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="47"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="113"/>
         <source>the expression is too large</source>
         <translation>表达式过大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="49"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="115"/>
         <source>a set cannot contain a string</source>
         <translation>集合不能包含字符串</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="51"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="117"/>
         <source>a feature that is not supported</source>
         <translation>不支持的功能</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="55"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
+        <source>%1 has nothing before it to repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
         <source>syntax error</source>
         <translation>语法错误</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/RegexProblem.cpp" line="74"/>
+        <location filename="../../src/ui/settings/RegexProblem.cpp" line="148"/>
         <source>%1, at character %2</source>
         <translation>%1（第 %2 个字符）</translation>
     </message>
@@ -2369,7 +2499,7 @@ To redact an image you already have, drop it here.</source>
     </message>
     <message>
         <location filename="../../src/detection/rules/RuleBuilder.cpp" line="241"/>
-        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="319"/>
+        <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="314"/>
         <source>This isn&apos;t a valid regular expression</source>
         <translation>这不是有效的正则表达式</translation>
     </message>
@@ -2727,104 +2857,104 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="33"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
         <source>Screenshot folder</source>
         <translation>截图文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Try Again</source>
         <translation>重试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>再次检查 Kelvane 能否读取此文件夹中的新截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
         <source>Copied screenshots</source>
         <translation>复制的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Turn On</source>
         <translation>开启</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>在粘贴之前检查复制到剪贴板的图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
         <source>Notifications</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Open at login</source>
         <translation>登录时打开</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="51"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
         <source>Turn off floating thumbnail</source>
         <translation>关闭浮动缩略图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>拖动缩略图会在检查之前就发送文件。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turn Off</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>关闭截图缩略图，让每次截图立即保存并检查</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="67"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="227"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>涂黑内容时给出带“撤销”的简短提示。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="70"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
         <source>Stay protected after a restart.</source>
         <translation>重启后依然受保护。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>登录时自动启动 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="205"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
         <source>Turning Off...</source>
         <translation>正在关闭...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="216"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>你复制的图片会在粘贴前被检查。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="217"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>此会话不允许应用监视剪贴板，因此无法检查复制的图片。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="228"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>No notification service is running on this desktop.</source>
         <translation>此桌面没有运行通知服务。</translation>
     </message>
@@ -2860,47 +2990,47 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="209"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
         <source>Clipboard image</source>
         <translation>剪贴板图像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="653"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
         <source>Test shot</source>
         <translation>测试截图</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="30"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="32"/>
         <source>Restore Original</source>
         <translation>恢复原图</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="35"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="37"/>
         <source>Black Out All</source>
         <translation>全部遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="40"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="42"/>
         <source>Show %1</source>
         <translation>显示 %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="45"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="47"/>
         <source>Black Out %1</source>
         <translation>遮盖 %1</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="50"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="52"/>
         <source>Change Style</source>
         <translation>更改样式</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="56"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="58"/>
         <source>Delete Screenshot</source>
         <translation>删除截图</translation>
     </message>
     <message>
-        <location filename="../../src/engine/JournalEdits.cpp" line="57"/>
+        <location filename="../../src/engine/JournalEdits.cpp" line="59"/>
         <source>Delete %1 Screenshots</source>
         <translation>删除 %1 张截图</translation>
     </message>
@@ -3106,37 +3236,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="76"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
         <source>Preview of the redaction style</source>
         <translation>遮盖样式预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom Out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="98"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
         <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom to Fit</source>
         <translation>缩放至适合</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Fit the preview</source>
         <translation>使预览适合窗口</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
         <source>Zoom In</source>
         <translation>放大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>放大。也可以双指缩放或按住 %1 滚动，并拖移来移动。</translation>
     </message>
@@ -3145,15 +3275,15 @@ To redact an image you already have, drop it here.</source>
     <name>TesseractRecognizer</name>
     <message>
         <source>A column of the image could not be recognised</source>
-        <translation>图像的一列无法识别</translation>
+        <translation type="vanished">图像的一列无法识别</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="156"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="282"/>
         <source>The text recognizer could not start: its English language data is missing.</source>
         <translation>文字识别无法启动：缺少英语语言数据。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="525"/>
+        <location filename="../../src/detection/recognition/TesseractRecognizer.cpp" line="714"/>
         <source>The image has no pixels to read.</source>
         <translation>图像中没有可读取的像素。</translation>
     </message>
@@ -3161,42 +3291,42 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="40"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
         <source>Try it on a fake .env file</source>
         <translation>在一个假的 .env 文件上试试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="84"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>在这个假终端上运行真实的检测。任何内容都不会离开你的电脑。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="241"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
         <source>Reading the text on-device...</source>
         <translation>正在本机读取文字...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="246"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>用 %1 毫秒涂黑了 1 个机密。剪贴板拿到的正是这张。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>用 %2 毫秒涂黑了 %1 个机密。剪贴板拿到的正是这张。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="251"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>这些密钥是编的。任何内容都不会离开你的电脑。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Run Again</source>
         <translation>再来一次</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="257"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
         <source>Take Test Shot</source>
         <translation>拍一张测试截图</translation>
     </message>
@@ -3204,14 +3334,24 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TesterResult</name>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="78"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
         <translation>不会涂黑任何内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/TesterResult.cpp" line="86"/>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>
         <source>Test result</source>
         <translation>测试结果</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
+        <source>%1 matches nothing until its patterns are fixed or reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
+        <source>%1 matches nothing until it is fixed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3225,6 +3365,94 @@ To redact an image you already have, drop it here.</source>
         <location filename="../../src/ui/tray/TrayIcon.cpp" line="74"/>
         <source>Quit Kelvane</source>
         <translation>退出 Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompts</name>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
+        <source>A new version of Kelvane is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
+        <source>Kelvane %1 is available. You have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
+        <source>Install it the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
+        <source>Get it from its page, or the way you installed Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
+        <source>Open Release Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
+        <source>The release page could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
+        <source>Nothing on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
+        <source>Kelvane is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
+        <source>Kelvane %1 is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
+        <source>Kelvane can&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
+        <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
+        <source>Kelvane couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
+        <source>The update source could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
+        <source>Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
