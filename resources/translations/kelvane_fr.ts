@@ -91,7 +91,7 @@
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
         <source>No update source is set, so there is nothing to check against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source de mises à jour n&apos;est définie : il n&apos;y a rien à vérifier.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
@@ -438,7 +438,7 @@
         <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
         <source>%1. This rule matches nothing until it is fixed.</source>
         <comment>a problem with the rule&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Cette règle ne correspond à rien tant qu&apos;elle n&apos;est pas corrigée.</translation>
     </message>
 </context>
 <context>
@@ -504,17 +504,17 @@
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne correspond à rien tant que ses motifs ne sont pas corrigés ou rétablis.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
         <source>Reset to Default</source>
-        <translation type="unfinished">Rétablir les valeurs par défaut</translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Restore the built-in patterns for %1</source>
-        <translation type="unfinished">Rétablir les motifs intégrés de %1</translation>
+        <translation>Rétablir les motifs intégrés de %1</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
@@ -610,9 +610,9 @@
     <message numerus="yes">
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
         <source>%1 of %2 on, %n matching nothing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 activés, %n ne correspond à rien</numerusform>
+            <numerusform>%1 sur %2 activés, %n ne correspondent à rien</numerusform>
         </translation>
     </message>
     <message>
@@ -837,18 +837,19 @@
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
         <source>Nothing could show this in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu afficher ceci</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
         <source>No file manager answered and no program opens folders. It is here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a répondu et aucun programme n&apos;ouvre les dossiers. Il se trouve ici :
+%1</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
 </context>
 <context>
@@ -911,24 +912,24 @@
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
         <source>The update address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de mise à jour n&apos;est pas une adresse https.</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
         <source>The update feed is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour dépasse %1 octets.</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
         <source>The update address sent the check on to an address that is not https.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de mise à jour a renvoyé la vérification vers une adresse qui n&apos;est pas https.</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
         <source>The update feed does not describe a release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour ne décrit aucune version.</translation>
     </message>
 </context>
 <context>
@@ -1624,17 +1625,17 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="49"/>
         <source>1 Journal entry could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée du Journal n&apos;a pas pu être lue</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="50"/>
         <source>%1 Journal entries could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées du Journal n&apos;ont pas pu être lues</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="51"/>
         <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles ont été écartées du Journal et conservées telles quelles dans un fichier à côté de son index.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="81"/>
@@ -2022,7 +2023,7 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
         <source>Deleting originals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des originaux...</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
@@ -2347,17 +2348,17 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
         <source>a ( is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une ( n&apos;est pas fermée</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
         <source>a ) has no ( before it</source>
-        <translation type="unfinished"></translation>
+        <translation>une ) n&apos;a pas de ( avant elle</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
         <source>a \ at the end has nothing to escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un \ à la fin n&apos;a rien à échapper</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
@@ -2372,7 +2373,7 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
         <source>a { is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une { n&apos;est pas fermée</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
@@ -2433,7 +2434,7 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
         <source>%1 has nothing before it to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a rien avant lui à répéter</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
@@ -3347,12 +3348,12 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
         <source>%1 matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne correspond à rien tant que ses motifs ne sont pas corrigés ou rétablis.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne correspond à rien tant qu&apos;elle n&apos;est pas corrigée.</translation>
     </message>
 </context>
 <context>
@@ -3373,87 +3374,87 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
         <source>A new version of Kelvane is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de Kelvane est disponible</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
         <source>Kelvane %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane %1 est disponible. Vous avez %2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
         <source>Install it the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez-la comme vous avez installé Kelvane.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
         <source>Get it from its page, or the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez-la depuis sa page, ou comme vous avez installé Kelvane.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
         <source>Open Release Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de la version</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
         <source>The release page could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de la version n&apos;a pas pu être ouverte</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
         <source>Nothing on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien sur cet ordinateur n&apos;a pu ouvrir %1.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
         <source>Kelvane is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane est à jour</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
         <source>Kelvane %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane %1 est la version la plus récente.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
         <source>Kelvane can&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane ne peut pas rechercher de mises à jour</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
         <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source de mises à jour n&apos;est définie : il n&apos;y a rien à vérifier. Les nouvelles versions arrivent comme vous avez installé Kelvane ; une source peut être définie sous « %1 » dans le fichier de réglages de Kelvane.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
         <source>Kelvane couldn&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane n&apos;a pas pu rechercher de mises à jour</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
         <source>The update source could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de mises à jour n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayez plus tard.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel</translation>
     </message>
 </context>
 <context>

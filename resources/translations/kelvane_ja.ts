@@ -91,7 +91,7 @@
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
         <source>No update source is set, so there is nothing to check against.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの提供元が設定されていないため、確認するものがありません。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
@@ -438,7 +438,7 @@
         <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
         <source>%1. This rule matches nothing until it is fixed.</source>
         <comment>a problem with the rule&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1。このルールは修正されるまで何にも一致しません。</translation>
     </message>
 </context>
 <context>
@@ -504,17 +504,17 @@
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>パターンを修正するかリセットするまで何にも一致しません。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
         <source>Reset to Default</source>
-        <translation type="unfinished">デフォルトに戻す</translation>
+        <translation>デフォルトに戻す</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Restore the built-in patterns for %1</source>
-        <translation type="unfinished">%1 の組み込みパターンに戻します</translation>
+        <translation>%1 の組み込みパターンに戻す</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
@@ -610,8 +610,8 @@
     <message numerus="yes">
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
         <source>%1 of %2 on, %n matching nothing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 個中 %1 個がオン、%n 個は何にも一致しません</numerusform>
         </translation>
     </message>
     <message>
@@ -836,18 +836,19 @@
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
         <source>Nothing could show this in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャで表示できませんでした</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
         <source>No file manager answered and no program opens folders. It is here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャが応答せず、フォルダを開けるプログラムもありません。場所:
+%1</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>パスをコピー</translation>
     </message>
 </context>
 <context>
@@ -910,24 +911,24 @@
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
         <source>The update address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートのアドレスが https ではありません。</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
         <source>The update feed is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードが %1 バイトを超えています。</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
         <source>The update address sent the check on to an address that is not https.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートのアドレスが https ではないアドレスに転送しました。</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
         <source>The update feed does not describe a release.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードにリリースの記述がありません。</translation>
     </message>
 </context>
 <context>
@@ -1623,17 +1624,17 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="49"/>
         <source>1 Journal entry could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの項目を 1 件読み込めませんでした</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="50"/>
         <source>%1 Journal entries could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの項目を %1 件読み込めませんでした</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="51"/>
         <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらはジャーナルから除外され、索引の隣のファイルにそのまま保管されています。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="81"/>
@@ -2021,7 +2022,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
         <source>Deleting originals...</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナルを削除しています...</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
@@ -2346,17 +2347,17 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
         <source>a ( is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>( が閉じられていません</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
         <source>a ) has no ( before it</source>
-        <translation type="unfinished"></translation>
+        <translation>) の前に ( がありません</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
         <source>a \ at the end has nothing to escape</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾の \ にはエスケープする文字がありません</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
@@ -2371,7 +2372,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
         <source>a { is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>{ が閉じられていません</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
@@ -2432,7 +2433,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
         <source>%1 has nothing before it to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の前に繰り返す対象がありません</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
@@ -3346,12 +3347,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
         <source>%1 matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はパターンを修正するかリセットするまで何にも一致しません。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は修正されるまで何にも一致しません。</translation>
     </message>
 </context>
 <context>
@@ -3372,87 +3373,87 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
         <source>A new version of Kelvane is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane の新しいバージョンがあります</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
         <source>Kelvane %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane %1 が利用できます。現在のバージョンは %2 です。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
         <source>Install it the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane をインストールしたときと同じ方法でインストールしてください。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
         <source>Get it from its page, or the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのページから、または Kelvane をインストールしたときと同じ方法で入手してください。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
         <source>Open Release Page</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースページを開く</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
         <source>The release page could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースページを開けませんでした</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
         <source>Nothing on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータでは %1 を開けませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
         <source>Kelvane is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane は最新です</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
         <source>Kelvane %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane %1 が最新のバージョンです。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
         <source>Kelvane can&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane はアップデートを確認できません</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
         <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの提供元が設定されていないため、確認するものがありません。新しいバージョンは Kelvane をインストールしたときと同じ方法で入手できます。提供元は Kelvane の設定ファイルで「%1」として設定できます。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
         <source>Kelvane couldn&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane はアップデートを確認できませんでした</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
         <source>The update source could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの提供元を読み込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>後でもう一度お試しください。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア・アップデート</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
         <source>No update source is set, so there is nothing to check against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte de atualizações foi definida, então não há com o que comparar.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
@@ -438,7 +438,7 @@
         <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
         <source>%1. This rule matches nothing until it is fixed.</source>
         <comment>a problem with the rule&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Esta regra não corresponde a nada até ser corrigida.</translation>
     </message>
 </context>
 <context>
@@ -504,17 +504,17 @@
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não corresponde a nada até que seus padrões sejam corrigidos ou restaurados.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
         <source>Reset to Default</source>
-        <translation type="unfinished">Restaurar padrão</translation>
+        <translation>Restaurar padrão</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Restore the built-in patterns for %1</source>
-        <translation type="unfinished">Restaura os padrões de fábrica de %1</translation>
+        <translation>Restaurar os padrões integrados de %1</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
@@ -610,9 +610,9 @@
     <message numerus="yes">
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
         <source>%1 of %2 on, %n matching nothing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 ativados, %n não corresponde a nada</numerusform>
+            <numerusform>%1 de %2 ativados, %n não correspondem a nada</numerusform>
         </translation>
     </message>
     <message>
@@ -837,18 +837,19 @@
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
         <source>Nothing could show this in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum gerenciador de arquivos conseguiu mostrar isto</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
         <source>No file manager answered and no program opens folders. It is here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum gerenciador de arquivos respondeu e nenhum programa abre pastas. Está aqui:
+%1</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho</translation>
     </message>
 </context>
 <context>
@@ -911,24 +912,24 @@
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
         <source>The update address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de atualização não é um endereço https.</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
         <source>The update feed is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações tem mais de %1 bytes.</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
         <source>The update address sent the check on to an address that is not https.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de atualização redirecionou a verificação para um endereço que não é https.</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
         <source>The update feed does not describe a release.</source>
-        <translation type="unfinished"></translation>
+        <translation>O feed de atualizações não descreve nenhuma versão.</translation>
     </message>
 </context>
 <context>
@@ -1624,17 +1625,17 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="49"/>
         <source>1 Journal entry could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrada do Diário não pôde ser lida</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="50"/>
         <source>%1 Journal entries could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entradas do Diário não puderam ser lidas</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="51"/>
         <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elas foram deixadas de fora do Diário e guardadas sem alterações em um arquivo ao lado do índice.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="81"/>
@@ -2022,7 +2023,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
         <source>Deleting originals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagando originais...</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
@@ -2347,17 +2348,17 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
         <source>a ( is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>um ( não foi fechado</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
         <source>a ) has no ( before it</source>
-        <translation type="unfinished"></translation>
+        <translation>um ) não tem ( antes dele</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
         <source>a \ at the end has nothing to escape</source>
-        <translation type="unfinished"></translation>
+        <translation>uma \ no final não tem nada para escapar</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
@@ -2372,7 +2373,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
         <source>a { is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>uma { não foi fechada</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
@@ -2433,7 +2434,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
         <source>%1 has nothing before it to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem nada antes para repetir</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
@@ -3347,12 +3348,12 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
         <source>%1 matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não corresponde a nada até que seus padrões sejam corrigidos ou restaurados.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não corresponde a nada até ser corrigida.</translation>
     </message>
 </context>
 <context>
@@ -3373,87 +3374,87 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
         <source>A new version of Kelvane is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão do Kelvane está disponível</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
         <source>Kelvane %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kelvane %1 está disponível. Você tem a %2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
         <source>Install it the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale-a do mesmo jeito que instalou o Kelvane.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
         <source>Get it from its page, or the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixe-a pela página dela ou do mesmo jeito que instalou o Kelvane.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
         <source>Open Release Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página da versão</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
         <source>The release page could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a página da versão</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
         <source>Nothing on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada neste computador conseguiu abrir %1.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
         <source>Kelvane is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kelvane está atualizado</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
         <source>Kelvane %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kelvane %1 é a versão mais recente.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
         <source>Kelvane can&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kelvane não pode procurar atualizações</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
         <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte de atualizações foi definida, então não há com o que comparar. Novas versões chegam do mesmo jeito que você instalou o Kelvane; uma fonte pode ser definida como &quot;%1&quot; no arquivo de configurações do Kelvane.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
         <source>Kelvane couldn&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kelvane não conseguiu procurar atualizações</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
         <source>The update source could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a fonte de atualizações.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente mais tarde.</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
         <source>No update source is set, so there is nothing to check against.</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置更新来源，因此没有可检查的内容。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
@@ -438,7 +438,7 @@
         <location filename="../../src/ui/settings/CustomRuleRow.cpp" line="322"/>
         <source>%1. This rule matches nothing until it is fixed.</source>
         <comment>a problem with the rule&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1。此规则在修正之前不匹配任何内容。</translation>
     </message>
 </context>
 <context>
@@ -504,17 +504,17 @@
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>在修正或恢复其模式之前不匹配任何内容。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
         <source>Reset to Default</source>
-        <translation type="unfinished">恢复默认</translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Restore the built-in patterns for %1</source>
-        <translation type="unfinished">恢复 %1 的内置模式</translation>
+        <translation>恢复 %1 的内置模式</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
@@ -610,8 +610,8 @@
     <message numerus="yes">
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
         <source>%1 of %2 on, %n matching nothing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已开启 %1/%2 个，%n 个不匹配任何内容</numerusform>
         </translation>
     </message>
     <message>
@@ -836,18 +836,19 @@
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="17"/>
         <source>Nothing could show this in a file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件管理器能显示此项</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="21"/>
         <source>No file manager answered and no program opens folders. It is here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件管理器响应，也没有程序可以打开文件夹。它位于：
+%1</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/FileManagerFailure.cpp" line="26"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>拷贝路径</translation>
     </message>
 </context>
 <context>
@@ -910,24 +911,24 @@
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="36"/>
         <source>The update address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新地址不是 https 地址。</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="54"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="73"/>
         <source>The update feed is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新源大于 %1 字节。</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="60"/>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="71"/>
         <source>The update address sent the check on to an address that is not https.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新地址将检查转到了一个非 https 地址。</translation>
     </message>
     <message>
         <location filename="../../src/platform/HttpsUpdateFeed.cpp" line="75"/>
         <source>The update feed does not describe a release.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新源没有描述任何版本。</translation>
     </message>
 </context>
 <context>
@@ -1623,17 +1624,17 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="49"/>
         <source>1 Journal entry could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 个日志条目无法读取</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="50"/>
         <source>%1 Journal entries could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个日志条目无法读取</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="51"/>
         <source>They were left out of the Journal and kept unchanged in a file beside its index.</source>
-        <translation type="unfinished"></translation>
+        <translation>它们已从日志中移出，并原样保存在其索引旁的文件中。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="81"/>
@@ -2021,7 +2022,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
         <source>Deleting originals...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除原图...</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="151"/>
@@ -2346,17 +2347,17 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="81"/>
         <source>a ( is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>( 没有闭合</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="83"/>
         <source>a ) has no ( before it</source>
-        <translation type="unfinished"></translation>
+        <translation>) 前面没有 (</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="89"/>
         <source>a \ at the end has nothing to escape</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾的 \ 没有可转义的内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="90"/>
@@ -2371,7 +2372,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="95"/>
         <source>a { is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>{ 没有闭合</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="96"/>
@@ -2432,7 +2433,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="122"/>
         <source>%1 has nothing before it to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 前面没有可重复的内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/RegexProblem.cpp" line="126"/>
@@ -3346,12 +3347,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="202"/>
         <source>%1 matches nothing until its patterns are fixed or reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在修正或恢复其模式之前不匹配任何内容。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在修正之前不匹配任何内容。</translation>
     </message>
 </context>
 <context>
@@ -3372,87 +3373,87 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="25"/>
         <source>A new version of Kelvane is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane 有新版本可用</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="26"/>
         <source>Kelvane %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane %1 已可用。你的版本是 %2。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="30"/>
         <source>Install it the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>请按照安装 Kelvane 的方式安装它。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="31"/>
         <source>Get it from its page, or the way you installed Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>请从其页面获取，或按照安装 Kelvane 的方式获取。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="36"/>
         <source>Open Release Page</source>
-        <translation type="unfinished"></translation>
+        <translation>打开版本页面</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="40"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="51"/>
         <source>The release page could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开版本页面</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="53"/>
         <source>Nothing on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上没有程序能打开 %1。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="70"/>
         <source>Kelvane is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane 已是最新版本</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="72"/>
         <source>Kelvane %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane %1 是最新版本。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="75"/>
         <source>Kelvane can&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane 无法检查更新</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="77"/>
         <source>No update source is set, so there is nothing to check against. New versions come the way you installed Kelvane; an update source can be set as &quot;%1&quot; in Kelvane&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置更新来源，因此没有可检查的内容。新版本的获取方式与你安装 Kelvane 的方式相同；可以在 Kelvane 的设置文件中将更新来源设为“%1”。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="83"/>
         <source>Kelvane couldn&apos;t check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane 未能检查更新</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="84"/>
         <source>The update source could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取更新来源。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="85"/>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍后再试。</translation>
     </message>
     <message>
         <location filename="../../src/ui/shell/UpdatePrompts.cpp" line="98"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>软件更新</translation>
     </message>
 </context>
 <context>
