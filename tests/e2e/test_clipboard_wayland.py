@@ -212,6 +212,9 @@ class ClipboardWayland(unittest.TestCase):
         peer.wait_for('cancelled', 'the marked copy to be replaced by the plain one')
 
         self.assertNotIn('sent image/png', peer.lines)
+        # The catch is announced once, and only the plain copy's: the notification is posted after
+        # the clean copy went to the clipboard.
+        e2e.wait_for(self.notifications, 20, what='the catch notification')
         self.assertEqual(len(self.notifications()), 1)
         self.assertEqual(self.app.stop(), 0, self.app.log())
 
