@@ -185,6 +185,7 @@ EntryInspector::EntryInspector(ShieldEngine& engine, QUndoStack* undoStack, OnOp
     header->setSpacing(headerSpacing);
     m_name = new ElidedLabel(ToneLabel::Tone::primary, Qt::ElideMiddle, content);
     m_name->setFont(PanelFonts::headline(font()));
+    m_name->setAlwaysShowsFullTextAsToolTip(true);
     header->addWidget(m_name);
     m_detail = new ElidedLabel(ToneLabel::Tone::secondary, Qt::ElideRight, content);
     m_detail->setFont(PanelFonts::caption(font()));

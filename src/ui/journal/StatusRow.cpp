@@ -100,9 +100,11 @@ StatusRow::StatusRow(ShieldEngine& engine, QUndoStack* undoStack, const JournalE
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_button->setFont(small);
-    // Hidden for a fully covered entry; the texts then take its room, as the caption of that
-    // state is the one that says the image is safe to share.
-    m_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Hidden for a fully covered entry, but it keeps its place, so the texts keep the same width
+    // whatever the state and do not jump when the last secret is covered.
+    QSizePolicy buttonPolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    buttonPolicy.setRetainSizeWhenHidden(true);
+    m_button->setSizePolicy(buttonPolicy);
     row->addWidget(m_button, 0, Qt::AlignVCenter);
     connect(m_button, &QPushButton::clicked, this,
             [this] { m_engine.blackOutAll(m_entry, m_undoStack, /*copyToClipboard=*/true); });

@@ -49,5 +49,11 @@ void ElidedLabel::elide()
 {
     const QString shown = fontMetrics().elidedText(m_fullText, m_mode, width());
     setText(shown);
-    setToolTip(shown == m_fullText ? QString() : m_fullText);
+    setToolTip(shown == m_fullText && !m_alwaysShowsToolTip ? QString() : m_fullText);
+}
+
+void ElidedLabel::setAlwaysShowsFullTextAsToolTip(bool always)
+{
+    m_alwaysShowsToolTip = always;
+    elide();
 }

@@ -14,6 +14,9 @@ public:
     explicit ElidedLabel(Tone tone, Qt::TextElideMode mode = Qt::ElideMiddle, QWidget* parent = nullptr);
 
     void setFullText(const QString& text);
+    // The whole text as the tooltip also when it fits (a name that the user may want to read
+    // again without its truncation being the cue).
+    void setAlwaysShowsFullTextAsToolTip(bool always);
     QString fullText() const { return m_fullText; }
 
     QSize minimumSizeHint() const override;
@@ -28,4 +31,5 @@ private:
 
     Qt::TextElideMode m_mode;
     QString m_fullText;
+    bool m_alwaysShowsToolTip = false;
 };

@@ -248,16 +248,31 @@ void StyleControls::pickColor()
     auto* dialog = new QColorDialog(m_style.color.toQColor(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(tr("Color"));
-    connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor& picked) {
+    // The colour is applied while it is being picked, so the covers show it at once; Cancel puts
+    // back the colour the style had when the dialog opened.
+    const RedactionColor before = m_style.color;
+    const auto apply = [this](const QColor& picked) {
         // Stored as sRGB components whatever model the colour was picked in.
         const QColor srgb = picked.isValid() ? picked.toRgb() : QColor();
         if (!srgb.isValid()) {
             qCInfo(lcUi) << "A picked colour could not be converted to sRGB; the style keeps its colour";
             return;
         }
+        const RedactionColor color{srgb.redF(), srgb.greenF(), srgb.blueF()};
+        if (color == m_style.color)
+            return;
         RedactionStyle changed = m_style;
-        changed.color = RedactionColor{srgb.redF(), srgb.greenF(), srgb.blueF()};
+        changed.color = color;
         write(changed);
+    };
+    connect(dialog, &QColorDialog::currentColorChanged, this, apply);
+    connect(dialog, &QColorDialog::colorSelected, this, apply);
+    connect(dialog, &QDialog::rejected, this, [this, before] {
+        if (m_style.color == before)
+            return;
+        RedactionStyle restored = m_style;
+        restored.color = before;
+        write(restored);
     });
     dialog->open();
 }

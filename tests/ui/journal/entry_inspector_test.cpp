@@ -218,6 +218,8 @@ TEST_F(EntryInspectorTest, ShowsTheEntryAndOneSwitchPerFindingInListOrder)
     const JournalEntry entry = caught();
     EntryInspector& view = open(entry);
     EXPECT_EQ(view.nameLabel()->fullText(), u"Screenshot 1.png"_s);
+    // The whole name as its tooltip, also when it fits.
+    EXPECT_EQ(view.nameLabel()->toolTip(), u"Screenshot 1.png"_s);
     EXPECT_TRUE(view.detailLabel()->fullText().startsWith(title(CaptureSource::file) + u" \u00B7 "_s));
     EXPECT_EQ(view.preview()->imageKey(), EntryInspector::imageKey(entry));
     EXPECT_EQ(view.preview()->cleanPath(), engine().journal().cleanImagePath(entry.id));

@@ -227,9 +227,11 @@ TEST_F(StyleControlsTest, APickedColourIsStoredAsItsSrgbComponents)
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return (dialog = controls.findChild<QColorDialog*>()) != nullptr; }));
         EXPECT_FALSE(dialog->testOption(QColorDialog::ShowAlphaChannel));
-        // The dialog's own signal, as if the user had picked the colour in that model.
+        // The dialog's own signal, as if the user had picked the colour in that model (its own
+        // fields hold 8 bits a channel, which would round the colour first).
         Q_EMIT dialog->colorSelected(c.picked);
-        dialog->close();
+        dialog->hide();
+        dialog->deleteLater();
         ASSERT_TRUE(QTest::qWaitFor([&] { return controls.findChild<QColorDialog*>() == nullptr; }));
 
         const QColor srgb = c.picked.toRgb();
@@ -263,3 +265,31 @@ TEST(StyleControls, GermanGrab)
 }
 
 } // namespace
+
+// The covers follow the colour while it is being picked; Cancel puts back the colour from before.
+TEST_F(StyleControlsTest, AColourAppliesWhileItIsPickedAndCancelPutsTheOldOneBack)
+{
+    QPushButton* color = control<QPushButton>(controls, u"Color"_s);
+    ASSERT_NE(color, nullptr);
+    const RedactionColor before = customStyle().color;
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed ? "OK" : "Cancel");
+        controls.setStyle(customStyle());
+        QTest::mouseClick(color, Qt::LeftButton);
+        QColorDialog* dialog = nullptr;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (dialog = controls.findChild<QColorDialog*>()) != nullptr; }));
+        dialog->setCurrentColor(QColor(200, 40, 10));
+        ASSERT_FALSE(changes.isEmpty());
+        EXPECT_NEAR(lastEmitted(changes).color.red, 200 / 255.0, 1e-6) << "applied while the dialog is open";
+        if (confirmed)
+            dialog->accept();
+        else
+            dialog->reject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controls.findChild<QColorDialog*>() == nullptr; }));
+        if (confirmed)
+            EXPECT_NEAR(lastEmitted(changes).color.red, 200 / 255.0, 1e-6);
+        else
+            EXPECT_EQ(lastEmitted(changes).color, before);
+    }
+}
