@@ -792,13 +792,16 @@ class Kelvane:
         return 0
 
 
-def finished_setup_profile(desktop):
-    """A new profile whose setup is done, so that no Setup window opens at launch."""
+def finished_setup_profile(desktop, appearance=None):
+    """A new profile whose setup is done, so that no Setup window opens at launch, in the given
+    appearance (the settings' raw value) or the default one."""
     profile = tempfile.mkdtemp(prefix='profile-', dir=desktop.root)
     folder = os.path.join(profile, 'config', 'Kelvane')
     os.makedirs(folder)
     with open(os.path.join(folder, 'Kelvane.conf'), 'w') as settings:
         settings.write('[General]\nhasFinishedSetup=true\n')
+        if appearance:
+            settings.write('appearance=%s\n' % appearance)
     return profile
 
 

@@ -47,16 +47,6 @@ def tearDownModule():
         raise AssertionError('processes outlived the test: %s' % desktop.leftovers)
 
 
-def finished_setup_profile():
-    """A profile whose setup is done, so that no Setup window opens at launch."""
-    profile = os.path.join(desktop.root, 'profile-%d' % len(os.listdir(desktop.root)))
-    folder = os.path.join(profile, 'config', 'Kelvane')
-    os.makedirs(folder)
-    with open(os.path.join(folder, 'Kelvane.conf'), 'w') as settings:
-        settings.write('[General]\nhasFinishedSetup=true\n')
-    return profile
-
-
 def stored_rules(kelvane):
     """The custom rules in the settings file: a JSON list, quoted as an INI value."""
     settings = configparser.ConfigParser(interpolation=None)
@@ -84,7 +74,7 @@ def changed_pixels(first, second, box):
 
 class CustomRules(unittest.TestCase):
     def setUp(self):
-        self.kelvane = e2e.Kelvane(desktop, profile=finished_setup_profile())
+        self.kelvane = e2e.Kelvane(desktop, profile=e2e.finished_setup_profile(desktop))
         self.kelvane.start()
         self.accessibility = desktop.accessibility
         self.screen = desktop.screen

@@ -32,18 +32,6 @@ def tearDownModule():
         raise AssertionError('processes outlived the test: %s' % desktop.leftovers)
 
 
-def finished_setup_profile(appearance=None):
-    """A profile whose setup is done (no Setup window in the way), in the given appearance."""
-    profile = os.path.join(desktop.root, 'profile-%d' % len(os.listdir(desktop.root)))
-    folder = os.path.join(profile, 'config', 'Kelvane')
-    os.makedirs(folder)
-    with open(os.path.join(folder, 'Kelvane.conf'), 'w') as settings:
-        settings.write('[General]\nhasFinishedSetup=true\n')
-        if appearance:
-            settings.write('appearance=%s\n' % appearance)
-    return profile
-
-
 def item_property(item, name):
     reply = desktop.client().call_sync(
         item['bus_name'], item['path'], 'org.freedesktop.DBus.Properties', 'Get',
@@ -75,7 +63,7 @@ class Panel(unittest.TestCase):
             desktop.watcher.start()
 
     def launch(self, appearance=None):
-        self.kelvane = e2e.Kelvane(desktop, profile=finished_setup_profile(appearance))
+        self.kelvane = e2e.Kelvane(desktop, profile=e2e.finished_setup_profile(desktop, appearance))
         self.kelvane.start()
         self.app = self.accessibility.application(self.kelvane.pid)
 

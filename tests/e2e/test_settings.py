@@ -29,16 +29,6 @@ def tearDownModule():
         raise AssertionError('processes outlived the test: %s' % desktop.leftovers)
 
 
-def finished_setup_profile():
-    """A profile whose setup is done, so that no Setup window opens at launch."""
-    profile = os.path.join(desktop.root, 'profile-%d' % len(os.listdir(desktop.root)))
-    folder = os.path.join(profile, 'config', 'Kelvane')
-    os.makedirs(folder)
-    with open(os.path.join(folder, 'Kelvane.conf'), 'w') as settings:
-        settings.write('[General]\nhasFinishedSetup=true\n')
-    return profile
-
-
 def stored_file_handling(kelvane):
     settings = configparser.ConfigParser()
     settings.read(os.path.join(kelvane.config, 'Kelvane', 'Kelvane.conf'))
@@ -47,7 +37,7 @@ def stored_file_handling(kelvane):
 
 class Settings(unittest.TestCase):
     def setUp(self):
-        self.kelvane = e2e.Kelvane(desktop, profile=finished_setup_profile())
+        self.kelvane = e2e.Kelvane(desktop, profile=e2e.finished_setup_profile(desktop))
         self.kelvane.start()
         self.accessibility = desktop.accessibility
         self.screen = desktop.screen

@@ -3,7 +3,6 @@
 a click on it opens the panel next to it, which a screen reader finds by its texts, and a second
 click closes it again. A second launch of kelvane shows the panel as an ordinary window."""
 
-import os
 import subprocess
 import unittest
 
@@ -26,18 +25,9 @@ def tearDownModule():
         raise AssertionError('processes outlived the test: %s' % desktop.leftovers)
 
 
-def finished_setup_profile():
-    profile = os.path.join(desktop.root, 'profile-%d' % len(os.listdir(desktop.root)))
-    folder = os.path.join(profile, 'config', 'Kelvane')
-    os.makedirs(folder)
-    with open(os.path.join(folder, 'Kelvane.conf'), 'w') as settings:
-        settings.write('[General]\nhasFinishedSetup=true\n')
-    return profile
-
-
 class XEmbedTray(unittest.TestCase):
     def setUp(self):
-        self.kelvane = e2e.Kelvane(desktop, profile=finished_setup_profile())
+        self.kelvane = e2e.Kelvane(desktop, profile=e2e.finished_setup_profile(desktop))
         self.accessibility = desktop.accessibility
         self.screen = desktop.screen
 
