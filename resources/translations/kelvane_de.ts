@@ -2058,7 +2058,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="164"/>
         <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
-        <translation>Jeder Stil ersetzt die Pixel des Geheimnisses. Weichzeichner und Mosaik entstehen aus erfundenem Text, nie aus dem Geheimnis, und lassen sich nicht umkehren.</translation>
+        <translation>Jeder Stil ersetzt die Pixel des Geheimnisses. Weichzeichnen und Mosaik entstehen aus erfundenem Text, nie aus dem Geheimnis, und lassen sich nicht umkehren.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="207"/>
@@ -3184,7 +3184,7 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="164"/>
         <source>Looks blurred, but is drawn from made-up text, so nothing can be recovered</source>
-        <translation>Sieht verschwommen aus, wird aber aus erfundenem Text gezeichnet – nichts lässt sich wiederherstellen</translation>
+        <translation>Sieht weichgezeichnet aus, wird aber aus erfundenem Text gezeichnet – nichts lässt sich wiederherstellen</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="166"/>

@@ -11,7 +11,7 @@
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
-        <translation>Tapa claves y secretos en capturas de pantalla antes de que las pegues.</translation>
+        <translation>Oculta claves y secretos en capturas de pantalla antes de que las pegues.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
         <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
-        <translation>Este mes: %1 secretos tapados en %2 capturas. %3 imágenes revisadas en total.</translation>
+        <translation>Este mes: %1 secretos ocultados en %2 capturas. %3 imágenes revisadas en total.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
         <source>This session can&apos;t watch the clipboard</source>
-        <translation>No se puede vigilar en esta sesión</translation>
+        <translation>No se puede vigilar el portapapeles aquí</translation>
     </message>
 </context>
 <context>
@@ -589,7 +589,7 @@
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
-        <translation>Un detector coincide cuando lo hace cualquiera de sus patrones. Usa (?&lt;secret&gt;...) para tapar solo parte de una coincidencia y (?i) para ignorar mayúsculas.</translation>
+        <translation>Un detector coincide cuando lo hace cualquiera de sus patrones. Usa (?&lt;secret&gt;...) para ocultar solo parte de una coincidencia y (?i) para ignorar mayúsculas.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
@@ -773,7 +773,7 @@
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
-        <translation>Eliminar del registro (%1). El archivo de la captura no cambia. Deshacer con %2.</translation>
+        <translation>Eliminar del Diario (%1). El archivo de la captura no cambia. Deshacer con %2.</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1452,7 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
         <source>Black Out</source>
-        <translation>Tapar</translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
@@ -1710,7 +1710,7 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
         <location filename="../../src/ui/panel/PanelFooter.cpp" line="47"/>
         <location filename="../../src/ui/panel/PanelFooter.cpp" line="48"/>
         <source>Journal</source>
-        <translation>Registro</translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/PanelFooter.cpp" line="52"/>
@@ -1912,12 +1912,12 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
-        <translation>Nada censurado</translation>
+        <translation>Nada oculto</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
-        <translation>%1 de %2 secretos censurados</translation>
+        <translation>%1 de %2 secretos ocultos</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
@@ -1932,12 +1932,12 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
-        <translation>«%1» no se censurará</translation>
+        <translation>«%1» no se ocultará</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
-        <translation>Se censurará lo que se parezca a «%1»</translation>
+        <translation>Se ocultará lo que se parezca a «%1»</translation>
     </message>
 </context>
 <context>
@@ -2923,7 +2923,7 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
-        <translation>Un aviso rápido con Deshacer cuando se tapa algo.</translation>
+        <translation>Un aviso rápido con Deshacer cuando se oculta algo.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
@@ -2976,7 +2976,7 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/setup/SetupWindow.cpp" line="159"/>
         <source>Keep taking screenshots the way you always do. Kelvane checks each one on this computer and blacks out keys before you paste.</source>
-        <translation>Sigue haciendo capturas como siempre. Kelvane revisa cada una en este ordenador y tapa las claves antes de que pegues.</translation>
+        <translation>Sigue haciendo capturas como siempre. Kelvane revisa cada una en este ordenador y oculta las claves antes de que pegues.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/SetupWindow.cpp" line="174"/>
@@ -3310,12 +3310,12 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
-        <translation>1 secreto tapado en %1 ms. Esto es exactamente lo que recibe tu portapapeles.</translation>
+        <translation>1 secreto ocultado en %1 ms. Esto es exactamente lo que recibe tu portapapeles.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
-        <translation>%1 secretos tapados en %2 ms. Esto es exactamente lo que recibe tu portapapeles.</translation>
+        <translation>%1 secretos ocultados en %2 ms. Esto es exactamente lo que recibe tu portapapeles.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
@@ -3338,7 +3338,7 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
-        <translation>No se taparía nada</translation>
+        <translation>No se ocultaría nada</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>
@@ -3502,7 +3502,7 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
         <source>%1: %2 blacked out in %3, %4</source>
-        <translation>%1: %2 tapados en %3, %4</translation>
+        <translation>%1: %2 ocultados en %3, %4</translation>
     </message>
 </context>
 </TS>

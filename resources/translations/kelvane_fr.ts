@@ -258,7 +258,7 @@
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
         <source>This session can&apos;t watch the clipboard</source>
-        <translation>Non surveillable dans cette session</translation>
+        <translation>Presse-papiers non surveillable ici</translation>
     </message>
 </context>
 <context>
@@ -631,7 +631,7 @@
     <message>
         <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
         <source>Your original files stay untouched.</source>
-        <translation>Vos fichiers d’origine restent intacts.</translation>
+        <translation>Vos fichiers originaux restent intacts.</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1120,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalImport.cpp" line="118"/>
         <source>Blacked out %1 in %2</source>
-        <translation>%1 caviardé(s) dans %2</translation>
+        <translation>%1 masqué(s) dans %2</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalImport.cpp" line="120"/>
@@ -1204,12 +1204,12 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
         <source>1 secret blacked out</source>
-        <translation>1 secret caviardé</translation>
+        <translation>1 secret masqué</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
         <source>%1 secrets blacked out</source>
-        <translation>%1 secrets caviardés</translation>
+        <translation>%1 secrets masqués</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
@@ -1229,12 +1229,12 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
         <source>Copy the blacked-out image (%1)</source>
-        <translation>Copier l’image caviardée (%1)</translation>
+        <translation>Copier l’image masquée (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
         <source>Copy the original image (%1)</source>
-        <translation>Copier l’image d’origine (%1)</translation>
+        <translation>Copier l’image originale (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
@@ -1404,7 +1404,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
-        <translation>Sélectionnez une capture pour voir ce qui a été caviardé.</translation>
+        <translation>Sélectionnez une capture pour voir ce qui a été masqué.</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
@@ -1447,7 +1447,7 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
         <source>Copy the original image (%1)</source>
-        <translation>Copier l&apos;image d&apos;origine (%1)</translation>
+        <translation>Copier l&apos;image originale (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
@@ -1600,12 +1600,12 @@ Pour caviarder une image existante, déposez-la ici.</translation>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
-        <translation>Son texte n&apos;a pas pu être reconnu%1&#xa0;; il n&apos;a donc pas été vérifié.</translation>
+        <translation>Son texte n&apos;a pas pu être reconnu%1&#xa0;; on n&apos;a donc pas pu y chercher de secrets.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="142"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
-        <translation>Il n&apos;a pas pu être lu comme une image%1&#xa0;; il n&apos;a donc pas été vérifié.</translation>
+        <translation>Il n&apos;a pas pu être lu comme une image%1&#xa0;; on n&apos;a donc pas pu y chercher de secrets.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="136"/>

@@ -11,7 +11,7 @@
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
-        <translation>スクリーンショットを貼り付ける前に、キーや機密情報を黒塗りします。</translation>
+        <translation>スクリーンショットを貼り付ける前に、キーや秘密情報を黒塗りします。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
@@ -589,7 +589,7 @@
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
-        <translation>いずれかのパターンが一致すると検出器が一致します。(?&lt;secret&gt;...) で一致の一部だけを塗りつぶし、(?i) で大文字小文字を無視します。</translation>
+        <translation>いずれかのパターンが一致すると検出器が一致します。(?&lt;secret&gt;...) で一致の一部だけを黒塗りし、(?i) で大文字小文字を無視します。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
@@ -630,7 +630,7 @@
     <message>
         <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
         <source>Your original files stay untouched.</source>
-        <translation>元のファイルはそのままです。</translation>
+        <translation>オリジナルのファイルはそのままです。</translation>
     </message>
 </context>
 <context>
@@ -742,17 +742,17 @@
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
         <source>Preview larger, and compare with the original (%1)</source>
-        <translation>拡大して元の画像と比較 (%1)</translation>
+        <translation>拡大してオリジナルと比較 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
         <source>Copy Original</source>
-        <translation>元の画像をコピー</translation>
+        <translation>オリジナルをコピー</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
         <source>Copy the untouched original, secrets included</source>
-        <translation>加工前の元画像をコピー（秘密を含む）</translation>
+        <translation>加工前のオリジナルをコピー（秘密を含む）</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
@@ -1119,7 +1119,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalImport.cpp" line="118"/>
         <source>Blacked out %1 in %2</source>
-        <translation>%2で%1を墨消し</translation>
+        <translation>%2で%1を黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalImport.cpp" line="120"/>
@@ -1203,17 +1203,17 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
         <source>1 secret blacked out</source>
-        <translation>1 件の秘密を墨消し</translation>
+        <translation>1 件の秘密を黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
         <source>%1 secrets blacked out</source>
-        <translation>%1 件の秘密を墨消し</translation>
+        <translation>%1 件の秘密を黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
         <source>%1 · %2 · originals auto-delete after %3</source>
-        <translation>%1 · %2 · 原本は %3 後に自動削除</translation>
+        <translation>%1 · %2 · オリジナルは %3 後に自動削除</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
@@ -1233,7 +1233,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
         <source>Copy the original image (%1)</source>
-        <translation>元の画像をコピー (%1)</translation>
+        <translation>オリジナル画像をコピー (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
@@ -1360,7 +1360,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
         <source>Preview larger, and compare with the original (%1)</source>
-        <translation>拡大して元の画像と比較 (%1)</translation>
+        <translation>拡大してオリジナルと比較 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
@@ -1403,14 +1403,14 @@
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
-        <translation>スクリーンショットを選択すると、墨消しされた内容が表示されます。</translation>
+        <translation>スクリーンショットを選択すると、黒塗りされた内容が表示されます。</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Kelvane が秘密を墨消しすると、取り消せるように元の画像がここに %1 保管されます。秘密のないスクリーンショットは保存されません。
+        <translation>Kelvane が秘密を黒塗りすると、取り消せるようにオリジナルがここに %1 保管されます。秘密のないスクリーンショットは保存されません。
 
 手持ちの画像を墨消しするには、ここにドロップしてください。</translation>
     </message>
@@ -1427,7 +1427,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
-        <translation>墨消しする画像またはフォルダを選択してください。元のファイルは変更されません。</translation>
+        <translation>墨消しする画像またはフォルダを選択してください。オリジナルのファイルは変更されません。</translation>
     </message>
 </context>
 <context>
@@ -1441,12 +1441,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
         <source>Copy Original</source>
-        <translation>元画像をコピー</translation>
+        <translation>オリジナルをコピー</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
         <source>Copy the original image (%1)</source>
-        <translation>元の画像をコピー（%1）</translation>
+        <translation>オリジナル画像をコピー（%1）</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
@@ -1476,7 +1476,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
         <source>Put the original back and copy it</source>
-        <translation>元に戻してコピー</translation>
+        <translation>オリジナルに戻してコピー</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1609,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="136"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
-        <translation>ジャーナルに元の画像を保存できませんでした%1。そのままにしてあるため、秘密情報が見えている可能性があります。</translation>
+        <translation>ジャーナルにオリジナルを保存できませんでした%1。そのままにしてあるため、秘密情報が見えている可能性があります。</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="126"/>
@@ -1901,7 +1901,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
         <source>Original. Every secret is visible.</source>
-        <translation>オリジナル。すべての機密情報が見えています。</translation>
+        <translation>オリジナル。すべての秘密情報が見えています。</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
@@ -1916,7 +1916,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
-        <translation>%2 件中 %1 件の機密を黒塗り</translation>
+        <translation>%2 件中 %1 件の秘密を黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
@@ -1952,12 +1952,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="68"/>
         <source>1 original</source>
-        <translation>原本 1 件</translation>
+        <translation>オリジナル 1 件</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="69"/>
         <source>%1 originals</source>
-        <translation>原本 %1 件</translation>
+        <translation>オリジナル %1 件</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
@@ -1967,12 +1967,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="76"/>
         <source>Only intercepted images are kept, so you can undo. Screenshots with nothing sensitive are never recorded.</source>
-        <translation>元に戻せるよう、検出された画像だけを保管します。機密のないスクリーンショットは記録されません。</translation>
+        <translation>元に戻せるよう、検出された画像だけを保管します。秘密情報のないスクリーンショットは記録されません。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="83"/>
         <source>Keep originals for</source>
-        <translation>原本の保管期間</translation>
+        <translation>オリジナルの保管期間</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="92"/>
@@ -1987,7 +1987,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="97"/>
         <source>Open the folder where originals are kept on this computer</source>
-        <translation>このコンピュータで原本を保管しているフォルダを開きます</translation>
+        <translation>このコンピュータでオリジナルを保管しているフォルダを開きます</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="105"/>
@@ -2012,12 +2012,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="123"/>
         <source>Delete All Originals...</source>
-        <translation>すべての原本を削除...</translation>
+        <translation>すべてのオリジナルを削除...</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="124"/>
         <source>Permanently delete every stored original</source>
-        <translation>保管しているすべての原本を完全に削除します</translation>
+        <translation>保管しているすべてのオリジナルを完全に削除します</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="138"/>
@@ -2057,12 +2057,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="164"/>
         <source>Every style replaces the secret&apos;s pixels. Blur and Mosaic are drawn from made-up text, never from the secret, so they can&apos;t be reversed.</source>
-        <translation>どのスタイルも機密のピクセルを置き換えます。ぼかしとモザイクは機密ではなく架空の文字から描くため、元に戻せません。</translation>
+        <translation>どのスタイルも秘密のピクセルを置き換えます。ぼかしとモザイクは秘密ではなく架空の文字から描くため、元に戻せません。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="207"/>
         <source>Delete every original in the Journal?</source>
-        <translation>ジャーナルのすべての原本を削除しますか？</translation>
+        <translation>ジャーナルのすべてのオリジナルを削除しますか？</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/PrivacyPane.cpp" line="212"/>
@@ -2144,7 +2144,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
         <source>When a secret is found</source>
-        <translation>機密が見つかったとき</translation>
+        <translation>秘密が見つかったとき</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
@@ -2227,7 +2227,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
-        <translation>サムネールの表示中はファイルがまだ保存されておらず、ドラッグすると未検査の原本が送られます。オフの方が安全です。</translation>
+        <translation>サムネールの表示中はファイルがまだ保存されておらず、ドラッグすると未検査のオリジナルが送られます。オフの方が安全です。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
@@ -2238,12 +2238,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
-        <translation>サムネールをオフにして、撮影するたびにすぐ保存・検査されるようにします</translation>
+        <translation>スクリーンショットのサムネールをオフにして、撮影するたびにすぐ保存・検査されるようにします</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
-        <translation>サムネールを元に戻します。そこからドラッグした画像は検査されません。</translation>
+        <translation>スクリーンショットのサムネールを元に戻します。そこからドラッグした画像は検査されません。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
@@ -2751,7 +2751,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="247"/>
         <source>Secret in .env or config</source>
-        <translation>.env や設定ファイル内のシークレット</translation>
+        <translation>.env や設定ファイル内の秘密</translation>
     </message>
     <message>
         <location filename="../../src/detection/rules/SecretRuleCatalogue.cpp" line="261"/>
@@ -2804,7 +2804,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/journal/SelectAllButton.cpp" line="46"/>
         <source>Show every secret (restores the original)</source>
-        <translation>すべての秘密を表示（元画像に戻す）</translation>
+        <translation>すべての秘密を表示（オリジナルに戻す）</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/SelectAllButton.cpp" line="46"/>
@@ -2916,7 +2916,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
-        <translation>サムネールをオフにして、撮影するたびにすぐ保存・検査されるようにします</translation>
+        <translation>スクリーンショットのサムネールをオフにして、撮影するたびにすぐ保存・検査されるようにします</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
@@ -3079,7 +3079,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
         <source>1 secret blacked out</source>
-        <translation>1 件の機密を黒塗り</translation>
+        <translation>1 件の秘密を黒塗り</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
@@ -3094,7 +3094,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/journal/StatusRow.cpp" line="140"/>
         <source>Showing the original</source>
-        <translation>元画像を表示中</translation>
+        <translation>オリジナルを表示中</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/StatusRow.cpp" line="147"/>
@@ -3144,7 +3144,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="97"/>
         <source>How far the cover reaches beyond each secret</source>
-        <translation>各シークレットからはみ出して覆う幅</translation>
+        <translation>各秘密からはみ出して覆う幅</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="105"/>
@@ -3168,7 +3168,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="143"/>
         <source>Text printed on each cover, e.g. which kind of secret was there</source>
-        <translation>各カバーに表示する文字（例：そこにあったシークレットの種類）</translation>
+        <translation>各カバーに表示する文字（例：そこにあった秘密の種類）</translation>
     </message>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="160"/>
@@ -3198,7 +3198,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/shared/StyleControls.cpp" line="175"/>
         <source>%1 uses the colors around each secret</source>
-        <translation>%1 は各シークレット周辺の色を使います</translation>
+        <translation>%1 は各秘密周辺の色を使います</translation>
     </message>
 </context>
 <context>
@@ -3299,7 +3299,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
-        <translation>この偽のターミナルで本物の検出を実行します。何もコンピュータの外に出ません。</translation>
+        <translation>この偽のターミナルで本物の検出器を実行します。何もコンピュータの外に出ません。</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
@@ -3337,7 +3337,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
-        <translation>塗りつぶされるものはありません</translation>
+        <translation>黒塗りされるものはありません</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>

@@ -129,7 +129,7 @@
     <message>
         <location filename="../../src/ui/panel/ActivitySummary.cpp" line="71"/>
         <source>%1 secrets blacked out in %2 screenshots this month. %3 images checked in total.</source>
-        <translation>Este mês: %1 segredos cobertos em %2 capturas. %3 imagens verificadas no total.</translation>
+        <translation>Este mês: %1 segredos ocultados em %2 capturas. %3 imagens verificadas no total.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
         <source>This session can&apos;t watch the clipboard</source>
-        <translation>Não dá para vigiar nesta sessão</translation>
+        <translation>Não dá para vigiar a área de transferência</translation>
     </message>
 </context>
 <context>
@@ -589,7 +589,7 @@
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
-        <translation>Um detector encontra quando qualquer um dos seus padrões encontra. Use (?&lt;secret&gt;...) para cobrir só parte de uma correspondência e (?i) para ignorar maiúsculas.</translation>
+        <translation>Um detector encontra quando qualquer um dos seus padrões encontra. Use (?&lt;secret&gt;...) para ocultar só parte de uma correspondência e (?i) para ignorar maiúsculas.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
@@ -1452,7 +1452,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
         <source>Black Out</source>
-        <translation>Cobrir</translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
@@ -1600,12 +1600,12 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
-        <translation>Não foi possível reconhecer o texto%1, então ele não foi verificado.</translation>
+        <translation>Não foi possível reconhecer o texto%1, então não foi verificado em busca de segredos.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="142"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
-        <translation>Não foi possível lê-lo como imagem%1, então ele não foi verificado.</translation>
+        <translation>Não foi possível lê-lo como imagem%1, então não foi verificado em busca de segredos.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="136"/>
@@ -1710,7 +1710,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
         <location filename="../../src/ui/panel/PanelFooter.cpp" line="47"/>
         <location filename="../../src/ui/panel/PanelFooter.cpp" line="48"/>
         <source>Journal</source>
-        <translation>Registro</translation>
+        <translation>Diário</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/PanelFooter.cpp" line="52"/>
@@ -1912,12 +1912,12 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
-        <translation>Nada censurado</translation>
+        <translation>Nada ocultado</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
-        <translation>%1 de %2 segredos censurados</translation>
+        <translation>%1 de %2 segredos ocultados</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
@@ -1932,12 +1932,12 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
-        <translation>“%1” não será censurado</translation>
+        <translation>“%1” não será ocultado</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
-        <translation>Coisas como “%1” serão censuradas</translation>
+        <translation>Coisas como “%1” serão ocultadas</translation>
     </message>
 </context>
 <context>
@@ -3338,7 +3338,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="79"/>
         <source>Nothing would be blacked out</source>
-        <translation>Nada seria coberto</translation>
+        <translation>Nada seria ocultado</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="87"/>
@@ -3502,7 +3502,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
         <source>%1: %2 blacked out in %3, %4</source>
-        <translation>%1: %2 cobertos em %3, %4</translation>
+        <translation>%1: %2 ocultados em %3, %4</translation>
     </message>
 </context>
 </TS>

@@ -630,7 +630,7 @@
     <message>
         <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
         <source>Your original files stay untouched.</source>
-        <translation>Tệp gốc của bạn không bị thay đổi.</translation>
+        <translation>Bản gốc của bạn không bị thay đổi.</translation>
     </message>
 </context>
 <context>
@@ -898,7 +898,7 @@
     <message>
         <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
         <source>%1 (made with the first screenshot)</source>
-        <translation>%1 (được tạo khi chụp ảnh đầu tiên)</translation>
+        <translation>%1 (được tạo khi chụp màn hình lần đầu)</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
@@ -1233,7 +1233,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
         <source>Copy the original image (%1)</source>
-        <translation>Sao chép ảnh gốc (%1)</translation>
+        <translation>Sao chép bản gốc (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
@@ -1446,7 +1446,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
         <source>Copy the original image (%1)</source>
-        <translation>Sao chép ảnh gốc (%1)</translation>
+        <translation>Sao chép bản gốc (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
@@ -2243,7 +2243,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
-        <translation>Bật lại ảnh thu nhỏ. Ảnh kéo từ đó sẽ không được kiểm tra.</translation>
+        <translation>Bật lại ảnh thu nhỏ của ảnh chụp màn hình. Ảnh kéo từ đó sẽ không được kiểm tra.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
@@ -2885,7 +2885,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Check images copied to the clipboard before you paste them</source>
-        <translation>Kiểm tra ảnh đã sao chép vào bộ nhớ tạm trước khi bạn dán</translation>
+        <translation>Kiểm tra ảnh đã sao chép vào bảng nhớ tạm trước khi bạn dán</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
@@ -2952,7 +2952,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
-        <translation>Phiên này không cho ứng dụng theo dõi bộ nhớ tạm, nên ảnh đã sao chép không thể được kiểm tra.</translation>
+        <translation>Phiên này không cho ứng dụng theo dõi bảng nhớ tạm, nên ảnh đã sao chép không thể được kiểm tra.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
@@ -3309,12 +3309,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
-        <translation>Đã che 1 bí mật trong %1 ms. Đây chính là thứ bộ nhớ tạm của bạn nhận được.</translation>
+        <translation>Đã che 1 bí mật trong %1 ms. Đây chính là thứ bảng nhớ tạm của bạn nhận được.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
-        <translation>Đã che %1 bí mật trong %2 ms. Đây chính là thứ bộ nhớ tạm của bạn nhận được.</translation>
+        <translation>Đã che %1 bí mật trong %2 ms. Đây chính là thứ bảng nhớ tạm của bạn nhận được.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>

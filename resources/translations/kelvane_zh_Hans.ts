@@ -446,12 +446,12 @@
     <message>
         <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Also black out</source>
-        <translation>另外遮盖</translation>
+        <translation>另外涂黑</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
         <source>Never black out</source>
-        <translation>从不遮盖</translation>
+        <translation>从不涂黑</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
@@ -466,7 +466,7 @@
     <message>
         <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
-        <translation>提示：在截图的预览中选中文字，右键点按并选择“始终遮盖此类内容”。</translation>
+        <translation>提示：在截图的预览中选中文字，右键点按并选择“始终涂黑此类内容”。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
@@ -476,7 +476,7 @@
     <message>
         <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something of your own to black out</source>
-        <translation>添加你要遮盖的内容</translation>
+        <translation>添加你要涂黑的内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
@@ -630,7 +630,7 @@
     <message>
         <location filename="../../src/ui/journal/DropOverlay.cpp" line="25"/>
         <source>Your original files stay untouched.</source>
-        <translation>原始文件保持不变。</translation>
+        <translation>你的原图不会被改动。</translation>
     </message>
 </context>
 <context>
@@ -707,7 +707,7 @@
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="235"/>
         <source>Black out</source>
-        <translation>遮盖</translation>
+        <translation>涂黑</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
@@ -722,7 +722,7 @@
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
         <source>Copy the image with every secret blacked out</source>
-        <translation>复制所有机密均已遮盖的图片</translation>
+        <translation>复制所有机密均已涂黑的图片</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
@@ -732,7 +732,7 @@
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
-        <translation>没有任何遮盖。请先使用“全部遮盖”。</translation>
+        <translation>没有涂黑任何内容。请先使用“全部涂黑”。</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
@@ -742,12 +742,12 @@
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
         <source>Preview larger, and compare with the original (%1)</source>
-        <translation>放大预览并与原件比较 (%1)</translation>
+        <translation>放大预览并与原图比较 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
         <source>Copy Original</source>
-        <translation>拷贝原件</translation>
+        <translation>拷贝原图</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
@@ -864,7 +864,7 @@
     <message>
         <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
         <source>Blacked out. Click to leave it visible.</source>
-        <translation>已遮盖。点按以保留可见。</translation>
+        <translation>已涂黑。点按以保留可见。</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
@@ -1006,12 +1006,12 @@
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
         <source>1 secret</source>
-        <translation>1 项敏感信息</translation>
+        <translation>1 个机密</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
         <source>%1 secrets</source>
-        <translation>%1 项敏感信息</translation>
+        <translation>%1 个机密</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
@@ -1030,7 +1030,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
         <source>Secrets</source>
-        <translation>敏感信息</translation>
+        <translation>机密</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
@@ -1213,7 +1213,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
         <source>%1 · %2 · originals auto-delete after %3</source>
-        <translation>%1 · %2 · 原件在 %3 后自动删除</translation>
+        <translation>%1 · %2 · 原图在 %3 后自动删除</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
@@ -1233,7 +1233,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
         <source>Copy the original image (%1)</source>
-        <translation>拷贝原始图像 (%1)</translation>
+        <translation>拷贝原图 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
@@ -1360,7 +1360,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
         <source>Preview larger, and compare with the original (%1)</source>
-        <translation>放大预览并与原件比较 (%1)</translation>
+        <translation>放大预览并与原图比较 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
@@ -1410,7 +1410,7 @@
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Kelvane 涂黑机密后，原件会在这里保留 %1，以便撤销。不含机密的截图从不保存。
+        <translation>Kelvane 涂黑机密后，原图会在这里保留 %1，以便撤销。不含机密的截图从不保存。
 
 要涂黑已有的图像，请拖放到这里。</translation>
     </message>
@@ -1427,7 +1427,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
-        <translation>选择要涂黑的图像或文件夹。原件不会被更改。</translation>
+        <translation>选择要涂黑的图像或文件夹。原图不会被更改。</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1446,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
         <source>Copy the original image (%1)</source>
-        <translation>复制原始图片（%1）</translation>
+        <translation>复制原图（%1）</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
@@ -1484,12 +1484,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
         <source>Always Black Out Things Like This</source>
-        <translation>始终遮盖此类内容</translation>
+        <translation>始终涂黑此类内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
         <source>Never Black Out This</source>
-        <translation>永不遮盖此内容</translation>
+        <translation>永不涂黑此内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
@@ -1619,7 +1619,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="80"/>
         <source>1 secret blacked out</source>
-        <translation>已遮盖 1 项敏感信息</translation>
+        <translation>已涂黑 1 个机密</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="49"/>
@@ -1639,7 +1639,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="81"/>
         <source>%1 secrets blacked out</source>
-        <translation>已遮盖 %1 项敏感信息</translation>
+        <translation>已涂黑 %1 个机密</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="91"/>
@@ -1911,12 +1911,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
         <source>Nothing blacked out</source>
-        <translation>未遮盖任何内容</translation>
+        <translation>未涂黑任何内容</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
         <source>%1 of %2 secrets blacked out</source>
-        <translation>已遮盖 %1/%2 项机密</translation>
+        <translation>已涂黑 %1/%2 项机密</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
@@ -1931,12 +1931,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
         <source>“%1” won&apos;t be blacked out</source>
-        <translation>“%1”将不会被遮盖</translation>
+        <translation>“%1”将不会被涂黑</translation>
     </message>
     <message>
         <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
         <source>Things like “%1” will be blacked out</source>
-        <translation>类似“%1”的内容将被遮盖</translation>
+        <translation>类似“%1”的内容将被涂黑</translation>
     </message>
 </context>
 <context>
@@ -2302,7 +2302,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/detection/covers/RedactionLabel.cpp" line="10"/>
         <source>Kind of secret</source>
-        <translation>敏感信息类型</translation>
+        <translation>机密类型</translation>
     </message>
 </context>
 <context>
@@ -2809,7 +2809,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/journal/SelectAllButton.cpp" line="46"/>
         <source>Black out every secret</source>
-        <translation>遮盖所有机密</translation>
+        <translation>涂黑所有机密</translation>
     </message>
 </context>
 <context>
@@ -3008,7 +3008,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/JournalEdits.cpp" line="37"/>
         <source>Black Out All</source>
-        <translation>全部遮盖</translation>
+        <translation>全部涂黑</translation>
     </message>
     <message>
         <location filename="../../src/engine/JournalEdits.cpp" line="42"/>
@@ -3018,7 +3018,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/JournalEdits.cpp" line="47"/>
         <source>Black Out %1</source>
-        <translation>遮盖 %1</translation>
+        <translation>涂黑 %1</translation>
     </message>
     <message>
         <location filename="../../src/engine/JournalEdits.cpp" line="52"/>
@@ -3084,7 +3084,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
         <source>All %1 secrets blacked out</source>
-        <translation>%1 项机密已全部遮盖</translation>
+        <translation>%1 项机密已全部涂黑</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/StatusRow.cpp" line="136"/>
@@ -3299,7 +3299,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
-        <translation>在这个假终端上运行真实的检测。任何内容都不会离开你的电脑。</translation>
+        <translation>在这个假终端上运行真实的检测器。任何内容都不会离开你的电脑。</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
