@@ -16,6 +16,7 @@
 #include "ui/shared/SpringAnimation.h"
 #include "ui/symbols/Symbols.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -429,10 +430,19 @@ void ProtectionPane::removeFolder(const QString& path)
 
 QStringList ProtectionPane::chooseFoldersWithDialog(QWidget* parent)
 {
-    QFileDialog dialog(parent, tr("Choose folders where Kelvane should check new images."));
+    QFileDialog dialog(parent, tr("Choose folders where Kelvane should check new images."), QDir::homePath());
+    // A desktop's own dialog picks a single folder in Directory mode; Qt's dialog, with its list and
+    // detail views extending the selection, lets the user take several folders at once.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, tr("Watch"));
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name)))
+            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        else
+            qCWarning(lcUi, "The folder dialog has no %s: only one folder can be chosen at a time", name);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

@@ -38,7 +38,7 @@ public:
                             QWidget* parent = nullptr);
     ~ProtectionPane() override;
 
-    // The desktop's folder dialog unless a test sets another.
+    // chooseFoldersWithDialog unless a test sets another.
     void setFolderChooser(FolderChooser chooser) { m_chooseFolders = std::move(chooser); }
 
     // "Add Folder...": asks for folders and adds those not watched yet, in the order chosen.
@@ -75,7 +75,7 @@ public:
     ProtectionSwitch* openAtLoginSwitch() const { return m_openAtLogin; }
     SettingsForm* form() const { return m_form; }
 
-    // The desktop's folder dialog, several folders where it allows.
+    // Qt's folder dialog, opened in the home folder, taking several folders at once.
     static QStringList chooseFoldersWithDialog(QWidget* parent);
 
 protected:

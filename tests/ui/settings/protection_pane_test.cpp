@@ -1,10 +1,10 @@
 // The Protection pane against a real engine over temporary stores: every switch writes its key and
 // the engine follows, folders are added through the (injected) folder chooser without duplicates
-// and removed again, a stored folder that is gone shows as not found and the screenshot folder that
-// is not made yet as waiting, keep-both writes a clean copy beside a caught screenshot, the
-// notification warning follows the notification service, the theme applies at once, a language
-// change offers the restart, and "Open at login" writes and removes the real autostart entry. Each
-// state is grabbed in light and dark, and the pane in German.
+// and removed again, Qt's folder dialog starts at home and takes several folders at once, a stored folder
+// that is gone shows as not found and the screenshot folder that is not made yet as waiting, keep-both writes
+// a clean copy beside a caught screenshot, the notification warning follows the notification service, the
+// theme applies at once, a language change offers the restart, and "Open at login" writes and removes the
+// real autostart entry. Each state is grabbed in light and dark, and the pane in German.
 
 #include "harness/EngineHarness.h"
 #include "harness/WindowGrabs.h"
@@ -25,12 +25,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +244,80 @@ TEST_F(ProtectionPaneTest, AddsOnlyFoldersNotWatchedYetInTheOrderChosenAndRemove
     EXPECT_EQ(Preferences(harness.settingsPath()).extraFolders(), (QStringList{scans, invoices}));
     EXPECT_EQ(shown.extraFolderRows().size(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return exportsRow.isNull(); }));
+}
+
+// Qt's own folder dialog, as "Add Folder..." opens it: it starts in the home folder, and the user
+// picks several folders with Ctrl and clicks "Watch"; each is added as one pick would add it.
+TEST_F(ProtectionPaneTest, AddFolderStartsAtHomeAndTakesSeveralFoldersAtOnce)
+{
+    makeEngine();
+    const QString exports = folder(u"Exports"_s);
+    const QString invoices = folder(u"Invoices"_s);
+    const QString scans = folder(u"Scans"_s);
+    preferences().setExtraFolders({scans});
+    ProtectionPane& shown = openPane();
+    shown.setFolderChooser(&ProtectionPane::chooseFoldersWithDialog);
+
+    QString startedIn;
+    QStringList picked;
+    // Runs inside the dialog's own event loop; any failure closes the dialog so the test goes on.
+    const auto pickInDialog = [&] {
+        QFileDialog* dialog = nullptr;
+        const auto drive = [&]() -> bool {
+            if (!QTest::qWaitFor(
+                    [&] { return dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }))
+                return false;
+            startedIn = dialog->directory().absolutePath();
+            auto* list = dialog->findChild<QListView*>(u"listView"_s);
+            auto* tree = dialog->findChild<QTreeView*>(u"treeView"_s);
+            if (!list || !tree)
+                return false;
+            EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+            EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+            QAbstractItemView* view = list->isVisible() ? static_cast<QAbstractItemView*>(list) : tree;
+            const auto row = [&](const QString& name) {
+                const QModelIndexList found =
+                    view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole, name,
+                                         1, Qt::MatchExactly);
+                return found.isEmpty() ? QModelIndex() : found.first();
+            };
+            // The dialog's file system model lists the folder on a thread of its own.
+            if (!QTest::qWaitFor([&] { return row(u"Invoices"_s).isValid() && row(u"Scans"_s).isValid(); }))
+                return false;
+            const QList<std::pair<QString, Qt::KeyboardModifiers>> clicks{
+                {u"Exports"_s, Qt::NoModifier},
+                {u"Invoices"_s, Qt::ControlModifier},
+                {u"Scans"_s, Qt::ControlModifier}};
+            for (const auto& [name, modifiers] : clicks) {
+                view->scrollTo(row(name));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                                  view->visualRect(row(name)).center());
+            }
+            picked = dialog->selectedFiles();
+            UiTest::grabOnce(*dialog, u"settings-protection-add-folders"_s);
+            QPushButton* watch = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == u"Watch"_s)
+                    watch = button;
+            if (!watch || !watch->isEnabled())
+                return false;
+            QTest::mouseClick(watch, Qt::LeftButton);
+            return true;
+        };
+        if (!drive()) {
+            ADD_FAILURE() << "the folder dialog could not be driven";
+            if (dialog)
+                dialog->reject();
+        }
+    };
+    QTimer::singleShot(0, &shown, pickInDialog);
+    QTest::mouseClick(shown.addFolderButton(), Qt::LeftButton);
+
+    EXPECT_EQ(startedIn, harness.home());
+    EXPECT_EQ(picked, (QStringList{exports, invoices, scans}));
+    // Scans was watched already; the other two come in the order they were picked.
+    EXPECT_EQ(preferences().extraFolders(), (QStringList{scans, exports, invoices}));
+    EXPECT_EQ(Preferences(harness.settingsPath()).extraFolders(), preferences().extraFolders());
 }
 
 TEST_F(ProtectionPaneTest, TheEngineWatchesAnAddedFolder)
