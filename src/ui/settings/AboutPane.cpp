@@ -12,16 +12,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +32,8 @@ constexpr int columnSpacing = 10;
 constexpr int iconSize = 88;
 constexpr int linkSpacing = 20;
 constexpr int updateSpacing = 8;
+constexpr int licencesTopPadding = 20;
+constexpr int licenceColumnGap = 24;
 constexpr int licenceViewHeight = 200;
 constexpr int linkSymbolSize = 14;
 
@@ -106,7 +109,7 @@ const QString AboutPane::supportAddress = QStringLiteral(KELVANE_SUPPORT_EMAIL);
 
 AboutPane::AboutPane(ShieldEngine& engine, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
-      m_documentationFolder(ThirdPartyLicences::standardDocumentationFolder())
+      m_shareFolder(ThirdPartyLicences::standardShareFolder())
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -205,21 +208,40 @@ AboutPane::AboutPane(ShieldEngine& engine, QWidget* parent)
     connect(&updater, &Updater::isCheckingChanged, this, &AboutPane::updateLastChecked);
     column->addLayout(updates);
 
-    // The licences of what we link, one at a time, as the distribution ships them.
-    auto* licences = new QHBoxLayout;
-    licences->setContentsMargins(0, 20, 0, 0);
+    // The libraries we link, each with its licence's name; the one chosen shows its licence's full
+    // text as the distribution ships it.
     auto* licenceTitle = new ToneLabel(tr("Licences"), ToneLabel::Tone::secondary, content);
     licenceTitle->setFont(PanelFonts::captionHeading(font()));
     licenceTitle->setAccessibleName(licenceTitle->text());
-    m_licencePicker = new QComboBox(content);
-    m_licencePicker->setAccessibleName(tr("Licence"));
-    m_licencePicker->setToolTip(tr("The licence of a library Kelvane uses, as your distribution ships it"));
-    for (const ThirdPartyLicences::Component& component : ThirdPartyLicences::components())
-        m_licencePicker->addItem(component.name);
-    licences->addWidget(licenceTitle);
-    licences->addWidget(m_licencePicker);
-    licences->addStretch(1);
-    column->addLayout(licences);
+    licenceTitle->setContentsMargins(0, licencesTopPadding, 0, 0);
+    column->addWidget(licenceTitle);
+
+    m_licenceList = new QTreeWidget(content);
+    m_licenceList->setAccessibleName(tr("Licences"));
+    m_licenceList->setToolTip(
+        tr("The libraries Kelvane uses, each with its licence as your distribution ships it"));
+    m_licenceList->setAccessibleDescription(m_licenceList->toolTip());
+    m_licenceList->setHeaderLabels({tr("Library"), tr("Licence")});
+    m_licenceList->setRootIsDecorated(false);
+    m_licenceList->setUniformRowHeights(true);
+    m_licenceList->setItemsExpandable(false);
+    m_licenceList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_licenceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_licenceList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_licenceList->header()->setStretchLastSection(true);
+    m_licenceList->header()->setSectionsMovable(false);
+    for (const ThirdPartyLicences::Component& component : ThirdPartyLicences::components()) {
+        auto* item =
+            new QTreeWidgetItem(m_licenceList, {component.name, ThirdPartyLicences::licenceNames(component)});
+        item->setToolTip(1, item->text(1));
+    }
+    m_licenceList->resizeColumnToContents(0);
+    m_licenceList->setColumnWidth(0, m_licenceList->columnWidth(0) + licenceColumnGap);
+    // Every library in sight at once: the list is as tall as its rows.
+    m_licenceList->setFixedHeight(m_licenceList->header()->sizeHint().height() +
+                                  m_licenceList->topLevelItemCount() * m_licenceList->sizeHintForRow(0) +
+                                  2 * m_licenceList->frameWidth());
+    column->addWidget(m_licenceList);
 
     m_licenceView = new QPlainTextEdit(content);
     m_licenceView->setReadOnly(true);
@@ -230,19 +252,20 @@ AboutPane::AboutPane(ShieldEngine& engine, QWidget* parent)
     mono.setPointSizeF(PanelFonts::caption(font()).pointSizeF());
     m_licenceView->setFont(mono);
     column->addWidget(m_licenceView);
-    connect(m_licencePicker, &QComboBox::currentIndexChanged, this, &AboutPane::showLicence);
+    connect(m_licenceList, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { showLicence(m_licenceList->indexOfTopLevelItem(item)); });
 
     column->addStretch(1);
     scroll->setWidget(content);
 
     updateLastChecked();
-    showLicence(0);
+    m_licenceList->setCurrentItem(m_licenceList->topLevelItem(0));
 }
 
-void AboutPane::setDocumentationFolder(const QString& folder)
+void AboutPane::setShareFolder(const QString& folder)
 {
-    m_documentationFolder = folder;
-    showLicence(m_licencePicker->currentIndex());
+    m_shareFolder = folder;
+    showLicence(m_licenceList->indexOfTopLevelItem(m_licenceList->currentItem()));
 }
 
 void AboutPane::showLicence(int index)
@@ -253,13 +276,16 @@ void AboutPane::showLicence(int index)
     const ThirdPartyLicences::Component& component = components[index];
     // A licence chosen later than this one, or another folder, wins over this one's late text.
     const quint64 generation = ++m_licenceGeneration;
-    const QString missing =
-        tr("The licence of %1 is not installed: %2 is missing.")
-            .arg(component.name, ThirdPartyLicences::licencePath(component, m_documentationFolder));
-    Continuation::then(this, ThirdPartyLicences::loadLicenceText(component, m_documentationFolder),
-                       [this, generation, missing](const std::optional<QString>& text) {
-                           if (generation == m_licenceGeneration)
-                               m_licenceView->setPlainText(text ? *text : missing);
+    const QString name = component.name;
+    Continuation::then(this, ThirdPartyLicences::loadLicenceText(component, m_shareFolder),
+                       [this, generation, name](const ThirdPartyLicences::LicenceText& licence) {
+                           if (generation != m_licenceGeneration)
+                               return;
+                           m_licenceView->setPlainText(
+                               licence.missingPath.isEmpty()
+                                   ? licence.text
+                                   : tr("The licence of %1 is not installed: %2 is missing.")
+                                         .arg(name, licence.missingPath));
                        });
 }
 

@@ -2,8 +2,8 @@
 
 // The "About" pane: the application's icon, name, version and what it does, who makes it, links to
 // the web site and to a feedback mail, the update controls (check now, check automatically, when
-// the last check was), and the licences of the libraries it links as the distribution ships them,
-// read off the GUI thread.
+// the last check was), and the libraries it links, each with its licence's name, the one chosen
+// showing its licence's full text as the distribution ships it, read off the GUI thread.
 
 #include <QString>
 #include <QUrl>
@@ -12,9 +12,9 @@
 #include <functional>
 
 class QCheckBox;
-class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTreeWidget;
 class ShieldEngine;
 class ToneLabel;
 
@@ -32,8 +32,9 @@ public:
 
     // The browser and the mail application through QDesktopServices unless a test sets another.
     void setOpenUrl(OpenUrl openUrl) { m_openUrl = std::move(openUrl); }
-    // /usr/share/doc unless a test sets another folder; shows the chosen licence again.
-    void setDocumentationFolder(const QString& folder);
+    // /usr/share (its doc/ and common-licenses/) unless a test sets another folder; shows the
+    // chosen licence again.
+    void setShareFolder(const QString& folder);
 
     // This build's version, and its build number ("1" where the build sets none).
     static QString version();
@@ -50,7 +51,8 @@ public:
     QCheckBox* checksAutomaticallyBox() const { return m_checksAutomatically; }
     // Hidden before the first check.
     ToneLabel* lastCheckedLabel() const { return m_lastChecked; }
-    QComboBox* licencePicker() const { return m_licencePicker; }
+    // One row a library: its name and its licence's name.
+    QTreeWidget* licenceList() const { return m_licenceList; }
     QPlainTextEdit* licenceView() const { return m_licenceView; }
 
     // Reads the last check's date again (it is not observed).
@@ -64,14 +66,14 @@ private:
 
     ShieldEngine& m_engine;
     OpenUrl m_openUrl;
-    QString m_documentationFolder;
+    QString m_shareFolder;
     ToneLabel* m_versionLine;
     QPushButton* m_website;
     QPushButton* m_feedback;
     QPushButton* m_checkForUpdates;
     QCheckBox* m_checksAutomatically;
     ToneLabel* m_lastChecked;
-    QComboBox* m_licencePicker;
+    QTreeWidget* m_licenceList;
     QPlainTextEdit* m_licenceView;
     quint64 m_licenceGeneration = 0;
 };
