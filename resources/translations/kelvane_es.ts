@@ -1467,7 +1467,7 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
         <source>Copy the blacked-out image (%1)</source>
-        <translation>Copiar la imagen tapada (%1)</translation>
+        <translation>Copiar la imagen oculta (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>

@@ -1411,7 +1411,7 @@
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Quand Kelvane caviarde un secret, l’original est conservé ici pendant %1 pour que vous puissiez annuler. Les captures sans secret ne sont jamais enregistrées.
+        <translation>Quand Kelvane masque un secret, l’original est conservé ici pendant %1 pour que vous puissiez annuler. Les captures sans secret ne sont jamais enregistrées.
 
 Pour caviarder une image existante, déposez-la ici.</translation>
     </message>

@@ -1228,7 +1228,7 @@
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
         <source>Copy the blacked-out image (%1)</source>
-        <translation>墨消しした画像をコピー (%1)</translation>
+        <translation>黒塗りした画像をコピー (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>

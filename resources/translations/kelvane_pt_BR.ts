@@ -1467,7 +1467,7 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
         <source>Copy the blacked-out image (%1)</source>
-        <translation>Copiar a imagem coberta (%1)</translation>
+        <translation>Copiar a imagem ocultada (%1)</translation>
     </message>
     <message>
         <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>

@@ -11,7 +11,7 @@
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
-        <translation>在你粘贴截图之前，遮盖其中的密钥和机密。</translation>
+        <translation>在你粘贴截图之前，涂黑其中的密钥和机密。</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
@@ -300,12 +300,12 @@
     <message>
         <location filename="../../src/detection/rules/CustomRule.cpp" line="46"/>
         <source>Never blacks out %1</source>
-        <translation>从不遮盖：%1</translation>
+        <translation>从不涂黑：%1</translation>
     </message>
     <message>
         <location filename="../../src/detection/rules/CustomRule.cpp" line="47"/>
         <source>Blacks out %1</source>
-        <translation>遮盖：%1</translation>
+        <translation>涂黑：%1</translation>
     </message>
 </context>
 <context>
@@ -1775,7 +1775,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
         <source>Blacks out %1</source>
-        <translation>遮盖：%1</translation>
+        <translation>涂黑：%1</translation>
     </message>
 </context>
 <context>
