@@ -194,7 +194,7 @@
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="9"/>
         <source>Clipboard</source>
-        <translation>Bảng nhớ tạm</translation>
+        <translation>Bảng tạm</translation>
     </message>
     <message>
         <location filename="../../src/stores/CaptureSource.cpp" line="10"/>
@@ -258,7 +258,7 @@
     <message>
         <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
         <source>This session can&apos;t watch the clipboard</source>
-        <translation>Phiên này không thể theo dõi bảng nhớ tạm</translation>
+        <translation>Phiên này không thể theo dõi bảng tạm</translation>
     </message>
 </context>
 <context>
@@ -1649,12 +1649,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
-        <translation>%1. Bảng nhớ tạm giờ chứa bản sạch.</translation>
+        <translation>%1. Bảng tạm giờ chứa bản sạch.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="117"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
-        <translation>%1. Bản sạch đã có trong bảng nhớ tạm, sẵn sàng để dán.</translation>
+        <translation>%1. Bản sạch đã có trong bảng tạm, sẵn sàng để dán.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="121"/>
@@ -1664,7 +1664,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="100"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
-        <translation>%1. Không thể ghi tệp sạch; bản sạch có trong bảng nhớ tạm.</translation>
+        <translation>%1. Không thể ghi tệp sạch; bản sạch có trong bảng tạm.</translation>
     </message>
     <message>
         <location filename="../../src/engine/Notifier.cpp" line="104"/>
@@ -2104,7 +2104,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
-        <translation>Bắt ảnh chụp được sao chép vào bảng nhớ tạm và ảnh sao chép từ ứng dụng khác. Chúng không bao giờ được ghi ra đĩa.</translation>
+        <translation>Bắt ảnh chụp được sao chép vào bảng tạm và ảnh sao chép từ ứng dụng khác. Chúng không bao giờ được ghi ra đĩa.</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
@@ -2155,7 +2155,7 @@ To redact an image you already have, drop it here.</source>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
         <source>Put the clean image on the clipboard</source>
-        <translation>Đặt ảnh sạch vào bảng nhớ tạm</translation>
+        <translation>Đặt ảnh sạch vào bảng tạm</translation>
     </message>
     <message>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
@@ -2885,7 +2885,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Check images copied to the clipboard before you paste them</source>
-        <translation>Kiểm tra ảnh đã sao chép vào bảng nhớ tạm trước khi bạn dán</translation>
+        <translation>Kiểm tra ảnh đã sao chép vào bảng tạm trước khi bạn dán</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
@@ -2952,7 +2952,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
-        <translation>Phiên này không cho ứng dụng theo dõi bảng nhớ tạm, nên ảnh đã sao chép không thể được kiểm tra.</translation>
+        <translation>Phiên này không cho ứng dụng theo dõi bảng tạm, nên ảnh đã sao chép không thể được kiểm tra.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
@@ -2993,7 +2993,7 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
         <source>Clipboard image</source>
-        <translation>Ảnh từ bảng nhớ tạm</translation>
+        <translation>Ảnh từ bảng tạm</translation>
     </message>
     <message>
         <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
@@ -3309,12 +3309,12 @@ To redact an image you already have, drop it here.</source>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
-        <translation>Đã che 1 bí mật trong %1 ms. Đây chính là thứ bảng nhớ tạm của bạn nhận được.</translation>
+        <translation>Đã che 1 bí mật trong %1 ms. Đây chính là thứ bảng tạm của bạn nhận được.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
-        <translation>Đã che %1 bí mật trong %2 ms. Đây chính là thứ bảng nhớ tạm của bạn nhận được.</translation>
+        <translation>Đã che %1 bí mật trong %2 ms. Đây chính là thứ bảng tạm của bạn nhận được.</translation>
     </message>
     <message>
         <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
