@@ -3,7 +3,8 @@
 // Requests from code without a view to the windows: which window to open (the tray icon consumes
 // it), which entry the Journal window should select, and which Settings pane and detector row to
 // show. Each setter notifies only when the value changed; a window request always counts as a
-// change, its token being new.
+// change, its token being new. The windows carry a request out on a later turn of the event loop,
+// never inside the signal of the control that made it, which the change may delete.
 
 #include "engine/SettingsPane.h"
 #include "engine/WindowRequest.h"

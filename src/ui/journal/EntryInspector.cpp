@@ -14,8 +14,10 @@
 #include "ui/panel/ElidedLabel.h"
 #include "ui/panel/PanelFonts.h"
 #include "ui/shared/CopyButton.h"
+#include "ui/shared/Divider.h"
 #include "ui/shared/PeekableImage.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ColorAlpha.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
@@ -38,12 +40,6 @@ constexpr int previewSymbolSize = 12;
 constexpr int previewButtonPadding = 6;
 constexpr qreal materialOpacity = 0.82;
 
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
-
 // The round button over the preview's corner that opens the Preview window: the expand symbol on a
 // disc of the window's colour, so it reads over any image.
 class PreviewButton : public QToolButton
@@ -62,9 +58,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor disc =
-            withAlpha(palette().color(QPalette::Window), underMouse() ? 1.0 : materialOpacity);
-        painter.setPen(QPen(withAlpha(palette().color(QPalette::WindowText), 0.15), 0.5));
+        const QColor disc = fadedBy(palette().color(QPalette::Window), underMouse() ? 1.0 : materialOpacity);
+        painter.setPen(QPen(fadedBy(palette().color(QPalette::WindowText), 0.15), 0.5));
         painter.setBrush(disc);
         painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         const QPixmap symbol = Symbols::pixmap(u"arrow.up.left.and.arrow.down.right"_s,
@@ -127,24 +122,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withAlpha(SystemColors::quaternary(palette()), listBackgroundOpacity));
+        painter.setBrush(fadedBy(SystemColors::quaternary(palette()), listBackgroundOpacity));
         painter.drawRoundedRect(QRectF(rect()), EntryInspector::listCornerRadius,
                                 EntryInspector::listCornerRadius);
-    }
-};
-
-// A hairline between two findings, indented to start under the titles.
-class Divider : public QWidget
-{
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(QRect(EntryInspector::dividerIndent, 0, width() - EntryInspector::dividerIndent, 1),
-                         SystemColors::quaternary(palette()));
     }
 };
 
@@ -463,7 +443,8 @@ void EntryInspector::refreshRows()
         for (qsizetype index = 0; index < sorted.size(); ++index) {
             const Finding& finding = sorted.at(index);
             if (!m_rows.isEmpty()) {
-                auto* divider = new Divider(nullptr);
+                // Indented to start under the titles.
+                auto* divider = new Divider(Qt::Horizontal, nullptr, dividerIndent);
                 m_rowsLayout->addWidget(divider);
                 m_dividers.append(divider);
             }

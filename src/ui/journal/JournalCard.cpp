@@ -3,6 +3,7 @@
 #include "ui/journal/JournalDates.h"
 #include "ui/journal/JournalEntriesModel.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ColorAlpha.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QCoreApplication>
@@ -17,12 +18,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("JournalCard", text);
-}
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(color.alphaF() * alpha);
-    return color;
 }
 
 QPainterPath rounded(const QRectF& rect, qreal radius)
@@ -131,9 +126,9 @@ void JournalCard::paint(QPainter& painter, const QRectF& card, const JournalEntr
     // Background and selection ring; a selected card that is also hovered shows the selection.
     painter.setPen(Qt::NoPen);
     if (state.selected)
-        painter.setBrush(withAlpha(selection, selectedFillOpacity));
+        painter.setBrush(fadedBy(selection, selectedFillOpacity));
     else if (state.hovered)
-        painter.setBrush(withAlpha(quaternary, hoverFillOpacity));
+        painter.setBrush(fadedBy(quaternary, hoverFillOpacity));
     else
         painter.setBrush(Qt::NoBrush);
     painter.drawPath(rounded(card, cornerRadius));
@@ -147,7 +142,7 @@ void JournalCard::paint(QPainter& painter, const QRectF& card, const JournalEntr
     // Placeholder, which stays as a frame around the image.
     const QRectF area = thumbnailArea(card);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(quaternary, placeholderOpacity));
+    painter.setBrush(fadedBy(quaternary, placeholderOpacity));
     painter.drawPath(rounded(area, placeholderRadius));
     if (!thumbnail.isNull()) {
         const QSizeF size = thumbnail.deviceIndependentSize();
@@ -173,7 +168,7 @@ void JournalCard::paint(QPainter& painter, const QRectF& card, const JournalEntr
         const qreal width = 6 + iconSize + 3 + metrics.horizontalAdvance(text) + 6;
         const qreal height = metrics.height() + 4;
         const QRectF badge(area.right() - badgeInset - width, area.top() + badgeInset, width, height);
-        painter.setBrush(withAlpha(palette.color(QPalette::Window), 0.88));
+        painter.setBrush(fadedBy(palette.color(QPalette::Window), 0.88));
         painter.drawRoundedRect(badge, height / 2, height / 2);
         const QColor orange = SystemColors::orange(palette);
         const QRectF icon(badge.left() + 6, badge.center().y() - iconSize / 2, iconSize, iconSize);

@@ -4,6 +4,7 @@
 #include "stores/Journal.h"
 #include "ui/UiLog.h"
 #include "ui/journal/JournalDates.h"
+#include "ui/shared/SearchQuery.h"
 #include "ui/shared/ThumbnailCache.h"
 
 #include <QLocale>
@@ -44,19 +45,6 @@ JournalEntriesModel::JournalEntriesModel(ShieldEngine& engine, QObject* parent)
     });
     rebuild();
     m_journalCount = int(journal.entries().size());
-}
-
-QString JournalEntriesModel::trimmedQuery(const QString& query)
-{
-    // Spaces and tabs only: a line break pasted into the field stays part of the search.
-    qsizetype begin = 0;
-    qsizetype end = query.size();
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (begin < end && isBlank(query.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(query.at(end - 1)))
-        --end;
-    return query.mid(begin, end - begin);
 }
 
 bool JournalEntriesModel::matches(const QString& displayName, const QString& query)

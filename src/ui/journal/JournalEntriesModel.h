@@ -39,8 +39,6 @@ struct JournalSortOrder
     Key key = Key::date;
     Qt::SortOrder order = Qt::DescendingOrder;
 
-    // Newest first.
-    static JournalSortOrder defaultOrder() { return {}; }
     bool operator==(const JournalSortOrder& other) const = default;
 };
 
@@ -82,11 +80,9 @@ public:
 
     explicit JournalEntriesModel(ShieldEngine& engine, QObject* parent = nullptr);
 
-    // As typed; the filter trims spaces and tabs at both ends.
+    // As typed; the filter matches the query trimmed as every search field's (ui/shared/SearchQuery).
     QString query() const { return m_query; }
     void setQuery(const QString& query);
-    // What the filter matches against: the query without spaces and tabs at both ends.
-    static QString trimmedQuery(const QString& query);
     // Whether an entry with that display name is shown for the query (trimmed or not): a
     // case-insensitive substring match; an empty query shows everything.
     static bool matches(const QString& displayName, const QString& query);

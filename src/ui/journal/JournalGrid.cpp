@@ -10,6 +10,7 @@
 #include "ui/journal/JournalGridAccessible.h"
 #include "ui/shared/SpringAnimation.h"
 #include "ui/shared/ThumbnailCache.h"
+#include "ui/theme/ColorAlpha.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,12 +38,6 @@ namespace {
 constexpr int keptScreens = 2;
 constexpr qreal bandFillOpacity = 0.12;
 constexpr qreal bandBorderOpacity = 0.80;
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(alpha);
-    return color;
-}
 
 } // namespace
 

@@ -2,16 +2,12 @@
 
 #include "stores/JournalEntry.h"
 #include "ui/journal/JournalShortcuts.h"
+#include "ui/shared/KeyText.h"
 
 #include <QKeySequence>
 #include <QLocale>
 
 namespace {
-
-QString keyText(const QKeySequence& sequence)
-{
-    return sequence.toString(QKeySequence::NativeText);
-}
 
 QString count(qsizetype value)
 {

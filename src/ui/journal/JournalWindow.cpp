@@ -228,10 +228,14 @@ JournalWindow::JournalWindow(ShieldEngine& engine, OpenViewer openViewer, QWidge
     connect(m_selection, &JournalSelection::selectionChanged, this, &JournalWindow::update);
     connect(m_selection, &JournalSelection::anchorChanged, this, &JournalWindow::updateToolbar);
     connect(&m_engine.preferences(), &Preferences::retentionChanged, this, &JournalWindow::scheduleUpdate);
-    connect(&m_engine, &ShieldEngine::journalSelectionChanged, this, [this] {
-        if (m_hasAppeared)
-            applySelectionRequest();
-    });
+    // Queued, like every navigation request: carried out after the control that asked has returned.
+    connect(
+        &m_engine, &ShieldEngine::journalSelectionChanged, this,
+        [this] {
+            if (m_hasAppeared)
+                applySelectionRequest();
+        },
+        Qt::QueuedConnection);
     update();
 }
 

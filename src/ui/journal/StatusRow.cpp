@@ -4,6 +4,7 @@
 #include "ui/panel/PanelFonts.h"
 #include "ui/panel/ToneLabel.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ColorAlpha.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
@@ -21,12 +22,6 @@ namespace {
 
 constexpr qreal fullBackgroundOpacity = 0.35;
 constexpr qreal warningBackgroundOpacity = 0.1;
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
 
 // A small filled button in a tint of the owner's choosing: the accent colour when the original is
 // shown, a grey when only some secrets are.
@@ -181,8 +176,8 @@ QString StatusRow::captionText() const
 QColor StatusRow::targetBackground() const
 {
     if (m_entry.redactionState() == RedactionState::full)
-        return withAlpha(SystemColors::quaternary(palette()), fullBackgroundOpacity);
-    return withAlpha(SystemColors::orange(palette()), warningBackgroundOpacity);
+        return fadedBy(SystemColors::quaternary(palette()), fullBackgroundOpacity);
+    return fadedBy(SystemColors::orange(palette()), warningBackgroundOpacity);
 }
 
 QColor StatusRow::iconColor() const

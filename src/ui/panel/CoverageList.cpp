@@ -2,8 +2,8 @@
 
 #include "engine/ShieldEngine.h"
 #include "stores/Preferences.h"
+#include "ui/shared/AbbreviatedPath.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -29,19 +29,6 @@ CoverageList::CoverageList(ShieldEngine& engine, QWidget* parent) : QWidget(pare
     connect(&m_engine, &ShieldEngine::screenshotFolderChanged, this, &CoverageList::refresh);
     connect(&m_engine, &ShieldEngine::protectionLevelChanged, this, &CoverageList::refresh);
     refresh();
-}
-
-QString CoverageList::abbreviatedPath(const QString& path, const QString& home)
-{
-    const QString cleanHome = QDir::cleanPath(home);
-    const QString cleanPath = QDir::cleanPath(path);
-    if (cleanHome.isEmpty() || cleanHome == u"/"_s)
-        return cleanPath;
-    if (cleanPath == cleanHome)
-        return u"~"_s;
-    if (cleanPath.startsWith(cleanHome + u'/'))
-        return u"~"_s + cleanPath.mid(cleanHome.size());
-    return cleanPath;
 }
 
 QString CoverageList::folderSummary(const QString& abbreviatedPath, int moreFolders)
@@ -75,7 +62,7 @@ void CoverageList::refresh()
     const Preferences& preferences = m_engine.preferences();
     const bool paused = preferences.isPaused();
     const int more = int(preferences.extraFolders().size()) + (preferences.guardsDownloads() ? 1 : 0);
-    const QString path = abbreviatedPath(m_engine.screenshotFolder().toLocalFile(), QDir::homePath());
+    const QString path = abbreviatedPath(m_engine.screenshotFolder().toLocalFile());
 
     const Row files =
         screenshotFiles(paused, preferences.guardsScreenshotFolder(), folderSummary(path, more));

@@ -33,8 +33,6 @@ public:
     CoverageRow* screenshotFilesRow() const { return m_files; }
     CoverageRow* clipboardRow() const { return m_clipboard; }
 
-    // The path with the home folder written as "~".
-    static QString abbreviatedPath(const QString& path, const QString& home);
     // The path alone, or the path and how many more folders are watched besides it.
     static QString folderSummary(const QString& abbreviatedPath, int moreFolders);
     static Row screenshotFiles(bool paused, bool guarded, const QString& folderSummary);

@@ -7,6 +7,7 @@
 #include "ui/panel/ToneLabel.h"
 #include "ui/shared/CopyButton.h"
 #include "ui/shared/FindingChips.h"
+#include "ui/shared/KeyText.h"
 #include "ui/shared/PeekableImage.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
@@ -49,7 +50,7 @@ protected:
 
 QString copyShortcutText()
 {
-    return QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    return keyText(QKeySequence::Copy);
 }
 
 } // namespace

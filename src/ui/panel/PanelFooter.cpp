@@ -61,8 +61,8 @@ PanelFooter::PanelFooter(ShieldEngine& engine, PanelWindowButton::OpenWindow ope
         if (m_openWindow)
             m_openWindow(AppWindow::setup);
     });
-    m_checkForUpdates = m_menu->addAction(tr("Check for Updates..."));
-    connect(m_checkForUpdates, &QAction::triggered, this, &PanelFooter::checkForUpdates);
+    QAction* updateCheck = m_menu->addAction(tr("Check for Updates..."));
+    connect(updateCheck, &QAction::triggered, this, &PanelFooter::checkForUpdates);
     m_menu->addSeparator();
     m_quit = m_menu->addAction(tr("Quit Kelvane"));
     connect(m_quit, &QAction::triggered, this, [this] {

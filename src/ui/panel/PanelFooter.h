@@ -36,7 +36,6 @@ public:
     QToolButton* moreButton() const { return m_more; }
     QMenu* moreMenu() const { return m_menu; }
     QAction* testShotAction() const { return m_testShot; }
-    QAction* checkForUpdatesAction() const { return m_checkForUpdates; }
     QAction* quitAction() const { return m_quit; }
 
 private:
@@ -54,6 +53,5 @@ private:
     QToolButton* m_more;
     QMenu* m_menu;
     QAction* m_testShot;
-    QAction* m_checkForUpdates;
     QAction* m_quit;
 };

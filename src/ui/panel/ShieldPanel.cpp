@@ -7,8 +7,9 @@
 #include "ui/panel/NoCatchYet.h"
 #include "ui/panel/PanelFooter.h"
 #include "ui/panel/StatusHeader.h"
+#include "ui/shared/AccessibleRole.h"
+#include "ui/shared/Divider.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -34,31 +35,6 @@ constexpr QMargins catchPadding(16, 16, 16, 16);
 constexpr QMargins activityPadding(16, 12, 16, 12);
 constexpr QMargins footerPadding(12, 10, 12, 10);
 
-// A hairline across the panel between its sections.
-class Divider : public QWidget
-{
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QColor line = palette().color(QPalette::WindowText);
-        line.setAlphaF(0.12f);
-        painter.fillRect(rect(), line);
-    }
-};
-
-// The panel is a plain top-level widget; without this a screen reader would announce it as an
-// anonymous pane instead of a window with its title.
-QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
-{
-    if (!object || !object->isWidgetType() || className != QLatin1String("ShieldPanel"))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
 QVBoxLayout* padded(QVBoxLayout* column, const QMargins& padding)
 {
     auto* holder = new QVBoxLayout;
@@ -73,11 +49,8 @@ QVBoxLayout* padded(QVBoxLayout* column, const QMargins& padding)
 ShieldPanel::ShieldPanel(ShieldEngine& engine, Actions actions, Presentation presentation, QWidget* parent)
     : PanelBackground(parent), m_engine(engine), m_actions(std::move(actions)), m_presentation(presentation)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&panelAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // A plain top-level widget; screen readers are to announce a window with its title.
+    AccessibleRole::assign(staticMetaObject, QAccessible::Window);
     setWindowTitle(u"Kelvane"_s);
     setObjectName(u"panel"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -95,12 +68,12 @@ ShieldPanel::ShieldPanel(ShieldEngine& engine, Actions actions, Presentation pre
     padded(column, headerPadding)->addWidget(m_header);
     m_coverage = new CoverageList(m_engine, this);
     padded(column, coveragePadding)->addWidget(m_coverage);
-    column->addWidget(new Divider(this));
+    column->addWidget(new Divider(Qt::Horizontal, this));
     m_catchSlot = padded(column, catchPadding);
-    column->addWidget(new Divider(this));
+    column->addWidget(new Divider(Qt::Horizontal, this));
     m_activity = new ActivitySummary(m_engine, this);
     padded(column, activityPadding)->addWidget(m_activity);
-    column->addWidget(new Divider(this));
+    column->addWidget(new Divider(Qt::Horizontal, this));
     m_footer = new PanelFooter(m_engine, m_actions.openWindow, m_handle, m_actions.quit, this);
     padded(column, footerPadding)->addWidget(m_footer);
 

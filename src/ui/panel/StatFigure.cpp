@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-StatFigure::StatFigure(bool emphasized, QWidget* parent) : QWidget(parent), m_emphasized(emphasized)
+StatFigure::StatFigure(bool emphasized, QWidget* parent) : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);
     // The two figures share the row; a gap on the trailing side keeps a long label of the first

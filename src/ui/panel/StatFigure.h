@@ -21,8 +21,6 @@ public:
     void setLabel(const QString& label);
 
     qint64 value() const { return m_value; }
-    bool isEmphasized() const { return m_emphasized; }
-    ToneLabel* valueLabel() const { return m_number; }
     ToneLabel* labelLabel() const { return m_label; }
 
     // Wide enough for the whole label where the row allows it: the figures share the row, but a
@@ -31,7 +29,6 @@ public:
 
 private:
     qint64 m_value = -1;
-    bool m_emphasized;
     ToneLabel* m_number;
     ToneLabel* m_label;
 };

@@ -99,7 +99,6 @@ void LiveText::show(std::shared_ptr<const LiveTextAnalysis> analysis)
     if (analysis == m_overlay->analysis())
         return;
     m_overlay->setAnalysis(std::move(analysis));
-    Q_EMIT analysisChanged();
 }
 
 QMenu* LiveText::contextMenu(QWidget* parent)

@@ -66,10 +66,6 @@ public:
     // callback and the trimmed selection of this moment.
     QMenu* contextMenu(QWidget* parent);
 
-Q_SIGNALS:
-    // The overlay has a new analysis (or none) for the last load().
-    void analysisChanged();
-
 private:
     void show(std::shared_ptr<const LiveTextAnalysis> analysis);
     void remember(qint64 key, std::shared_ptr<const LiveTextAnalysis> analysis);

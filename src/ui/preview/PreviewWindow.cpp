@@ -12,6 +12,7 @@
 #include "ui/preview/ZoomCanvas.h"
 #include "ui/preview/ZoomController.h"
 #include "ui/shared/CopyButton.h"
+#include "ui/shared/KeyText.h"
 #include "ui/shared/SegmentedPicker.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
@@ -92,11 +93,6 @@ QSizeF pointSize(const JournalEntry& entry)
 qsizetype index(ViewerVersion version)
 {
     return version == ViewerVersion::original ? 1 : 0;
-}
-
-QString keyText(const QKeySequence& keys)
-{
-    return keys.toString(QKeySequence::NativeText);
 }
 
 // Behind the image, a shade darker than the window (lighter than it in the dark palette would

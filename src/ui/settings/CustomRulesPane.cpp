@@ -6,13 +6,12 @@
 #include "ui/UiLog.h"
 #include "ui/panel/PanelFonts.h"
 #include "ui/panel/ToneLabel.h"
+#include "ui/settings/SectionRows.h"
 #include "ui/settings/SettingsForm.h"
-#include "ui/shared/SpringAnimation.h"
 #include "ui/symbols/Symbols.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -181,50 +180,21 @@ void CustomRulesPane::syncSection(Section& section)
             ids.append(rule.id);
     }
 
-    QList<CustomRuleRow*> previous = std::exchange(section.rows, {});
-    QWidget* before = section.emptyRow;
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        const QUuid id = ids[i];
-        CustomRuleRow* row = nullptr;
-        for (qsizetype p = 0; p < previous.size(); ++p) {
-            if (previous[p]->ruleID() == id) {
-                row = previous.takeAt(p);
-                break;
-            }
-        }
-        const bool isNew = row == nullptr;
-        if (isNew) {
-            row = new CustomRuleRow(m_engine, ruleBinding(id), [this, id] { deleteRule(id); });
+    section.rows = SectionRows::sync(
+        *section.section, section.emptyRow, std::exchange(section.rows, {}), ids, isVisible(),
+        [](CustomRuleRow* row, const QUuid& id) { return row->ruleID() == id; },
+        [this](const QUuid& id) {
+            auto* row = new CustomRuleRow(m_engine, ruleBinding(id), [this, id] { deleteRule(id); });
             if (m_openUrl)
                 row->setOpenUrl(m_openUrl);
             connect(row->moveUpAction(), &QAction::triggered, this, [this, id] { moveRule(id, -1); });
             connect(row->moveDownAction(), &QAction::triggered, this, [this, id] { moveRule(id, 1); });
-        } else {
-            row->refresh();
-        }
-        row->moveUpAction()->setEnabled(i > 0);
-        row->moveDownAction()->setEnabled(i + 1 < ids.size());
-
-        const int target = section.section->indexOf(before) + 1;
-        const int current = section.section->indexOf(row);
-        if (current != target) {
-            if (current >= 0)
-                row->parentWidget()->layout()->removeWidget(row);
-            section.section->insertRow(section.section->indexOf(before) + 1, row);
-        }
-        if (isNew && isVisible())
-            SpringAnimation::fade(row, SpringAnimation::Fade::in);
-        section.rows.append(row);
-        before = row;
-    }
-    for (CustomRuleRow* gone : std::as_const(previous)) {
-        if (isVisible()) {
-            // It fades where it stood and takes no more edits meanwhile.
-            gone->setEnabled(false);
-            SpringAnimation::fade(gone, SpringAnimation::Fade::outAndDelete);
-        } else {
-            delete gone;
-        }
+            return row;
+        },
+        [](CustomRuleRow* row) { row->refresh(); });
+    for (qsizetype i = 0; i < section.rows.size(); ++i) {
+        section.rows[i]->moveUpAction()->setEnabled(i > 0);
+        section.rows[i]->moveDownAction()->setEnabled(i + 1 < section.rows.size());
     }
     section.emptyRow->setVisible(ids.isEmpty());
 }

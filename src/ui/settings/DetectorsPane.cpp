@@ -7,10 +7,12 @@
 #include "ui/panel/ToneLabel.h"
 #include "ui/settings/DetectorRow.h"
 #include "ui/settings/GroupedSection.h"
+#include "ui/settings/SectionBox.h"
 #include "ui/settings/GrowingTextEdit.h"
 #include "ui/settings/MonospacedFont.h"
 #include "ui/settings/TesterResult.h"
 #include "ui/shared/SearchField.h"
+#include "ui/shared/SearchQuery.h"
 #include "ui/shared/SpringAnimation.h"
 #include "ui/symbols/Symbols.h"
 
@@ -54,19 +56,6 @@ constexpr int flashFadeMs = 250;
 constexpr int flashOnMs = 450;
 constexpr int flashOffMs = 300;
 constexpr int flashCount = 3;
-
-// The search matches white space only at its ends: tabs and the space separators, not line breaks.
-QString trimmedQuery(const QString& text)
-{
-    const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
 
 QString patternText(const DetectorPattern& pattern)
 {
@@ -209,10 +198,15 @@ DetectorsPane::DetectorsPane(ShieldEngine& engine, QWidget* parent)
         if (!m_query.isEmpty())
             applyQuery(m_query);
     });
-    connect(&m_engine, &ShieldEngine::detectorToRevealChanged, this, [this] {
-        if (m_shownOnce)
-            reveal();
-    });
+    // Queued, like every navigation request: it is carried out after the control that asked has
+    // returned, whatever the reveal then changes.
+    connect(
+        &m_engine, &ShieldEngine::detectorToRevealChanged, this,
+        [this] {
+            if (m_shownOnce)
+                reveal();
+        },
+        Qt::QueuedConnection);
     updateSubtitle();
 }
 

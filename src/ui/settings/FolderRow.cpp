@@ -8,7 +8,6 @@
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,23 +135,6 @@ void FolderRow::updateToggleHelp()
 {
     m_toggle->setToolTip(m_toggle->isChecked() ? tr("Stop watching %1").arg(m_title)
                                                : tr("Watch %1").arg(m_title));
-}
-
-QString FolderRow::abbreviatedPath(const QString& path, const QString& home)
-{
-    const QString cleanHome = QDir::cleanPath(home);
-    if (cleanHome.isEmpty() || cleanHome == QStringLiteral("/"))
-        return path;
-    if (path == cleanHome)
-        return QStringLiteral("~");
-    if (path.startsWith(cleanHome + QLatin1Char('/')))
-        return QStringLiteral("~") + path.mid(cleanHome.size());
-    return path;
-}
-
-QString FolderRow::abbreviatedPath(const QString& path)
-{
-    return abbreviatedPath(path, QDir::homePath());
 }
 
 QString FolderRow::pathText(const QString& path, Presence presence)

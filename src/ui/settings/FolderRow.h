@@ -57,9 +57,6 @@ public:
     // None when the row has no remove button.
     QToolButton* removeButton() const { return m_remove; }
 
-    // The path with the home folder at its start written as "~".
-    static QString abbreviatedPath(const QString& path, const QString& home);
-    static QString abbreviatedPath(const QString& path);
     // The line under the title for a path in that state.
     static QString pathText(const QString& path, Presence presence);
 

@@ -1,13 +1,13 @@
 #pragma once
 
-// The titled rounded box of the Detectors pane: a header, a box of rows with a hairline between
-// each two visible rows, and an optional footer under the box. A hidden row takes no room and
-// draws no hairline, so the first row shown never has one above it.
+// A titled section of the Detectors pane: a header widget of the pane's own (a title with a
+// switch), the box of rows every settings pane draws (SectionBox), and an optional footer.
 
 #include <QString>
 #include <QWidget>
 
 class QVBoxLayout;
+class SectionBox;
 class ToneLabel;
 
 class GroupedSection : public QWidget
@@ -28,12 +28,11 @@ public:
     // None without a footer.
     ToneLabel* footerLabel() const { return m_footer; }
     void setFooter(const QString& footer);
-    QWidget* box() const { return m_box; }
+    SectionBox* box() const { return m_box; }
 
 private:
-    class Box;
     QWidget* m_header;
     ToneLabel* m_footer = nullptr;
-    QWidget* m_box;
+    SectionBox* m_box;
     QVBoxLayout* m_rows;
 };

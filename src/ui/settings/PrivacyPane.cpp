@@ -8,9 +8,9 @@
 #include "ui/panel/ElidedLabel.h"
 #include "ui/panel/PanelFonts.h"
 #include "ui/panel/ToneLabel.h"
-#include "ui/settings/FolderRow.h"
 #include "ui/settings/PrivacyFact.h"
 #include "ui/settings/SettingsForm.h"
+#include "ui/shared/AbbreviatedPath.h"
 #include "ui/shared/FileManagerFailure.h"
 #include "ui/shared/PickerOption.h"
 
@@ -33,7 +33,7 @@ ElidedLabel* makePathLabel(const QString& path, QWidget* parent)
 {
     auto* label = new ElidedLabel(ToneLabel::Tone::secondary, Qt::ElideMiddle, parent);
     label->setFont(PanelFonts::caption(label->font()));
-    label->setFullText(FolderRow::abbreviatedPath(path));
+    label->setFullText(abbreviatedPath(path));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }

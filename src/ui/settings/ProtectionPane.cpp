@@ -10,7 +10,10 @@
 #include "ui/panel/ProtectionSwitch.h"
 #include "ui/panel/ToneLabel.h"
 #include "ui/settings/FolderRow.h"
+#include "ui/settings/SectionRows.h"
 #include "ui/settings/SettingsForm.h"
+#include "ui/shared/AbbreviatedPath.h"
+#include "ui/shared/KeyText.h"
 #include "ui/shared/PickerOption.h"
 #include "ui/shared/SegmentedPicker.h"
 #include "ui/shared/SpringAnimation.h"
@@ -136,14 +139,13 @@ void ProtectionPane::updateFixedFolderRows()
     const QString screenshotPath = m_engine.screenshotFolder().toLocalFile();
     const FolderRow::Presence screenshotPresence =
         m_engine.screenshotFolderExists() ? FolderRow::Presence::present : FolderRow::Presence::waiting;
-    if (!m_screenshotRow || m_screenshotRow->path() != FolderRow::abbreviatedPath(screenshotPath) ||
+    if (!m_screenshotRow || m_screenshotRow->path() != abbreviatedPath(screenshotPath) ||
         m_screenshotRow->presence() != screenshotPresence) {
         delete m_screenshotRow;
         FolderRow::Binding binding{[&preferences] { return preferences.guardsScreenshotFolder(); },
                                    [&preferences](bool on) { preferences.setGuardsScreenshotFolder(on); }};
-        m_screenshotRow =
-            new FolderRow(QStringLiteral("camera.viewfinder"), tr("Screenshot folder"),
-                          FolderRow::abbreviatedPath(screenshotPath), binding, screenshotPresence, {});
+        m_screenshotRow = new FolderRow(QStringLiteral("camera.viewfinder"), tr("Screenshot folder"),
+                                        abbreviatedPath(screenshotPath), binding, screenshotPresence, {});
         m_screenshotRow->setToolTip(tr("Follows the folder your desktop's screenshot tool saves to"));
         m_foldersSection->insertRow(0, m_screenshotRow);
     }
@@ -151,7 +153,7 @@ void ProtectionPane::updateFixedFolderRows()
         FolderRow::Binding binding{[&preferences] { return preferences.guardsDownloads(); },
                                    [&preferences](bool on) { preferences.setGuardsDownloads(on); }};
         m_downloadsRow = new FolderRow(QStringLiteral("arrow.down.circle"), tr("Downloads"),
-                                       FolderRow::abbreviatedPath(m_engine.downloadsFolder()), binding,
+                                       abbreviatedPath(m_engine.downloadsFolder()), binding,
                                        FolderRow::Presence::present, {});
         m_foldersSection->insertRow(1, m_downloadsRow);
     }
@@ -163,40 +165,17 @@ FolderRow* ProtectionPane::makeExtraRow(const QString& path)
     const QString name = info.fileName().isEmpty() ? path : info.fileName();
     const FolderRow::Presence presence =
         info.exists() ? FolderRow::Presence::present : FolderRow::Presence::missing;
-    return new FolderRow(QStringLiteral("folder"), name, FolderRow::abbreviatedPath(path), std::nullopt,
-                         presence, [this, path] { removeFolder(path); });
+    return new FolderRow(QStringLiteral("folder"), name, abbreviatedPath(path), std::nullopt, presence,
+                         [this, path] { removeFolder(path); });
 }
 
 void ProtectionPane::updateExtraFolderRows()
 {
-    const QStringList folders = m_engine.preferences().extraFolders();
-    QList<FolderRow*> previous = std::exchange(m_extraRows, {});
-    for (const QString& path : folders) {
-        const QString shown = FolderRow::abbreviatedPath(path);
-        FolderRow* row = nullptr;
-        for (qsizetype i = 0; i < previous.size(); ++i) {
-            if (previous[i]->path() == shown) {
-                row = previous.takeAt(i);
-                break;
-            }
-        }
-        const bool isNew = row == nullptr;
-        if (isNew)
-            row = makeExtraRow(path);
-        m_extraRows.append(row);
-        m_foldersSection->insertRow(m_foldersSection->indexOf(m_downloadsRow) + m_extraRows.size(), row);
-        if (isNew && isVisible())
-            SpringAnimation::fade(row, SpringAnimation::Fade::in);
-    }
-    for (FolderRow* gone : std::as_const(previous)) {
-        if (isVisible()) {
-            // It fades where it stood; its button does nothing more meanwhile.
-            gone->setEnabled(false);
-            SpringAnimation::fade(gone, SpringAnimation::Fade::outAndDelete);
-        } else {
-            delete gone;
-        }
-    }
+    m_extraRows = SectionRows::sync(
+        *m_foldersSection, m_downloadsRow, std::exchange(m_extraRows, {}),
+        m_engine.preferences().extraFolders(), isVisible(),
+        [](FolderRow* row, const QString& path) { return row->path() == abbreviatedPath(path); },
+        [this](const QString& path) { return makeExtraRow(path); }, [](FolderRow*) {});
 }
 
 QList<FolderRow*> ProtectionPane::extraFolderRows() const
@@ -221,7 +200,7 @@ void ProtectionPane::buildCatchHandling()
     connect(&preferences, &Preferences::fileHandlingChanged, this, &ProtectionPane::updateCatchHandling);
 
     m_copiesClean = makeSwitch(tr("Put the clean image on the clipboard"), this);
-    const QString paste = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QString paste = keyText(QKeySequence::Paste);
     m_catchSection->addRow(new FormRow(
         tr("Put the clean image on the clipboard"),
         tr("So %1 in Slack, Discord or ChatGPT pastes the safe version.").arg(paste), m_copiesClean));

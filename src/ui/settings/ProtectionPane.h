@@ -52,7 +52,6 @@ public:
     void refreshNotificationState();
 
     AppLanguage language() const { return m_language; }
-    bool notificationsUnavailable() const { return m_notificationsUnavailable; }
     bool isFixingThumbnail() const { return m_isFixingThumbnail; }
 
     // The controls, for tests and for finding them by name.

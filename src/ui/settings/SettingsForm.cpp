@@ -2,12 +2,10 @@
 
 #include "ui/panel/PanelFonts.h"
 #include "ui/panel/ToneLabel.h"
-#include "ui/theme/SystemColors.h"
+#include "ui/settings/SectionBox.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,42 +15,8 @@ constexpr int rowPaddingH = 12;
 constexpr int rowPaddingV = 8;
 constexpr int rowSpacing = 12;
 constexpr int descriptionSpacing = 2;
-constexpr qreal boxRadius = 8.0;
 
 } // namespace
-
-// The rounded box behind a section's rows, with a hairline between each two visible rows.
-class FormSection::Box : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPalette& colours = palette();
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), boxRadius, boxRadius);
-        painter.fillPath(shape, colours.color(QPalette::Base));
-        painter.setPen(QPen(SystemColors::quaternary(colours), 1));
-        painter.drawPath(shape);
-
-        // In the layout's order, which is the order shown, not the order the rows were made in.
-        QWidget* previous = nullptr;
-        for (int i = 0; layout() && i < layout()->count(); ++i) {
-            QWidget* row = layout()->itemAt(i)->widget();
-            if (!row || !row->isVisible())
-                continue;
-            if (previous) {
-                const qreal y = (previous->geometry().bottom() + row->geometry().top() + 1) / 2.0;
-                painter.drawLine(QPointF(rowPaddingH, y), QPointF(width() - rowPaddingH, y));
-            }
-            previous = row;
-        }
-    }
-};
 
 FormSection::FormSection(const QString& header, const QString& footer, QWidget* parent) : QWidget(parent)
 {
@@ -67,10 +31,8 @@ FormSection::FormSection(const QString& header, const QString& footer, QWidget* 
     m_header->setContentsMargins(rowPaddingH / 2, 0, 0, 0);
     layout->addWidget(m_header);
 
-    m_box = new Box(this);
-    m_rows = new QVBoxLayout(m_box);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(1);
+    m_box = new SectionBox(rowPaddingH, this);
+    m_rows = m_box->rows();
     layout->addWidget(m_box);
 
     if (!footer.isEmpty()) {
@@ -121,11 +83,11 @@ FormRow::FormRow(const QString& title, const QString& description, QWidget* cont
     m_title->setAccessibleName(title);
     texts->addWidget(m_title);
     if (!description.isEmpty()) {
-        m_description = new ToneLabel(description, ToneLabel::Tone::secondary, this);
-        m_description->setFont(PanelFonts::caption(font()));
-        m_description->setWordWrap(true);
-        m_description->setAccessibleName(description);
-        texts->addWidget(m_description);
+        auto* descriptionLabel = new ToneLabel(description, ToneLabel::Tone::secondary, this);
+        descriptionLabel->setFont(PanelFonts::caption(font()));
+        descriptionLabel->setWordWrap(true);
+        descriptionLabel->setAccessibleName(description);
+        texts->addWidget(descriptionLabel);
     }
     row->addLayout(texts, 1);
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QVBoxLayout;
+class SectionBox;
 class ToneLabel;
 
 // One section: header, rows, footer.
@@ -30,10 +31,9 @@ public:
     ToneLabel* footerLabel() const { return m_footer; }
 
 private:
-    class Box;
     ToneLabel* m_header;
     ToneLabel* m_footer = nullptr;
-    Box* m_box;
+    SectionBox* m_box;
     QVBoxLayout* m_rows;
 };
 
@@ -51,8 +51,6 @@ public:
     }
 
     ToneLabel* titleLabel() const { return m_title; }
-    // None without a description.
-    ToneLabel* descriptionLabel() const { return m_description; }
     QWidget* control() const { return m_control; }
     // Adds a widget under the title and description, such as a path.
     void addDetail(QWidget* detail);
@@ -60,7 +58,6 @@ public:
 private:
     QVBoxLayout* m_texts;
     ToneLabel* m_title;
-    ToneLabel* m_description = nullptr;
     QWidget* m_control;
 };
 

@@ -122,7 +122,10 @@ SettingsWindow::SettingsWindow(ShieldEngine& engine, Actions actions, QWidget* p
     m_detail->addWidget(titleBar);
     split->addWidget(detail, 1);
 
-    connect(&m_engine, &ShieldEngine::settingsPaneChanged, this, &SettingsWindow::applyRequestedPane);
+    // Queued: the request often comes from a link inside the pane shown (a custom rule's hint), and
+    // applying it replaces that pane, which must not be deleted while its signal is still running.
+    connect(&m_engine, &ShieldEngine::settingsPaneChanged, this, &SettingsWindow::applyRequestedPane,
+            Qt::QueuedConnection);
     setPane(SettingsPane::protection);
 }
 

@@ -2,9 +2,9 @@
 
 // The Settings window ("settings"): a sidebar of the panes and the chosen pane beside it under its
 // title. It starts at the protection pane each time it opens; a pane asked for through the
-// engine's settingsPane request is shown as soon as the window is on screen or the request comes,
-// and the request is emptied. Each time the window becomes active it asks the updater for its
-// daily check. One at most is open; it is deleted when it closes.
+// engine's settingsPane request is shown as soon as the window is on screen, or on the turn of the
+// event loop after the request comes, and the request is emptied. Each time the window becomes
+// active it asks the updater for its daily check. One at most is open; it is deleted when it closes.
 
 #include "engine/AppWindow.h"
 #include "engine/SettingsPane.h"

@@ -6,6 +6,7 @@
 #include "ui/preview/ZoomController.h"
 #include "ui/preview/ZoomImage.h"
 #include "ui/settings/StyleSample.h"
+#include "ui/shared/KeyText.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
 
@@ -36,7 +37,7 @@ constexpr QSize progressSize(72, 8);
 QString controlKeyName()
 {
     // "Ctrl+A" without its letter: the modifier as this desktop writes it.
-    QString keys = QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText);
+    QString keys = keyText(Qt::CTRL | Qt::Key_A);
     keys.chop(2);
     return keys;
 }

@@ -7,6 +7,7 @@
 #include "ui/UiLog.h"
 #include "ui/settings/FolderRow.h"
 #include "ui/setup/ChecklistItem.h"
+#include "ui/shared/AbbreviatedPath.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -172,7 +173,7 @@ void SetupChecklist::setFolderAccess(FolderAccess access)
 
 void SetupChecklist::updateFolder()
 {
-    const QString path = FolderRow::abbreviatedPath(m_engine.screenshotFolder().toLocalFile());
+    const QString path = abbreviatedPath(m_engine.screenshotFolder().toLocalFile());
     const bool waiting = m_folderAccess == FolderAccess::waiting;
     // The path shortened where needed, the note after it whole.
     m_folder->setPathDetail(

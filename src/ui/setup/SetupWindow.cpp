@@ -6,6 +6,7 @@
 #include "ui/panel/ToneLabel.h"
 #include "ui/setup/SetupChecklist.h"
 #include "ui/setup/TestShotStage.h"
+#include "ui/shared/Divider.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
 
@@ -71,19 +72,6 @@ protected:
     }
 };
 
-// The hairline between the two halves.
-class Divider : public QWidget
-{
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedWidth(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), SystemColors::quaternary(palette()));
-    }
-};
-
 // Behind the test shot: a shade off the window's colour, so the stage reads as a space of its own.
 class StageBackground : public QWidget
 {
@@ -117,7 +105,7 @@ SetupWindow::SetupWindow(ShieldEngine& engine, QWidget* parent) : QWidget(parent
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(makeColumn());
-    row->addWidget(new Divider(content));
+    row->addWidget(new Divider(Qt::Vertical, content));
     auto* background = new StageBackground(content);
     auto* backgroundLayout = new QVBoxLayout(background);
     backgroundLayout->setContentsMargins(0, 0, 0, 0);

@@ -29,7 +29,6 @@ public:
     QString title() const { return m_title; }
     void setHelp(const QString& help);
     void setProminent(bool prominent);
-    bool isProminent() const { return m_prominent; }
     void setExpands(bool expands);
     bool expands() const { return m_expands; }
     void setAction(std::function<void()> action);

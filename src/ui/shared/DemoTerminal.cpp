@@ -1,7 +1,7 @@
 #include "ui/shared/DemoTerminal.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "ui/shared/AccessibleRole.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -101,29 +101,12 @@ QString joined(std::initializer_list<const char*> pieces)
     return text;
 }
 
-// A picture, announced by its title; its lines are decoration for the test shot and the preview.
-class DemoTerminalAccessible : public QAccessibleWidget
-{
-public:
-    explicit DemoTerminalAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
-};
-
-QAccessibleInterface* demoTerminalAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("DemoTerminal") && object && object->isWidgetType())
-        return new DemoTerminalAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 DemoTerminal::DemoTerminal(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(demoTerminalAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    // A picture, announced by its title; its lines are decoration for the test shot and the preview.
+    AccessibleRole::assign(staticMetaObject, QAccessible::Graphic);
 
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

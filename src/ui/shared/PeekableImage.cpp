@@ -1,11 +1,11 @@
 #include "ui/shared/PeekableImage.h"
 
 #include "core/Continuation.h"
+#include "ui/shared/AccessibleRole.h"
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ColorAlpha.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,12 +33,6 @@ constexpr qreal markerGrowth = 0.3;
 bool isDark(const QPalette& palette)
 {
     return palette.color(QPalette::Window).lightness() < 128;
-}
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
 }
 
 // The colours of the view, all from the palette but the badge's orange, which has no palette role.
@@ -78,31 +72,14 @@ QPainterPath rounded(const QRectF& rect, qreal radius)
     return path;
 }
 
-// A picture, not a control: screen readers announce it as a graphic with its name and hint.
-class PeekableImageAccessible : public QAccessibleWidget
-{
-public:
-    explicit PeekableImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
-};
-
-QAccessibleInterface* peekableImageAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("PeekableImage") && object && object->isWidgetType())
-        return new PeekableImageAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PeekableImage::PeekableImage(QWidget* parent)
     : QWidget(parent), m_fadeAnimation(new QVariantAnimation(this)),
       m_peekAnimation(new QVariantAnimation(this))
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(peekableImageAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    // A picture, not a control: screen readers announce it as a graphic with its name and hint.
+    AccessibleRole::assign(staticMetaObject, QAccessible::Graphic);
 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_fadeAnimation->setDuration(crossFadeMilliseconds);

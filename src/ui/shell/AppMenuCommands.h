@@ -21,7 +21,6 @@ public:
     AppMenuCommands(ShieldEngine& engine, std::function<void()> openSettings, QObject* parent = nullptr);
     ~AppMenuCommands() override;
 
-    QAction* checkForUpdatesAction() const { return m_checkForUpdates; }
     QAction* settingsAction() const { return m_settings; }
     // Both, in menu order.
     QList<QAction*> actions() const { return {m_checkForUpdates, m_settings}; }

@@ -5,10 +5,6 @@
 // loop the shared caches are emptied, and 2 s later free heap memory is handed back to the system.
 // Both steps are skipped when a window has opened again in the meantime, so a window that replaces
 // another (the Preview opening as the Journal closes) keeps the caches warm.
-//
-// The other platform also switches between a menu-bar-only and a regular application here; Linux
-// has no such switch (a tray application simply shows or hides its windows), so only the count and
-// the deferred steps remain.
 
 #include <QObject>
 

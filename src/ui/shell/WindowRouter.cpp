@@ -7,6 +7,7 @@
 #include "ui/preview/PreviewWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/setup/SetupWindow.h"
+#include "ui/shared/AccessibleRole.h"
 #include "ui/shared/FileManagerFailure.h"
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/shell/AppMenuCommands.h"
@@ -14,8 +15,6 @@
 #include "ui/shell/UpdatePrompts.h"
 #include "ui/shell/WindowAccounting.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -45,37 +44,24 @@ std::optional<QString> geometryKey(AppWindow window)
 
 } // namespace
 
-namespace {
-
-// Our windows are plain top-level widgets; without this a screen reader would announce each of
-// them as an anonymous pane instead of a window with its title.
-QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
-{
-    static const QStringList windowClasses = {
-        QStringLiteral("JournalWindow"), QStringLiteral("PreviewWindow"), QStringLiteral("SettingsWindow"),
-        QStringLiteral("SetupWindow")};
-    if (!object || !object->isWidgetType() || !windowClasses.contains(className))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
-} // namespace
-
 WindowRouter::WindowRouter(ShieldEngine& engine, WindowAccounting& accounting, QObject* parent)
     : QObject(parent), m_engine(engine), m_accounting(accounting),
       m_commands(std::make_unique<AppMenuCommands>(engine, [this] { open(AppWindow::settings); })),
       m_updatePrompts(std::make_unique<UpdatePrompts>(
           engine.updater(), accounting, [](const QUrl& url) { return QDesktopServices::openUrl(url); }))
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // Our windows are plain top-level widgets; screen readers are to announce each as a window
+    // with its title.
+    for (const QMetaObject* window : {&JournalWindow::staticMetaObject, &PreviewWindow::staticMetaObject,
+                                      &SettingsWindow::staticMetaObject, &SetupWindow::staticMetaObject})
+        AccessibleRole::assign(*window, QAccessible::Window);
     // Decoded thumbnails are for windows: with the last one gone they are let go.
     connect(&m_accounting, &WindowAccounting::allAppWindowsClosed, this,
             [] { ThumbnailCache::shared().clear(); });
-    connect(&m_engine, &ShieldEngine::windowRequestChanged, this, &WindowRouter::openRequestedWindow);
+    // Queued: a window is opened after the control that asked for it has returned, never inside its
+    // signal, so the opening (and what it sets off) cannot pull a widget from under it.
+    connect(&m_engine, &ShieldEngine::windowRequestChanged, this, &WindowRouter::openRequestedWindow,
+            Qt::QueuedConnection);
     // Over the window the user asked from; a window of its own when none of ours is in front.
     connect(&m_engine, &ShieldEngine::fileManagerFailed, this, [this](const QString& path) {
         FileManagerFailure::show(m_engine, path, QApplication::activeWindow());

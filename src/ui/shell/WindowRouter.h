@@ -7,9 +7,9 @@
 // next opening starts afresh. Asking for a window that is open brings that window forward.
 //
 // The router also carries out the window requests that code without a window leaves on the engine
-// (a notification's "Review"), adds the Settings command (Ctrl+,) to every window, shows the answers
-// of update checks (UpdatePrompts), and remembers where the user left the Journal, Settings and
-// Preview windows, across runs too.
+// (a notification's "Review") on the turn of the event loop after each comes, adds the Settings
+// command (Ctrl+,) to every window, shows the answers of update checks (UpdatePrompts), and
+// remembers where the user left the Journal, Settings and Preview windows, across runs too.
 
 #include "engine/AppWindow.h"
 

@@ -1,14 +1,6 @@
 #include "ui/theme/SystemColors.h"
 
-namespace {
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(alpha);
-    return color;
-}
-
-} // namespace
+#include "ui/theme/ColorAlpha.h"
 
 bool SystemColors::isDark(const QPalette& palette)
 {

@@ -124,6 +124,10 @@ TEST_F(JournalEntriesModelTest, TheSearchNarrowsByNameWithoutRegardToCase)
          "   ",
          {"png tips", "Clipboard image", "notes.jpg", "Invoice.PNG", "Screenshot 2024-03-01 at 09.00.png"}},
         {"a line break is not trimmed", "png\n", {}},
+        // Trimmed as the Detectors search is: a no-break space pasted with a name included.
+        {"no-break and em spaces around",
+         QStringLiteral("\u00A0png\u2003"),
+         {"png tips", "Invoice.PNG", "Screenshot 2024-03-01 at 09.00.png"}},
         {"inner spaces count", "at 09", {"Screenshot 2024-03-01 at 09.00.png"}},
         {"no match", "receipt", {}},
     };

@@ -338,12 +338,15 @@ TEST_F(JournalWindowTest, TheEnginesSelectionRequestIsTakenOnOpeningAndWhileOpen
 
     journal.selection().setSelection(ids(entries));
     engine().setJournalSelection(entries.at(0).id);
+    // Taken on a later turn of the event loop, never inside the signal that asked.
+    EXPECT_EQ(journal.selection().selection(), ids(entries));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine().journalSelection(); }));
     EXPECT_EQ(journal.selection().selection(), QSet<QUuid>{entries.at(0).id});
-    EXPECT_FALSE(engine().journalSelection());
 
     // An id without an entry still becomes the whole selection.
     const QUuid stranger = QUuid::createUuid();
     engine().setJournalSelection(stranger);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine().journalSelection(); }));
     EXPECT_EQ(journal.selection().selection(), QSet<QUuid>{stranger});
 }
 

@@ -1,5 +1,5 @@
-// The capture paths' words and states: the folder summary with the home abbreviated, and the rows'
-// states while paused, switched off, and where the clipboard cannot be watched.
+// The capture paths' words and states: the folder summary, and the rows' states while paused,
+// switched off, and where the clipboard cannot be watched.
 
 #include "ui/panel/CoverageList.h"
 
@@ -8,17 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TEST(CoverageList, AbbreviatesTheHomeFolderOnlyAsAWholeFolder)
-{
-    const QString home = u"/home/ada"_s;
-    EXPECT_EQ(CoverageList::abbreviatedPath(u"/home/ada/Desktop"_s, home), u"~/Desktop"_s);
-    EXPECT_EQ(CoverageList::abbreviatedPath(u"/home/ada"_s, home), u"~"_s);
-    EXPECT_EQ(CoverageList::abbreviatedPath(u"/home/ada/"_s, home), u"~"_s);
-    // Another user's folder that starts with the same letters is not under the home.
-    EXPECT_EQ(CoverageList::abbreviatedPath(u"/home/adam/Pictures"_s, home), u"/home/adam/Pictures"_s);
-    EXPECT_EQ(CoverageList::abbreviatedPath(u"/srv/shots"_s, home), u"/srv/shots"_s);
-}
 
 TEST(CoverageList, FolderSummaryCountsTheOtherFolders)
 {

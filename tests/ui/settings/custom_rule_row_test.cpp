@@ -74,6 +74,23 @@ protected:
             QTest::keyClicks(field, text);
     }
 
+    // The Settings window on Custom Rules, with one black-out rule whose row shows the phone hint.
+    CustomRuleRow* phoneHintRowInWindow()
+    {
+        window = new SettingsWindow(engine());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+        window->setPane(SettingsPane::rules);
+        auto* rules = qobject_cast<CustomRulesPane*>(window->paneWidget());
+        if (!rules)
+            return nullptr;
+        rules->addRule(RuleAction::blackOut);
+        CustomRuleRow* row = rules->rows(RuleAction::blackOut).first();
+        chooseKind(*row, CustomRuleKind::prefix);
+        retype(row->valueField(), u"+49"_s);
+        return row;
+    }
+
     ShieldEngine& engine() { return harness.engine(); }
     const CustomRule& stored() { return engine().preferences().customRules().first(); }
 
@@ -267,19 +284,11 @@ TEST_F(CustomRuleRowTest, LinksForOthersGoToTheDesktopAndChangeNothing)
 
 TEST_F(CustomRuleRowTest, InTheSettingsWindowTheLinkLeavesForTheDetectorsPane)
 {
-    window = new SettingsWindow(engine());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
-    window->setPane(SettingsPane::rules);
-    auto* rules = qobject_cast<CustomRulesPane*>(window->paneWidget());
-    ASSERT_NE(rules, nullptr);
-    rules->addRule(RuleAction::blackOut);
-    CustomRuleRow* row = rules->rows(RuleAction::blackOut).first();
-    chooseKind(*row, CustomRuleKind::prefix);
-    retype(row->valueField(), u"+49"_s);
+    CustomRuleRow* row = phoneHintRowInWindow();
+    ASSERT_NE(row, nullptr);
 
     Q_EMIT row->phoneHintLabel()->linkActivated(CustomRuleRow::phoneDetectorLink.toString());
-    EXPECT_EQ(window->pane(), SettingsPane::detectors);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->pane() == SettingsPane::detectors; }));
     EXPECT_EQ(window->titleLabel()->text(), u"Detectors"_s);
     // The window took the request; the Detectors pane takes the id and shows that detector.
     EXPECT_FALSE(engine().settingsPane().has_value());
@@ -288,6 +297,31 @@ TEST_F(CustomRuleRowTest, InTheSettingsWindowTheLinkLeavesForTheDetectorsPane)
     EXPECT_TRUE(QTest::qWaitFor([detectors] { return detectors->highlightedID() == u"pii.phone"_s; }, 5000));
     EXPECT_FALSE(engine().detectorToReveal().has_value());
     ASSERT_NE(detectors->row(u"pii.phone"_s), nullptr);
+}
+
+TEST_F(CustomRuleRowTest, TheLinkFollowedInTheSettingsWindowOutlivesTheKeyPressThatFollowedIt)
+{
+    // The link asks for another pane, which replaces the very pane that holds the link: the label
+    // must still be there when its key press has returned, and the pane change come after it. (Made
+    // inside the press, the change deletes the label under its own event handler; the sanitizer
+    // build reports that as a use after free.)
+    CustomRuleRow* row = phoneHintRowInWindow();
+    ASSERT_NE(row, nullptr);
+    const QPointer<QWidget> rulesPane = window->paneWidget();
+    const QPointer<QLabel> hint = row->phoneHintLabel();
+
+    hint->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hint, Qt::Key_Tab);
+    QTest::keyClick(hint, Qt::Key_Return);
+    ASSERT_FALSE(hint.isNull());
+    EXPECT_EQ(window->pane(), SettingsPane::rules);
+    EXPECT_EQ(engine().settingsPane(), SettingsPane::detectors);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->pane() == SettingsPane::detectors; }));
+    EXPECT_TRUE(rulesPane.isNull());
+    auto* detectors = qobject_cast<DetectorsPane*>(window->paneWidget());
+    ASSERT_NE(detectors, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([detectors] { return detectors->highlightedID() == u"pii.phone"_s; }, 5000));
 }
 
 TEST_F(CustomRuleRowTest, TheCheckboxSaysWhetherTheRuleIsOn)

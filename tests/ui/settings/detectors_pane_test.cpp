@@ -384,9 +384,11 @@ TEST_F(DetectorsPaneTest, ARevealClearsTheSearchOpensAndScrollsToTheDetector)
     search(pane, u"jwt"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane.query() == u"jwt"_s; }));
     harness.engine().setDetectorToReveal(u"cloud.azure"_s);
+    // Carried out on a later turn of the event loop, never inside the signal that asked.
+    EXPECT_EQ(pane.query(), u"jwt"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !harness.engine().detectorToReveal().has_value(); }));
     EXPECT_EQ(pane.searchField()->text(), QString());
     EXPECT_EQ(pane.query(), QString());
-    EXPECT_FALSE(harness.engine().detectorToReveal().has_value());
     line = pane.line(u"cloud.azure"_s);
     EXPECT_FALSE(line->isHidden());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pane.row(u"cloud.azure"_s)->editor() != nullptr; }));
@@ -394,7 +396,7 @@ TEST_F(DetectorsPaneTest, ARevealClearsTheSearchOpensAndScrollsToTheDetector)
 
     // An id no row carries is cleared and does nothing else.
     harness.engine().setDetectorToReveal(u"no.such"_s);
-    EXPECT_FALSE(harness.engine().detectorToReveal().has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !harness.engine().detectorToReveal().has_value(); }));
 }
 
 TEST_F(DetectorsPaneTest, GrabsWithARuleOpenInTheEditor)

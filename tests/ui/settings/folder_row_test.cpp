@@ -1,7 +1,7 @@
-// A folder row: its path with the home folder as "~", a missing folder in orange as not found and
-// a folder not made yet as waiting in the ordinary shade, the switch with its changing help text,
-// the remove button, a row with no control, a long path shortened in the middle; and adding folders
-// to the preferences as they are given.
+// A folder row: a missing folder in orange as not found and a folder not made yet as waiting in
+// the ordinary shade, the switch with its changing help text, the remove button, a row with no
+// control, a long path shortened in the middle; and adding folders to the preferences as they are
+// given.
 
 #include "harness/EngineHarness.h"
 #include "harness/WindowGrabs.h"
@@ -21,29 +21,6 @@ using namespace EngineTest;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TEST(FolderRow, AbbreviatesTheHomeFolderOnlyAtTheStartOfAPath)
-{
-    const struct
-    {
-        QString path;
-        QString shown;
-    } cases[] = {
-        {u"/home/ada/Pictures/Screenshots"_s, u"~/Pictures/Screenshots"_s},
-        {u"/home/ada"_s, u"~"_s},
-        // Another user whose name begins like ours keeps the full path.
-        {u"/home/adam/Downloads"_s, u"/home/adam/Downloads"_s},
-        {u"/srv/home/ada/shots"_s, u"/srv/home/ada/shots"_s},
-        {u"/tmp"_s, u"/tmp"_s},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(FolderRow::abbreviatedPath(c.path, u"/home/ada"_s), c.shown);
-        EXPECT_EQ(FolderRow::abbreviatedPath(c.path, u"/home/ada/"_s), c.shown);
-    }
-    // A home of "/" would turn every path into "~...".
-    EXPECT_EQ(FolderRow::abbreviatedPath(u"/tmp"_s, u"/"_s), u"/tmp"_s);
-}
 
 TEST(FolderRow, AMissingFolderIsNotFoundInOrangeAndCanBeRemoved)
 {

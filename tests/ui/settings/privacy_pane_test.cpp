@@ -10,9 +10,9 @@
 #include "stores/Preferences.h"
 #include "ui/panel/ElidedLabel.h"
 #include "ui/panel/ToneLabel.h"
-#include "ui/settings/FolderRow.h"
 #include "ui/settings/PrivacyFact.h"
 #include "ui/settings/PrivacyPane.h"
+#include "ui/shared/AbbreviatedPath.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -105,8 +105,8 @@ TEST_F(PrivacyPaneTest, AnEmptyJournalHasNothingToDelete)
         retentions.append(shown.retentionPicker()->itemText(i));
     EXPECT_EQ(retentions, (QStringList{u"1 hour"_s, u"24 hours"_s, u"7 days"_s, u"30 days"_s}));
     // The real places, with the home folder as "~".
-    EXPECT_EQ(shown.journalPathLabel()->fullText(), FolderRow::abbreviatedPath(harness.journalDirectory()));
-    EXPECT_EQ(shown.settingsPathLabel()->fullText(), FolderRow::abbreviatedPath(harness.settingsPath()));
+    EXPECT_EQ(shown.journalPathLabel()->fullText(), abbreviatedPath(harness.journalDirectory()));
+    EXPECT_EQ(shown.settingsPathLabel()->fullText(), abbreviatedPath(harness.settingsPath()));
     ASSERT_EQ(shown.facts().size(), 3);
     EXPECT_TRUE(shown.facts()[0]->detailLabel()->text().contains(u"Tesseract"_s));
     for (PrivacyFact* fact : shown.facts())

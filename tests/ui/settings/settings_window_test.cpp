@@ -139,15 +139,17 @@ TEST_F(SettingsWindowTest, ARequestWhileOpenSwitchesAlsoAwayFromTheUsersChoice)
     SettingsWindow& shown = openWindow();
     clickRow(shown, SettingsPane::about);
     engine().setSettingsPane(SettingsPane::detectors);
-    EXPECT_EQ(shown.pane(), SettingsPane::detectors);
+    // Carried out on a later turn of the event loop, never inside the signal that asked.
+    EXPECT_EQ(shown.pane(), SettingsPane::about);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.pane() == SettingsPane::detectors; }));
     EXPECT_EQ(shown.titleLabel()->text(), u"Detectors"_s);
     EXPECT_EQ(engine().settingsPane(), std::nullopt);
 
     // A request for the pane shown keeps that pane as it is and still empties the slot.
     QWidget* current = shown.paneWidget();
     engine().setSettingsPane(SettingsPane::detectors);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine().settingsPane().has_value(); }));
     EXPECT_EQ(shown.paneWidget(), current);
-    EXPECT_EQ(engine().settingsPane(), std::nullopt);
 }
 
 TEST_F(SettingsWindowTest, KeepsItsMinimumSizeAndSidebarWidths)

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace EngineTest;
@@ -104,6 +105,8 @@ TEST_F(WindowRouterTest, EachWindowOpensWithItsTitleAndSizeAndIsDeletedWhenClose
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.title));
+        // Announced as a window, not as an anonymous pane.
+        EXPECT_EQ(accessible->role(), QAccessible::Window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         EXPECT_EQ(openCount(), 1);
         EXPECT_EQ(router->window(c.window), window);
@@ -259,12 +262,15 @@ TEST_F(WindowRouterTest, TheRouterClosesTheWindowsLeftOpenWhenItGoes)
 TEST_F(WindowRouterTest, WindowRequestsOpenTheirWindowOnceAndAreCleared)
 {
     engine().setWindowRequest(WindowRequest{AppWindow::journal, QUuid::createUuid()});
+    // Opened on a later turn of the event loop, never inside the signal that asked.
+    EXPECT_EQ(router->window(AppWindow::journal), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router->window(AppWindow::journal) != nullptr; }));
     QWidget* journal = router->window(AppWindow::journal);
-    ASSERT_NE(journal, nullptr);
     EXPECT_FALSE(engine().windowRequest());
 
     // A second request for the same window brings the same window forward.
     engine().setWindowRequest(WindowRequest{AppWindow::journal, QUuid::createUuid()});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine().windowRequest(); }));
     EXPECT_EQ(router->window(AppWindow::journal), journal);
     EXPECT_EQ(openCount(), 1);
 
@@ -272,6 +278,7 @@ TEST_F(WindowRouterTest, WindowRequestsOpenTheirWindowOnceAndAreCleared)
     ASSERT_TRUE(closeAndWait(journal));
     const QUuid entry = QUuid::createUuid();
     engine().openJournal(entry);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router->window(AppWindow::journal) != nullptr; }));
     auto* opened = qobject_cast<JournalWindow*>(router->window(AppWindow::journal));
     ASSERT_NE(opened, nullptr);
     // The Journal took the selection as it came on screen.
@@ -281,6 +288,7 @@ TEST_F(WindowRouterTest, WindowRequestsOpenTheirWindowOnceAndAreCleared)
 
     // The identifier alone: a viewer request opens a Preview without an entry.
     engine().setWindowRequest(WindowRequest{AppWindow::viewer, QUuid::createUuid()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router->window(AppWindow::viewer) != nullptr; }));
     auto* preview = qobject_cast<PreviewWindow*>(router->window(AppWindow::viewer));
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->entryID());
@@ -405,7 +413,13 @@ TEST_F(WindowRouterTest, EveryCheckTheUserStartsEndsInAnAnswerOnScreen)
         harness.makeEngine(harness.dependencies());
         router = std::make_unique<WindowRouter>(engine(), accounting);
 
-        router->commands().checkForUpdatesAction()->trigger();
+        // As the tray's menu offers it.
+        const QList<QAction*> commands = router->commands().actions();
+        const auto check = std::find_if(commands.cbegin(), commands.cend(), [](const QAction* action) {
+            return action->text() == QStringLiteral("Check for Updates...");
+        });
+        ASSERT_NE(check, commands.cend());
+        (*check)->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return router->updatePrompts().prompt() != nullptr; }));
         QPointer<QMessageBox> prompt = router->updatePrompts().prompt();
         EXPECT_TRUE(prompt->isVisible());

@@ -1,0 +1,6 @@
+#include "ui/shared/KeyText.h"
+
+QString keyText(const QKeySequence& keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
