@@ -1,6 +1,8 @@
+#include "ui/journal/JournalEntriesModel.h"
 #include "ui/journal/JournalSelection.h"
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,8 @@ constexpr Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModif
 using Positions = std::vector<int>;
 
 // Thirteen cards in a grid of five columns, 200 x 180 with 16 between them, as the grid lays them
-// out; plus two cards the search hides, whose frames are left over from before.
+// out, each a row of the model the selection selects in; plus two cards the search hides, whose
+// frames are left over from before and which have no row.
 class JournalSelectionTest : public ::testing::Test
 {
 protected:
@@ -35,6 +38,9 @@ protected:
         for (int i = 0; i < cardCount; ++i) {
             ids << QUuid::createUuid();
             frames.insert(ids.last(), frameAt(i));
+            auto* row = new QStandardItem();
+            row->setData(ids.last(), JournalEntriesModel::IdRole);
+            model.appendRow(row);
         }
         hiddenA = QUuid::createUuid();
         hiddenB = QUuid::createUuid();
@@ -76,7 +82,8 @@ protected:
     Frames frames;
     QUuid hiddenA;
     QUuid hiddenB;
-    JournalSelection selection;
+    QStandardItemModel model;
+    JournalSelection selection{model};
     GridState state;
 };
 
