@@ -113,7 +113,7 @@ void SecondaryLabel::paintEvent(QPaintEvent* event)
     const QRect area = contentsRect();
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+                     JournalTexts::fittedSubtitle(text(), QFontMetricsF(font()), area.width()));
 }
 
 void SecondaryLabel::tint()

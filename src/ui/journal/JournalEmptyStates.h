@@ -17,7 +17,8 @@
 #include <functional>
 
 // Text in the secondary colour of whatever palette is in force, also after the appearance changes;
-// optionally one line cut short at the end when it does not fit (the toolbar's subtitle).
+// optionally one line shortened as the toolbar's subtitle is when it does not fit
+// (JournalTexts::fittedSubtitle).
 class SecondaryLabel : public QLabel
 {
 public:

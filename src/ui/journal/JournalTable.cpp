@@ -385,8 +385,47 @@ void JournalTable::takeReveal(bool animated)
     });
 }
 
+int JournalTable::fittedWidth(int column, int available)
+{
+    if (column == JournalEntriesModel::ThumbnailColumn)
+        return thumbnailColumnWidth;
+    int minimum = 0;
+    int ideal = 0;
+    for (int c = 0; c < JournalEntriesModel::ColumnCount; ++c) {
+        minimum += minimumWidth(c);
+        ideal += idealWidth(c);
+    }
+    if (available >= ideal)
+        return idealWidth(column);
+    // Between the sums of the minimum and the ideal widths each column gives up the same share of
+    // what it has beyond its minimum; below the minimums they all shrink in proportion.
+    if (available >= minimum)
+        return minimumWidth(column) +
+               (idealWidth(column) - minimumWidth(column)) * (available - minimum) / (ideal - minimum);
+    const int shared = std::max(0, available - thumbnailColumnWidth);
+    return minimumWidth(column) * shared / (minimum - thumbnailColumnWidth);
+}
+
+void JournalTable::fitColumns()
+{
+    // Every column stays in view without scrolling sideways at the window's default size, also
+    // with the inspector open and with longer headers.
+    const int available = viewport()->width();
+    for (int column = 0; column < JournalEntriesModel::ColumnCount; ++column)
+        horizontalHeader()->resizeSection(column, fittedWidth(column, available));
+}
+
+void JournalTable::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
 void JournalTable::enforceMinimumWidth(int column, int, int newSize)
 {
-    if (newSize < minimumWidth(column))
-        horizontalHeader()->resizeSection(column, minimumWidth(column));
+    // A column the user narrows stops at its minimum, or where the fit put it when the table is
+    // narrower than the minimums.
+    const int floor = std::min(minimumWidth(column), fittedWidth(column, viewport()->width()));
+    if (newSize < floor)
+        horizontalHeader()->resizeSection(column, floor);
 }

@@ -47,6 +47,9 @@ public:
     // The column's minimum and ideal widths; the thumbnail column has exactly one width.
     static int minimumWidth(int column);
     static int idealWidth(int column);
+    // The column's width in a table `available` wide: the ideal widths when they fit, else every
+    // column but the thumbnail narrowed so that together they fill the width.
+    static int fittedWidth(int column, int available);
 
     // What the context menu at a row acts on: the row alone, or the whole selection when the row is
     // selected; nothing for empty space (row -1).
@@ -75,6 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A thumbnail shown or on its way.
@@ -89,6 +93,7 @@ private:
     void anchorAtCurrentRow(Qt::KeyboardModifiers modifiers);
     void followSortOrder();
     void takeReveal(bool animated);
+    void fitColumns();
     void enforceMinimumWidth(int column, int oldSize, int newSize);
     void dropDistantThumbnails();
 

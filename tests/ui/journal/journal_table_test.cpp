@@ -202,6 +202,69 @@ TEST_F(JournalTableTest, ThumbnailsAreDecodedOffTheGuiThreadAndMissingFilesLeave
     EXPECT_TRUE(table->thumbnail(model->index(2, 0)).isNull());
 }
 
+TEST(JournalTableColumns, FitTheWidthWithoutScrollingSideways)
+{
+    const auto sum = [](int available) {
+        int total = 0;
+        for (int column = 0; column < JournalEntriesModel::ColumnCount; ++column)
+            total += JournalTable::fittedWidth(column, available);
+        return total;
+    };
+    int minimum = 0;
+    int ideal = 0;
+    for (int column = 0; column < JournalEntriesModel::ColumnCount; ++column) {
+        minimum += JournalTable::minimumWidth(column);
+        ideal += JournalTable::idealWidth(column);
+    }
+    const struct
+    {
+        const char* name;
+        int available;
+        bool ideals;
+        bool minimums;
+    } cases[] = {
+        {"wider than the ideal widths", ideal + 200, true, false},
+        {"exactly the ideal widths", ideal, true, false},
+        {"between minimums and ideals", (minimum + ideal) / 2, false, false},
+        {"exactly the minimums", minimum, false, true},
+        // The list beside the inspector at the window's default size.
+        {"narrower than the minimums", 536, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JournalTable::fittedWidth(JournalEntriesModel::ThumbnailColumn, c.available),
+                  JournalTable::thumbnailColumnWidth);
+        if (c.ideals) {
+            EXPECT_EQ(sum(c.available), ideal);
+        } else {
+            EXPECT_LE(sum(c.available), c.available);
+            EXPECT_GE(sum(c.available), c.available - JournalEntriesModel::ColumnCount);
+        }
+        for (int column = 1; column < JournalEntriesModel::ColumnCount; ++column) {
+            const int width = JournalTable::fittedWidth(column, c.available);
+            EXPECT_LE(width, JournalTable::idealWidth(column));
+            if (c.minimums)
+                EXPECT_EQ(width, JournalTable::minimumWidth(column));
+            // The name keeps the most room, as its ideal width says.
+            EXPECT_LE(width, JournalTable::fittedWidth(JournalEntriesModel::NameColumn, c.available));
+        }
+    }
+}
+
+TEST_F(JournalTableTest, EveryColumnIsInViewBesideTheInspector)
+{
+    for (const int width : {536, 700, 1200}) {
+        SCOPED_TRACE(width);
+        table->resize(width, 400);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        const QHeaderView* header = table->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(JournalEntriesModel::DateColumn) +
+                      header->sectionSize(JournalEntriesModel::DateColumn),
+                  table->viewport()->width());
+    }
+}
+
 TEST(JournalTableThumbnail, IsFittedIntoTheCellBoxAtThePixelRatio)
 {
     const struct
