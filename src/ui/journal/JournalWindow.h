@@ -109,8 +109,8 @@ public:
     // The operations of the toolbar and the window's keys.
     // The one entry point for deleting: while the search field is being edited it deletes the text
     // before the cursor instead (so Delete from the toolbar edits the text); nothing when the set is
-    // empty; otherwise the ids leave the selection
-    // and the engine moves the entries to the trash with an undo step on the window's stack.
+    // empty; otherwise the ids leave the selection and the engine moves the entries to the trash
+    // with an undo step on the window's stack.
     void requestDelete(const QSet<QUuid>& ids);
     void deleteSelection();
     // Copies the single selected entry's clean image; nothing without one.
