@@ -231,7 +231,7 @@ int main(int argc, char* argv[])
         QStringLiteral("drag out: press on a card, start the drag"),
         [&] {
             JournalGrid* grid = window->grid();
-            window->setLayout(JournalLayout::grid);
+            window->setJournalLayout(JournalLayout::grid);
             const QPoint card = grid->toViewport(grid->cardRect(1).center());
             QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, card);
             // The pointer travels the drag distance, then the drag starts with the card's data.
@@ -252,7 +252,7 @@ int main(int argc, char* argv[])
     about.reset();
 
     measure(
-        QStringLiteral("switch to the list"), [&] { window->setLayout(JournalLayout::list); },
+        QStringLiteral("switch to the list"), [&] { window->setJournalLayout(JournalLayout::list); },
         [] { return true; });
     measure(
         QStringLiteral("scroll the table top to bottom"),

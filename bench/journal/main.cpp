@@ -248,8 +248,8 @@ int main(int argc, char* argv[])
         window->searchField()->clear();
         Q_EMIT window->searchField()->searchTextEdited(QString());
     });
-    step(300, [&] { window->setLayout(JournalLayout::list); });
-    step(300, [&] { window->setLayout(JournalLayout::grid); });
+    step(300, [&] { window->setJournalLayout(JournalLayout::list); });
+    step(300, [&] { window->setJournalLayout(JournalLayout::grid); });
     step(200, [&] { window->selectAllVisible(); });
     step(200, [&] {
         QSet<QUuid> some;

@@ -513,6 +513,7 @@ void EntryInspector::fitActions()
         }
         row->setDirection(needed > available ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     }
+    m_style->fitDefaultButtons(available);
 }
 
 void EntryInspector::changeEvent(QEvent* event)

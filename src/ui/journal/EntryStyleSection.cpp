@@ -79,13 +79,13 @@ EntryStyleSection::EntryStyleSection(ShieldEngine& engine, QUndoStack* undoStack
     if (auto* form = qobject_cast<QFormLayout*>(m_controls->layout()))
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     blockColumn->addWidget(m_controls);
-    auto* buttons = new QHBoxLayout;
+    m_defaultButtons = new QHBoxLayout;
     m_useDefault = borderlessButton(block);
     m_saveAsDefault = borderlessButton(block);
-    buttons->addWidget(m_useDefault);
-    buttons->addStretch(1);
-    buttons->addWidget(m_saveAsDefault);
-    blockColumn->addLayout(buttons);
+    m_defaultButtons->addWidget(m_useDefault);
+    m_defaultButtons->addStretch(1);
+    m_defaultButtons->addWidget(m_saveAsDefault);
+    blockColumn->addLayout(m_defaultButtons);
     m_editor->setVisible(expanded);
 
     auto* column = new QVBoxLayout(this);
@@ -118,6 +118,32 @@ bool EntryStyleSection::isExpanded() const
 const RedactionStyle& EntryStyleSection::defaultStyle() const
 {
     return m_engine.preferences().redactionStyle();
+}
+
+void EntryStyleSection::fitDefaultButtons(int columnWidth)
+{
+    // Side by side while both titles fit, else one above the other, so that a long language does
+    // not widen the column.
+    const int available = columnWidth - 2 * editorPadding;
+    const int needed =
+        m_useDefault->sizeHint().width() + m_defaultButtons->spacing() + m_saveAsDefault->sizeHint().width();
+    m_defaultButtons->setDirection(needed > available ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+
+    // Where a control (the style picker, in a long language) does not fit beside the labels, every
+    // label goes above its control, which then has the whole width.
+    auto* form = qobject_cast<QFormLayout*>(m_controls->layout());
+    if (!form)
+        return;
+    int labels = 0;
+    int fields = 0;
+    for (int row = 0; row < form->rowCount(); ++row) {
+        if (QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole))
+            labels = std::max(labels, label->sizeHint().width());
+        if (QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole))
+            fields = std::max(fields, field->sizeHint().width());
+    }
+    const int beside = labels + std::max(0, form->horizontalSpacing()) + fields;
+    form->setRowWrapPolicy(beside > available ? QFormLayout::WrapAllRows : QFormLayout::WrapLongRows);
 }
 
 void EntryStyleSection::setEntry(const JournalEntry& entry)

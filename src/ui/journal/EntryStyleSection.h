@@ -19,6 +19,7 @@
 #include <QWidget>
 
 class InspectorSectionHeader;
+class QBoxLayout;
 class QPushButton;
 class QTimer;
 class QUndoStack;
@@ -42,6 +43,10 @@ public:
 
     // Shows another entry, or the same one as the engine stored it again.
     void setEntry(const JournalEntry& entry);
+    // Lays the editor out for a column that wide: "Use Default" and "Save as Default" side by side
+    // while they fit, else one above the other; the labels beside their controls while the widest
+    // control fits beside them, else above.
+    void fitDefaultButtons(int columnWidth);
     const JournalEntry& entry() const { return m_entry; }
 
     const RedactionStyle& draft() const { return m_draft; }
@@ -90,6 +95,7 @@ private:
     QPushButton* m_summary;
     QWidget* m_editor;
     StyleControls* m_controls;
+    QBoxLayout* m_defaultButtons;
     QPushButton* m_useDefault;
     QPushButton* m_saveAsDefault;
 };

@@ -113,6 +113,23 @@ QImage JournalCard::fittedThumbnail(const QImage& image, const QRectF& card, qre
     return clipped;
 }
 
+QRectF JournalCard::metaLineRect(const QRectF& card, const QFont& base)
+{
+    const QRectF area = thumbnailArea(card);
+    const qreal textLeft = card.left() + padding + textPadding;
+    const qreal textWidth = card.width() - 2 * (padding + textPadding);
+    const qreal nameBottom = area.bottom() + blockSpacing + QFontMetricsF(titleFont(base)).height();
+    const qreal lineHeight = std::max(QFontMetricsF(captionFont(base)).height(), metaSymbolSize);
+    return QRectF(textLeft, nameBottom + textSpacing, textWidth, lineHeight);
+}
+
+QRectF JournalCard::sourceSymbolRect(const QRectF& card, const QFont& base)
+{
+    const QRectF meta = metaLineRect(card, base);
+    const qreal size = std::min(meta.height(), metaSymbolSize);
+    return QRectF(meta.right() - size, meta.center().y() - size / 2, size, size);
+}
+
 void JournalCard::paint(QPainter& painter, const QRectF& card, const JournalEntry& entry,
                         const QImage& thumbnail, const State& state, const QPalette& palette,
                         const QFont& base)
@@ -196,14 +213,13 @@ void JournalCard::paint(QPainter& painter, const QRectF& card, const JournalEntr
     // The meta line: count · time, then the source's symbol at the trailing end.
     const QFont caption = captionFont(base);
     const QFontMetricsF captionMetrics(caption);
-    const qreal lineHeight = std::max(captionMetrics.height(), 14.0);
-    const QRectF meta(textLeft, nameRect.bottom() + textSpacing, textWidth, lineHeight);
-    const qreal symbolSize = std::min(lineHeight, 14.0);
+    const QRectF meta = metaLineRect(card, base);
+    const QRectF symbol = sourceSymbolRect(card, base);
+    const qreal symbolSize = symbol.width();
     const QColor secondary = SystemColors::secondary(palette);
-    painter.drawPixmap(QPointF(meta.right() - symbolSize, meta.center().y() - symbolSize / 2),
-                       Symbols::pixmap(JournalEntriesModel::symbolName(entry.source),
-                                       QSize(symbolSize, symbolSize), secondary,
-                                       painter.device()->devicePixelRatioF()));
+    painter.drawPixmap(symbol.topLeft(), Symbols::pixmap(JournalEntriesModel::symbolName(entry.source),
+                                                         QSize(symbolSize, symbolSize), secondary,
+                                                         painter.device()->devicePixelRatioF()));
     const QString text =
         secretCountText(entry.secretCount()) + u' ' + tr("·") + u' ' + JournalDates::cardTime(entry.date);
     painter.setFont(caption);

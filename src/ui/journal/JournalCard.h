@@ -36,6 +36,7 @@ public:
     static constexpr qreal hoverFillOpacity = 0.40;
     static constexpr qreal placeholderOpacity = 0.50;
     static constexpr int missingSymbolSize = 32;
+    static constexpr qreal metaSymbolSize = 14;
 
     // What a card shows besides the entry.
     struct State
@@ -58,6 +59,9 @@ public:
     // Where the thumbnail area and the image fitted into it lie in a card.
     static QRectF thumbnailArea(const QRectF& card);
     static QRectF imageRect(const QRectF& card, const QSizeF& imageSize);
+    // The meta line, and the source's symbol at its trailing end (its title is the symbol's tooltip).
+    static QRectF metaLineRect(const QRectF& card, const QFont& base);
+    static QRectF sourceSymbolRect(const QRectF& card, const QFont& base);
 
     // "1 secret", "%1 secrets": every finding, covered or not.
     static QString secretCountText(qsizetype findingCount);

@@ -544,12 +544,18 @@ bool JournalGrid::viewportEvent(QEvent* event)
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = rowAt(help->pos());
-        if (row >= 0)
-            QToolTip::showText(
-                help->globalPos(), m_model.entryAt(row).summary(), viewport(),
-                QRectF(toViewport(cardRect(row).topLeft()), cardRect(row).size()).toAlignedRect());
-        else
+        if (row < 0) {
             QToolTip::hideText();
+            return true;
+        }
+        // The source's symbol names the source; the rest of the card tells what was found.
+        const JournalEntry& entry = m_model.entryAt(row);
+        const QRectF card = cardRect(row);
+        const QRectF symbol = JournalCard::sourceSymbolRect(card, font());
+        const bool onSymbol = symbol.contains(toContent(help->pos()));
+        const QRectF area = onSymbol ? symbol : card;
+        QToolTip::showText(help->globalPos(), onSymbol ? title(entry.source) : entry.summary(), viewport(),
+                           QRectF(toViewport(area.topLeft()), area.size()).toAlignedRect());
         return true;
     }
     default:

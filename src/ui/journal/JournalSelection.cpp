@@ -1,8 +1,13 @@
 #include "JournalSelection.h"
 
+#include "ui/journal/JournalEntriesModel.h"
+
+#include <QItemSelectionModel>
 #include <QtMath>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -25,16 +30,171 @@ QSet<QUuid> range(const QList<QUuid>& ids, qsizetype a, qsizetype b)
     return result;
 }
 
+QUuid idAt(const QAbstractItemModel& model, int row)
+{
+    return model.index(row, 0).data(JournalEntriesModel::IdRole).toUuid();
+}
+
 } // namespace
 
-JournalSelection::JournalSelection(QObject* parent) : QObject(parent) {}
+// The selection model of the Journal's views, with the selected ids that no row shows. A selection
+// that starts afresh replaces those ids as well: a plain click in the table, or setSelection, which
+// hands over the ids without a row that its selection keeps.
+class JournalSelectionModel : public QItemSelectionModel
+{
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+    using QItemSelectionModel::select;
+
+    void select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) override
+    {
+        const bool replaced = command.testFlag(Clear) && unlisted != nextUnlisted;
+        if (command.testFlag(Clear))
+            unlisted = std::exchange(nextUnlisted, {});
+        QItemSelectionModel::select(selection, command);
+        // The rows alone tell nothing when only these ids went.
+        if (replaced && changed)
+            changed();
+    }
+
+    // A reset of the model drops every row, and so does each view over it as it resets: the
+    // selection waits as ids without a row meanwhile and selects the rows it finds afterwards.
+    void reset() override
+    {
+        nextUnlisted = selectedIds();
+        QItemSelectionModel::reset();
+        // Without a selected row nothing was cleared, and the ids are added here.
+        unlisted.unite(std::exchange(nextUnlisted, {}));
+        afterReset();
+    }
+
+    // Selected ids that match no row.
+    QSet<QUuid> unlisted;
+    // What the next clearing selection leaves as `unlisted`.
+    QSet<QUuid> nextUnlisted;
+    // The selection's hooks: what is selected, as ids; `unlisted` changed; the model was reset.
+    std::function<QSet<QUuid>()> selectedIds;
+    std::function<void()> changed;
+    std::function<void()> afterReset;
+};
+
+JournalSelection::JournalSelection(QAbstractItemModel& model, QObject* parent)
+    : QObject(parent), m_model(model)
+{
+    // Connected before the selection model is made, so that this runs before it lets go of the rows:
+    // their ids stay selected while no row shows them.
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { keepRows(first, last); });
+
+    m_selectionModel = new JournalSelectionModel(&m_model, this);
+    m_selectionModel->selectedIds = [this] { return m_selection; };
+    m_selectionModel->changed = [this] { readSelection(); };
+    m_selectionModel->afterReset = [this] { reselect(); };
+    connect(m_selectionModel, &QItemSelectionModel::selectionChanged, this, &JournalSelection::readSelection);
+
+    // Ids whose row comes (back) into the model select it again.
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (m_selectionModel->unlisted.isEmpty())
+                    return;
+                QItemSelection rows;
+                for (int row = first; row <= last; ++row) {
+                    if (m_selectionModel->unlisted.remove(idAt(m_model, row)))
+                        rows.select(m_model.index(row, 0), m_model.index(row, 0));
+                }
+                if (!rows.isEmpty())
+                    m_selectionModel->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            });
+}
+
+QItemSelectionModel& JournalSelection::selectionModel() const
+{
+    return *m_selectionModel;
+}
+
+QHash<QUuid, int> JournalSelection::rowsById() const
+{
+    QHash<QUuid, int> rows;
+    const int count = m_model.rowCount();
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.insert(idAt(m_model, row), row);
+    return rows;
+}
+
+void JournalSelection::keepRows(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (m_selectionModel->isRowSelected(row))
+            m_selectionModel->unlisted.insert(idAt(m_model, row));
+    }
+}
+
+void JournalSelection::reselect()
+{
+    const QHash<QUuid, int> rows = rowsById();
+    QList<int> listed;
+    for (auto id = m_selectionModel->unlisted.begin(); id != m_selectionModel->unlisted.end();) {
+        const auto row = rows.constFind(*id);
+        if (row == rows.cend()) {
+            ++id;
+            continue;
+        }
+        listed.append(*row);
+        id = m_selectionModel->unlisted.erase(id);
+    }
+    m_selectionModel->select(rowRanges(listed), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    readSelection();
+}
+
+QItemSelection JournalSelection::rowRanges(QList<int> rows) const
+{
+    // Runs of neighbouring rows make one range each: Select All is one range, however long the list.
+    std::sort(rows.begin(), rows.end());
+    QItemSelection ranges;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i;
+        while (end + 1 < rows.size() && rows.at(end + 1) <= rows.at(end) + 1)
+            ++end;
+        ranges.append(QItemSelectionRange(m_model.index(rows.at(i), 0), m_model.index(rows.at(end), 0)));
+        i = end + 1;
+    }
+    return ranges;
+}
+
+void JournalSelection::readSelection()
+{
+    QSet<QUuid> ids = m_selectionModel->unlisted;
+    for (const QItemSelectionRange& range : m_selectionModel->selection()) {
+        if (!range.isValid())
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            ids.insert(idAt(m_model, row));
+    }
+    if (ids == m_selection)
+        return;
+    m_selection = ids;
+    Q_EMIT selectionChanged();
+}
 
 void JournalSelection::setSelection(const QSet<QUuid>& selection)
 {
     if (selection == m_selection)
         return;
-    m_selection = selection;
-    Q_EMIT selectionChanged();
+    const QHash<QUuid, int> rows = rowsById();
+    QList<int> listed;
+    QSet<QUuid> unlisted;
+    for (const QUuid& id : selection) {
+        const auto row = rows.constFind(id);
+        if (row != rows.cend())
+            listed.append(*row);
+        else
+            unlisted.insert(id);
+    }
+    m_selectionModel->nextUnlisted = unlisted;
+    m_selectionModel->select(rowRanges(listed),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    readSelection();
 }
 
 void JournalSelection::setAnchor(const std::optional<QUuid>& anchor)

@@ -4,6 +4,14 @@
 // ranges) and the request to scroll an entry into view. The window owns one; its grid, table and
 // inspectors read it and change it through the calls below, and follow its signals.
 //
+// The selected entries are held by one QItemSelectionModel over the window's entries model, the
+// one the table uses as its own, so the table's clicks and keys and the grid's rules below change
+// the same selection and nothing is copied between views. The ids are read from the model's
+// IdRole. An id can be selected while no row shows it (a selection request for an entry that is
+// gone, a row leaving the model as the Journal changes): the selection model keeps such ids beside
+// its rows and selects their row again should one appear, until a selection that clears replaces
+// them. `selection()` is read from it, so it is the selection model's rows and those ids together.
+//
 // It also holds the grid's selection rules, apart from any widget so that they can be tested with
 // tables of clicks and keys: a click, Ctrl-click and Shift-click with the anchor, the rubber band
 // (added to what was selected when Shift or Ctrl was held as it started), the arrow keys in a grid
@@ -15,6 +23,7 @@
 // visible may stay in the selection (they count in the subtitle, nothing else shows them).
 
 #include <QHash>
+#include <QItemSelection>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -23,6 +32,10 @@
 #include <QUuid>
 
 #include <optional>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class JournalSelectionModel;
 
 class JournalSelection : public QObject
 {
@@ -54,7 +67,11 @@ public:
     // A press that moves less than this is a click, not a band.
     static constexpr qreal bandThreshold = 3.0;
 
-    explicit JournalSelection(QObject* parent = nullptr);
+    // Selects rows of `model`, whose IdRole holds each row's entry id.
+    explicit JournalSelection(QAbstractItemModel& model, QObject* parent = nullptr);
+
+    // The one selection model: item views over the same model take it as theirs.
+    QItemSelectionModel& selectionModel() const;
 
     const QSet<QUuid>& selection() const { return m_selection; }
     void setSelection(const QSet<QUuid>& selection);
@@ -117,6 +134,21 @@ Q_SIGNALS:
     void revealChanged();
 
 private:
+    // The ids of the selected rows and the selected ids without a row, read anew after every change
+    // of the selection model; emits selectionChanged when they differ from the last reading.
+    void readSelection();
+    // The rows of the model by entry id.
+    QHash<QUuid, int> rowsById() const;
+    // Keeps the ids of selected rows about to leave the model.
+    void keepRows(int first, int last);
+    // Selects the rows that the model has now of the selected ids without a row.
+    void reselect();
+    // The rows as ranges of neighbouring rows.
+    QItemSelection rowRanges(QList<int> rows) const;
+
+    QAbstractItemModel& m_model;
+    JournalSelectionModel* m_selectionModel;
+    // What the selection model held, as ids: what selection() returns.
     QSet<QUuid> m_selection;
     std::optional<QUuid> m_anchor;
     std::optional<QUuid> m_reveal;

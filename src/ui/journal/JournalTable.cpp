@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -159,28 +160,11 @@ JournalTable::JournalTable(JournalEntriesModel& model, JournalSelection& selecti
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { followSortOrder(); });
     connect(&m_model, &JournalEntriesModel::sortOrderChanged, this, &JournalTable::followSortOrder);
 
-    // While the model moves rows, the view's selection shifts with them; the shared selection, kept
-    // by id, is the truth and is laid over it again afterwards.
-    const auto begin = [this] { ++m_modelChanges; };
-    const auto end = [this] {
-        m_modelChanges = std::max(0, m_modelChanges - 1);
-        followSelection();
-    };
-    connect(&m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this, end);
-    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
-    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, end);
-    connect(&m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, begin);
-    connect(&m_model, &QAbstractItemModel::rowsMoved, this, end);
-    connect(&m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
-    connect(&m_model, &QAbstractItemModel::layoutChanged, this, end);
-    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, begin);
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this, end] {
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
         // Pictures of entries that left the list are let go.
         const QList<QUuid> ids = m_model.ids();
         const QSet<QUuid> shown(ids.cbegin(), ids.cend());
         m_thumbnails.removeIf([&](auto it) { return !shown.contains(it.key()); });
-        end();
     });
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (m_thumbnails.size() > m_model.rowCount() * 2) {
@@ -190,8 +174,10 @@ JournalTable::JournalTable(JournalEntriesModel& model, JournalSelection& selecti
         }
     });
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &JournalTable::writeSelection);
-    connect(&m_selection, &JournalSelection::selectionChanged, this, &JournalTable::followSelection);
+    // The window's one selection model is the table's own: its clicks and keys select in it.
+    QItemSelectionModel* own = selectionModel();
+    setSelectionModel(&m_selection.selectionModel());
+    delete own;
     connect(&m_selection, &JournalSelection::revealChanged, this, [this] { takeReveal(true); });
 
     connect(this, &QAbstractItemView::doubleClicked, this,
@@ -200,7 +186,6 @@ JournalTable::JournalTable(JournalEntriesModel& model, JournalSelection& selecti
         const QSet<QUuid> targets = menuTargets(indexAt(position).row());
         Q_EMIT contextMenuRequested(firstEntry(targets), targets, viewport()->mapToGlobal(position));
     });
-    followSelection();
 }
 
 int JournalTable::minimumWidth(int column)
@@ -325,44 +310,38 @@ void JournalTable::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+    anchorAtCurrentRow(event->modifiers());
+}
+
+void JournalTable::mousePressEvent(QMouseEvent* event)
+{
+    // The press that opens the context menu leaves the selection as it is: the menu acts on the
+    // selection when the row is in it, else on the row alone.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        anchorAtCurrentRow(event->modifiers());
+}
+
+void JournalTable::anchorAtCurrentRow(Qt::KeyboardModifiers modifiers)
+{
+    // The row the user clicked or moved to is where Space and Preview start, as a click anchors in
+    // the grid; a Shift range keeps the anchor where it was.
+    const QModelIndex current = currentIndex();
+    if (modifiers.testFlag(Qt::ShiftModifier) || !current.isValid())
+        return;
+    const QUuid id = m_model.entryAt(current.row()).id;
+    if (m_selection.isSelected(id))
+        m_selection.setAnchor(id);
 }
 
 void JournalTable::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
-    followSelection();
     takeReveal(false);
-}
-
-void JournalTable::followSelection()
-{
-    if (m_modelChanges > 0)
-        return;
-    QItemSelection rows;
-    for (const QUuid& id : m_selection.selection()) {
-        const int row = m_model.rowOf(id);
-        if (row >= 0)
-            rows.select(m_model.index(row, 0), m_model.index(row, JournalEntriesModel::ColumnCount - 1));
-    }
-    m_following = true;
-    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
-    m_following = false;
-}
-
-void JournalTable::writeSelection()
-{
-    if (m_following || m_modelChanges > 0)
-        return;
-    QSet<QUuid> ids;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
-        ids.insert(m_model.entryAt(index.row()).id);
-    // The rows the user clicked: the anchor follows the current row, as Shift ranges in the grid do.
-    const QModelIndex current = selectionModel()->currentIndex();
-    m_following = true;
-    m_selection.setSelection(ids);
-    if (current.isValid() && ids.contains(m_model.entryAt(current.row()).id))
-        m_selection.setAnchor(m_model.entryAt(current.row()).id);
-    m_following = false;
 }
 
 void JournalTable::followSortOrder()
@@ -406,8 +385,47 @@ void JournalTable::takeReveal(bool animated)
     });
 }
 
+int JournalTable::fittedWidth(int column, int available)
+{
+    if (column == JournalEntriesModel::ThumbnailColumn)
+        return thumbnailColumnWidth;
+    int minimum = 0;
+    int ideal = 0;
+    for (int c = 0; c < JournalEntriesModel::ColumnCount; ++c) {
+        minimum += minimumWidth(c);
+        ideal += idealWidth(c);
+    }
+    if (available >= ideal)
+        return idealWidth(column);
+    // Between the sums of the minimum and the ideal widths each column gives up the same share of
+    // what it has beyond its minimum; below the minimums they all shrink in proportion.
+    if (available >= minimum)
+        return minimumWidth(column) +
+               (idealWidth(column) - minimumWidth(column)) * (available - minimum) / (ideal - minimum);
+    const int shared = std::max(0, available - thumbnailColumnWidth);
+    return minimumWidth(column) * shared / (minimum - thumbnailColumnWidth);
+}
+
+void JournalTable::fitColumns()
+{
+    // Every column stays in view without scrolling sideways at the window's default size, also
+    // with the inspector open and with longer headers.
+    const int available = viewport()->width();
+    for (int column = 0; column < JournalEntriesModel::ColumnCount; ++column)
+        horizontalHeader()->resizeSection(column, fittedWidth(column, available));
+}
+
+void JournalTable::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
 void JournalTable::enforceMinimumWidth(int column, int, int newSize)
 {
-    if (newSize < minimumWidth(column))
-        horizontalHeader()->resizeSection(column, minimumWidth(column));
+    // A column the user narrows stops at its minimum, or where the fit put it when the table is
+    // narrower than the minimums.
+    const int floor = std::min(minimumWidth(column), fittedWidth(column, viewport()->width()));
+    if (newSize < floor)
+        horizontalHeader()->resizeSection(column, floor);
 }

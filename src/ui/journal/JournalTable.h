@@ -1,10 +1,10 @@
 #pragma once
 
 // The Journal's list layout: one row per visible entry with its thumbnail, name, secrets, status,
-// source and date. The window owns what it shows: the rows come from the shared entries model, the
-// selection from the shared JournalSelection (followed both ways), and the sort order is the
-// model's, which a click on a sortable header changes for the grid too. Opening and deleting go
-// back to the window through two callbacks; the context menu is the owner's to fill.
+// source and date. The window owns what it shows: the rows come from the shared entries model, its
+// selection model is the shared JournalSelection's (the grid selects in the same one), and the sort order is
+// the model's, which a click on a sortable header changes for the grid too. Opening and deleting go back to
+// the window through two callbacks; the context menu is the owner's to fill.
 //
 // Thumbnails come from the thumbnail cache, decoded and fitted to the cell off the GUI thread; a row
 // keeps its previous picture while a newer revision of its clean image loads. Only the rows on
@@ -47,6 +47,9 @@ public:
     // The column's minimum and ideal widths; the thumbnail column has exactly one width.
     static int minimumWidth(int column);
     static int idealWidth(int column);
+    // The column's width in a table `available` wide: the ideal widths when they fit, else every
+    // column but the thumbnail narrowed so that together they fill the width.
+    static int fittedWidth(int column, int available);
 
     // What the context menu at a row acts on: the row alone, or the whole selection when the row is
     // selected; nothing for empty space (row -1).
@@ -73,7 +76,9 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A thumbnail shown or on its way.
@@ -85,10 +90,10 @@ private:
         QString loadingKey;
     };
 
-    void followSelection();
-    void writeSelection();
+    void anchorAtCurrentRow(Qt::KeyboardModifiers modifiers);
     void followSortOrder();
     void takeReveal(bool animated);
+    void fitColumns();
     void enforceMinimumWidth(int column, int oldSize, int newSize);
     void dropDistantThumbnails();
 
@@ -97,9 +102,5 @@ private:
     OpenHandler m_onOpen;
     DeleteHandler m_onDelete;
     QHash<QUuid, Thumbnail> m_thumbnails;
-    // Set while the view's selection is being made to match the shared one, or while the model
-    // moves rows: the view's own selection changes then are not the user's.
-    bool m_following = false;
-    int m_modelChanges = 0;
     bool m_dropScheduled = false;
 };

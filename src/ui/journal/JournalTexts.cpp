@@ -32,6 +32,19 @@ QString JournalTexts::subtitle(const SubtitleCounts& counts, JournalRetention re
     return tr("%1 · %2 · originals auto-delete after %3").arg(screenshots, secrets, title(retention));
 }
 
+QString JournalTexts::fittedSubtitle(const QString& subtitle, const QFontMetricsF& metrics, qreal width)
+{
+    const QString separator = QStringLiteral(" \u00B7 ");
+    QStringList parts = subtitle.split(separator);
+    while (parts.size() > 1) {
+        const QString joined = parts.join(separator);
+        if (metrics.horizontalAdvance(joined) <= width)
+            return joined;
+        parts.removeLast();
+    }
+    return metrics.elidedText(parts.value(0), Qt::ElideRight, width);
+}
+
 QString JournalTexts::copyHelp(qsizetype selectedCount, const std::optional<JournalEntry>& single)
 {
     if (!single) {

@@ -6,6 +6,7 @@
 #include "stores/JournalRetention.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,10 @@ public:
     // while the search hides some; else how many screenshots, how many secrets and for how long
     // originals are kept.
     static QString subtitle(const SubtitleCounts& counts, JournalRetention retention);
+    // The subtitle as it fits `width`: whole parts between its " · " are left out from the end, so
+    // that no part is cut mid-word; only a first part that does not fit alone is cut short at its
+    // end. The toolbar shows the whole subtitle as the tooltip.
+    static QString fittedSubtitle(const QString& subtitle, const QFontMetricsF& metrics, qreal width);
 
     // What Copy would copy: asks for a single selection, else names the image by the entry's state.
     // `single` is the one selected entry, when exactly one is selected and still in the Journal.

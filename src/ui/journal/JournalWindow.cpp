@@ -6,188 +6,42 @@
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "ui/UiLog.h"
-#include "ui/journal/DropOverlay.h"
 #include "ui/journal/EntryActions.h"
 #include "ui/journal/EntryInspector.h"
+#include "ui/journal/JournalDropArea.h"
+#include "ui/journal/JournalEmptyStates.h"
 #include "ui/journal/JournalEntriesModel.h"
-#include "ui/journal/JournalEntryDrag.h"
 #include "ui/journal/JournalGrid.h"
 #include "ui/journal/JournalImport.h"
 #include "ui/journal/JournalSelection.h"
 #include "ui/journal/JournalShortcuts.h"
 #include "ui/journal/JournalTable.h"
 #include "ui/journal/JournalTexts.h"
+#include "ui/journal/JournalToolbar.h"
 #include "ui/journal/MultiSelectionInspector.h"
 #include "ui/journal/ToastOverlay.h"
 #include "ui/shared/CopyButton.h"
 #include "ui/shared/SearchField.h"
-#include "ui/shared/SegmentedPicker.h"
-#include "ui/symbols/Symbols.h"
-#include "ui/theme/SystemColors.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QFileDialog>
-#include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPropertyAnimation>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextEdit>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-constexpr int dropFadeMilliseconds = 150;
-constexpr int unavailableSymbolSize = 40;
-constexpr int unavailableTextWidth = 380;
-constexpr int unavailableSpacing = 8;
-constexpr int toolbarSpacing = 8;
-constexpr int layoutSegmentWidth = 34;
-// The title of an unavailable view against body text.
-constexpr qreal unavailableTitleScale = 17.0 / 13.0;
-
-// Text in the secondary colour of whatever palette is in force, also after the appearance changes;
-// optionally one line cut short at the end when it does not fit.
-class SecondaryLabel : public QLabel
-{
-public:
-    SecondaryLabel(const QString& text, bool elides, QWidget* parent = nullptr)
-        : QLabel(text, parent), m_elides(elides)
-    {
-        tint();
-    }
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
-            tint();
-    }
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (!m_elides) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QPainter painter(this);
-        const QRect area = contentsRect();
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
-    }
-
-private:
-    void tint()
-    {
-        if (m_tinting)
-            return;
-        m_tinting = true;
-        const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette();
-        QPalette own = palette();
-        own.setColor(QPalette::WindowText, SystemColors::secondary(inherited));
-        setPalette(own);
-        m_tinting = false;
-    }
-
-    bool m_elides;
-    bool m_tinting = false;
-};
-
-// A symbol in the secondary colour, drawn again when the appearance changes. Decorative: the title
-// beside it says what it shows.
-class SymbolLabel : public QLabel
-{
-public:
-    explicit SymbolLabel(const QString& symbol) : m_symbol(symbol)
-    {
-        setAlignment(Qt::AlignCenter);
-        setAccessibleName(QString());
-        draw();
-    }
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange)
-            draw();
-    }
-
-private:
-    void draw()
-    {
-        setPixmap(Symbols::pixmap(m_symbol, QSize(unavailableSymbolSize, unavailableSymbolSize),
-                                  SystemColors::secondary(palette()), devicePixelRatioF()));
-    }
-
-    QString m_symbol;
-};
-
-QLabel* secondaryLabel(const QString& text, QWidget* parent)
-{
-    return new SecondaryLabel(text, /*elides=*/false, parent);
-}
-
-// The platform's content-unavailable view: a symbol, a title, a description and an optional
-// button, centred in whatever room there is, the texts in a column no wider than is easy to read.
-QWidget* unavailableView(const QString& symbol, QLabel* title, QLabel* description, QWidget* action)
-{
-    auto* view = new QWidget;
-    auto* row = new QHBoxLayout(view);
-    row->addStretch();
-    auto* content = new QWidget(view);
-    content->setMaximumWidth(unavailableTextWidth);
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    row->addWidget(content, 1);
-    row->addStretch();
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(unavailableSpacing);
-    column->addStretch();
-    column->addWidget(new SymbolLabel(symbol));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * unavailableTitleScale);
-    titleFont.setWeight(QFont::Bold);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
-    title->setWordWrap(true);
-    column->addWidget(title);
-    if (description) {
-        description->setAlignment(Qt::AlignCenter);
-        description->setWordWrap(true);
-        column->addWidget(description);
-    }
-    if (action) {
-        column->addSpacing(unavailableSpacing);
-        column->addWidget(action, 0, Qt::AlignHCenter);
-    }
-    column->addStretch();
-    return view;
-}
-
-} // namespace
-
 JournalWindow::JournalWindow(ShieldEngine& engine, OpenViewer openViewer, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_openViewer(std::move(openViewer)),
-      m_model(new JournalEntriesModel(engine, this)), m_selection(new JournalSelection(this)),
+      m_model(new JournalEntriesModel(engine, this)), m_selection(new JournalSelection(*m_model, this)),
       m_undoStack(new QUndoStack(this)), m_layout(JournalSettings::layout(engine.preferences().settings())),
       m_showsInspector(JournalSettings::showsInspector(engine.preferences().settings()))
 {
@@ -225,7 +79,7 @@ JournalWindow::JournalWindow(ShieldEngine& engine, OpenViewer openViewer, QWidge
     connect(m_model, &QAbstractItemModel::dataChanged, this, &JournalWindow::scheduleUpdate);
     connect(&m_engine.journal(), &Journal::entriesChanged, this, &JournalWindow::scheduleUpdate);
     // The user's own selection shows in the same turn.
-    connect(m_selection, &JournalSelection::selectionChanged, this, &JournalWindow::update);
+    connect(m_selection, &JournalSelection::selectionChanged, this, &JournalWindow::updateViews);
     connect(m_selection, &JournalSelection::anchorChanged, this, &JournalWindow::updateToolbar);
     connect(&m_engine.preferences(), &Preferences::retentionChanged, this, &JournalWindow::scheduleUpdate);
     // Queued, like every navigation request: carried out after the control that asked has returned.
@@ -236,174 +90,50 @@ JournalWindow::JournalWindow(ShieldEngine& engine, OpenViewer openViewer, QWidge
                 applySelectionRequest();
         },
         Qt::QueuedConnection);
-    update();
+    updateViews();
 }
 
 JournalWindow::~JournalWindow() = default;
 
 void JournalWindow::buildToolbar()
 {
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setAccessibleName(tr("Journal"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setFloatable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_toolbar->setIconSize(QSize(18, 18));
-    m_toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    JournalToolbar::Handlers handlers;
+    handlers.chooseLayout = [this](JournalLayout layout) { setJournalLayout(layout); };
+    handlers.editQuery = [this](const QString& query) { setQuery(query); };
+    handlers.import = [this](ImportChoice choice) { openImportPanel(choice); };
+    handlers.copy = [this] { copySelection(); };
+    handlers.preview = [this] { previewSelection(); };
+    handlers.remove = [this] { deleteSelection(); };
+    handlers.toggleDetails = [this] { toggleDetails(); };
+    m_toolbar = new JournalToolbar(m_layout, std::move(handlers), this);
+    addActions(m_toolbar->windowActions());
 
-    // Leading: the layout picker and the search field.
-    m_layoutPicker = new SegmentedPicker(m_toolbar);
-    m_layoutPicker->setAccessibleName(tr("View"));
-    m_layoutPicker->setToolTip(tr("Show as thumbnails or as a list"));
-    const struct
-    {
-        JournalLayout layout;
-        QString title;
-        const char* symbol;
-    } layouts[] = {
-        {JournalLayout::grid, tr("Thumbnails"), "square.grid.2x2"},
-        {JournalLayout::list, tr("List"), "list.bullet"},
-    };
-    for (const auto& option : layouts) {
-        m_layoutPicker->addOption({option.title, int(option.layout)});
-        auto* segment = qobject_cast<QToolButton*>(m_layoutPicker->segments().constLast());
-        segment->setIcon(Symbols::icon(QString::fromLatin1(option.symbol)));
-        segment->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        segment->setToolTip(tr("Show as thumbnails or as a list"));
-        segment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        segment->setFixedWidth(layoutSegmentWidth);
-    }
-    m_layoutPicker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_layoutPicker->setCurrentTag(int(m_layout));
-    connect(m_layoutPicker, &SegmentedPicker::tagChosen, this,
-            [this](int tag) { setLayout(static_cast<JournalLayout>(tag)); });
-    m_toolbar->addWidget(m_layoutPicker);
-    m_toolbar->addSeparator();
-
-    m_search = new SearchField(tr("Search"), m_toolbar);
-    m_search->setFixedWidth(searchFieldWidth);
-    m_search->setToolTip(tr("Filter screenshots by file name"));
-    connect(m_search, &SearchField::searchTextEdited, this, &JournalWindow::setQuery);
-    m_toolbar->addWidget(m_search);
-
-    // The subtitle takes the room between the search field and the buttons, cut short when narrow.
-    m_subtitle = new SecondaryLabel(QString(), /*elides=*/true, m_toolbar);
-    m_subtitle->setContentsMargins(toolbarSpacing * 2, 0, toolbarSpacing, 0);
-    m_subtitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_subtitle->setMinimumWidth(1);
-    m_toolbar->addWidget(m_subtitle);
-
-    // Trailing: import, copy, preview, delete, details. Their shortcuts work from anywhere in the
-    // window; a text field being edited takes its own keys (Ctrl+C, Ctrl+Backspace) first.
-    m_importAction =
-        m_toolbar->addAction(Symbols::icon(QStringLiteral("square.and.arrow.down")), tr("Import"));
-    m_importAction->setShortcut(JournalShortcuts::import);
-    m_importAction->setToolTip(JournalTexts::importHelp());
-    connect(m_importAction, &QAction::triggered, this, [this] { openImportPanel(ImportChoice::images); });
-    // The button's arrow offers both ways; a file dialog cannot pick files and folders at once.
-    auto* importMenu = new QMenu(this);
-    m_importImagesAction = importMenu->addAction(tr("Import Images..."));
-    m_importImagesAction->setShortcut(JournalShortcuts::import);
-    connect(m_importImagesAction, &QAction::triggered, this,
-            [this] { openImportPanel(ImportChoice::images); });
-    m_importFolderAction = importMenu->addAction(tr("Import Folder..."));
-    m_importFolderAction->setShortcut(JournalShortcuts::importFolder);
-    m_importFolderAction->setShortcutContext(Qt::WindowShortcut);
-    m_importFolderAction->setToolTip(JournalTexts::importFolderHelp());
-    connect(m_importFolderAction, &QAction::triggered, this,
-            [this] { openImportPanel(ImportChoice::folder); });
-    m_importAction->setMenu(importMenu);
-    // Shown in the menu beside the item; Ctrl+O itself belongs to the toolbar's action.
-    m_importImagesAction->setShortcutContext(Qt::WidgetShortcut);
-    addAction(m_importFolderAction);
-
-    m_copyButton = new CopyButton(
-        tr("Copy"), QString(), /*prominent=*/false, /*expands=*/false, [this] { copySelection(); },
-        m_toolbar);
-    m_copyButton->setIconOnly(true);
-    m_copyButton->setFlat(true);
-    m_toolbar->addWidget(m_copyButton);
-    m_copyAction = new QAction(tr("Copy"), this);
-    m_copyAction->setShortcut(JournalShortcuts::copy);
-    connect(m_copyAction, &QAction::triggered, m_copyButton, &CopyButton::copy);
-    addAction(m_copyAction);
-
-    m_previewAction = m_toolbar->addAction(Symbols::icon(QStringLiteral("eye")), tr("Preview"));
-    m_previewAction->setToolTip(
-        tr("Preview larger, and compare with the original (%1)").arg(JournalTexts::previewKey()));
-    connect(m_previewAction, &QAction::triggered, this, &JournalWindow::previewSelection);
-
-    m_deleteAction = m_toolbar->addAction(Symbols::icon(QStringLiteral("trash")), tr("Delete"));
-    connect(m_deleteAction, &QAction::triggered, this, &JournalWindow::deleteSelection);
     // Ctrl+Backspace, and the Delete key when nothing else takes it. Pressed while the search text
-    // is being edited, they edit the text: Ctrl+Backspace deletes what stands before the cursor.
-    for (const bool deletesBack : {true, false}) {
-        auto* keys = new QAction(tr("Delete"), this);
-        keys->setShortcut(deletesBack ? JournalShortcuts::remove : QKeySequence(Qt::Key_Delete));
-        connect(keys, &QAction::triggered, this, [this, deletesBack] {
-            auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            if (!field || field->window() != this) {
-                if (!isEditingText())
-                    deleteSelection();
-                return;
-            }
-            if (deletesBack)
-                field->cursorBackward(/*mark=*/true, field->cursorPosition());
+    // is being edited, they edit the text (see requestDelete); the Delete key deletes forward.
+    auto* deleteBack = new QAction(tr("Delete"), this);
+    deleteBack->setShortcut(JournalShortcuts::remove);
+    connect(deleteBack, &QAction::triggered, this, &JournalWindow::deleteSelection);
+    auto* deleteKey = new QAction(tr("Delete"), this);
+    deleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
+    connect(deleteKey, &QAction::triggered, this, [this] {
+        if (QLineEdit* field = editedLineEdit())
             field->del();
-        });
-        addAction(keys);
-    }
-
-    m_detailsAction = m_toolbar->addAction(Symbols::icon(QStringLiteral("sidebar.trailing")), tr("Details"));
-    m_detailsAction->setShortcut(JournalShortcuts::details);
-    connect(m_detailsAction, &QAction::triggered, this, &JournalWindow::toggleDetails);
-
-    // The buttons read their names from the actions; the shortcuts work while the window is active.
-    for (QAction* action : {m_importAction, m_previewAction, m_deleteAction, m_detailsAction}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        if (QWidget* button = m_toolbar->widgetForAction(action))
-            button->setAccessibleName(action->text());
-    }
-    if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(m_importAction)))
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    addActions({m_importAction, m_previewAction, m_deleteAction, m_detailsAction});
+        else if (!isEditingText())
+            deleteSelection();
+    });
+    addActions({deleteBack, deleteKey});
 }
 
 void JournalWindow::buildListArea()
 {
-    m_listArea = new QWidget(m_splitter);
+    m_listArea = new JournalDropArea(m_splitter);
     m_listArea->setMinimumSize(minimumListSize);
-    m_listArea->setAcceptDrops(true);
-    // The list has the keys when the window opens (Space, Delete, the arrows), not the search field.
-    m_listArea->setFocusPolicy(Qt::StrongFocus);
-    m_listArea->installEventFilter(this);
-    auto* stack = new QVBoxLayout(m_listArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    m_pages = new QStackedWidget(m_listArea);
-    stack->addWidget(m_pages);
+    connect(m_listArea, &JournalDropArea::urlsDropped, this, &JournalWindow::importUrls);
+    m_pages = &m_listArea->pages();
 
-    auto* importButtons = new QWidget;
-    auto* importRow = new QHBoxLayout(importButtons);
-    importRow->setContentsMargins(0, 0, 0, 0);
-    importRow->setSpacing(unavailableSpacing);
-    auto* importButton = new QPushButton(tr("Import Images..."));
-    importButton->setToolTip(tr("Choose images to redact (%1)").arg(JournalTexts::importKey()));
-    connect(importButton, &QPushButton::clicked, this, [this] { openImportPanel(ImportChoice::images); });
-    importRow->addWidget(importButton);
-    auto* importFolderButton = new QPushButton(tr("Import Folder..."));
-    importFolderButton->setToolTip(JournalTexts::importFolderHelp());
-    connect(importFolderButton, &QPushButton::clicked, this,
-            [this] { openImportPanel(ImportChoice::folder); });
-    importRow->addWidget(importFolderButton);
-    m_emptyDescription = secondaryLabel(QString(), nullptr);
-    m_emptyState = unavailableView(QStringLiteral("checkmark.shield"), new QLabel(tr("No catches yet")),
-                                   m_emptyDescription, importButtons);
+    m_emptyState = new JournalEmptyState([this](ImportChoice choice) { openImportPanel(choice); });
     m_pages->addWidget(m_emptyState);
-
-    m_noResultsTitle = new QLabel;
-    m_noResults =
-        unavailableView(QStringLiteral("magnifyingglass"), m_noResultsTitle,
-                        secondaryLabel(tr("Check the spelling or try a new search."), nullptr), nullptr);
+    m_noResults = new JournalNoResults;
     m_pages->addWidget(m_noResults);
 
     m_grid = new JournalGrid(m_engine, *m_model, *m_selection);
@@ -429,11 +159,6 @@ void JournalWindow::buildListArea()
             menu.exec(position);
         });
     m_pages->addWidget(m_table);
-
-    m_dropOverlay = new DropOverlay(m_listArea);
-    m_dropOverlay->setGraphicsEffect(new QGraphicsOpacityEffect(m_dropOverlay));
-    m_dropOverlay->hide();
-    m_toasts = new ToastOverlay(m_listArea);
     m_splitter->addWidget(m_listArea);
     m_splitter->setStretchFactor(0, 1);
 }
@@ -449,13 +174,7 @@ void JournalWindow::buildInspector()
     m_inspectorPages = new QStackedWidget(m_inspector);
     column->addWidget(m_inspectorPages);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(unavailableView(
-        QStringLiteral("photo.on.rectangle"), new QLabel(tr("No Selection")),
-        secondaryLabel(tr("Select a screenshot to see what was blacked out."), nullptr), nullptr));
-    m_inspectorPages->addWidget(scroll);
+    m_inspectorPages->addWidget(new JournalNoSelection);
     m_entryInspector = new EntryInspector(
         m_engine, m_undoStack, [this](const JournalEntry& entry) { openViewer(entry); },
         [this](const QSet<QUuid>& ids) { requestDelete(ids); });
@@ -475,9 +194,9 @@ void JournalWindow::buildInspector()
     m_inspector->setVisible(m_showsInspector);
 }
 
-void JournalWindow::setLayout(JournalLayout layout)
+void JournalWindow::setJournalLayout(JournalLayout layout)
 {
-    m_layoutPicker->setCurrentTag(int(layout));
+    m_toolbar->setJournalLayout(layout);
     if (layout == m_layout)
         return;
     m_layout = layout;
@@ -492,13 +211,13 @@ QString JournalWindow::query() const
 
 void JournalWindow::setQuery(const QString& query)
 {
-    m_search->setSearchText(query);
+    m_toolbar->searchField()->setSearchText(query);
     if (query == m_model->query())
         return;
     m_model->setQuery(query);
     // A search that hides a selected entry takes it out of the selection for good.
     m_selection->pruneTo(m_model->ids());
-    update();
+    updateViews();
 }
 
 JournalWindow::Content JournalWindow::content() const
@@ -533,12 +252,12 @@ void JournalWindow::scheduleUpdate()
         [this] {
             // An update in between has shown everything already.
             if (m_updateScheduled)
-                update();
+                updateViews();
         },
         Qt::QueuedConnection);
 }
 
-void JournalWindow::update()
+void JournalWindow::updateViews()
 {
     m_updateScheduled = false;
     updateContent();
@@ -550,14 +269,11 @@ void JournalWindow::updateContent()
 {
     switch (content()) {
     case Content::empty:
-        m_emptyDescription->setText(
-            tr("When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean "
-               "screenshots are never stored.\n\nTo redact an image you already have, drop it here.")
-                .arg(title(m_engine.preferences().retention())));
+        m_emptyState->setRetentionTitle(title(m_engine.preferences().retention()));
         m_pages->setCurrentWidget(m_emptyState);
         break;
     case Content::noResults:
-        m_noResultsTitle->setText(tr("No Results for \u201C%1\u201D").arg(m_model->query()));
+        m_noResults->setQuery(m_model->query());
         m_pages->setCurrentWidget(m_noResults);
         break;
     case Content::grid:
@@ -571,20 +287,8 @@ void JournalWindow::updateContent()
 
 void JournalWindow::updateToolbar()
 {
-    const QString subtitle = this->subtitle();
-    m_subtitle->setText(subtitle);
-    m_subtitle->setAccessibleName(subtitle);
-    m_subtitle->setToolTip(subtitle);
-
-    const qsizetype selected = m_selection->selection().size();
-    const std::optional<JournalEntry> single = singleSelectedEntry();
-    m_copyButton->setEnabled(single.has_value());
-    m_copyAction->setEnabled(single.has_value());
-    m_copyButton->setHelp(JournalTexts::copyHelp(selected, single));
-    m_previewAction->setEnabled(selected > 0);
-    m_deleteAction->setEnabled(selected > 0);
-    m_deleteAction->setToolTip(JournalTexts::deleteHelp(selected));
-    m_detailsAction->setToolTip(JournalTexts::detailsHelp(m_showsInspector));
+    m_toolbar->showState(subtitle(), m_selection->selection().size(), singleSelectedEntry(),
+                         m_showsInspector);
 }
 
 void JournalWindow::updateInspector()
@@ -647,12 +351,26 @@ bool JournalWindow::isEditingText() const
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != this)
         return false;
-    return qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
-           qobject_cast<QPlainTextEdit*>(focus);
+    return editedLineEdit() || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+}
+
+QLineEdit* JournalWindow::editedLineEdit() const
+{
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return field && field->window() == this ? field : nullptr;
 }
 
 void JournalWindow::requestDelete(const QSet<QUuid>& requested)
 {
+    // Delete from the toolbar, the keys or a menu while text is being edited is meant for the text:
+    // what stands before the cursor on its line goes, no entry does.
+    if (QLineEdit* field = editedLineEdit()) {
+        field->cursorBackward(/*mark=*/true, field->cursorPosition());
+        field->del();
+        return;
+    }
+    if (isEditingText())
+        return;
     // A copy: the set may be the selection itself, which changes below.
     const QSet<QUuid> ids = requested;
     if (ids.isEmpty())
@@ -735,14 +453,69 @@ void JournalWindow::applySelectionRequest()
     m_engine.setJournalSelection(std::nullopt);
 }
 
+QAction* JournalWindow::importAction() const
+{
+    return m_toolbar->importAction();
+}
+
+QAction* JournalWindow::importFolderAction() const
+{
+    return m_toolbar->importFolderAction();
+}
+
+QAction* JournalWindow::previewAction() const
+{
+    return m_toolbar->previewAction();
+}
+
+QAction* JournalWindow::deleteAction() const
+{
+    return m_toolbar->deleteAction();
+}
+
+QAction* JournalWindow::detailsAction() const
+{
+    return m_toolbar->detailsAction();
+}
+
+CopyButton* JournalWindow::copyButton() const
+{
+    return m_toolbar->copyButton();
+}
+
+SearchField* JournalWindow::searchField() const
+{
+    return m_toolbar->searchField();
+}
+
+SegmentedPicker* JournalWindow::layoutPicker() const
+{
+    return m_toolbar->layoutPicker();
+}
+
+QWidget* JournalWindow::listArea() const
+{
+    return m_listArea;
+}
+
 void JournalWindow::postToast(const Toast& toast)
 {
-    m_toasts->post(toast);
+    toasts().post(toast);
+}
+
+ToastOverlay& JournalWindow::toasts() const
+{
+    return m_listArea->toasts();
+}
+
+bool JournalWindow::isDropTargeted() const
+{
+    return m_listArea->isDropTargeted();
 }
 
 bool JournalWindow::acceptsDrop(const QMimeData* mime)
 {
-    return JournalEntryDrag::acceptsDrop(mime);
+    return JournalDropArea::acceptsDrop(mime);
 }
 
 void JournalWindow::importUrls(const QList<QUrl>& urls)
@@ -793,27 +566,7 @@ void JournalWindow::openImportPanel(ImportChoice choice)
         m_importChooser(choice, chosen);
         return;
     }
-    // Window-modal and open()ed, not exec()ed: the window's event loop keeps running.
-    auto* dialog = new QFileDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (choice == ImportChoice::folder) {
-        dialog->setFileMode(QFileDialog::Directory);
-        dialog->setOption(QFileDialog::ShowDirsOnly);
-    } else {
-        dialog->setFileMode(QFileDialog::ExistingFiles);
-        dialog->setMimeTypeFilters(ShieldEngine::supportedImageTypes());
-    }
-    dialog->setLabelText(QFileDialog::Accept, tr("Redact"));
-    dialog->setWindowTitle(tr("Choose images or folders to redact. The originals won't be changed."));
-    // filesSelected, not urlsSelected: Qt's own dialog (where the desktop offers none) reports its
-    // choice only through the former.
-    connect(dialog, &QFileDialog::filesSelected, this, [chosen](const QStringList& paths) {
-        QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls.append(QUrl::fromLocalFile(path));
-        chosen(urls);
-    });
-    dialog->open();
+    JournalImportPanel::open(this, choice, chosen);
 }
 
 void JournalWindow::setImportChooser(ImportChooser chooser)
@@ -821,80 +574,8 @@ void JournalWindow::setImportChooser(ImportChooser chooser)
     m_importChooser = std::move(chooser);
 }
 
-void JournalWindow::setDropTargeted(bool targeted)
-{
-    if (targeted == m_isDropTargeted)
-        return;
-    m_isDropTargeted = targeted;
-    auto* effect = static_cast<QGraphicsOpacityEffect*>(m_dropOverlay->graphicsEffect());
-    auto* fade = new QPropertyAnimation(effect, "opacity", m_dropOverlay);
-    fade->setDuration(dropFadeMilliseconds);
-    fade->setEasingCurve(QEasingCurve::OutCubic);
-    fade->setStartValue(effect->opacity());
-    fade->setEndValue(targeted ? 1.0 : 0.0);
-    if (targeted) {
-        m_dropOverlay->setGeometry(m_listArea->rect());
-        m_dropOverlay->show();
-        m_dropOverlay->raise();
-        m_toasts->raise();
-    } else {
-        const QPointer<DropOverlay> overlay(m_dropOverlay);
-        connect(fade, &QAbstractAnimation::finished, m_dropOverlay, [this, overlay] {
-            if (overlay && !m_isDropTargeted)
-                overlay->hide();
-        });
-    }
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
 bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_listArea) {
-        switch (event->type()) {
-        case QEvent::Resize:
-            m_dropOverlay->setGeometry(m_listArea->rect());
-            m_toasts->setGeometry(m_listArea->rect());
-            break;
-        case QEvent::DragEnter: {
-            auto* drag = static_cast<QDragEnterEvent*>(event);
-            setDropTargeted(acceptsDrop(drag->mimeData()));
-            if (m_isDropTargeted)
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
-            return true;
-        }
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (acceptsDrop(drag->mimeData())) {
-                drag->setDropAction(Qt::CopyAction);
-                drag->accept();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::DragLeave:
-            setDropTargeted(false);
-            return true;
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            setDropTargeted(false);
-            if (!acceptsDrop(drop->mimeData())) {
-                drop->ignore();
-                return true;
-            }
-            drop->setDropAction(Qt::CopyAction);
-            drop->accept();
-            const QList<QUrl> urls = drop->mimeData()->urls();
-            // Imported after the drop has returned, so the file manager is not kept waiting.
-            QTimer::singleShot(0, this, [this, urls] { importUrls(urls); });
-            return true;
-        }
-        default:
-            break;
-        }
-    }
     if (event->type() == QEvent::KeyPress && watched == m_table) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {

@@ -8,12 +8,17 @@
 // is open; it is made when it opens and deleted when it closes, so each opening starts with fresh
 // view state, except the layout and whether the inspector shows, which are kept in the settings.
 //
+// Its parts have their own files: the toolbar (JournalToolbar), the list area that takes drops and
+// shows the toasts (JournalDropArea), the empty states (JournalEmptyStates) and the import panel
+// (JournalImportPanel); the window wires them to its state and its operations.
+//
 // Every change of an entry goes through the engine; deletions and the inspector's edits take the
 // window's undo stack, so Ctrl+Z in the window undoes them. The stack's steps hold entries by value
 // and reach the Journal only through the engine, which outlives every window.
 
 #include "stores/JournalEntry.h"
 #include "ui/journal/JournalImport.h"
+#include "ui/journal/JournalImportPanel.h"
 #include "ui/journal/JournalLayout.h"
 #include "ui/journal/Toast.h"
 
@@ -29,20 +34,22 @@
 #include <optional>
 
 class CopyButton;
-class DropOverlay;
 class EntryInspector;
+class JournalDropArea;
+class JournalEmptyState;
 class JournalEntriesModel;
 class JournalGrid;
+class JournalNoResults;
 class JournalSelection;
 class JournalTable;
+class JournalToolbar;
 class MultiSelectionInspector;
 class QAction;
 class QMenu;
-class QLabel;
+class QLineEdit;
 class QMimeData;
 class QSplitter;
 class QStackedWidget;
-class QToolBar;
 class QUndoStack;
 class SearchField;
 class SegmentedPicker;
@@ -60,7 +67,6 @@ public:
     static constexpr int inspectorMinimumWidth = 300;
     static constexpr int inspectorIdealWidth = 360;
     static constexpr int inspectorMaximumWidth = 1400;
-    static constexpr int searchFieldWidth = 180;
 
     // What the list area shows.
     enum class Content {
@@ -77,10 +83,7 @@ public:
 
     // What the user picks to import: image files, or a folder (whose images are imported; a file
     // dialog cannot offer both at once).
-    enum class ImportChoice {
-        images,
-        folder,
-    };
+    using ImportChoice = JournalImportPanel::Choice;
     // Asks the user for files or a folder and hands the choice to `chosen`, later or never (when
     // the user cancels). The window's own opens a file dialog; tests put theirs in its place.
     using ImportChooser =
@@ -94,8 +97,8 @@ public:
     JournalSelection& selection() const { return *m_selection; }
     QUndoStack& undoStack() const { return *m_undoStack; }
 
-    JournalLayout layout() const { return m_layout; }
-    void setLayout(JournalLayout layout);
+    JournalLayout journalLayout() const { return m_layout; }
+    void setJournalLayout(JournalLayout layout);
     bool showsInspector() const { return m_showsInspector; }
     QString query() const;
     void setQuery(const QString& query);
@@ -104,9 +107,10 @@ public:
     QString subtitle() const;
 
     // The operations of the toolbar and the window's keys.
-    // The one entry point for deleting: nothing while the search field is being edited (its own
-    // Ctrl+Backspace edits the text) or when the set is empty; otherwise the ids leave the selection
-    // and the engine moves the entries to the trash with an undo step on the window's stack.
+    // The one entry point for deleting: while the search field is being edited it deletes the text
+    // before the cursor instead (so Delete from the toolbar edits the text); nothing when the set is
+    // empty; otherwise the ids leave the selection and the engine moves the entries to the trash
+    // with an undo step on the window's stack.
     void requestDelete(const QSet<QUuid>& ids);
     void deleteSelection();
     // Copies the single selected entry's clean image; nothing without one.
@@ -138,20 +142,21 @@ public:
     void fillEntryMenu(QMenu& menu, const JournalEntry& entry, const QSet<QUuid>& targets);
     // Whether a drag with this content may be dropped: files, and none of our own cards.
     static bool acceptsDrop(const QMimeData* mime);
-    bool isDropTargeted() const { return m_isDropTargeted; }
+    bool isDropTargeted() const;
 
-    ToastOverlay& toasts() const { return *m_toasts; }
+    ToastOverlay& toasts() const;
     void postToast(const Toast& toast);
 
-    // The toolbar's actions, for tests and the key bindings.
-    QAction* importAction() const { return m_importAction; }
-    QAction* importFolderAction() const { return m_importFolderAction; }
-    QAction* previewAction() const { return m_previewAction; }
-    QAction* deleteAction() const { return m_deleteAction; }
-    QAction* detailsAction() const { return m_detailsAction; }
-    CopyButton* copyButton() const { return m_copyButton; }
-    SearchField* searchField() const { return m_search; }
-    SegmentedPicker* layoutPicker() const { return m_layoutPicker; }
+    // The toolbar and its controls, for tests and the key bindings.
+    JournalToolbar& toolbar() const { return *m_toolbar; }
+    QAction* importAction() const;
+    QAction* importFolderAction() const;
+    QAction* previewAction() const;
+    QAction* deleteAction() const;
+    QAction* detailsAction() const;
+    CopyButton* copyButton() const;
+    SearchField* searchField() const;
+    SegmentedPicker* layoutPicker() const;
     JournalTable* table() const { return m_table; }
     JournalGrid* grid() const { return m_grid; }
     QWidget* inspector() const { return m_inspector; }
@@ -161,7 +166,7 @@ public:
     MultiSelectionInspector* multiSelectionInspector() const { return m_multiInspector; }
     QWidget* currentInspectorPage() const;
     // The list area: what the drops land on and the toasts lie over.
-    QWidget* listArea() const { return m_listArea; }
+    QWidget* listArea() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -173,7 +178,8 @@ private:
     void buildToolbar();
     void buildListArea();
     void buildInspector();
-    void update();
+    // Shows the state in the list area, the toolbar and the inspector.
+    void updateViews();
     // Updates once in the next turn of the event loop, however often it is asked before then.
     void scheduleUpdate();
     void updateContent();
@@ -182,8 +188,9 @@ private:
     void openViewer(const JournalEntry& entry);
     // Tells the user about an import that has started and selects what it brought in.
     void followImport(const JournalImport::Plan& plan, const QFuture<ImportResult>& imported);
-    void setDropTargeted(bool targeted);
     bool isEditingText() const;
+    // The window's line edit that has the focus, if any.
+    QLineEdit* editedLineEdit() const;
 
     ShieldEngine& m_engine;
     OpenViewer m_openViewer;
@@ -192,39 +199,23 @@ private:
     QUndoStack* m_undoStack;
     JournalLayout m_layout;
     bool m_showsInspector;
-    bool m_isDropTargeted = false;
     bool m_hasAppeared = false;
     bool m_updateScheduled = false;
     // A look at the Journal's files is under way.
     bool m_reconciling = false;
 
-    QToolBar* m_toolbar = nullptr;
-    SegmentedPicker* m_layoutPicker = nullptr;
-    SearchField* m_search = nullptr;
-    QLabel* m_subtitle = nullptr;
-    QAction* m_importAction = nullptr;
-    QAction* m_importImagesAction = nullptr;
-    QAction* m_importFolderAction = nullptr;
+    JournalToolbar* m_toolbar = nullptr;
     ImportChooser m_importChooser;
-    CopyButton* m_copyButton = nullptr;
-    QAction* m_copyAction = nullptr;
-    QAction* m_previewAction = nullptr;
-    QAction* m_deleteAction = nullptr;
-    QAction* m_detailsAction = nullptr;
 
     QSplitter* m_splitter = nullptr;
-    QWidget* m_listArea = nullptr;
+    JournalDropArea* m_listArea = nullptr;
     QStackedWidget* m_pages = nullptr;
-    QWidget* m_emptyState = nullptr;
-    QWidget* m_noResults = nullptr;
-    QLabel* m_noResultsTitle = nullptr;
-    QLabel* m_emptyDescription = nullptr;
+    JournalEmptyState* m_emptyState = nullptr;
+    JournalNoResults* m_noResults = nullptr;
     JournalGrid* m_grid = nullptr;
     JournalTable* m_table = nullptr;
     QWidget* m_inspector = nullptr;
     QStackedWidget* m_inspectorPages = nullptr;
     EntryInspector* m_entryInspector = nullptr;
     MultiSelectionInspector* m_multiInspector = nullptr;
-    DropOverlay* m_dropOverlay = nullptr;
-    ToastOverlay* m_toasts = nullptr;
 };

@@ -7,14 +7,26 @@
 #include <QStylePainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // A segment drawn in the accent colour while chosen, so the choice reads at a glance in every
-// palette (a sunken button alone is hard to see in the dark one).
+// palette (a sunken button alone is hard to see in the dark one). In a column narrower than its
+// titles a text segment shortens its title at the end rather than widening the column (longer
+// languages); its accessible name stays the whole title.
 class Segment : public QToolButton
 {
 public:
     using QToolButton::QToolButton;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QToolButton::minimumSizeHint();
+        if (toolButtonStyle() == Qt::ToolButtonTextOnly)
+            hint.setWidth(std::min(hint.width(), padding() + fontMetrics().horizontalAdvance(shortest)));
+        return hint;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -22,6 +34,8 @@ protected:
         QStylePainter painter(this);
         QStyleOptionToolButton option;
         initStyleOption(&option);
+        if (toolButtonStyle() == Qt::ToolButtonTextOnly)
+            option.text = fontMetrics().elidedText(text(), Qt::ElideRight, width() - padding());
         if (isChecked()) {
             for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
                 option.palette.setColor(group, QPalette::Button, palette().color(group, QPalette::Highlight));
@@ -32,6 +46,21 @@ protected:
             option.state |= QStyle::State_Raised;
         }
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+
+private:
+    // A title shortened this far still shows its first letter.
+    static inline const QString shortest = QStringLiteral("M\u2026");
+
+    // The room the style takes around the title, asked of the style each time (the button's own
+    // size hint is kept from before a change of font).
+    int padding() const
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QSize text(fontMetrics().horizontalAdvance(this->text()), fontMetrics().height());
+        const QSize size = style()->sizeFromContents(QStyle::CT_ToolButton, &option, text, this);
+        return std::max(0, size.width() - text.width());
     }
 };
 

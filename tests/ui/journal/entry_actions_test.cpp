@@ -401,7 +401,7 @@ TEST_F(EntryMenusInWindowTest, TheGridsMenuActsOnTheCardOrOnTheSelectionHoldingI
 {
     const QList<JournalEntry> entries = importNamed({"a.png", "b.png", "c.png", "d.png"});
     JournalWindow& journal = open();
-    journal.setLayout(JournalLayout::grid);
+    journal.setJournalLayout(JournalLayout::grid);
     JournalGrid* grid = journal.grid();
     const auto cardCentre = [&](const QUuid& id) {
         return grid->toViewport(grid->cardRect(journal.model().rowOf(id)).center());
@@ -440,7 +440,7 @@ TEST_F(EntryMenusInWindowTest, TheTablesMenuActsOnTheSelectedRows)
 {
     const QList<JournalEntry> entries = importNamed({"a.png", "b.png", "c.png"});
     JournalWindow& journal = open();
-    journal.setLayout(JournalLayout::list);
+    journal.setJournalLayout(JournalLayout::list);
     JournalTable* table = journal.table();
     const auto rowCentre = [&](const QUuid& id) {
         return table->visualRect(journal.model().index(journal.model().rowOf(id), 0)).center();

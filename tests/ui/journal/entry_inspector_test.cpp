@@ -29,6 +29,7 @@
 #include <QEnterEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QUndoStack>
 
@@ -582,6 +583,17 @@ TEST_F(EntryInspectorTest, PicturesInGerman)
     view.styleSection()->header()->setExpanded(true, false);
     view.resize(380, 900);
     UiTest::grab(view, u"entry-inspector-style-de"_s);
+    view.resize(300, 900);
+    // Nothing in the narrowest column asks for more than its width: it never scrolls sideways.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QScrollArea* scroll : view.findChildren<QScrollArea*>()) {
+            if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
+                return false;
+        }
+        return true;
+    }));
+    UiTest::grab(view, u"entry-inspector-style-de-narrow"_s);
+    view.resize(380, 900);
     QTest::mouseClick(view.selectAllButton(), Qt::LeftButton);
     ASSERT_TRUE(harness.waitForRevision(entry, 2));
     QTest::mouseClick(view.selectAllButton(), Qt::LeftButton);

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -150,11 +151,20 @@ protected:
         seed(seeds);
     }
 
+    // The entries model and the selection over it, for a new grid.
+    void makeModel()
+    {
+        grid.reset();
+        selection.reset();
+        model = std::make_unique<JournalEntriesModel>(engine());
+        selection = std::make_unique<JournalSelection>(*model);
+    }
+
     // The grid in a window of that size, shown.
     void makeGrid(QSize size = QSize(740, 560))
     {
-        model = std::make_unique<JournalEntriesModel>(engine());
-        grid = std::make_unique<RecordingGrid>(engine(), *model, selection);
+        makeModel();
+        grid = std::make_unique<RecordingGrid>(engine(), *model, *selection);
         grid->setOnOpen([this](const JournalEntry& entry) { opened << entry.id; });
         grid->setOnDelete([this](const QSet<QUuid>& ids) { deleted << ids; });
         grid->resize(size);
@@ -184,8 +194,8 @@ protected:
     }
 
     EngineHarness harness;
-    JournalSelection selection;
     std::unique_ptr<JournalEntriesModel> model;
+    std::unique_ptr<JournalSelection> selection;
     std::unique_ptr<RecordingGrid> grid;
     QList<QUuid> opened;
     QList<QSet<QUuid>> deleted;
@@ -256,12 +266,12 @@ TEST_F(JournalGridTest, ClicksSelectThroughTheSelection)
         SCOPED_TRACE(step.name);
         QTest::mouseClick(viewport(), Qt::LeftButton, step.modifiers,
                           step.row < 0 ? empty : centre(step.row));
-        EXPECT_EQ(selection.selection(), ids(step.selected));
-        EXPECT_EQ(selection.anchor(), id(step.anchor));
+        EXPECT_EQ(selection->selection(), ids(step.selected));
+        EXPECT_EQ(selection->anchor(), id(step.anchor));
         EXPECT_TRUE(grid->hasFocus());
     }
     // Clicks never ask for a scroll, and the gap between two cards is background.
-    EXPECT_FALSE(selection.reveal().has_value());
+    EXPECT_FALSE(selection->reveal().has_value());
     const QRectF first = grid->cardRect(0);
     EXPECT_LT(grid->rowAt(grid->toViewport(QPointF(first.right() + 8, first.center().y()))), 0);
 }
@@ -270,7 +280,7 @@ TEST_F(JournalGridTest, ABandDraggedOnTheEmptyAreaSelectsTheCardsItTouches)
 {
     seedCount(8);
     makeGrid();
-    selection.setSelection(ids({7}));
+    selection->setSelection(ids({7}));
 
     // From the padding above the first card down into the second card of the second row.
     const QPoint start = grid->toViewport(QPointF(5, 5));
@@ -280,26 +290,26 @@ TEST_F(JournalGridTest, ABandDraggedOnTheEmptyAreaSelectsTheCardsItTouches)
     EXPECT_FALSE(grid->gridState().band.has_value()) << "a move under 3 points is no band";
     QTest::mouseMove(viewport(), end);
     ASSERT_TRUE(grid->gridState().band.has_value());
-    EXPECT_EQ(selection.selection(), ids({0, 1, 3, 4}));
+    EXPECT_EQ(selection->selection(), ids({0, 1, 3, 4}));
     UiTest::grab(*grid, "journal-grid-band");
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, end);
     EXPECT_FALSE(grid->gridState().band.has_value());
-    EXPECT_EQ(selection.selection(), ids({0, 1, 3, 4}));
+    EXPECT_EQ(selection->selection(), ids({0, 1, 3, 4}));
 
     // With Ctrl as the band starts, the hits are added to what was selected.
-    selection.setSelection(ids({7}));
+    selection->setSelection(ids({7}));
     QTest::mousePress(viewport(), Qt::LeftButton, Qt::ControlModifier, start);
     QMouseEvent move(QEvent::MouseMove, end, viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
                      Qt::ControlModifier);
     QApplication::sendEvent(viewport(), &move);
-    EXPECT_EQ(selection.selection(), ids({0, 1, 3, 4, 7}));
+    EXPECT_EQ(selection->selection(), ids({0, 1, 3, 4, 7}));
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::ControlModifier, end);
 
     // A press on the background released within 3 points is a background click.
     QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(viewport(), start + QPoint(1, 1));
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, start + QPoint(1, 1));
-    EXPECT_TRUE(selection.selection().isEmpty());
+    EXPECT_TRUE(selection->selection().isEmpty());
 }
 
 TEST_F(JournalGridTest, ArrowKeysMoveAndRevealTheCard)
@@ -311,19 +321,19 @@ TEST_F(JournalGridTest, ArrowKeysMoveAndRevealTheCard)
     ASSERT_EQ(bar->value(), 0);
 
     QTest::keyClick(grid.get(), Qt::Key_Right);
-    EXPECT_EQ(selection.selection(), ids({0})) << "nothing selected: the first card";
+    EXPECT_EQ(selection->selection(), ids({0})) << "nothing selected: the first card";
     QTest::keyClick(grid.get(), Qt::Key_Right);
     QTest::keyClick(grid.get(), Qt::Key_Down);
-    EXPECT_EQ(selection.selection(), ids({4}));
+    EXPECT_EQ(selection->selection(), ids({4}));
     QTest::keyClick(grid.get(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(selection.selection(), ids({4, 5, 6, 7}));
-    EXPECT_EQ(selection.anchor(), id(4));
+    EXPECT_EQ(selection->selection(), ids({4, 5, 6, 7}));
+    EXPECT_EQ(selection->anchor(), id(4));
 
     // Far down: the card is scrolled into view on the next turn, with as little scrolling as shows it.
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(grid.get(), Qt::Key_Down);
-    EXPECT_EQ(selection.selection(), ids({25}));
-    EXPECT_FALSE(selection.reveal().has_value()) << "the grid takes the request at once";
+    EXPECT_EQ(selection->selection(), ids({25}));
+    EXPECT_FALSE(selection->reveal().has_value()) << "the grid takes the request at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->isScrolling() && bar->value() > 0; }));
     const QRectF card = grid->cardRect(25);
     EXPECT_LE(card.bottom(), bar->value() + viewport()->height());
@@ -334,20 +344,20 @@ TEST_F(JournalGridTest, ArrowKeysMoveAndRevealTheCard)
 TEST_F(JournalGridTest, ARevealRequestScrollsWhenTheGridIsShown)
 {
     seedCount(30);
-    model = std::make_unique<JournalEntriesModel>(engine());
-    selection.setReveal(model->entryAt(28).id);
-    grid = std::make_unique<RecordingGrid>(engine(), *model, selection);
+    makeModel();
+    selection->setReveal(model->entryAt(28).id);
+    grid = std::make_unique<RecordingGrid>(engine(), *model, *selection);
     grid->resize(740, 420);
-    EXPECT_TRUE(selection.reveal().has_value()) << "taken only when shown";
+    EXPECT_TRUE(selection->reveal().has_value()) << "taken only when shown";
     grid->show();
-    EXPECT_FALSE(selection.reveal().has_value());
+    EXPECT_FALSE(selection->reveal().has_value());
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->verticalScrollBar()->value() > 0; }));
     EXPECT_FALSE(grid->isScrolling()) << "no animation when the grid is shown";
     EXPECT_EQ(grid->verticalScrollBar()->value(), grid->verticalScrollBar()->maximum());
 
     // A request for an entry that is not listed is cleared all the same.
-    selection.setReveal(QUuid::createUuid());
-    EXPECT_FALSE(selection.reveal().has_value());
+    selection->setReveal(QUuid::createUuid());
+    EXPECT_FALSE(selection->reveal().has_value());
 }
 
 TEST_F(JournalGridTest, OpenAndDeleteGoToTheOwner)
@@ -360,13 +370,13 @@ TEST_F(JournalGridTest, OpenAndDeleteGoToTheOwner)
     QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
     EXPECT_EQ(opened, QList<QUuid>{id(2)});
-    EXPECT_EQ(selection.selection(), ids({2}));
+    EXPECT_EQ(selection->selection(), ids({2}));
 
     // Return and Space open the anchor's entry when it is selected, else the first selected one.
-    selection.setSelection(ids({1, 3, 4}));
-    selection.setAnchor(id(3));
+    selection->setSelection(ids({1, 3, 4}));
+    selection->setAnchor(id(3));
     QTest::keyClick(grid.get(), Qt::Key_Return);
-    selection.setAnchor(id(0));
+    selection->setAnchor(id(0));
     QTest::keyClick(grid.get(), Qt::Key_Space);
     EXPECT_EQ(opened, (QList<QUuid>{id(2), id(3), id(1)}));
 
@@ -375,7 +385,7 @@ TEST_F(JournalGridTest, OpenAndDeleteGoToTheOwner)
     EXPECT_EQ(deleted.first(), ids({1, 3, 4}));
 
     // With nothing selected the keys are left to the window.
-    selection.setSelection({});
+    selection->setSelection({});
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QApplication::sendEvent(grid.get(), &space);
     EXPECT_FALSE(space.isAccepted());
@@ -396,7 +406,7 @@ TEST_F(JournalGridTest, TheContextMenuActsOnTheSelectionOrTheCard)
         menuEntry = entry.id;
         menuTargets = targets;
     });
-    selection.setSelection(ids({1, 2}));
+    selection->setSelection(ids({1, 2}));
 
     const auto openMenu = [&](int row) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, centre(row), viewport()->mapToGlobal(centre(row)));
@@ -408,14 +418,14 @@ TEST_F(JournalGridTest, TheContextMenuActsOnTheSelectionOrTheCard)
     openMenu(4);
     EXPECT_EQ(menuEntry, id(4));
     EXPECT_EQ(menuTargets, ids({4}));
-    EXPECT_EQ(selection.selection(), ids({1, 2})) << "opening the menu does not change the selection";
+    EXPECT_EQ(selection->selection(), ids({1, 2})) << "opening the menu does not change the selection";
 }
 
 TEST_F(JournalGridTest, DraggingACardCarriesOnlyThatCard)
 {
     seed({{"First.png"}, {"Second.png", 3, 1}, {"Third.png"}});
     makeGrid();
-    selection.setSelection(ids({0, 1, 2}));
+    selection->setSelection(ids({0, 1, 2}));
 
     QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
     QTest::mouseMove(viewport(), centre(1) + QPoint(QApplication::startDragDistance() + 4, 0));
@@ -423,9 +433,9 @@ TEST_F(JournalGridTest, DraggingACardCarriesOnlyThatCard)
     EXPECT_EQ(grid->draggedId, id(1));
     ASSERT_EQ(grid->draggedUrls.size(), 1);
     EXPECT_EQ(QFileInfo(grid->draggedUrls.first().toLocalFile()).fileName(), "Second (partly redacted).png");
-    EXPECT_EQ(selection.selection(), ids({0, 1, 2}));
+    EXPECT_EQ(selection->selection(), ids({0, 1, 2}));
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
-    EXPECT_EQ(selection.selection(), ids({0, 1, 2})) << "the end of a drag is no click";
+    EXPECT_EQ(selection->selection(), ids({0, 1, 2})) << "the end of a drag is no click";
     EXPECT_EQ(grid->dragCount, 1);
 }
 
@@ -444,7 +454,7 @@ TEST_F(JournalGridTest, ThumbnailsLoadOffTheGuiThreadAndFollowTheRevision)
     ASSERT_TRUE(QTest::qWaitFor([&] { return gate->waiting() > 0; }));
     EXPECT_TRUE(grid->thumbnail(id(0)).isNull());
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
-    EXPECT_EQ(selection.selection(), ids({0}));
+    EXPECT_EQ(selection->selection(), ids({0}));
     gate->open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnailsShown(); }));
     EXPECT_FALSE(gate->ranOnGuiThread());
@@ -539,7 +549,7 @@ TEST_F(JournalGridTest, ScreenReadersFindTheCardsByName)
     QAccessibleActionInterface* actions = beta->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(selection.selection(), ids({1}));
+    EXPECT_EQ(selection->selection(), ids({1}));
     EXPECT_TRUE(beta->state().selected);
     ASSERT_TRUE(actions->actionNames().contains("Preview"));
     actions->doAction("Preview");
@@ -549,6 +559,37 @@ TEST_F(JournalGridTest, ScreenReadersFindTheCardsByName)
     model->setQuery("gam");
     ASSERT_EQ(list->childCount(), 1);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Gamma.png");
+}
+
+TEST_F(JournalGridTest, TheSourceSymbolNamesTheSourceAndTheRestOfTheCardTheFindings)
+{
+    seed({{"clipboard.png", 2, 0, CaptureSource::clipboard},
+          {"imported.png", 1, 0, CaptureSource::imported},
+          {"test shot.png", 1, 0, CaptureSource::demo}});
+    makeGrid();
+    struct Case
+    {
+        int row;
+        bool onSymbol;
+        QString tooltip;
+    };
+    const Case cases[] = {
+        {0, true, title(CaptureSource::clipboard)},
+        {1, true, title(CaptureSource::imported)},
+        {2, true, title(CaptureSource::demo)},
+        {0, false, model->entryAt(0).summary()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tooltip.toStdString());
+        const QRectF card = grid->cardRect(c.row);
+        const QPointF point =
+            c.onSymbol ? JournalCard::sourceSymbolRect(card, grid->font()).center() : card.center();
+        const QPoint at = grid->toViewport(point);
+        QHelpEvent help(QEvent::ToolTip, at, viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), c.tooltip);
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(JournalGridTest, Grabs)
@@ -577,7 +618,7 @@ TEST_F(JournalGridTest, Grabs)
         UiTest::ScopedLanguage german("de");
         makeGrid(QSize(760, 600));
         ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnailsShown(); }));
-        selection.setSelection(ids({0}));
+        selection->setSelection(ids({0}));
         UiTest::grab(*grid, "journal-grid-de");
         grid.reset();
     }

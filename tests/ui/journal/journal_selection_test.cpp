@@ -1,9 +1,13 @@
+#include "ui/journal/JournalEntriesModel.h"
 #include "ui/journal/JournalSelection.h"
 
+#include <QListView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -22,8 +26,32 @@ constexpr Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModif
 // Cards are named by their position in display order; -1 stands for "none".
 using Positions = std::vector<int>;
 
+// A list of ids that is replaced as a whole, as the entries model is by a new search.
+class ResettingModel : public QAbstractListModel
+{
+public:
+    void setIds(const QList<QUuid>& ids)
+    {
+        beginResetModel();
+        m_ids = ids;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_ids.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == JournalEntriesModel::IdRole ? QVariant::fromValue(m_ids.at(index.row())) : QVariant();
+    }
+
+private:
+    QList<QUuid> m_ids;
+};
+
 // Thirteen cards in a grid of five columns, 200 x 180 with 16 between them, as the grid lays them
-// out; plus two cards the search hides, whose frames are left over from before.
+// out, each a row of the model the selection selects in; plus two cards the search hides, whose
+// frames are left over from before and which have no row.
 class JournalSelectionTest : public ::testing::Test
 {
 protected:
@@ -35,6 +63,9 @@ protected:
         for (int i = 0; i < cardCount; ++i) {
             ids << QUuid::createUuid();
             frames.insert(ids.last(), frameAt(i));
+            auto* row = new QStandardItem();
+            row->setData(ids.last(), JournalEntriesModel::IdRole);
+            model.appendRow(row);
         }
         hiddenA = QUuid::createUuid();
         hiddenB = QUuid::createUuid();
@@ -76,7 +107,8 @@ protected:
     Frames frames;
     QUuid hiddenA;
     QUuid hiddenB;
-    JournalSelection selection;
+    QStandardItemModel model;
+    JournalSelection selection{model};
     GridState state;
 };
 
@@ -446,6 +478,83 @@ TEST_F(JournalSelectionTest, SignalsOnlyOnChangeAndTheRevealIsTakenOnce)
     EXPECT_EQ(revealChanges.count(), 2);
     EXPECT_FALSE(selection.takeReveal().has_value());
     EXPECT_EQ(revealChanges.count(), 2);
+}
+
+TEST_F(JournalSelectionTest, TheSelectionModelHoldsTheRowsAndTheIdsWithoutARow)
+{
+    QItemSelectionModel& rows = selection.selectionModel();
+    QSignalSpy changes(&selection, &JournalSelection::selectionChanged);
+    const auto selectedRows = [&] {
+        Positions result;
+        for (const QModelIndex& index : rows.selectedRows())
+            result.push_back(index.row());
+        std::sort(result.begin(), result.end());
+        return result;
+    };
+
+    // Ids without a row stay in the selection beside the selected rows.
+    selection.setSelection({ids.at(1), ids.at(4), hiddenA});
+    EXPECT_EQ(selectedRows(), (Positions{1, 4}));
+    EXPECT_EQ(selection.selection(), (QSet<QUuid>{ids.at(1), ids.at(4), hiddenA}));
+    EXPECT_EQ(changes.count(), 1);
+
+    // A view's plain click selects in the same model and replaces them too.
+    rows.select(model.index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(positions(selection.selection()), Positions{2});
+    EXPECT_FALSE(selection.isSelected(hiddenA));
+    EXPECT_EQ(changes.count(), 2);
+    // A view's Ctrl-click adds to them.
+    selection.setSelection({ids.at(2), hiddenA});
+    rows.select(model.index(6, 0), QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    EXPECT_EQ(selection.selection(), (QSet<QUuid>{ids.at(2), ids.at(6), hiddenA}));
+
+    // A row that leaves the model stays selected as its id, and its row is selected again when
+    // it comes back; neither is a change of the selection.
+    selection.setSelection({ids.at(3), ids.at(5)});
+    changes.clear();
+    const QList<QStandardItem*> taken = model.takeRow(3);
+    EXPECT_EQ(selection.selection(), (QSet<QUuid>{ids.at(3), ids.at(5)}));
+    model.insertRow(3, taken);
+    EXPECT_EQ(selectedRows(), (Positions{3, 5}));
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(JournalSelectionResetTest, AResetKeepsTheSelectionAlsoWithAViewOverTheModel)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 4; ++i)
+        ids << QUuid::createUuid();
+    ResettingModel model;
+    model.setIds(ids);
+    JournalSelection selection(model);
+    // A view resets its selection model once more after the model has reset.
+    QListView view;
+    view.setModel(&model);
+    QItemSelectionModel* own = view.selectionModel();
+    view.setSelectionModel(&selection.selectionModel());
+    delete own;
+
+    struct Case
+    {
+        const char* name;
+        QList<QUuid> after;
+        int selectedRows;
+    };
+    const Case cases[] = {
+        {"the same rows in a new order", {ids.at(3), ids.at(2), ids.at(1), ids.at(0)}, 2},
+        {"one selected row gone", {ids.at(0), ids.at(2), ids.at(3)}, 1},
+        {"no row left", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setIds(ids);
+        selection.setSelection({ids.at(1), ids.at(3)});
+        QSignalSpy changes(&selection, &JournalSelection::selectionChanged);
+        model.setIds(c.after);
+        EXPECT_EQ(selection.selection(), (QSet<QUuid>{ids.at(1), ids.at(3)}));
+        EXPECT_EQ(selection.selectionModel().selectedRows().size(), c.selectedRows);
+        EXPECT_EQ(changes.count(), 0);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/journal/JournalTable.h"
 #include "ui/shared/ThumbnailCache.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -39,7 +40,8 @@ protected:
         }
         harness.importImages(paths);
         model = std::make_unique<JournalEntriesModel>(harness.engine());
-        table = std::make_unique<JournalTable>(*model, selection);
+        selection = std::make_unique<JournalSelection>(*model);
+        table = std::make_unique<JournalTable>(*model, *selection);
         table->resize(900, 400);
         table->setOnOpen([this](const JournalEntry& entry) { opened.append(entry.id); });
         table->show();
@@ -51,8 +53,8 @@ protected:
     QUuid idAt(int row) const { return model->entryAt(row).id; }
 
     EngineHarness harness;
-    JournalSelection selection;
     std::unique_ptr<JournalEntriesModel> model;
+    std::unique_ptr<JournalSelection> selection;
     std::unique_ptr<JournalTable> table;
     QList<QUuid> opened;
 };
@@ -81,30 +83,64 @@ TEST_F(JournalTableTest, AHeaderClickSortsTheSharedModelAndOnlySortableColumnsSo
 
 TEST_F(JournalTableTest, SelectionFollowsBothWays)
 {
-    selection.setSelection({idAt(0), idAt(2)});
+    selection->setSelection({idAt(0), idAt(2)});
     EXPECT_EQ(table->selectionModel()->selectedRows().size(), 2);
 
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualRect(model->index(1, JournalEntriesModel::NameColumn)).center());
-    EXPECT_EQ(selection.selection(), QSet<QUuid>{idAt(1)});
+    EXPECT_EQ(selection->selection(), QSet<QUuid>{idAt(1)});
 
     // Rows that move with a new sort keep their selection, which is kept by id.
     const QUuid selected = idAt(1);
     model->setSortOrder({JournalSortOrder::Key::displayName, Qt::AscendingOrder});
-    EXPECT_EQ(selection.selection(), QSet<QUuid>{selected});
+    EXPECT_EQ(selection->selection(), QSet<QUuid>{selected});
     const QModelIndexList rows = table->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(model->entryAt(rows.first().row()).id, selected);
 }
 
+TEST_F(JournalTableTest, OpeningTheContextMenuLeavesTheSelection)
+{
+    QList<QSet<QUuid>> requests;
+    QObject::connect(
+        table.get(), &JournalTable::contextMenuRequested,
+        [&](const auto&, const QSet<QUuid>& targets, const QPoint&) { requests.append(targets); });
+    struct Case
+    {
+        const char* name;
+        int row; // -1: the empty space below the rows
+        QSet<QUuid> targets;
+    };
+    const Case cases[] = {
+        {"a selected row: the whole selection", 1, {idAt(0), idAt(1)}},
+        {"a row outside the selection: that row alone", 2, {idAt(2)}},
+        {"empty space: nothing", -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selection->setSelection({idAt(0), idAt(1)});
+        requests.clear();
+        const QPoint point =
+            c.row >= 0 ? table->visualRect(model->index(c.row, JournalEntriesModel::NameColumn)).center()
+                       : QPoint(100, table->viewport()->height() - 5);
+        QTest::mousePress(table->viewport(), Qt::RightButton, {}, point);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, point, table->viewport()->mapToGlobal(point));
+        QCoreApplication::sendEvent(table->viewport(), &menu);
+        QTest::mouseRelease(table->viewport(), Qt::RightButton, {}, point);
+        EXPECT_EQ(selection->selection(), (QSet<QUuid>{idAt(0), idAt(1)}));
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(requests.first(), c.targets);
+    }
+}
+
 TEST_F(JournalTableTest, ReturnAndDoubleClickOpenTheFirstSelectedInDisplayOrder)
 {
-    selection.setSelection({idAt(2), idAt(1)});
+    selection->setSelection({idAt(2), idAt(1)});
     QTest::keyClick(table.get(), Qt::Key_Return);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.last(), idAt(1));
 
-    selection.setSelection({});
+    selection->setSelection({});
     QTest::keyClick(table.get(), Qt::Key_Return);
     EXPECT_EQ(opened.size(), 1);
 
@@ -117,7 +153,7 @@ TEST_F(JournalTableTest, ReturnAndDoubleClickOpenTheFirstSelectedInDisplayOrder)
 
 TEST_F(JournalTableTest, ContextMenuTargetsAndReveal)
 {
-    selection.setSelection({idAt(0), idAt(1)});
+    selection->setSelection({idAt(0), idAt(1)});
     EXPECT_EQ(table->menuTargets(1), (QSet<QUuid>{idAt(0), idAt(1)}));
     EXPECT_EQ(table->menuTargets(2), QSet<QUuid>{idAt(2)});
     EXPECT_TRUE(table->menuTargets(-1).isEmpty());
@@ -125,10 +161,10 @@ TEST_F(JournalTableTest, ContextMenuTargetsAndReveal)
     EXPECT_FALSE(table->firstEntry({QUuid::createUuid()}));
 
     // A reveal of an id that is no row is taken all the same.
-    selection.setReveal(QUuid::createUuid());
-    EXPECT_FALSE(selection.reveal());
-    selection.setReveal(idAt(2));
-    EXPECT_FALSE(selection.reveal());
+    selection->setReveal(QUuid::createUuid());
+    EXPECT_FALSE(selection->reveal());
+    selection->setReveal(idAt(2));
+    EXPECT_FALSE(selection->reveal());
 }
 
 TEST_F(JournalTableTest, ThumbnailsAreDecodedOffTheGuiThreadAndMissingFilesLeaveThePlaceholder)
@@ -153,7 +189,7 @@ TEST_F(JournalTableTest, ThumbnailsAreDecodedOffTheGuiThreadAndMissingFilesLeave
         return ThumbnailCache::decodeFile(path, size);
     });
     QFile::remove(harness.engine().journal().cleanImagePath(idAt(2)));
-    table = std::make_unique<JournalTable>(*model, selection);
+    table = std::make_unique<JournalTable>(*model, *selection);
     table->resize(900, 400);
     table->show();
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -164,6 +200,69 @@ TEST_F(JournalTableTest, ThumbnailsAreDecodedOffTheGuiThreadAndMissingFilesLeave
     EXPECT_EQ(onGuiThread.load(), 0);
     QTest::qWait(100);
     EXPECT_TRUE(table->thumbnail(model->index(2, 0)).isNull());
+}
+
+TEST(JournalTableColumns, FitTheWidthWithoutScrollingSideways)
+{
+    const auto sum = [](int available) {
+        int total = 0;
+        for (int column = 0; column < JournalEntriesModel::ColumnCount; ++column)
+            total += JournalTable::fittedWidth(column, available);
+        return total;
+    };
+    int minimum = 0;
+    int ideal = 0;
+    for (int column = 0; column < JournalEntriesModel::ColumnCount; ++column) {
+        minimum += JournalTable::minimumWidth(column);
+        ideal += JournalTable::idealWidth(column);
+    }
+    const struct
+    {
+        const char* name;
+        int available;
+        bool ideals;
+        bool minimums;
+    } cases[] = {
+        {"wider than the ideal widths", ideal + 200, true, false},
+        {"exactly the ideal widths", ideal, true, false},
+        {"between minimums and ideals", (minimum + ideal) / 2, false, false},
+        {"exactly the minimums", minimum, false, true},
+        // The list beside the inspector at the window's default size.
+        {"narrower than the minimums", 536, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JournalTable::fittedWidth(JournalEntriesModel::ThumbnailColumn, c.available),
+                  JournalTable::thumbnailColumnWidth);
+        if (c.ideals) {
+            EXPECT_EQ(sum(c.available), ideal);
+        } else {
+            EXPECT_LE(sum(c.available), c.available);
+            EXPECT_GE(sum(c.available), c.available - JournalEntriesModel::ColumnCount);
+        }
+        for (int column = 1; column < JournalEntriesModel::ColumnCount; ++column) {
+            const int width = JournalTable::fittedWidth(column, c.available);
+            EXPECT_LE(width, JournalTable::idealWidth(column));
+            if (c.minimums)
+                EXPECT_EQ(width, JournalTable::minimumWidth(column));
+            // The name keeps the most room, as its ideal width says.
+            EXPECT_LE(width, JournalTable::fittedWidth(JournalEntriesModel::NameColumn, c.available));
+        }
+    }
+}
+
+TEST_F(JournalTableTest, EveryColumnIsInViewBesideTheInspector)
+{
+    for (const int width : {536, 700, 1200}) {
+        SCOPED_TRACE(width);
+        table->resize(width, 400);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        const QHeaderView* header = table->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(JournalEntriesModel::DateColumn) +
+                      header->sectionSize(JournalEntriesModel::DateColumn),
+                  table->viewport()->width());
+    }
 }
 
 TEST(JournalTableThumbnail, IsFittedIntoTheCellBoxAtThePixelRatio)
@@ -192,6 +291,7 @@ TEST_F(JournalTableTest, OnlyTheRowsAroundTheScreenKeepTheirPictures)
 {
     // Entries without images are enough: every painted row asks for its picture all the same.
     table.reset();
+    selection.reset();
     model.reset();
     harness.editJournalOffline([](Journal& journal) {
         QList<JournalEntry> entries = journal.entries();
@@ -205,7 +305,8 @@ TEST_F(JournalTableTest, OnlyTheRowsAroundTheScreenKeepTheirPictures)
         journal.setEntries(entries);
     });
     model = std::make_unique<JournalEntriesModel>(harness.engine());
-    table = std::make_unique<JournalTable>(*model, selection);
+    selection = std::make_unique<JournalSelection>(*model);
+    table = std::make_unique<JournalTable>(*model, *selection);
     table->resize(900, 400);
     table->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));

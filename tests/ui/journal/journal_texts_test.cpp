@@ -5,6 +5,8 @@
 #include "stores/JournalEntry.h"
 #include "ui/journal/JournalTexts.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QKeySequence>
 
 #include <gtest/gtest.h>
@@ -108,4 +110,39 @@ TEST(JournalTextsTest, RemovedMessageHasBothForms)
               QStringLiteral("Removed 1 screenshot whose files were deleted"));
     EXPECT_EQ(JournalTexts::removedMessage(2),
               QStringLiteral("Removed 2 screenshots whose files were deleted"));
+}
+
+TEST(JournalTextsTest, ANarrowSubtitleLeavesOutWholePartsFromTheEnd)
+{
+    const QString dot = QStringLiteral(" \u00B7 ");
+    const QString first = QStringLiteral("3 screenshots");
+    const QString second = QStringLiteral("5 secrets blacked out");
+    const QString subtitle =
+        first + dot + second + dot + QStringLiteral("originals auto-delete after 24 hours");
+    const QFontMetricsF metrics{QFont()};
+    const qreal whole = metrics.horizontalAdvance(subtitle);
+    const qreal two = metrics.horizontalAdvance(first + dot + second);
+    const qreal one = metrics.horizontalAdvance(first);
+    const struct
+    {
+        const char* name;
+        qreal width;
+        QString shown;
+    } cases[] = {
+        {"room for all", whole, subtitle},
+        {"one point short of all: the retention goes", whole - 1, first + dot + second},
+        {"room for two parts", two, first + dot + second},
+        {"between one and two parts", (one + two) / 2, first},
+        {"room for one part", one, first},
+        {"an empty subtitle", 0, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString given = c.shown.isEmpty() ? QString() : subtitle;
+        EXPECT_EQ(JournalTexts::fittedSubtitle(given, metrics, c.width), c.shown);
+    }
+    // Less room than the first part alone: that part is cut short at its end.
+    const QString cut = JournalTexts::fittedSubtitle(subtitle, metrics, one - 10);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(first.startsWith(cut.chopped(1))) << cut.toStdString();
 }

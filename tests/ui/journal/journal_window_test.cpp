@@ -12,6 +12,7 @@
 #include "ui/journal/JournalSelection.h"
 #include "ui/journal/JournalTable.h"
 #include "ui/journal/JournalTexts.h"
+#include "ui/journal/JournalToolbar.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/journal/ToastOverlay.h"
 #include "ui/shared/CopyButton.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace EngineTest;
@@ -149,7 +151,7 @@ TEST_F(JournalWindowTest, TypingASearchNarrowsTheListAndPrunesTheSelection)
     const QList<JournalEntry> entries =
         importNamed({QStringLiteral("alpha.png"), QStringLiteral("beta.PNG"), QStringLiteral("gamma.png")});
     JournalWindow& journal = open();
-    journal.setLayout(JournalLayout::list);
+    journal.setJournalLayout(JournalLayout::list);
     EXPECT_EQ(journal.model().rowCount(), 3);
     const QUuid beta = journal.model().entryAt(journal.model().rowOf(entries.at(1).id)).id;
     journal.selection().setSelection(ids(entries));
@@ -258,6 +260,42 @@ TEST_F(JournalWindowTest, KeysWhileEditingTheSearchEditTheText)
     EXPECT_EQ(engine().journal().entries().size(), 1) << "a key meant for the text deleted an entry";
 }
 
+TEST_F(JournalWindowTest, EveryDeleteWhileTheSearchHasTheFocusEditsTheText)
+{
+    const QList<JournalEntry> entries = importNamed({QStringLiteral("keep.png")});
+    JournalWindow& journal = open();
+    // The toolbar's buttons do not take the focus from the field when clicked.
+    const auto clickButton = [&] {
+        QWidget* button = journal.toolbar().widgetForAction(journal.deleteAction());
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> press;
+        // With the cursor after "ke" of "keep".
+        QString text;
+    };
+    const Case cases[] = {
+        {"Ctrl+Backspace", [&] { QTest::keyClick(&journal, Qt::Key_Backspace, Qt::ControlModifier); }, "ep"},
+        {"the Delete key", [&] { QTest::keyClick(&journal, Qt::Key_Delete); }, "kep"},
+        {"the toolbar's action", [&] { journal.deleteAction()->trigger(); }, "ep"},
+        {"the toolbar's button", clickButton, "ep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.selection().setSelection({entries.first().id});
+        journal.searchField()->setFocus();
+        journal.searchField()->setText(QStringLiteral("keep"));
+        journal.searchField()->setCursorPosition(2);
+        ASSERT_TRUE(journal.searchField()->hasFocus());
+        c.press();
+        EXPECT_EQ(journal.searchField()->text(), c.text);
+        EXPECT_EQ(engine().journal().entries().size(), 1) << "a delete meant for the text deleted an entry";
+    }
+}
+
 TEST_F(JournalWindowTest, DeleteWhileAnotherWindowDeletedTheEntryLeavesAHarmlessStep)
 {
     const QList<JournalEntry> entries = importNamed({QStringLiteral("a.png"), QStringLiteral("b.png")});
@@ -280,7 +318,7 @@ TEST_F(JournalWindowTest, SpaceAndPreviewOpenTheFocusedEntry)
     const QList<JournalEntry> entries =
         importNamed({QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")});
     JournalWindow& journal = open();
-    journal.setLayout(JournalLayout::list);
+    journal.setJournalLayout(JournalLayout::list);
     QTest::keyClick(&journal, Qt::Key_Space);
     EXPECT_TRUE(opened.isEmpty());
 
@@ -301,7 +339,7 @@ TEST_F(JournalWindowTest, DetailsAndLayoutAreKeptAcrossOpenings)
 {
     importNamed({QStringLiteral("a.png")});
     JournalWindow& journal = open();
-    EXPECT_EQ(journal.layout(), JournalLayout::grid);
+    EXPECT_EQ(journal.journalLayout(), JournalLayout::grid);
     EXPECT_TRUE(journal.inspector()->isVisible());
     EXPECT_EQ(journal.detailsAction()->toolTip(), JournalTexts::detailsHelp(true));
     journal.detailsAction()->trigger();
@@ -321,7 +359,7 @@ TEST_F(JournalWindowTest, DetailsAndLayoutAreKeptAcrossOpenings)
 
     window.reset();
     JournalWindow& again = open();
-    EXPECT_EQ(again.layout(), JournalLayout::list);
+    EXPECT_EQ(again.journalLayout(), JournalLayout::list);
     EXPECT_EQ(again.content(), JournalWindow::Content::table);
     EXPECT_FALSE(again.inspector()->isVisible());
     EXPECT_TRUE(again.query().isEmpty()) << "the search starts afresh";
@@ -440,14 +478,14 @@ TEST_F(JournalWindowTest, TheListInEachLayout)
     harness.finishRenders();
     JournalWindow& journal = open();
     journal.selection().setSelection({entries.first().id});
-    journal.setLayout(JournalLayout::list);
+    journal.setJournalLayout(JournalLayout::list);
     QTest::qWait(300);
     UiTest::grab(journal, QStringLiteral("journal-window-table"));
     // Each picture shows the three entries in its own layout, the first one selected.
     EXPECT_TRUE(journal.table()->isVisible());
     EXPECT_FALSE(journal.grid()->isVisible());
     EXPECT_EQ(journal.table()->model()->rowCount(), 3);
-    journal.setLayout(JournalLayout::grid);
+    journal.setJournalLayout(JournalLayout::grid);
     QTest::qWait(300);
     UiTest::grab(journal, QStringLiteral("journal-window-grid"));
     EXPECT_TRUE(journal.grid()->isVisible());
@@ -461,7 +499,7 @@ TEST_F(JournalWindowTest, TheListInGerman)
     importNamed({QStringLiteral("Bildschirmfoto.png"), QStringLiteral("notizen.png")});
     UiTest::ScopedLanguage german(QStringLiteral("de"));
     JournalWindow& journal = open();
-    journal.setLayout(JournalLayout::list);
+    journal.setJournalLayout(JournalLayout::list);
     QTest::qWait(300);
     UiTest::grab(journal, QStringLiteral("journal-table-de"));
     EXPECT_TRUE(journal.table()->isVisible());

@@ -53,3 +53,30 @@ TEST(SegmentedPickerTest, EveryWayOfChoosingIsReportedButSettingIsNot)
     EXPECT_EQ(picker.currentTag(), 1);
     EXPECT_TRUE(chosen.isEmpty());
 }
+
+// Longer titles (German) in a column narrower than they are: the picker keeps to the column,
+// each segment shortens its title, and screen readers still read the whole title.
+TEST(SegmentedPickerTest, ANarrowColumnShortensTheTitlesInsteadOfWideningIt)
+{
+    const QStringList titles{QStringLiteral("Deckend"), QStringLiteral("Radieren"),
+                             QStringLiteral("Weichzeichnen"), QStringLiteral("Mosaik")};
+    SegmentedPicker picker;
+    for (int i = 0; i < titles.size(); ++i)
+        picker.addOption({titles.at(i), i});
+    const int natural = picker.sizeHint().width();
+    for (const int width : {natural + 40, natural, 248, 160}) {
+        SCOPED_TRACE(width);
+        EXPECT_LE(picker.minimumSizeHint().width(), width);
+        picker.resize(width, picker.sizeHint().height());
+        picker.show();
+        QCoreApplication::processEvents();
+        int used = 0;
+        for (int i = 0; i < titles.size(); ++i) {
+            QAbstractButton* button = segment(picker, titles.at(i));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->text(), titles.at(i));
+            used += button->width();
+        }
+        EXPECT_LE(used, width);
+    }
+}
