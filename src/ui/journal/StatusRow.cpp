@@ -4,6 +4,7 @@
 #include "ui/panel/PanelFonts.h"
 #include "ui/panel/ToneLabel.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
@@ -214,7 +215,7 @@ void StatusRow::refresh(bool animated)
     if (animated && m_background.isValid() && m_background != target) {
         m_fade->setStartValue(m_background);
         m_fade->setEndValue(target);
-        m_fade->start();
+        ReducedMotion::start(m_fade);
     } else {
         m_background = target;
     }

@@ -3,6 +3,7 @@
 #include "core/Continuation.h"
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -278,7 +279,7 @@ void PeekableImage::setLoaded(Loaded loaded)
         m_fade = 0.0;
         m_fadeAnimation->setStartValue(0.0);
         m_fadeAnimation->setEndValue(1.0);
-        m_fadeAnimation->start();
+        ReducedMotion::start(m_fadeAnimation);
     }
     update();
 }
@@ -292,7 +293,7 @@ void PeekableImage::pressingChanged(bool pressing)
         m_peekAnimation->stop();
         m_peekAnimation->setStartValue(m_peek);
         m_peekAnimation->setEndValue(pressing ? 1.0 : 0.0);
-        m_peekAnimation->start();
+        ReducedMotion::start(m_peekAnimation);
         Q_EMIT peekingChanged(pressing);
         update();
     }
@@ -510,7 +511,15 @@ void PeekableImage::paintBadge(QPainter& painter)
 
     qreal x = badge.left() + badgeHorizontalPadding;
     if (!icon.isNull()) {
-        painter.drawPixmap(QPointF(x, badge.top() + (height - iconSide) / 2), icon);
+        // The symbol is replaced on the peek's own ease-out: the new one grows in from 0.7 and
+        // fades in as the peek changes.
+        const qreal arrived = std::clamp(m_isPeeking ? m_peek : 1.0 - m_peek, 0.0, 1.0);
+        const qreal side = iconSide * (0.7 + 0.3 * arrived);
+        painter.save();
+        painter.setOpacity(arrived);
+        painter.drawPixmap(QRectF(x + (iconSide - side) / 2, badge.top() + (height - side) / 2, side, side),
+                           icon, QRectF(icon.rect()));
+        painter.restore();
         x += iconSide + badgeIconSpacing;
     }
     painter.setFont(caption);

@@ -3,6 +3,8 @@
 #include "ui/theme/ReducedMotion.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -90,12 +92,25 @@ void SpringAnimation::fade(QWidget* widget, Fade fade, double response)
     QObject::connect(spring, &QVariantAnimation::valueChanged, effect, [effect](const QVariant& value) {
         effect->setOpacity(std::clamp(value.toDouble(), 0.0, 1.0));
     });
-    QObject::connect(spring, &QAbstractAnimation::finished, widget, [widget, in] {
-        if (in)
+    const QPointer<QGraphicsOpacityEffect> guarded(effect);
+    QObject::connect(spring, &QAbstractAnimation::finished, widget, [widget, guarded, in] {
+        // A later fade of the same widget has put an effect of its own in place: that one stays.
+        if (in && guarded && widget->graphicsEffect() == guarded)
             widget->setGraphicsEffect(nullptr);
-        else
+        else if (!in)
             widget->deleteLater();
     });
+    QObject::connect(spring, &QAbstractAnimation::finished, spring, &QObject::deleteLater);
     spring->setEndValue(in ? 0.0 : 1.0);
     spring->animateTo(in ? 1.0 : 0.0);
+}
+
+void SpringAnimation::setText(QLabel* label, const QString& text, double response)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    // A text that changes on screen fades in; one set before the label shows is simply there.
+    if (label->isVisible())
+        fade(label, Fade::in, response);
 }

@@ -8,6 +8,7 @@
 
 #include <QVariantAnimation>
 
+class QLabel;
 class QWidget;
 
 class SpringAnimation : public QVariantAnimation
@@ -40,6 +41,9 @@ public:
     // and go.
     enum class Fade { in, outAndDelete };
     static void fade(QWidget* widget, Fade fade, double response = defaultResponse);
+    // Sets a label's text with an opacity transition: a change while the label is on screen fades
+    // the new text in.
+    static void setText(QLabel* label, const QString& text, double response = defaultResponse);
 
 protected:
     QVariant interpolated(const QVariant& from, const QVariant& to, qreal progress) const override;
