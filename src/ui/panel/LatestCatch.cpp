@@ -11,6 +11,7 @@
 #include "ui/shared/SpringAnimation.h"
 #include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QHBoxLayout>
@@ -119,7 +120,7 @@ void LatestCatch::setEntry(const JournalEntry& entry)
     if (entry == m_entry)
         return;
     const bool changed = entry.id != m_entry.id;
-    if (changed && isVisible())
+    if (changed && isVisible() && !ReducedMotion::isOn())
         bringInPreview();
     m_entry = entry;
     refresh(changed);

@@ -206,10 +206,13 @@ void DetectorRow::updateChevron()
     }
     const bool open = isOpen();
     const qreal angle = open ? openAngle : 0.0;
-    if (isVisible())
+    if (isVisible()) {
         m_chevronTurn->animateTo(angle);
-    else
+    } else {
+        m_chevronTurn->stop();
+        m_chevronTurn->setEndValue(angle);
         turnChevron(angle);
+    }
     const QString name =
         open ? tr("Hide patterns for %1").arg(m_rule.title) : tr("Show patterns for %1").arg(m_rule.title);
     m_expand->setAccessibleName(name);

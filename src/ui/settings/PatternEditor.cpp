@@ -247,7 +247,12 @@ void PatternEditor::removePattern(const QUuid& id)
         view->setEnabled(false);
         view->raise();
         TransitionEffect::leave(
-            view, fromTop(view), [view] { view->deleteLater(); }, rowResponse);
+            view, fromTop(view),
+            [view] {
+                view->hide();
+                view->deleteLater();
+            },
+            rowResponse);
     }
     updateButtons();
     store();

@@ -97,8 +97,11 @@ void SpringAnimation::fade(QWidget* widget, Fade fade, double response)
         // A later fade of the same widget has put an effect of its own in place: that one stays.
         if (in && guarded && widget->graphicsEffect() == guarded)
             widget->setGraphicsEffect(nullptr);
-        else if (!in)
+        else if (!in) {
+            // Gone from the screen now, whenever the event loop deletes it.
+            widget->hide();
             widget->deleteLater();
+        }
     });
     QObject::connect(spring, &QAbstractAnimation::finished, spring, &QObject::deleteLater);
     spring->setEndValue(in ? 0.0 : 1.0);
