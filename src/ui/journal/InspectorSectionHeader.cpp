@@ -2,6 +2,7 @@
 
 #include "ui/panel/PanelFonts.h"
 #include "ui/shared/SpringAnimation.h"
+#include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
@@ -145,11 +146,22 @@ void InspectorSectionHeader::toggle()
 
 void InspectorSectionHeader::reveal(QWidget* content, bool expanded, bool animated)
 {
+    const bool moves = animated && !ReducedMotion::isOn();
     if (!expanded) {
-        content->hide();
+        // Closing fades the content out as opening fades it in.
+        if (moves && content->isVisible())
+            TransitionEffect::leave(
+                content, {}, [content] { content->hide(); }, springResponse);
+        else
+            content->hide();
         return;
     }
-    if (!animated || ReducedMotion::isOn() || content->isVisible()) {
+    // Opened again while it was still fading out: it fades back in.
+    if (moves && content->isVisible() && qobject_cast<TransitionEffect*>(content->graphicsEffect())) {
+        TransitionEffect::enter(content, {}, springResponse);
+        return;
+    }
+    if (!moves || content->isVisible()) {
         content->show();
         return;
     }

@@ -97,7 +97,7 @@ QAccessibleInterface* peekableImageAccessible(const QString& className, QObject*
 
 PeekableImage::PeekableImage(QWidget* parent)
     : QWidget(parent), m_fadeAnimation(new QVariantAnimation(this)),
-      m_peekAnimation(new QVariantAnimation(this))
+      m_peekAnimation(new QVariantAnimation(this)), m_highlightAnimation(new QVariantAnimation(this))
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(peekableImageAccessible);
@@ -120,6 +120,15 @@ PeekableImage::PeekableImage(QWidget* parent)
     m_peekAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_peekAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_peek = value.toReal();
+        update();
+    });
+
+    m_highlightAnimation->setDuration(highlightMilliseconds);
+    m_highlightAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    m_highlightAnimation->setStartValue(0.0);
+    m_highlightAnimation->setEndValue(1.0);
+    connect(m_highlightAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_highlightProgress = value.toReal();
         update();
     });
 
@@ -173,9 +182,39 @@ void PeekableImage::setCanPeek(bool canPeek)
 void PeekableImage::setHighlight(const std::optional<QRectF>& highlight,
                                  const std::optional<QSize>& pixelSize)
 {
-    m_highlight = highlight;
-    m_pixelSize = pixelSize;
+    if (highlight != m_highlight && isVisible()) {
+        // The marker follows the hovered finding: it moves from where it is drawn now, or fades in
+        // or out where there was or will be none.
+        const std::optional<ShownMarker> shown = shownMarker();
+        m_highlightFrom = shown && shown->opacity > 0.0 ? std::optional<QRectF>(shown->rect) : std::nullopt;
+        m_highlightAnimation->stop();
+        m_highlightProgress = 0.0;
+        m_highlight = highlight;
+        m_pixelSize = pixelSize;
+        ReducedMotion::start(m_highlightAnimation);
+    } else {
+        m_highlight = highlight;
+        m_pixelSize = pixelSize;
+    }
     update();
+}
+
+std::optional<PeekableImage::ShownMarker> PeekableImage::shownMarker() const
+{
+    const qreal p = std::clamp(m_highlightProgress, 0.0, 1.0);
+    const std::optional<QRectF>& from = p < 1.0 ? m_highlightFrom : std::nullopt;
+    if (m_highlight && from) {
+        const QRectF& to = *m_highlight;
+        const auto mix = [p](qreal a, qreal b) { return a + (b - a) * p; };
+        return ShownMarker{QRectF(mix(from->x(), to.x()), mix(from->y(), to.y()),
+                                  mix(from->width(), to.width()), mix(from->height(), to.height())),
+                           1.0};
+    }
+    if (m_highlight)
+        return ShownMarker{*m_highlight, p};
+    if (from)
+        return ShownMarker{*from, 1.0 - p};
+    return std::nullopt;
 }
 
 QString PeekableImage::loadedIdentity() const
@@ -413,8 +452,10 @@ void PeekableImage::paintStack(QPainter& painter, qreal peek)
         painter.setOpacity(opacity * (1.0 - peek));
         const QRectF target = fitted(image);
         painter.drawImage(target, image);
-        if (marked && m_highlight && m_pixelSize && m_pixelSize->width() > 0) {
-            const QRectF marker = markerRect(*m_highlight, *m_pixelSize, target);
+        const std::optional<ShownMarker> shown = shownMarker();
+        if (marked && shown && shown->opacity > 0.0 && m_pixelSize && m_pixelSize->width() > 0) {
+            painter.setOpacity(opacity * (1.0 - peek) * shown->opacity);
+            const QRectF marker = markerRect(shown->rect, *m_pixelSize, target);
             const QRectF stroked = marker.adjusted(markerLineWidth / 2, markerLineWidth / 2,
                                                    -markerLineWidth / 2, -markerLineWidth / 2);
             const QColor accent = colours.color(QPalette::Highlight);

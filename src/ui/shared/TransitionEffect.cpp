@@ -66,10 +66,11 @@ void TransitionEffect::run(QWidget* widget, Away away, bool in, std::function<vo
     const QPointer<TransitionEffect> guarded(effect);
     QObject::connect(spring, &QAbstractAnimation::finished, widget,
                      [widget, guarded, done = std::move(done)] {
-                         // A later transition of the same widget has put its own effect in place: that one
-                         // stays.
-                         if (guarded && widget->graphicsEffect() == guarded)
-                             widget->setGraphicsEffect(nullptr);
+                         // A later transition of the same widget has taken it over: its effect stays, and
+                         // what this one would have done at its end is not done.
+                         if (!guarded || widget->graphicsEffect() != guarded)
+                             return;
+                         widget->setGraphicsEffect(nullptr);
                          if (done)
                              done();
                      });

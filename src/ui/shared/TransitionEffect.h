@@ -32,7 +32,8 @@ public:
 
     // Brings `widget` in from `away`.
     static void enter(QWidget* widget, Away away, double response = SpringAnimation::defaultResponse);
-    // Takes `widget` out to `away`, then calls `gone` (which hides or deletes it).
+    // Takes `widget` out to `away`, then calls `gone` (which hides or deletes it), unless another
+    // transition of the widget has begun meanwhile.
     static void leave(QWidget* widget, Away away, std::function<void()> gone,
                       double response = SpringAnimation::defaultResponse);
 

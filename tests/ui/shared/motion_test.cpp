@@ -7,7 +7,9 @@
 #include "harness/EngineHarness.h"
 #include "harness/MotionSwitch.h"
 #include "harness/WindowGrabs.h"
+#include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "ui/journal/InspectorSectionHeader.h"
 #include "ui/panel/CoverageRow.h"
 #include "ui/panel/IconButton.h"
 #include "ui/panel/LatestCatch.h"
@@ -17,6 +19,7 @@
 #include "ui/settings/DetectorRow.h"
 #include "ui/settings/PatternEditor.h"
 #include "ui/setup/ChecklistItem.h"
+#include "ui/shared/PeekableImage.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -42,6 +45,8 @@ struct Scene
     QWidget* view = nullptr;
     std::function<void()> change;
     std::function<bool()> arrived;
+    // Whether the view is ready for the change (its image loaded, say); it waits until it is.
+    std::function<bool()> ready = [] { return true; };
 };
 
 // Hidden on purpose (on its way to deletion), not merely waiting to be shown by its layout.
@@ -196,6 +201,39 @@ protected:
                      },
                      [row, leaving] { return (leaving->isNull() || gone(*leaving)) && settled(row); }};
              }},
+            {u"inspector-section-closes"_s,
+             [] {
+                 auto* section = new QWidget;
+                 auto* column = new QVBoxLayout(section);
+                 auto* header = new InspectorSectionHeader(u"Black out"_s, nullptr, true);
+                 auto* list = new QLabel(u"GitHub token"_s);
+                 column->addWidget(header);
+                 column->addWidget(list);
+                 QObject::connect(header, &InspectorSectionHeader::expandedChanged, list,
+                                  [list](bool open, bool animated) {
+                                      InspectorSectionHeader::reveal(list, open, animated);
+                                  });
+                 return Scene{section, [header] { header->toggle(); },
+                              [header, list] {
+                                  return header->chevronAngle() == 0.0 && list->isHidden() &&
+                                         !list->graphicsEffect();
+                              }};
+             }},
+            {u"preview-marker-follows"_s,
+             [this] {
+                 auto* preview = new PeekableImage;
+                 preview->setFixedSize(300, 140);
+                 const Journal& journal = engine().journal();
+                 preview->setEntry(journal.cleanImagePath(first.id), journal.originalImagePath(first.id),
+                                   LatestCatch::imageKey(first));
+                 const QSize pixels = screenshot().size();
+                 preview->setHighlight(first.findings.first().rect, pixels);
+                 return Scene{
+                     preview,
+                     [this, preview, pixels] { preview->setHighlight(first.findings.last().rect, pixels); },
+                     [preview] { return preview->markerProgress() == 1.0; },
+                     [preview] { return !preview->thumbnailRect().isEmpty() && !preview->isAnimating(); }};
+             }},
             {u"checklist-done"_s,
              [] {
                  auto* item = new ChecklistItem(u"Open at login"_s);
@@ -213,7 +251,7 @@ protected:
     {
         scene.view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.view));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return settled(scene.view); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled(scene.view) && scene.ready(); }));
     }
 
     EngineHarness harness;
@@ -253,6 +291,8 @@ TEST_F(MotionTest, WithFullMotionEachChangeIsOnItsWayAndThenLands)
             UiTest::grab(*scene.view, u"motion-"_s + name + u"-midway"_s +
                                           (language.isEmpty() ? u""_s : u"-"_s + language));
             EXPECT_TRUE(QTest::qWaitFor(scene.arrived));
+            if (name == u"preview-marker-follows"_s)
+                UiTest::grab(*scene.view, u"DBG-end"_s);
         }
     }
 }
