@@ -22,7 +22,6 @@
 #include "ui/settings/TesterResult.h"
 
 #include <QElapsedTimer>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
