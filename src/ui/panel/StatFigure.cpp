@@ -46,9 +46,11 @@ void StatFigure::setValue(qint64 value)
 {
     if (value == m_value)
         return;
-    const bool first = m_value < 0;
+    // The first value, and any value set while the panel is not on screen, is simply there.
+    const bool counts = m_value >= 0 && isVisible();
     m_value = value;
-    if (first) {
+    if (!counts) {
+        m_count->stop();
         m_count->setEndValue(double(value));
         showNumber(value);
         return;

@@ -50,7 +50,11 @@ void WeekBars::setDays(const Days& days, const QDate& today)
         lines << dayToolTip(date, stats);
     // A screen reader cannot hover over the bars; it reads the days from here.
     setAccessibleDescription(lines.join(u'\n'));
-    if (changes && !m_fromHeights.isEmpty()) {
+    if (!isVisible()) {
+        m_spring->stop();
+        m_fromHeights.clear();
+        m_progress = 1.0;
+    } else if (changes && !m_fromHeights.isEmpty()) {
         m_progress = 0.0;
         m_spring->setStartValue(0.0);
         m_spring->setEndValue(0.0);
