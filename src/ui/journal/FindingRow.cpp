@@ -2,6 +2,7 @@
 
 #include "ui/panel/PanelFonts.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ void FindingRow::setOn(bool isOn)
     m_badgeFade->stop();
     m_badgeFade->setStartValue(m_badgeOpacity);
     m_badgeFade->setEndValue(isOn ? 0.0 : 1.0);
-    m_badgeFade->start();
+    ReducedMotion::start(m_badgeFade);
     refresh();
 }
 

@@ -2,7 +2,9 @@
 
 #include "ui/panel/PanelFonts.h"
 #include "ui/shared/SpringAnimation.h"
+#include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QAbstractButton>
@@ -118,14 +120,6 @@ InspectorSectionHeader::InspectorSectionHeader(const QString& title, QWidget* tr
     retranslate();
 }
 
-bool InspectorSectionHeader::reducesMotion() const
-{
-    if (m_reducesMotion)
-        return *m_reducesMotion;
-    // Desktops that switch their effects off (KDE's instant animations, for one) tell Qt so.
-    return !QApplication::isEffectEnabled(Qt::UI_General);
-}
-
 void InspectorSectionHeader::setExpanded(bool expanded, bool animated)
 {
     if (expanded == m_expanded)
@@ -147,16 +141,27 @@ void InspectorSectionHeader::setExpanded(bool expanded, bool animated)
 
 void InspectorSectionHeader::toggle()
 {
-    setExpanded(!m_expanded, !reducesMotion());
+    setExpanded(!m_expanded, !ReducedMotion::isOn());
 }
 
 void InspectorSectionHeader::reveal(QWidget* content, bool expanded, bool animated)
 {
+    const bool moves = animated && !ReducedMotion::isOn();
     if (!expanded) {
-        content->hide();
+        // Closing fades the content out as opening fades it in.
+        if (moves && content->isVisible())
+            TransitionEffect::leave(
+                content, {}, [content] { content->hide(); }, springResponse);
+        else
+            content->hide();
         return;
     }
-    if (!animated || content->isVisible()) {
+    // Opened again while it was still fading out: it fades back in.
+    if (moves && content->isVisible() && qobject_cast<TransitionEffect*>(content->graphicsEffect())) {
+        TransitionEffect::enter(content, {}, springResponse);
+        return;
+    }
+    if (!moves || content->isVisible()) {
         content->show();
         return;
     }
@@ -180,7 +185,7 @@ void InspectorSectionHeader::reveal(QWidget* content, bool expanded, bool animat
         if (guarded && content->graphicsEffect() == guarded)
             content->setGraphicsEffect(nullptr);
     });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    ReducedMotion::start(fade, QAbstractAnimation::DeleteWhenStopped);
 }
 
 void InspectorSectionHeader::mousePressEvent(QMouseEvent* event)

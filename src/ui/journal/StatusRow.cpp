@@ -5,6 +5,7 @@
 #include "ui/panel/ToneLabel.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/ColorAlpha.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
@@ -209,7 +210,7 @@ void StatusRow::refresh(bool animated)
     if (animated && m_background.isValid() && m_background != target) {
         m_fade->setStartValue(m_background);
         m_fade->setEndValue(target);
-        m_fade->start();
+        ReducedMotion::start(m_fade);
     } else {
         m_background = target;
     }

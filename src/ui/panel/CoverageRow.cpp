@@ -77,6 +77,9 @@ void CoverageRow::setState(CoverageState state)
         m_warning = target;
     }
     updateStatus();
+    // The new status symbol replaces the old one with a fade of its own.
+    if (isVisible())
+        SpringAnimation::fade(m_status, SpringAnimation::Fade::in);
 }
 
 QString CoverageRow::title() const

@@ -1,10 +1,14 @@
 #include "ui/panel/IconButton.h"
 
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QAbstractButton>
+#include <QEnterEvent>
 #include <QEvent>
+#include <QHoverEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -25,7 +29,7 @@ void animate(QVariantAnimation* animation, double from, double to)
     animation->stop();
     animation->setStartValue(from);
     animation->setEndValue(to);
-    animation->start();
+    ReducedMotion::start(animation);
 }
 
 QColor mix(const QColor& a, const QColor& b, qreal t)
@@ -85,18 +89,40 @@ bool IconButton::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Paint:
         paint();
         return true;
-    case QEvent::Enter:
+    case QEvent::Enter: {
+        // An enter without a position (from a screen reader, say) counts as on the circle.
+        const auto* enter = dynamic_cast<QEnterEvent*>(event);
+        setHovered(!enter || onCircle(enter->position()));
+        break;
+    }
     case QEvent::HoverEnter:
-        setHovered(true);
+    case QEvent::HoverMove:
+        setHovered(onCircle(static_cast<QHoverEvent*>(event)->position()));
         break;
     case QEvent::Leave:
     case QEvent::HoverLeave:
         setHovered(false);
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The circle is the control: a press in a corner of its square misses it.
+        if (!onCircle(static_cast<QMouseEvent*>(event)->position())) {
+            event->ignore();
+            return true;
+        }
+        break;
     default:
         break;
     }
     return false;
+}
+
+bool IconButton::onCircle(const QPointF& position) const
+{
+    const QRectF square(m_button->rect());
+    const qreal radius = square.width() / 2.0;
+    const QPointF offset = position - square.center();
+    return offset.x() * offset.x() + offset.y() * offset.y() <= radius * radius;
 }
 
 void IconButton::setHovered(bool hovered)

@@ -7,6 +7,7 @@
 // accessible name.
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 class QAbstractButton;
@@ -43,6 +44,8 @@ private:
     IconButton(QAbstractButton* button, const QString& symbol);
     void paint();
     void setHovered(bool hovered);
+    // Whether a point of the button lies on its circle, the only part that takes the pointer.
+    bool onCircle(const QPointF& position) const;
 
     QAbstractButton* m_button;
     QString m_symbol;

@@ -9,7 +9,10 @@
 #include "ui/shared/FindingChips.h"
 #include "ui/shared/KeyText.h"
 #include "ui/shared/PeekableImage.h"
+#include "ui/shared/SpringAnimation.h"
+#include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QHBoxLayout>
@@ -26,6 +29,8 @@ namespace {
 
 constexpr qreal previewBackgroundOpacity = 0.35;
 constexpr int headerSymbolSize = 11;
+// A new catch's preview grows to full size from this scale.
+constexpr qreal newPreviewScale = 0.96;
 
 // The preview's bed: a rounded, faintly tinted rectangle behind the image, seen where the image
 // does not fill the frame.
@@ -79,6 +84,7 @@ LatestCatch::LatestCatch(ShieldEngine& engine, const JournalEntry& entry, QWidge
     column->addLayout(header);
 
     auto* frame = new PreviewFrame(this);
+    m_previewFrame = frame;
     frame->setFixedHeight(previewHeight);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
@@ -115,8 +121,25 @@ void LatestCatch::setEntry(const JournalEntry& entry)
     if (entry == m_entry)
         return;
     const bool changed = entry.id != m_entry.id;
+    if (changed && isVisible() && !ReducedMotion::isOn())
+        bringInPreview();
     m_entry = entry;
     refresh(changed);
+}
+
+void LatestCatch::bringInPreview()
+{
+    // The old preview, as it was drawn, fades out over the new one, which scales in from 0.96 about
+    // its centre while it fades in.
+    auto* leaving = new QLabel(this);
+    leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+    leaving->setAccessibleName(QString());
+    leaving->setPixmap(m_previewFrame->grab());
+    leaving->setGeometry(m_previewFrame->geometry());
+    leaving->show();
+    leaving->raise();
+    SpringAnimation::fade(leaving, SpringAnimation::Fade::outAndDelete);
+    TransitionEffect::enter(m_previewFrame, {.opacity = 0.0, .scale = newPreviewScale});
 }
 
 bool LatestCatch::showsOriginal(const JournalEntry& entry)
@@ -167,8 +190,10 @@ void LatestCatch::refresh(bool entryChanged)
                         imageKey(m_entry));
     m_preview->setCanPeek(m_entry.findings.isEmpty() || !m_entry.activeFindings().isEmpty());
     m_preview->setAccessibleName(m_entry.displayName);
-    if (entryChanged || m_chips->chips().isEmpty())
+    if (entryChanged || m_entry.findings != m_chipFindings || m_chips->chips().isEmpty()) {
         m_chips->setFindings(m_entry.findings, chipLimit);
+        m_chipFindings = m_entry.findings;
+    }
 
     const QString shortcut = copyShortcutText();
     if (original) {

@@ -47,6 +47,8 @@ public:
     CopyButton* copyButton() const { return m_copy; }
     QPushButton* redactionButton() const { return m_redaction; }
     PeekableImage* preview() const { return m_preview; }
+    // The preview's rounded frame, which a new catch brings in scaled from 0.96 and fading in.
+    QWidget* previewFrame() const { return m_previewFrame; }
     FindingChips* chips() const { return m_chips; }
     ToneLabel* sourceLabel() const { return m_source; }
     ToneLabel* dateLabel() const { return m_date; }
@@ -63,8 +65,13 @@ private:
     JournalEntry m_entry;
     ToneLabel* m_source;
     ToneLabel* m_date;
+    void bringInPreview();
+
+    QWidget* m_previewFrame;
     PeekableImage* m_preview;
     FindingChips* m_chips;
+    // The findings the chips were made from: a rescan that changes them makes the chips again.
+    QList<Finding> m_chipFindings;
     CopyButton* m_copy;
     QPushButton* m_redaction;
 };

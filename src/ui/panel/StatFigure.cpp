@@ -2,14 +2,17 @@
 
 #include "ui/panel/ElidedLabel.h"
 #include "ui/panel/PanelFonts.h"
+#include "ui/shared/SpringAnimation.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
-StatFigure::StatFigure(bool emphasized, QWidget* parent) : QWidget(parent)
+StatFigure::StatFigure(bool emphasized, QWidget* parent) : QWidget(parent), m_count(new SpringAnimation(this))
 {
     auto* column = new QVBoxLayout(this);
     // The two figures share the row; a gap on the trailing side keeps a long label of the first
@@ -23,6 +26,8 @@ StatFigure::StatFigure(bool emphasized, QWidget* parent) : QWidget(parent)
     column->addWidget(m_number);
     column->addWidget(m_label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(m_count, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { showNumber(std::llround(value.toDouble())); });
     setValue(0);
 }
 
@@ -40,8 +45,30 @@ void StatFigure::setValue(qint64 value)
 {
     if (value == m_value)
         return;
+    // The first value, and any value set while the panel is not on screen, is simply there.
+    const bool counts = m_value >= 0 && isVisible();
     m_value = value;
+    if (!counts) {
+        m_count->stop();
+        m_count->setEndValue(double(value));
+        showNumber(value);
+        return;
+    }
+    // Counted in floating point: the spring passes the integers on its way and may overshoot.
+    m_count->animateTo(double(value));
+}
+
+void StatFigure::showNumber(qint64 value)
+{
+    m_shown = value;
     m_number->setText(QLocale().toString(value));
+}
+
+void StatFigure::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        showNumber(m_shown);
 }
 
 void StatFigure::setLabel(const QString& label)

@@ -7,6 +7,7 @@
 #include "ui/panel/ToneLabel.h"
 #include "ui/shared/SpringAnimation.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
@@ -142,14 +143,15 @@ void StatusHeader::refresh()
             m_replace->stop();
             m_replace->setStartValue(0.0);
             m_replace->setEndValue(1.0);
-            m_replace->start();
+            ReducedMotion::start(m_replace);
         }
         m_symbol = symbol;
     }
     m_level = level;
 
-    m_title->setText(title(level));
-    m_subtitle->setText(subtitle(level, scans, m_engine.openCapturePathCount()));
+    // The title and subtitle change with an opacity transition on the header's spring.
+    SpringAnimation::setText(m_title, title(level));
+    SpringAnimation::setText(m_subtitle, subtitle(level, scans, m_engine.openCapturePathCount()));
     fitSubtitle();
 
     {
@@ -160,7 +162,7 @@ void StatusHeader::refresh()
     m_switch->setToolTip(paused ? tr("Resume protection") : tr("Pause protection"));
 
     if (scans > 0 && m_pulse->state() != QAbstractAnimation::Running) {
-        m_pulse->start();
+        ReducedMotion::start(m_pulse);
     } else if (scans == 0 && m_pulse->state() == QAbstractAnimation::Running) {
         m_pulse->stop();
         m_pulseOpacity = 1.0;

@@ -1,6 +1,7 @@
 #include "ui/panel/WeekBars.h"
 
 #include "ui/panel/PanelDates.h"
+#include "ui/shared/SpringAnimation.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QHelpEvent>
@@ -22,14 +23,26 @@ QString count(qint64 value)
 
 } // namespace
 
-WeekBars::WeekBars(QWidget* parent) : QWidget(parent)
+WeekBars::WeekBars(QWidget* parent) : QWidget(parent), m_spring(new SpringAnimation(this))
 {
+    connect(m_spring, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_progress = value.toReal();
+        update();
+    });
     setFixedSize(chartWidth, chartHeight);
     setAccessibleName(tr("Last 7 days"));
 }
 
 void WeekBars::setDays(const Days& days, const QDate& today)
 {
+    // The bars grow or shrink from where they stand now; a day new to the chart starts where it ends.
+    const bool changes = days != m_days;
+    if (changes && !m_days.isEmpty()) {
+        const QList<qreal> shown = shownBarHeights();
+        m_fromHeights.clear();
+        for (qsizetype i = 0; i < m_days.size(); ++i)
+            m_fromHeights.insert(m_days[i].first, shown[i]);
+    }
     m_days = days;
     m_today = today;
     QStringList lines;
@@ -37,7 +50,30 @@ void WeekBars::setDays(const Days& days, const QDate& today)
         lines << dayToolTip(date, stats);
     // A screen reader cannot hover over the bars; it reads the days from here.
     setAccessibleDescription(lines.join(u'\n'));
+    if (!isVisible()) {
+        m_spring->stop();
+        m_fromHeights.clear();
+        m_progress = 1.0;
+    } else if (changes && !m_fromHeights.isEmpty()) {
+        m_progress = 0.0;
+        m_spring->setStartValue(0.0);
+        m_spring->setEndValue(0.0);
+        m_spring->animateTo(1.0);
+    }
     update();
+}
+
+QList<qreal> WeekBars::shownBarHeights() const
+{
+    const qint64 top = scale(m_days);
+    QList<qreal> heights;
+    for (const auto& [date, stats] : m_days) {
+        const qreal target = std::min(barRoom, barHeight(stats.secrets, top));
+        const qreal from = m_fromHeights.value(date, target);
+        // The spring overshoots a little; a bar never leaves its room or drops below the shortest.
+        heights << std::clamp(from + (target - from) * m_progress, shortestBar, barRoom);
+    }
+    return heights;
 }
 
 qint64 WeekBars::scale(const Days& days)
@@ -87,7 +123,7 @@ void WeekBars::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qint64 top = scale(m_days);
+    const QList<qreal> heights = shownBarHeights();
     const QList<QRectF> columns = columnRects();
     QFont letterFont = font();
     letterFont.setPixelSize(letterPixelSize);
@@ -106,7 +142,7 @@ void WeekBars::paintEvent(QPaintEvent*)
             fill.setAlphaF(float(SystemColors::secondary(palette()).alphaF() *
                                  (stats.secrets != 0 ? busyBarOpacity : quietBarOpacity)));
         }
-        const qreal bar = std::min(barRoom, barHeight(stats.secrets, top));
+        const qreal bar = heights[i];
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawRoundedRect(QRectF(column.left(), barRoom - bar, column.width(), bar), cornerRadius,

@@ -8,9 +8,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QWidget>
+
+class SpringAnimation;
 
 class WeekBars : public QWidget
 {
@@ -41,6 +44,9 @@ public:
     // Where the column of each day lies, in this widget.
     QList<QRectF> columnRects() const;
 
+    // The height each bar is drawn at now: on the panel's spring from the last days to these.
+    QList<qreal> shownBarHeights() const;
+
     QSize sizeHint() const override;
 
 protected:
@@ -50,4 +56,8 @@ protected:
 private:
     Days m_days;
     QDate m_today;
+    // Each bar's height before the last change, by its day, and how far the spring has come.
+    QHash<QDateTime, qreal> m_fromHeights;
+    SpringAnimation* m_spring;
+    qreal m_progress = 1.0;
 };

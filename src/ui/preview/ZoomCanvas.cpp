@@ -1,6 +1,7 @@
 #include "ui/preview/ZoomCanvas.h"
 
 #include "ui/preview/ZoomController.h"
+#include "ui/theme/ReducedMotion.h"
 
 #include <QEasingCurve>
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ void ZoomCanvas::setImage(std::shared_ptr<const ZoomImage> image)
     m_image = std::move(image);
     if (m_previous) {
         m_fade = 0.0;
-        m_fadeAnimation->start();
+        ReducedMotion::start(m_fadeAnimation);
     } else {
         m_fade = 1.0;
     }
@@ -133,7 +134,7 @@ void ZoomCanvas::zoomTo(double magnification)
     }
     m_zoomAnimation->setStartValue(m_magnification);
     m_zoomAnimation->setEndValue(target);
-    m_zoomAnimation->start();
+    ReducedMotion::start(m_zoomAnimation);
 }
 
 QTransform ZoomCanvas::imageTransform() const

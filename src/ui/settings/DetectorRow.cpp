@@ -8,17 +8,20 @@
 #include "ui/settings/MonospacedFont.h"
 #include "ui/settings/PatternEditor.h"
 #include "ui/shared/SpringAnimation.h"
+#include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QTransform>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,8 @@ constexpr int chevronSize = 10;
 constexpr int editorLeading = 22;
 constexpr int editorTop = 10;
 constexpr double rowResponse = 0.25;
+// The chevron points down while the patterns are open.
+constexpr qreal openAngle = 90.0;
 constexpr int warningTop = 2;
 constexpr int warningSymbolSize = 12;
 
@@ -62,6 +67,9 @@ DetectorRow::DetectorRow(ShieldEngine& engine, const SecretRule& rule, bool canE
     m_expand->setIconSize(QSize(chevronSize, chevronSize));
     m_expand->setFocusPolicy(Qt::TabFocus);
     connect(m_expand, &QToolButton::clicked, this, [this] { setExpanded(!m_isExpanded); });
+    m_chevronTurn = new SpringAnimation(this, rowResponse);
+    connect(m_chevronTurn, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { turnChevron(value.toReal()); });
     header->addWidget(m_expand);
 
     auto* texts = new QVBoxLayout;
@@ -176,16 +184,35 @@ void DetectorRow::updateState()
 
 void DetectorRow::updateChevron()
 {
-    m_expand->setVisible(m_canEdit);
+    // The expand button comes and goes with an opacity transition, once the row is on screen.
+    if (m_canEdit != m_expandShown) {
+        m_expandShown = m_canEdit;
+        const bool animated = isVisible();
+        if (m_canEdit) {
+            m_expand->show();
+            if (animated)
+                TransitionEffect::enter(m_expand, {}, rowResponse);
+        } else if (animated) {
+            TransitionEffect::leave(
+                m_expand, {},
+                [expand = m_expand, this] {
+                    if (!m_expandShown)
+                        expand->hide();
+                },
+                rowResponse);
+        } else {
+            m_expand->hide();
+        }
+    }
     const bool open = isOpen();
-    const QColor colour = SystemColors::secondary(palette());
-    const qreal ratio = devicePixelRatioF();
-    QPixmap chevron =
-        Symbols::pixmap(QStringLiteral("chevron.right"), QSize(chevronSize, chevronSize), colour, ratio);
-    if (open)
-        chevron = chevron.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
-    chevron.setDevicePixelRatio(ratio);
-    m_expand->setIcon(QIcon(chevron));
+    const qreal angle = open ? openAngle : 0.0;
+    if (isVisible()) {
+        m_chevronTurn->animateTo(angle);
+    } else {
+        m_chevronTurn->stop();
+        m_chevronTurn->setEndValue(angle);
+        turnChevron(angle);
+    }
     const QString name =
         open ? tr("Hide patterns for %1").arg(m_rule.title) : tr("Show patterns for %1").arg(m_rule.title);
     m_expand->setAccessibleName(name);
@@ -198,14 +225,37 @@ void DetectorRow::updateChevron()
     m_hint->setCursor(m_canEdit ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void DetectorRow::turnChevron(qreal angle)
+{
+    m_chevronAngle = angle;
+    // Turned inside a canvas of its own size, so the button's icon keeps its place while it turns.
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap chevron = Symbols::pixmap(QStringLiteral("chevron.right"), QSize(chevronSize, chevronSize),
+                                            SystemColors::secondary(palette()), ratio);
+    QPixmap turned(chevron.size());
+    turned.setDevicePixelRatio(ratio);
+    turned.fill(Qt::transparent);
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF centre(chevronSize / 2.0, chevronSize / 2.0);
+    painter.translate(centre);
+    painter.rotate(angle);
+    painter.translate(-centre);
+    painter.drawPixmap(QRectF(0, 0, chevronSize, chevronSize), chevron, QRectF(chevron.rect()));
+    painter.end();
+    m_expand->setIcon(QIcon(turned));
+}
+
 void DetectorRow::updateEditor()
 {
     if (isOpen() == (m_editor != nullptr))
         return;
     if (!isOpen()) {
-        // Closing forgets the rows; opening again builds them afresh from the stored list.
-        delete m_editor;
-        m_editor = nullptr;
+        // Closing forgets the rows (opening again builds them afresh from the stored list); the
+        // closed editor fades out on its way.
+        PatternEditor* closed = std::exchange(m_editor, nullptr);
+        closed->setEnabled(false);
+        SpringAnimation::fade(closed, SpringAnimation::Fade::outAndDelete, rowResponse);
         return;
     }
     m_editor = new PatternEditor(m_engine, m_rule, this);

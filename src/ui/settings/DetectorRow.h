@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class PatternEditor;
+class SpringAnimation;
 class ProtectionSwitch;
 class QPushButton;
 class QToolButton;
@@ -43,6 +44,8 @@ public:
     bool matchesNothing() const;
 
     QToolButton* expandButton() const { return m_expand; }
+    // The chevron's turn as drawn now: 90 degrees open, 0 closed.
+    qreal chevronAngle() const { return m_chevronAngle; }
     ProtectionSwitch* toggle() const { return m_switch; }
     QWidget* header() const { return m_header; }
     ToneLabel* titleLabel() const { return m_title; }
@@ -60,6 +63,7 @@ protected:
 private:
     void updateState();
     void updateEditor();
+    void turnChevron(qreal angle);
     void updateChevron();
 
     ShieldEngine& m_engine;
@@ -70,6 +74,10 @@ private:
     QVBoxLayout* m_layout;
     QWidget* m_header;
     QToolButton* m_expand;
+    // Whether the expand button is (or is becoming) shown, and the chevron's turn in degrees.
+    bool m_expandShown = true;
+    SpringAnimation* m_chevronTurn = nullptr;
+    qreal m_chevronAngle = 0.0;
     ToneLabel* m_title;
     ToneLabel* m_badge;
     ToneLabel* m_hint;

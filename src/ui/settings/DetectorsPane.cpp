@@ -15,7 +15,9 @@
 #include "ui/shared/SearchQuery.h"
 #include "ui/shared/SpringAnimation.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +58,9 @@ constexpr int flashFadeMs = 250;
 constexpr int flashOnMs = 450;
 constexpr int flashOffMs = 300;
 constexpr int flashCount = 3;
+// With reduced motion: lit at once, for 1.5 s, then an ease-out of 0.4 s.
+constexpr int reducedLitMs = 1500;
+constexpr int reducedFadeMs = 400;
 
 QString patternText(const DetectorPattern& pattern)
 {
@@ -507,14 +512,31 @@ void DetectorsPane::scrollAndFlash(const QString& detectorID)
     // worked out again at every step rather than once at the start.
     m_scrollStart = m_scroll->verticalScrollBar()->value();
     m_scrollTarget = target;
+    const bool reduced = ReducedMotion::isOn();
+    // Without the spring the scroll happens once: lay out the opened editor first, so the line's
+    // middle is where it will stay.
+    if (reduced)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_scrollSpring->stop();
     m_scrollSpring->setEndValue(0.0);
     m_scrollSpring->animateTo(1.0);
 
     m_highlightedID = detectorID;
     auto* flash = new QSequentialAnimationGroup(this);
-    flash->addPause(flashLeadMs);
-    for (int i = 0; i < flashCount; ++i) {
+    if (reduced) {
+        // Reduced motion: the row is lit once, without a flash, and then fades out gently.
+        target->setHighlight(1.0);
+        flash->addPause(reducedLitMs);
+        auto* fade = new QPropertyAnimation(target, "highlight", flash);
+        fade->setDuration(reducedFadeMs);
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        fade->setEasingCurve(QEasingCurve::OutQuad);
+        flash->addAnimation(fade);
+    } else {
+        flash->addPause(flashLeadMs);
+    }
+    for (int i = 0; i < (reduced ? 0 : flashCount); ++i) {
         for (const qreal to : {1.0, 0.0}) {
             auto* fade = new QPropertyAnimation(target, "highlight", flash);
             fade->setDuration(flashFadeMs);
@@ -530,6 +552,7 @@ void DetectorsPane::scrollAndFlash(const QString& detectorID)
         flash->deleteLater();
     });
     m_flash = flash;
+    // Started as it is even with reduced motion: its reduced form is built above.
     flash->start();
 }
 

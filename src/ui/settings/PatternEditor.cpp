@@ -10,6 +10,7 @@
 #include "ui/settings/RegexProblem.h"
 #include "ui/settings/RuleKindPicker.h"
 #include "ui/shared/SpringAnimation.h"
+#include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
 
 #include <QHBoxLayout>
@@ -27,6 +28,12 @@ constexpr int symbolSize = 13;
 constexpr int removeIconSize = 16;
 // The rows' own spring: quicker than the window's.
 constexpr double rowResponse = 0.22;
+
+// A row comes in from, and goes out to, the top edge of its place, fading.
+TransitionEffect::Away fromTop(const QWidget* row)
+{
+    return {.opacity = 0.0, .scale = 1.0, .offset = QPointF(0, -row->sizeHint().height())};
+}
 
 DetectorPattern newPattern()
 {
@@ -218,7 +225,7 @@ void PatternEditor::addPattern()
     RowView* view = makeRowView(m_rows.last());
     m_rowsLayout->addWidget(view);
     m_rowViews.append(view);
-    SpringAnimation::fade(view, SpringAnimation::Fade::in, rowResponse);
+    TransitionEffect::enter(view, fromTop(view), rowResponse);
     updateButtons();
     view->field()->setFocus();
 }
@@ -232,10 +239,20 @@ void PatternEditor::removePattern(const QUuid& id)
     m_rows.erase(row);
     if (RowView* view = findView(id)) {
         m_rowViews.removeOne(view);
-        // Out of the layout at once, so the rows below move up while it fades.
+        // Out of the layout at once, so the rows below move up while it fades and rises away where
+        // it stood.
+        const QRect stood = view->geometry();
         m_rowsLayout->removeWidget(view);
-        view->hide();
-        view->deleteLater();
+        view->setGeometry(stood);
+        view->setEnabled(false);
+        view->raise();
+        TransitionEffect::leave(
+            view, fromTop(view),
+            [view] {
+                view->hide();
+                view->deleteLater();
+            },
+            rowResponse);
     }
     updateButtons();
     store();
@@ -247,7 +264,7 @@ void PatternEditor::resetToDefault()
     m_seen = m_engine.preferences().patterns(m_rule);
     load(m_rule.defaultPatterns);
     for (RowView* view : std::as_const(m_rowViews))
-        SpringAnimation::fade(view, SpringAnimation::Fade::in, rowResponse);
+        TransitionEffect::enter(view, fromTop(view), rowResponse);
 }
 
 void PatternEditor::setKind(const QUuid& id, CustomRuleKind kind)
@@ -294,7 +311,11 @@ void PatternEditor::followStore()
 
 void PatternEditor::updateButtons()
 {
-    m_empty->setVisible(m_rows.isEmpty());
+    // The warning fades in once the editor is on screen; the row that ends it takes its place.
+    const bool empty = m_rows.isEmpty();
+    if (empty && m_empty->isHidden() && isVisible())
+        TransitionEffect::enter(m_empty, {}, rowResponse);
+    m_empty->setVisible(empty);
     m_reset->setVisible(m_engine.preferences().patternOverrides().contains(m_rule.id));
 }
 

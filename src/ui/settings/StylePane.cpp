@@ -9,6 +9,7 @@
 #include "ui/shared/SpringAnimation.h"
 #include "ui/shared/StyleControls.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
@@ -180,7 +181,7 @@ void StylePane::resetToDefault()
     // The stored style is the default already; only the controls travel there, from where they were.
     m_resetFrom = from;
     m_resetAnimation->stop();
-    m_resetAnimation->start();
+    ReducedMotion::start(m_resetAnimation);
     m_controls->setStyle(between(m_resetFrom, RedactionStyle::defaultStyle(), 0.0));
 }
 

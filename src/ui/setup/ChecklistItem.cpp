@@ -3,27 +3,49 @@
 #include "ui/panel/PanelFonts.h"
 #include "ui/panel/ToneLabel.h"
 #include "ui/shared/SpringAnimation.h"
+#include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-ChecklistStatusSymbol::ChecklistStatusSymbol(QWidget* parent) : QLabel(parent)
+namespace {
+
+// A symbol being replaced shrinks to this scale as it fades; the control grows from 0.9 as it comes.
+constexpr qreal replacedScale = 0.6;
+constexpr qreal actionAwayScale = 0.9;
+
+} // namespace
+
+ChecklistStatusSymbol::ChecklistStatusSymbol(QWidget* parent)
+    : QLabel(parent), m_replace(new SpringAnimation(this))
 {
+    connect(m_replace, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_replaceProgress = value.toReal();
+        update();
+    });
     setDone(false);
 }
 
 void ChecklistStatusSymbol::setDone(bool done)
 {
+    const bool changes = done != m_done;
     m_done = done;
     setAccessibleName(done ? tr("Done") : tr("Not done yet"));
+    // On screen, the new symbol replaces the old one: it grows in and fades in as the old one
+    // shrinks and fades out.
+    if (changes && isVisible()) {
+        m_replace->setEndValue(0.0);
+        m_replaceProgress = 0.0;
+        m_replace->animateTo(1.0);
+    }
     update();
 }
 
@@ -39,22 +61,43 @@ QSize ChecklistStatusSymbol::sizeHint() const
 
 void ChecklistStatusSymbol::paintEvent(QPaintEvent*)
 {
-    const QColor colour = m_done ? SystemColors::green(palette()) : SystemColors::tertiary(palette());
-    const QPixmap symbol = Symbols::pixmap(symbolName(), QSize(size, size), colour, devicePixelRatioF());
     QPainter painter(this);
-    painter.drawPixmap(QRectF(0, 0, size, size), symbol, QRectF(symbol.rect()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal progress = std::clamp(m_replaceProgress, 0.0, 1.0);
+    if (progress < 1.0)
+        paintSymbol(painter, !m_done, 1.0 - progress);
+    paintSymbol(painter, m_done, progress);
 }
 
-// The detail under a line's title. A path in it is shortened in the middle to the width the label
-// has, so that it never runs past the edge; the whole text stays its accessible name.
+void ChecklistStatusSymbol::paintSymbol(QPainter& painter, bool done, qreal shown)
+{
+    if (shown <= 0.0)
+        return;
+    const QColor colour = done ? SystemColors::green(palette()) : SystemColors::tertiary(palette());
+    const QString name = done ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
+    const QPixmap symbol = Symbols::pixmap(name, QSize(size, size), colour, devicePixelRatioF());
+    const qreal side = size * (replacedScale + (1.0 - replacedScale) * shown);
+    painter.save();
+    painter.setOpacity(shown);
+    painter.drawPixmap(QRectF((size - side) / 2, (size - side) / 2, side, side), symbol,
+                       QRectF(symbol.rect()));
+    painter.restore();
+}
+
+// The detail under a line's title: at most two lines; a longer one is cut in the middle, keeping its
+// beginning and its end (a path's start and its end say which folder it is). The label is given the
+// lines as laid out here, so a long path without spaces breaks where it must; the whole text stays
+// its accessible name and, when cut, its tooltip.
 class ChecklistDetailLabel : public ToneLabel
 {
 public:
+    static constexpr int maximumLines = 2;
+
     explicit ChecklistDetailLabel(QWidget* parent) : ToneLabel(ToneLabel::Tone::secondary, parent)
     {
         setWordWrap(true);
         setTextInteractionFlags(Qt::NoTextInteraction);
-        // A long path is one word to the wrapping; the label shortens it instead of widening the row.
+        // A long detail is cut to the width the label has instead of widening the row.
         setMinimumWidth(1);
     }
 
@@ -64,7 +107,6 @@ public:
     {
         m_format = QStringLiteral("%1");
         m_path = text;
-        m_isPath = false;
         layOut();
     }
 
@@ -72,7 +114,6 @@ public:
     {
         m_format = format;
         m_path = path;
-        m_isPath = true;
         layOut();
     }
 
@@ -80,39 +121,64 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         ToneLabel::resizeEvent(event);
-        if (m_isPath)
-            layOut();
+        layOut();
     }
 
     void changeEvent(QEvent* event) override
     {
         ToneLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange && m_isPath)
+        if (event->type() == QEvent::FontChange)
             layOut();
     }
 
 private:
+    // `text` broken into the lines it takes at `room`: at spaces where it can, anywhere where a
+    // word is wider than the line.
+    QStringList lines(const QString& text, int room) const
+    {
+        QTextLayout layout(text, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList result;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            result << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return result;
+    }
+
     void layOut()
     {
         const QString full = fullText();
         setAccessibleName(full);
-        if (!m_isPath) {
-            setText(full);
-            return;
-        }
         const int room = std::max(width(), 1);
-        const QString path = fontMetrics().horizontalAdvance(m_path) <= room
-                                 ? m_path
-                                 : fontMetrics().elidedText(m_path, Qt::ElideMiddle, room);
-        const QString shown = m_format.arg(path);
-        setToolTip(path == m_path ? QString() : full);
-        if (shown != text())
-            setText(shown);
+        QStringList shown = lines(full, room);
+        if (shown.size() > maximumLines) {
+            // The most characters that still fit: the first half of them from the start, the rest
+            // from the end, an ellipsis between.
+            qsizetype fits = 0;
+            qsizetype tooMany = full.size();
+            while (tooMany - fits > 1) {
+                const qsizetype kept = (fits + tooMany) / 2;
+                const QString cut = full.left(kept - kept / 2) + QChar(0x2026) + full.right(kept / 2);
+                if (lines(cut, room).size() <= maximumLines)
+                    fits = kept;
+                else
+                    tooMany = kept;
+            }
+            shown = lines(full.left(fits - fits / 2) + QChar(0x2026) + full.right(fits / 2), room);
+        }
+        const QString text = shown.join(QLatin1Char('\n'));
+        setToolTip(text.contains(QChar(0x2026)) && !full.contains(QChar(0x2026)) ? full : QString());
+        if (text != this->text())
+            setText(text);
     }
 
     QString m_format = QStringLiteral("%1");
     QString m_path;
-    bool m_isPath = false;
 };
 
 ChecklistItem::ChecklistItem(const QString& title, QWidget* parent)
@@ -235,23 +301,23 @@ void ChecklistItem::updateAction(bool animated)
         m_action->setVisible(shown);
         return;
     }
-    // The control fades in or out with the window's spring.
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_action->graphicsEffect());
+    // The control fades in or out and scales from 0.9 about its centre, with the window's spring.
+    auto* effect = qobject_cast<TransitionEffect*>(m_action->graphicsEffect());
     if (!effect) {
-        effect = new QGraphicsOpacityEffect(m_action);
-        effect->setOpacity(shown ? 0.0 : 1.0);
+        effect = new TransitionEffect({.opacity = 0.0, .scale = actionAwayScale}, m_action);
+        effect->setProgress(shown ? 0.0 : 1.0);
         m_action->setGraphicsEffect(effect);
     }
     m_action->setVisible(true);
     m_fade = new SpringAnimation(m_action);
     connect(m_fade, &QVariantAnimation::valueChanged, effect,
-            [effect](const QVariant& value) { effect->setOpacity(std::clamp(value.toDouble(), 0.0, 1.0)); });
+            [effect](const QVariant& value) { effect->setProgress(value.toDouble()); });
     connect(m_fade, &QAbstractAnimation::finished, this, [this] {
         m_fade->deleteLater();
         m_fade = nullptr;
         m_action->setGraphicsEffect(nullptr);
         m_action->setVisible(wantsAction());
     });
-    m_fade->setEndValue(effect->opacity());
+    m_fade->setEndValue(effect->progress());
     m_fade->animateTo(shown ? 1.0 : 0.0);
 }

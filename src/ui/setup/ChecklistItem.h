@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class ChecklistDetailLabel;
+class QPainter;
 class QPushButton;
 class SpringAnimation;
 class ToneLabel;
@@ -37,7 +38,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintSymbol(QPainter& painter, bool done, qreal shown);
+
     bool m_done = false;
+    // The replace transition between the two symbols: 0 just changed, 1 done.
+    SpringAnimation* m_replace;
+    qreal m_replaceProgress = 1.0;
 };
 
 class ChecklistItem : public QWidget

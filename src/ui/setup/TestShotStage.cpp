@@ -10,7 +10,9 @@
 #include "ui/shared/DemoTerminal.h"
 #include "ui/shared/FindingChips.h"
 #include "ui/shared/SpringAnimation.h"
+#include "ui/shared/TransitionEffect.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -33,6 +35,8 @@ constexpr int buttonMinimumHeight = 30;
 constexpr int buttonSymbolSize = 16;
 // The spring each box grows with.
 constexpr double boxResponse = 0.32;
+// With reduced motion, the one ease-in-out that shows the boxes, the chips and the clean image.
+constexpr int reducedRevealMs = 250;
 
 } // namespace
 
@@ -133,8 +137,11 @@ void TestShotStage::run()
         }
         m_canvas->setSample(image);
         m_stage->setCurrentWidget(m_canvas);
-        startFlash();
-        after(m_timing.flashHold, run, [this, run, image] {
+        // With reduced motion there is no flash, and nothing to wait for after it.
+        const bool reduced = ReducedMotion::isOn();
+        if (!reduced)
+            startFlash();
+        after(reduced ? 0 : m_timing.flashHold, run, [this, run, image] {
             Continuation::then(
                 this, m_engine.runTestShot(image), [this, run](const std::optional<TestShotResult>& answer) {
                     if (run != m_run)
@@ -187,8 +194,18 @@ void TestShotStage::detected(quint64 run, const std::optional<RedactionResult>& 
     m_canvas->setFindings(result->findings, result->pixelSize, m_engine.preferences().redactionStyle());
     m_canvas->setCleanImage(result->redactedImage);
     updateTexts();
+    if (ReducedMotion::isOn()) {
+        // Reduced motion: one short ease-in-out shows every box, the chips and the clean image
+        // together; the boxes are not seen, their layer fading out in that same animation.
+        m_revealedBoxes = int(result->findings.size());
+        for (int i = 0; i < m_revealedBoxes; ++i)
+            m_canvas->setBoxProgress(i, 1.0);
+        updateChips(reducedRevealMs);
+        showOutput(run, reducedRevealMs);
+        return;
+    }
     if (result->findings.isEmpty()) {
-        after(m_timing.outputDelay, run, [this, run] { showOutput(run); });
+        after(m_timing.outputDelay, run, [this, run] { showOutput(run, m_timing.outputFade); });
         return;
     }
     after(m_timing.firstBoxDelay, run, [this, run] { revealBox(run, 0); });
@@ -208,15 +225,15 @@ void TestShotStage::revealBox(quint64 run, int index)
     if (m_revealedBoxes < m_result->findings.size())
         after(m_timing.boxInterval, run, [this, run, index] { revealBox(run, index + 1); });
     else
-        after(m_timing.outputDelay, run, [this, run] { showOutput(run); });
+        after(m_timing.outputDelay, run, [this, run] { showOutput(run, m_timing.outputFade); });
 }
 
-void TestShotStage::showOutput(quint64 run)
+void TestShotStage::showOutput(quint64 run, int milliseconds)
 {
     m_showsOutput = true;
     auto* fade = new QVariantAnimation(this);
     m_outputFade = fade;
-    fade->setDuration(m_timing.outputFade);
+    fade->setDuration(milliseconds);
     fade->setEasingCurve(QEasingCurve::InOutCubic);
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
@@ -226,6 +243,7 @@ void TestShotStage::showOutput(quint64 run)
         if (run == m_run)
             Q_EMIT runFinished();
     });
+    // Started as it is with reduced motion too: this fade is the reduced form's one animation.
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
@@ -255,7 +273,7 @@ QString TestShotStage::subtitle() const
 
 void TestShotStage::updateTexts()
 {
-    m_subtitle->setText(subtitle());
+    SpringAnimation::setText(m_subtitle, subtitle());
     m_button->setText(m_result ? tr("Run Again") : tr("Take Test Shot"));
     m_button->setAccessibleName(m_button->text());
     m_button->setEnabled(!m_isRunning);
@@ -264,7 +282,7 @@ void TestShotStage::updateTexts()
     m_button->setMinimumWidth(m_button->sizeHint().width() + 2 * buttonPadding);
 }
 
-void TestShotStage::updateChips()
+void TestShotStage::updateChips(int reducedMilliseconds)
 {
     const bool shown =
         m_result && !m_result->findings.isEmpty() && m_revealedBoxes >= m_result->findings.size();
@@ -275,19 +293,28 @@ void TestShotStage::updateChips()
         return;
     }
     m_chips->setFindings(m_result->findings);
-    // The chips fade in; the effect goes once they are there, so they are drawn as they are.
-    auto* effect = new QGraphicsOpacityEffect(m_chips);
-    effect->setOpacity(0);
-    m_chips->setGraphicsEffect(effect);
     m_chips->show();
-    auto* fade = new SpringAnimation(m_chips);
-    connect(fade, &QVariantAnimation::valueChanged, effect,
-            [effect](const QVariant& value) { effect->setOpacity(std::clamp(value.toDouble(), 0.0, 1.0)); });
-    connect(fade, &QAbstractAnimation::finished, fade, &QObject::deleteLater);
-    connect(fade, &QAbstractAnimation::finished, effect, [this, effect] {
+    // The chips arrive from the bottom edge, fading in.
+    const TransitionEffect::Away below{
+        .opacity = 0.0, .scale = 1.0, .offset = QPointF(0, m_chips->sizeHint().height())};
+    if (!reducedMilliseconds) {
+        TransitionEffect::enter(m_chips, below);
+        return;
+    }
+    // With reduced motion they come in the one ease-in-out that brings the clean image.
+    auto* effect = new TransitionEffect(below, m_chips);
+    effect->setProgress(0.0);
+    m_chips->setGraphicsEffect(effect);
+    auto* arrival = new QVariantAnimation(m_chips);
+    arrival->setDuration(reducedMilliseconds);
+    arrival->setEasingCurve(QEasingCurve::InOutCubic);
+    arrival->setStartValue(0.0);
+    arrival->setEndValue(1.0);
+    connect(arrival, &QVariantAnimation::valueChanged, effect,
+            [effect](const QVariant& value) { effect->setProgress(value.toDouble()); });
+    connect(arrival, &QAbstractAnimation::finished, effect, [this, effect] {
         if (m_chips->graphicsEffect() == effect)
             m_chips->setGraphicsEffect(nullptr);
     });
-    fade->setEndValue(0.0);
-    fade->animateTo(1.0);
+    arrival->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -91,9 +91,10 @@ private:
     void startFlash();
     void detected(quint64 run, const std::optional<RedactionResult>& result);
     void revealBox(quint64 run, int index);
-    void showOutput(quint64 run);
+    void showOutput(quint64 run, int milliseconds);
     void updateTexts();
-    void updateChips();
+    // `reducedMilliseconds`: the reduced form's one ease-in-out; 0: the chips' own transition.
+    void updateChips(int reducedMilliseconds = 0);
     // Runs `step` after `ms` unless a newer run has started meanwhile.
     void after(int ms, quint64 run, std::function<void()> step);
 

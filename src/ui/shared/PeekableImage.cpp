@@ -5,6 +5,7 @@
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/ColorAlpha.h"
+#include "ui/theme/ReducedMotion.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -76,7 +77,7 @@ QPainterPath rounded(const QRectF& rect, qreal radius)
 
 PeekableImage::PeekableImage(QWidget* parent)
     : QWidget(parent), m_fadeAnimation(new QVariantAnimation(this)),
-      m_peekAnimation(new QVariantAnimation(this))
+      m_peekAnimation(new QVariantAnimation(this)), m_highlightAnimation(new QVariantAnimation(this))
 {
     // A picture, not a control: screen readers announce it as a graphic with its name and hint.
     AccessibleRole::assign(staticMetaObject, QAccessible::Graphic);
@@ -96,6 +97,15 @@ PeekableImage::PeekableImage(QWidget* parent)
     m_peekAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_peekAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_peek = value.toReal();
+        update();
+    });
+
+    m_highlightAnimation->setDuration(highlightMilliseconds);
+    m_highlightAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    m_highlightAnimation->setStartValue(0.0);
+    m_highlightAnimation->setEndValue(1.0);
+    connect(m_highlightAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_highlightProgress = value.toReal();
         update();
     });
 
@@ -149,9 +159,39 @@ void PeekableImage::setCanPeek(bool canPeek)
 void PeekableImage::setHighlight(const std::optional<QRectF>& highlight,
                                  const std::optional<QSize>& pixelSize)
 {
-    m_highlight = highlight;
-    m_pixelSize = pixelSize;
+    if (highlight != m_highlight && isVisible()) {
+        // The marker follows the hovered finding: it moves from where it is drawn now, or fades in
+        // or out where there was or will be none.
+        const std::optional<ShownMarker> shown = shownMarker();
+        m_highlightFrom = shown && shown->opacity > 0.0 ? std::optional<QRectF>(shown->rect) : std::nullopt;
+        m_highlightAnimation->stop();
+        m_highlightProgress = 0.0;
+        m_highlight = highlight;
+        m_pixelSize = pixelSize;
+        ReducedMotion::start(m_highlightAnimation);
+    } else {
+        m_highlight = highlight;
+        m_pixelSize = pixelSize;
+    }
     update();
+}
+
+std::optional<PeekableImage::ShownMarker> PeekableImage::shownMarker() const
+{
+    const qreal p = std::clamp(m_highlightProgress, 0.0, 1.0);
+    const std::optional<QRectF>& from = p < 1.0 ? m_highlightFrom : std::nullopt;
+    if (m_highlight && from) {
+        const QRectF& to = *m_highlight;
+        const auto mix = [p](qreal a, qreal b) { return a + (b - a) * p; };
+        return ShownMarker{QRectF(mix(from->x(), to.x()), mix(from->y(), to.y()),
+                                  mix(from->width(), to.width()), mix(from->height(), to.height())),
+                           1.0};
+    }
+    if (m_highlight)
+        return ShownMarker{*m_highlight, p};
+    if (from)
+        return ShownMarker{*from, 1.0 - p};
+    return std::nullopt;
 }
 
 QString PeekableImage::loadedIdentity() const
@@ -255,7 +295,7 @@ void PeekableImage::setLoaded(Loaded loaded)
         m_fade = 0.0;
         m_fadeAnimation->setStartValue(0.0);
         m_fadeAnimation->setEndValue(1.0);
-        m_fadeAnimation->start();
+        ReducedMotion::start(m_fadeAnimation);
     }
     update();
 }
@@ -269,7 +309,7 @@ void PeekableImage::pressingChanged(bool pressing)
         m_peekAnimation->stop();
         m_peekAnimation->setStartValue(m_peek);
         m_peekAnimation->setEndValue(pressing ? 1.0 : 0.0);
-        m_peekAnimation->start();
+        ReducedMotion::start(m_peekAnimation);
         Q_EMIT peekingChanged(pressing);
         update();
     }
@@ -389,8 +429,10 @@ void PeekableImage::paintStack(QPainter& painter, qreal peek)
         painter.setOpacity(opacity * (1.0 - peek));
         const QRectF target = fitted(image);
         painter.drawImage(target, image);
-        if (marked && m_highlight && m_pixelSize && m_pixelSize->width() > 0) {
-            const QRectF marker = markerRect(*m_highlight, *m_pixelSize, target);
+        const std::optional<ShownMarker> shown = shownMarker();
+        if (marked && shown && shown->opacity > 0.0 && m_pixelSize && m_pixelSize->width() > 0) {
+            painter.setOpacity(opacity * (1.0 - peek) * shown->opacity);
+            const QRectF marker = markerRect(shown->rect, *m_pixelSize, target);
             const QRectF stroked = marker.adjusted(markerLineWidth / 2, markerLineWidth / 2,
                                                    -markerLineWidth / 2, -markerLineWidth / 2);
             const QColor accent = colours.color(QPalette::Highlight);
@@ -487,7 +529,15 @@ void PeekableImage::paintBadge(QPainter& painter)
 
     qreal x = badge.left() + badgeHorizontalPadding;
     if (!icon.isNull()) {
-        painter.drawPixmap(QPointF(x, badge.top() + (height - iconSide) / 2), icon);
+        // The symbol is replaced on the peek's own ease-out: the new one grows in from 0.7 and
+        // fades in as the peek changes.
+        const qreal arrived = std::clamp(m_isPeeking ? m_peek : 1.0 - m_peek, 0.0, 1.0);
+        const qreal side = iconSide * (0.7 + 0.3 * arrived);
+        painter.save();
+        painter.setOpacity(arrived);
+        painter.drawPixmap(QRectF(x + (iconSide - side) / 2, badge.top() + (height - side) / 2, side, side),
+                           icon, QRectF(icon.rect()));
+        painter.restore();
         x += iconSide + badgeIconSpacing;
     }
     painter.setFont(caption);

@@ -29,6 +29,8 @@ public:
     // A newly loaded image cross-fades in; peeking fades the two images over each other.
     static constexpr int crossFadeMilliseconds = 200;
     static constexpr int peekFadeMilliseconds = 180;
+    // The finding marker follows a change of the marked finding in this long.
+    static constexpr int highlightMilliseconds = 120;
 
     explicit PeekableImage(QWidget* parent = nullptr);
     ~PeekableImage() override;
@@ -60,6 +62,8 @@ public:
     QRectF thumbnailRect() const;
     // Where the marker is drawn now, in view coordinates; nothing when it is not drawn.
     std::optional<QRectF> highlightMarkerRect() const;
+    // How far the drawn marker has followed the last change of the highlight: 1 once it stands.
+    qreal markerProgress() const { return m_highlightProgress; }
     // Whether a cross-fade or a peek fade is still running.
     bool isAnimating() const;
 
@@ -114,6 +118,16 @@ private:
     bool m_canPeek = true;
     std::optional<QRectF> m_highlight;
     std::optional<QSize> m_pixelSize;
+    // The marker's 0.12 s move from the finding marked before (none: it fades in or out).
+    struct ShownMarker
+    {
+        QRectF rect;
+        qreal opacity = 1.0;
+    };
+    std::optional<ShownMarker> shownMarker() const;
+    std::optional<QRectF> m_highlightFrom;
+    qreal m_highlightProgress = 1.0;
+    QVariantAnimation* m_highlightAnimation = nullptr;
 
     std::optional<Loaded> m_loaded;
     std::optional<LoadedOriginal> m_loadedOriginal;

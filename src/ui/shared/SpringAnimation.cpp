@@ -1,6 +1,10 @@
 #include "ui/shared/SpringAnimation.h"
 
+#include "ui/theme/ReducedMotion.h"
+
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -70,7 +74,7 @@ void SpringAnimation::animateTo(const QVariant& target)
     stop();
     setStartValue(from);
     setEndValue(target);
-    start();
+    ReducedMotion::start(this);
 }
 
 QVariant SpringAnimation::interpolated(const QVariant& from, const QVariant& to, qreal progress) const
@@ -88,12 +92,28 @@ void SpringAnimation::fade(QWidget* widget, Fade fade, double response)
     QObject::connect(spring, &QVariantAnimation::valueChanged, effect, [effect](const QVariant& value) {
         effect->setOpacity(std::clamp(value.toDouble(), 0.0, 1.0));
     });
-    QObject::connect(spring, &QAbstractAnimation::finished, widget, [widget, in] {
-        if (in)
+    const QPointer<QGraphicsOpacityEffect> guarded(effect);
+    QObject::connect(spring, &QAbstractAnimation::finished, widget, [widget, guarded, in] {
+        // A later fade of the same widget has put an effect of its own in place: that one stays.
+        if (in && guarded && widget->graphicsEffect() == guarded)
             widget->setGraphicsEffect(nullptr);
-        else
+        else if (!in) {
+            // Gone from the screen now, whenever the event loop deletes it.
+            widget->hide();
             widget->deleteLater();
+        }
     });
+    QObject::connect(spring, &QAbstractAnimation::finished, spring, &QObject::deleteLater);
     spring->setEndValue(in ? 0.0 : 1.0);
     spring->animateTo(in ? 1.0 : 0.0);
+}
+
+void SpringAnimation::setText(QLabel* label, const QString& text, double response)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    // A text that changes on screen fades in; one set before the label shows is simply there.
+    if (label->isVisible())
+        fade(label, Fade::in, response);
 }

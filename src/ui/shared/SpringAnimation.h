@@ -4,9 +4,11 @@
 // changes with a response of 0.5 s and a damping fraction of 0.85; the copy button's icon with a
 // response of 0.25 s. The spring's motion is the easing; the animation lasts until the spring has
 // come within 1% of its target (about 0.43 s for the panel's spring) and then ends exactly on it.
+// With reduced motion (ui/theme/ReducedMotion) every run lands on its target at once.
 
 #include <QVariantAnimation>
 
+class QLabel;
 class QWidget;
 
 class SpringAnimation : public QVariantAnimation
@@ -39,6 +41,9 @@ public:
     // and go.
     enum class Fade { in, outAndDelete };
     static void fade(QWidget* widget, Fade fade, double response = defaultResponse);
+    // Sets a label's text with an opacity transition: a change while the label is on screen fades
+    // the new text in.
+    static void setText(QLabel* label, const QString& text, double response = defaultResponse);
 
 protected:
     QVariant interpolated(const QVariant& from, const QVariant& to, qreal progress) const override;

@@ -7,6 +7,7 @@
 // editor, light and dark, and in German.
 
 #include "harness/EngineHarness.h"
+#include "harness/MotionSwitch.h"
 #include "harness/WindowGrabs.h"
 #include "stores/Preferences.h"
 #include "ui/panel/ProtectionSwitch.h"
@@ -20,14 +21,19 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/TesterResult.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace EngineTest;
 using namespace Qt::StringLiterals;
@@ -397,6 +403,49 @@ TEST_F(DetectorsPaneTest, ARevealClearsTheSearchOpensAndScrollsToTheDetector)
     // An id no row carries is cleared and does nothing else.
     harness.engine().setDetectorToReveal(u"no.such"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !harness.engine().detectorToReveal().has_value(); }));
+}
+
+TEST_F(DetectorsPaneTest, WithReducedMotionARevealJumpsAndLightsTheRowOnce)
+{
+    const MotionSwitch reduced(true);
+    harness.engine().setDetectorToReveal(u"msg.telegram"_s);
+    DetectorsPane& pane = openPane();
+    QWidget* line = pane.line(u"msg.telegram"_s);
+    QList<int> scrolled{pane.scrollArea()->verticalScrollBar()->value()};
+    QList<qreal> lit{line->property("highlight").toReal()};
+    QElapsedTimer clock;
+    qint64 litAt = -1;
+    qint64 fadeAt = -1;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const int scroll = pane.scrollArea()->verticalScrollBar()->value();
+        if (scrolled.last() != scroll)
+            scrolled.append(scroll);
+        const qreal highlight = line->property("highlight").toReal();
+        if (lit.last() != highlight) {
+            lit.append(highlight);
+            if (highlight == 1.0 && litAt < 0)
+                litAt = clock.elapsed();
+            if (highlight < 1.0 && litAt >= 0 && fadeAt < 0)
+                fadeAt = clock.elapsed();
+        }
+    });
+    clock.start();
+    watch.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.highlightedID().has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.highlightedID().has_value(); }, 5000));
+    watch.stop();
+    EXPECT_EQ(scrolled.size(), 2) << "one jump, no scrolling on the way";
+    // 0, then 1 at once, then down to 0 over the fade: lit once, with no flashes.
+    ASSERT_GE(lit.size(), 3);
+    EXPECT_EQ(lit[0], 0.0);
+    EXPECT_EQ(lit[1], 1.0);
+    EXPECT_EQ(line->property("highlight").toReal(), 0.0);
+    EXPECT_TRUE(std::is_sorted(lit.begin() + 1, lit.end(), std::greater<>()))
+        << "it only fades after it is lit";
+    // Timers never fire early: the row stays lit for its 1.5 s.
+    EXPECT_GE(fadeAt - litAt, 1400);
 }
 
 TEST_F(DetectorsPaneTest, GrabsWithARuleOpenInTheEditor)

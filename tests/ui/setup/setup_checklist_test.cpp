@@ -352,6 +352,8 @@ TEST_F(SetupChecklistTest, ALongFolderPathIsShortenedInTheMiddleAndReadWhole)
     EXPECT_TRUE(drawn.contains(QChar(0x2026))) << drawn.toStdString();
     EXPECT_TRUE(drawn.startsWith(u"~/nested"_s)) << drawn.toStdString();
     EXPECT_TRUE(drawn.endsWith(u"Drop (made with the first screenshot)"_s)) << drawn.toStdString();
+    EXPECT_LE(drawn.count(u'\n'), 1) << "two lines at most: " << drawn.toStdString();
+    EXPECT_EQ(shown.folderItem()->detailLabel()->toolTip(), full) << "the cut detail is read whole";
     // Nothing runs past the line's edge.
     QLabel* label = shown.folderItem()->detailLabel();
     EXPECT_LE(label->geometry().right(), shown.folderItem()->width());

@@ -8,6 +8,7 @@
 
 #include "detection/recognition/TextRecognizer.h"
 #include "harness/EngineHarness.h"
+#include "harness/MotionSwitch.h"
 #include "harness/WindowGrabs.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
@@ -184,6 +185,49 @@ TEST_F(TestShotStageTest, PlaysTheResultBackBoxByBoxThenTheCleanImage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.canvas()->flash() == 0.0; }));
     QTest::qWait(500);
     UiTest::grab(shown, u"setup-test-shot-done"_s);
+}
+
+TEST_F(TestShotStageTest, WithReducedMotionOneFadeBringsTheBoxesTheChipsAndTheCleanImageTogether)
+{
+    const MotionSwitch reduced(true);
+    harness.recognizer->setLines(secretLines());
+    harness.makeEngine();
+    // The stage's own steps, so a flash would be long enough to be seen.
+    TestShotStage& shown = show(TestShotStage::Timing{});
+
+    qreal highestFlash = 0.0;
+    QList<int> revealed;
+    bool resultWithoutEverything = false;
+    bool fadeSeenMidway = false;
+    bool grabbed = false;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        highestFlash = std::max(highestFlash, shown.canvas()->flash());
+        if (revealed.isEmpty() || revealed.last() != shown.revealedBoxes())
+            revealed.append(shown.revealedBoxes());
+        if (!shown.result())
+            return;
+        resultWithoutEverything |= !shown.chips()->isVisible() || !shown.showsOutput() ||
+                                   shown.revealedBoxes() != shown.result()->findings.size();
+        const qreal output = shown.canvas()->outputOpacity();
+        if (output > 0.0 && output < 1.0) {
+            fadeSeenMidway = true;
+            if (!grabbed && output > 0.3) {
+                grabbed = true;
+                UiTest::grab(shown, u"setup-test-shot-reduced-midway"_s);
+            }
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(runToEnd(shown));
+    watch.stop();
+    EXPECT_EQ(highestFlash, 0.0) << "no flash";
+    EXPECT_EQ(revealed, (QList<int>{0, 2})) << "every box at once";
+    EXPECT_FALSE(resultWithoutEverything) << "the result line, the chips and the clean image come together";
+    EXPECT_TRUE(fadeSeenMidway) << "in one ease-in-out, not at once";
+    EXPECT_DOUBLE_EQ(shown.canvas()->outputOpacity(), 1.0);
+    EXPECT_EQ(chipTexts(shown), (QStringList{u"GitHub token"_s, u"Stripe secret key"_s}));
 }
 
 TEST_F(TestShotStageTest, TheCountLineForNoneAndForOneFinding)
