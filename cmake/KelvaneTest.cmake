@@ -54,12 +54,13 @@ function(kelvane_add_test)
     endif()
     add_test(NAME ${T_NAME} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${T_NAME}>)
     # No test sees the desktop's own Wayland compositor (its clipboard would be the user's):
-    # scripts/with-wayland names a private one to the tests that need one.
+    # scripts/with-wayland names a private one to the tests that need one. Animations run in full
+    # whatever the machine's desktop says about motion; tests of reduced motion switch it on.
     set_tests_properties(${T_NAME} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
         SKIP_RETURN_CODE 77
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WAYLAND_DISPLAY=;OMP_THREAD_LIMIT=1;LC_ALL=C.UTF-8;${kelvane_sanitizer_environment}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_REDUCE_MOTION=0;WAYLAND_DISPLAY=;OMP_THREAD_LIMIT=1;LC_ALL=C.UTF-8;${kelvane_sanitizer_environment}")
 endfunction()
 
 # Every `*_test.cpp` in the calling folder becomes a test of its own, linked with LIBS, plus the

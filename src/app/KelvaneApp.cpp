@@ -10,6 +10,7 @@
 #include "ui/panel/PanelPresenter.h"
 #include "ui/shell/AppMenuCommands.h"
 #include "ui/shell/WindowRouter.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/Theme.h"
 #include "ui/tray/TrayIcon.h"
 
@@ -36,6 +37,8 @@ bool KelvaneApp::init()
     m_engine = std::make_unique<ShieldEngine>();
     // The stores keep the chosen appearance; the palettes that show it are the interface's.
     m_engine->preferences().setAppearanceApplier(&Theme::apply);
+    // Asked now, so the desktop's answer about motion is in before the first window moves.
+    ReducedMotion::shared();
     // The desktop's own alert sound, for what the engine signals only that way.
     connect(m_engine.get(), &ShieldEngine::beepRequested, this, [] { QApplication::beep(); });
     m_engine->start();

@@ -3,6 +3,7 @@
 #include "ui/panel/PanelFonts.h"
 #include "ui/shared/SpringAnimation.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
 
 #include <QAbstractButton>
@@ -118,14 +119,6 @@ InspectorSectionHeader::InspectorSectionHeader(const QString& title, QWidget* tr
     retranslate();
 }
 
-bool InspectorSectionHeader::reducesMotion() const
-{
-    if (m_reducesMotion)
-        return *m_reducesMotion;
-    // Desktops that switch their effects off (KDE's instant animations, for one) tell Qt so.
-    return !QApplication::isEffectEnabled(Qt::UI_General);
-}
-
 void InspectorSectionHeader::setExpanded(bool expanded, bool animated)
 {
     if (expanded == m_expanded)
@@ -147,7 +140,7 @@ void InspectorSectionHeader::setExpanded(bool expanded, bool animated)
 
 void InspectorSectionHeader::toggle()
 {
-    setExpanded(!m_expanded, !reducesMotion());
+    setExpanded(!m_expanded, !ReducedMotion::isOn());
 }
 
 void InspectorSectionHeader::reveal(QWidget* content, bool expanded, bool animated)
@@ -156,7 +149,7 @@ void InspectorSectionHeader::reveal(QWidget* content, bool expanded, bool animat
         content->hide();
         return;
     }
-    if (!animated || content->isVisible()) {
+    if (!animated || ReducedMotion::isOn() || content->isVisible()) {
         content->show();
         return;
     }
@@ -180,7 +173,7 @@ void InspectorSectionHeader::reveal(QWidget* content, bool expanded, bool animat
         if (guarded && content->graphicsEffect() == guarded)
             content->setGraphicsEffect(nullptr);
     });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    ReducedMotion::start(fade, QAbstractAnimation::DeleteWhenStopped);
 }
 
 void InspectorSectionHeader::mousePressEvent(QMouseEvent* event)

@@ -35,10 +35,6 @@ public:
     // The header's own toggle (a click on the row or its button): animated unless motion is reduced.
     void toggle();
 
-    // Whether the desktop asks for reduced motion (its effects are switched off); tests override it.
-    bool reducesMotion() const;
-    void setReducesMotion(std::optional<bool> reduces) { m_reducesMotion = reduces; }
-
     QAbstractButton* toggleButton() const { return m_button; }
     QWidget* trailing() const { return m_trailing; }
     // The chevron's turn in degrees as drawn now: 90 open, 0 closed.
@@ -61,7 +57,6 @@ private:
     QString m_title;
     bool m_expanded;
     bool m_pressed = false;
-    std::optional<bool> m_reducesMotion;
     qreal m_angle;
     QAbstractButton* m_button;
     QWidget* m_trailing;

@@ -1,5 +1,7 @@
 #include "ui/shared/SpringAnimation.h"
 
+#include "ui/theme/ReducedMotion.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QWidget>
 
@@ -70,7 +72,7 @@ void SpringAnimation::animateTo(const QVariant& target)
     stop();
     setStartValue(from);
     setEndValue(target);
-    start();
+    ReducedMotion::start(this);
 }
 
 QVariant SpringAnimation::interpolated(const QVariant& from, const QVariant& to, qreal progress) const

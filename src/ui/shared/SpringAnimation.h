@@ -4,6 +4,7 @@
 // changes with a response of 0.5 s and a damping fraction of 0.85; the copy button's icon with a
 // response of 0.25 s. The spring's motion is the easing; the animation lasts until the spring has
 // come within 1% of its target (about 0.43 s for the panel's spring) and then ends exactly on it.
+// With reduced motion (ui/theme/ReducedMotion) every run lands on its target at once.
 
 #include <QVariantAnimation>
 

@@ -7,6 +7,7 @@
 
 #include "engine/ShieldEngine.h"
 #include "harness/EngineHarness.h"
+#include "harness/MotionSwitch.h"
 #include "harness/WindowGrabs.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
@@ -445,7 +446,7 @@ TEST_F(EntryInspectorTest, TheBlackOutSectionIsRememberedAndReadWithItsDefault)
     EXPECT_TRUE(view.findingsList()->isVisible());
     // A click on the empty middle of the header closes the section.
     InspectorSectionHeader* header = view.findingsHeader();
-    header->setReducesMotion(true);
+    std::optional<MotionSwitch> reduced(std::in_place, true);
     QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(header->width() / 2, header->height() / 2));
     EXPECT_FALSE(view.showsFindings());
     EXPECT_FALSE(view.findingsList()->isVisible());
@@ -463,7 +464,7 @@ TEST_F(EntryInspectorTest, TheBlackOutSectionIsRememberedAndReadWithItsDefault)
     EXPECT_FALSE(inspector->findingsList()->isVisible());
 
     // Opening it with the spring turns the chevron on the way.
-    inspector->findingsHeader()->setReducesMotion(false);
+    reduced.reset();
     QTest::mouseClick(inspector->findingsHeader()->toggleButton(), Qt::LeftButton);
     EXPECT_TRUE(inspector->showsFindings());
     EXPECT_TRUE(inspector->findingsList()->isVisible());

@@ -6,6 +6,7 @@
 
 #include "engine/ShieldEngine.h"
 #include "harness/EngineHarness.h"
+#include "harness/MotionSwitch.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
 #include "ui/journal/EntryStyleSection.h"
@@ -224,7 +225,7 @@ TEST_F(EntryStyleSectionTest, TheOpenStateIsKeptInTheSettingsAndClosingDoesNotDr
 {
     EntryStyleSection& view = open(first);
     QSettings& settings = engine().preferences().settings();
-    view.header()->setReducesMotion(true);
+    const MotionSwitch reduced(true);
     QTest::mouseClick(view.header(), Qt::LeftButton, {}, QPoint(view.header()->width() / 3, 8));
     EXPECT_TRUE(view.isExpanded());
     EXPECT_TRUE(view.editor()->isVisible());
