@@ -535,7 +535,7 @@ void JournalGrid::scrollToEntry(const QUuid& id, bool animated)
             m_scroll->stop();
             m_scroll->setStartValue(double(top));
             m_scroll->setEndValue(double(target));
-            m_scroll->start();
+            ReducedMotion::start(m_scroll);
         } else {
             bar->setValue(target);
         }

@@ -367,6 +367,36 @@ TEST_F(JournalGridTest, ArrowKeysMoveAndRevealTheCard)
     EXPECT_NEAR(card.bottom(), bar->value() + viewport()->height(), 1.0);
 }
 
+TEST_F(JournalGridTest, ARevealScrollsWithASpringUnlessMotionIsReduced)
+{
+    seedCount(30);
+    for (const bool reduced : {true, false}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        MotionSwitch motion(reduced);
+        makeGrid(QSize(740, 420));
+        QScrollBar* bar = grid->verticalScrollBar();
+        ASSERT_EQ(bar->value(), 0);
+        bool scrollSetOff = false;
+        int valueWhenSetOff = -1;
+        QObject::connect(grid.get(), &JournalGrid::revealed, grid.get(), [&] {
+            scrollSetOff = true;
+            valueWhenSetOff = bar->value();
+        });
+        selection->setReveal(id(25));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scrollSetOff; }));
+        const QRectF card = grid->cardRect(25);
+        const int target = int(std::ceil(card.bottom() - viewport()->height()));
+        if (reduced) {
+            EXPECT_EQ(valueWhenSetOff, target);
+            EXPECT_FALSE(grid->isScrolling());
+        } else {
+            EXPECT_LT(valueWhenSetOff, target) << "landed without animating";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->isScrolling(); }));
+            EXPECT_EQ(bar->value(), target);
+        }
+    }
+}
+
 TEST_F(JournalGridTest, ARevealRequestScrollsWhenTheGridIsShown)
 {
     seedCount(30);
