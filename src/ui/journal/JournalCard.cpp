@@ -27,6 +27,21 @@ QPainterPath rounded(const QRectF& rect, qreal radius)
     return path;
 }
 
+// From `from` at 0 to `to` at 1, mixed with their opacity taken into account, so that a clear end
+// lends the other no colour of its own on the way.
+QColor blended(const QColor& from, const QColor& to, qreal amount)
+{
+    const qreal alpha = from.alphaF() + (to.alphaF() - from.alphaF()) * amount;
+    if (alpha <= 0)
+        return Qt::transparent;
+    const auto channel = [&](qreal a, qreal b) {
+        return std::clamp((a * from.alphaF() * (1 - amount) + b * to.alphaF() * amount) / alpha, 0.0, 1.0);
+    };
+    return QColor::fromRgbF(float(channel(from.redF(), to.redF())),
+                            float(channel(from.greenF(), to.greenF())),
+                            float(channel(from.blueF(), to.blueF())), float(alpha));
+}
+
 } // namespace
 
 QFont JournalCard::titleFont(const QFont& base)
@@ -140,18 +155,18 @@ void JournalCard::paint(QPainter& painter, const QRectF& card, const JournalEntr
         palette.color(state.active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
     const QColor quaternary = SystemColors::quaternary(palette);
 
-    // Background and selection ring; a selected card that is also hovered shows the selection.
-    painter.setPen(Qt::NoPen);
-    if (state.selected)
-        painter.setBrush(fadedBy(selection, selectedFillOpacity));
-    else if (state.hovered)
-        painter.setBrush(fadedBy(quaternary, hoverFillOpacity));
-    else
-        painter.setBrush(Qt::NoBrush);
-    painter.drawPath(rounded(card, cornerRadius));
-    if (state.selected) {
+    // Background and selection ring; a selected card that is also hovered shows the selection. On
+    // the way between two looks the fill goes over from the hover fill to the selection fill.
+    const QColor hoverFill = fadedBy(quaternary, hoverFillOpacity * state.hovered);
+    const QColor fill = blended(hoverFill, fadedBy(selection, selectedFillOpacity), state.selected);
+    if (fill.alpha() > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawPath(rounded(card, cornerRadius));
+    }
+    if (state.selected > 0) {
         const qreal half = selectionStroke / 2;
-        painter.setPen(QPen(selection, selectionStroke));
+        painter.setPen(QPen(fadedBy(selection, state.selected), selectionStroke));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(rounded(card.adjusted(half, half, -half, -half), cornerRadius - half));
     }

@@ -41,8 +41,10 @@ public:
     // What a card shows besides the entry.
     struct State
     {
-        bool selected = false;
-        bool hovered = false;
+        // How far the card has come towards its selected and its hovered look, 0 to 1: in between
+        // while the grid animates a change.
+        qreal selected = 0;
+        qreal hovered = 0;
         // Whether the grid has keyboard focus: the selection colour is muted without it.
         bool active = true;
         // The clean image could not be read: the placeholder says so.

@@ -3,6 +3,7 @@
 #include "ui/journal/DropOverlay.h"
 #include "ui/journal/JournalEntryDrag.h"
 #include "ui/journal/ToastOverlay.h"
+#include "ui/theme/ReducedMotion.h"
 
 #include <QDragEnterEvent>
 #include <QGraphicsOpacityEffect>
@@ -100,5 +101,5 @@ void JournalDropArea::setDropTargeted(bool targeted)
                 overlay->hide();
         });
     }
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    ReducedMotion::start(fade, QAbstractAnimation::DeleteWhenStopped);
 }

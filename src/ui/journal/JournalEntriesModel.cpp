@@ -254,20 +254,21 @@ QVariant JournalEntriesModel::data(const QModelIndex& index, int role) const
             return titles.join(QStringLiteral(", "));
         }
         break;
+    // The narrow columns cut their text short when the list is narrow: the tooltip says it whole.
     case StatusColumn:
-        if (role == Qt::DisplayRole)
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return title(entry.redactionState());
         if (role == Qt::DecorationRole)
             return symbolName(entry.redactionState());
         break;
     case SourceColumn:
-        if (role == Qt::DisplayRole)
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return title(entry.source);
         if (role == Qt::DecorationRole)
             return symbolName(entry.source);
         break;
     case DateColumn:
-        if (role == Qt::DisplayRole)
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return JournalDates::tableDate(entry.date);
         break;
     default:

@@ -11,6 +11,7 @@
 #include "ui/shared/SpringAnimation.h"
 #include "ui/shared/ThumbnailCache.h"
 #include "ui/theme/ColorAlpha.h"
+#include "ui/theme/ReducedMotion.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QVariantAnimation>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -66,8 +68,9 @@ JournalGrid::JournalGrid(ShieldEngine& engine, JournalEntriesModel& model, Journ
     connect(&m_model, &QAbstractItemModel::layoutChanged, this, &JournalGrid::modelChanged);
     connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { viewport()->update(); });
 
+    m_shownSelection = m_selection.selection();
     connect(&m_selection, &JournalSelection::selectionChanged, this, [this] {
-        viewport()->update();
+        followSelection();
         QAccessibleEvent event(this, QAccessible::SelectionWithin);
         QAccessible::updateAccessibility(&event);
     });
@@ -232,6 +235,7 @@ void JournalGrid::showEvent(QShowEvent* event)
     // A grid shown anew starts with its own state afresh; the window's selection stays.
     m_state = {};
     m_hovered.reset();
+    settleCards();
     invalidateLayout();
     setFocus(Qt::OtherFocusReason);
     takeReveal(false);
@@ -270,8 +274,8 @@ void JournalGrid::paintEvent(QPaintEvent* event)
             continue;
         const JournalEntry& entry = entries.at(row);
         requestThumbnail(entry);
-        state.selected = m_selection.isSelected(entry.id);
-        state.hovered = m_hovered == entry.id;
+        state.selected = amount(m_selectionMotions, entry.id, m_selection.isSelected(entry.id));
+        state.hovered = amount(m_hoverMotions, entry.id, m_hovered == entry.id);
         state.imageMissing = isImageMissing(entry.id);
         JournalCard::paint(painter, card, entry, fittedThumbnail(entry.id, card), state, palette, font());
     }
@@ -408,9 +412,88 @@ void JournalGrid::setHovered(const std::optional<QUuid>& id)
     const std::optional<QUuid> previous = m_hovered;
     m_hovered = id;
     if (previous)
-        updateCard(*previous);
+        animateCard(m_hoverMotions, *previous, false);
     if (id)
-        updateCard(*id);
+        animateCard(m_hoverMotions, *id, true);
+}
+
+// Card motion
+
+qreal JournalGrid::amount(const CardMotions& motions, const QUuid& id, bool on)
+{
+    const auto found = motions.constFind(id);
+    if (found == motions.cend())
+        return on ? 1 : 0;
+    return (*found)->currentValue().toDouble();
+}
+
+qreal JournalGrid::hoverAmount(const QUuid& id) const
+{
+    return amount(m_hoverMotions, id, m_hovered == id);
+}
+
+qreal JournalGrid::selectionAmount(const QUuid& id) const
+{
+    return amount(m_selectionMotions, id, m_selection.isSelected(id));
+}
+
+void JournalGrid::animateCard(CardMotions& motions, const QUuid& id, bool on)
+{
+    qreal from = on ? 0 : 1;
+    if (QVariantAnimation* running = motions.take(id)) {
+        from = running->currentValue().toDouble();
+        running->stop(); // and it deletes itself
+    }
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(cardMotionMilliseconds);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(from);
+    animation->setEndValue(on ? 1.0 : 0.0);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, id] { updateCard(id); });
+    connect(animation, &QAbstractAnimation::finished, this, [this, &motions, id, animation] {
+        if (motions.value(id) == animation)
+            motions.remove(id);
+        updateCard(id);
+    });
+    motions.insert(id, animation);
+    ReducedMotion::start(animation, QAbstractAnimation::DeleteWhenStopped);
+}
+
+void JournalGrid::followSelection()
+{
+    const QSet<QUuid>& now = m_selection.selection();
+    if (!isVisible()) {
+        m_shownSelection = now;
+        settleCards();
+        return;
+    }
+    // Only cards on screen animate (a Select All of thousands sets off a screenful), and those still
+    // on their way, whichever way the selection turned them meanwhile.
+    QSet<QUuid> changed;
+    const auto [first, last] = visibleRows();
+    const QList<JournalEntry>& entries = m_model.entries();
+    for (int row = first; row <= last; ++row) {
+        const QUuid& id = entries.at(row).id;
+        if (m_shownSelection.contains(id) != now.contains(id))
+            changed.insert(id);
+    }
+    for (auto it = m_selectionMotions.cbegin(); it != m_selectionMotions.cend(); ++it) {
+        if (((*it)->endValue().toDouble() > 0.5) != now.contains(it.key()))
+            changed.insert(it.key());
+    }
+    m_shownSelection = now;
+    for (const QUuid& id : std::as_const(changed))
+        animateCard(m_selectionMotions, id, now.contains(id));
+}
+
+void JournalGrid::settleCards()
+{
+    for (CardMotions* motions : {&m_hoverMotions, &m_selectionMotions}) {
+        for (QVariantAnimation* animation : std::as_const(*motions))
+            animation->stop();
+        motions->clear();
+    }
+    viewport()->update();
 }
 
 // Reveal
@@ -452,7 +535,7 @@ void JournalGrid::scrollToEntry(const QUuid& id, bool animated)
             m_scroll->stop();
             m_scroll->setStartValue(double(top));
             m_scroll->setEndValue(double(target));
-            m_scroll->start();
+            ReducedMotion::start(m_scroll);
         } else {
             bar->setValue(target);
         }

@@ -13,6 +13,9 @@
 // again for cards far from the screen, so that scrolling through thousands of entries only draws
 // images already of the card's size.
 //
+// A card's hover and selection looks come and go with a short ease-out; with reduced motion they
+// change at once.
+//
 // Screen readers see a list with one item per visible entry, named by its file name, selectable,
 // with "Preview" as a second action.
 
@@ -36,6 +39,7 @@ class JournalEntriesModel;
 class ShieldEngine;
 class SpringAnimation;
 class QDrag;
+class QVariantAnimation;
 class QMenu;
 class QMimeData;
 struct JournalEntry;
@@ -52,6 +56,8 @@ public:
     static constexpr int contentPadding = 20;
     // The longer side asked of the thumbnail cache.
     static constexpr int thumbnailPixelSize = 520;
+    // How long a card's hover and selection looks take to come and go.
+    static constexpr int cardMotionMilliseconds = 120;
 
     using OpenHandler = std::function<void(const JournalEntry& entry)>;
     using DeleteHandler = std::function<void(const QSet<QUuid>& ids)>;
@@ -82,6 +88,10 @@ public:
 
     const JournalSelection::GridState& gridState() const { return m_state; }
     std::optional<QUuid> hoveredEntry() const { return m_hovered; }
+    // How far the card shows its hover and its selection look: 0 not at all, 1 fully, in between
+    // while the change animates.
+    qreal hoverAmount(const QUuid& id) const;
+    qreal selectionAmount(const QUuid& id) const;
     // The image loaded for a card; null while its placeholder shows.
     QImage thumbnail(const QUuid& id) const;
     // Whether the card shows that image, fitted to it.
@@ -159,6 +169,15 @@ private:
     void dropDistantThumbnails();
     void updateCard(const QUuid& id);
     void setHovered(const std::optional<QUuid>& id);
+    // The cards' looks under way, by entry id; a card without one shows its state in full.
+    using CardMotions = QHash<QUuid, QVariantAnimation*>;
+    // Sets off the card's look towards `on` from where it stands now.
+    void animateCard(CardMotions& motions, const QUuid& id, bool on);
+    static qreal amount(const CardMotions& motions, const QUuid& id, bool on);
+    // Animates the cards on screen whose selection changed, and takes the new selection as shown.
+    void followSelection();
+    // Every card's look lands at its state.
+    void settleCards();
     void takeReveal(bool animated);
     void scrollToEntry(const QUuid& id, bool animated);
     void openFocusedEntry(QKeyEvent* event);
@@ -173,6 +192,10 @@ private:
 
     JournalSelection::GridState m_state;
     std::optional<QUuid> m_hovered;
+    CardMotions m_hoverMotions;
+    CardMotions m_selectionMotions;
+    // The selection as the cards last took it.
+    QSet<QUuid> m_shownSelection;
 
     // The layout, worked out again after a change of the entries, the width or the font.
     mutable bool m_layoutValid = false;

@@ -339,6 +339,17 @@ TEST_F(JournalEntriesModelTest, RolesAndTableCells)
     EXPECT_EQ(cell(0, JournalEntriesModel::SourceColumn, Qt::DisplayRole).toString(), "Test shot");
     EXPECT_EQ(cell(0, JournalEntriesModel::SourceColumn, Qt::DecorationRole).toString(), "testtube.2");
 
+    // Cells that a narrow list cuts short tell their whole text as tooltip.
+    for (const int column : {JournalEntriesModel::NameColumn, JournalEntriesModel::StatusColumn,
+                             JournalEntriesModel::SourceColumn, JournalEntriesModel::DateColumn}) {
+        SCOPED_TRACE(column);
+        for (const int row : {0, 1}) {
+            const QString text = cell(row, column, Qt::DisplayRole).toString();
+            ASSERT_FALSE(text.isEmpty());
+            EXPECT_EQ(cell(row, column, Qt::ToolTipRole).toString(), text);
+        }
+    }
+
     EXPECT_EQ(model->headerData(JournalEntriesModel::ThumbnailColumn, Qt::Horizontal).toString(), "");
     EXPECT_EQ(model->headerData(JournalEntriesModel::DateColumn, Qt::Horizontal).toString(), "Date");
 }

@@ -1,5 +1,6 @@
 #include "../shared/support/DecoderGate.h"
 #include "harness/EngineHarness.h"
+#include "harness/MotionSwitch.h"
 #include "harness/WindowGrabs.h"
 #include "stores/Journal.h"
 #include "ui/journal/JournalCard.h"
@@ -11,7 +12,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAnimationDriver>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -53,6 +56,29 @@ QImage picture(const QColor& colour, int width = 1280, int height = 800)
     painter.fillRect(QRect(width / 14, height * 5 / 6, width / 2, height / 28), Qt::black);
     return image;
 }
+
+// Animation time that moves only when the test says, so that a moment in the middle of a change
+// holds still while it is looked at.
+class ManualAnimationClock : public QAnimationDriver
+{
+public:
+    ManualAnimationClock() { install(); }
+    ~ManualAnimationClock() override { uninstall(); }
+    void forward(qint64 milliseconds)
+    {
+        // Animations started meanwhile join the clock two turns of the event loop later (their
+        // timer's, then the clock's) and take its next tick as their start.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        advance();
+        m_now += milliseconds;
+        advance();
+    }
+    qint64 elapsed() const override { return m_now; }
+
+private:
+    qint64 m_now = 0;
+};
 
 struct Seed
 {
@@ -341,6 +367,36 @@ TEST_F(JournalGridTest, ArrowKeysMoveAndRevealTheCard)
     EXPECT_NEAR(card.bottom(), bar->value() + viewport()->height(), 1.0);
 }
 
+TEST_F(JournalGridTest, ARevealScrollsWithASpringUnlessMotionIsReduced)
+{
+    seedCount(30);
+    for (const bool reduced : {true, false}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        MotionSwitch motion(reduced);
+        makeGrid(QSize(740, 420));
+        QScrollBar* bar = grid->verticalScrollBar();
+        ASSERT_EQ(bar->value(), 0);
+        bool scrollSetOff = false;
+        int valueWhenSetOff = -1;
+        QObject::connect(grid.get(), &JournalGrid::revealed, grid.get(), [&] {
+            scrollSetOff = true;
+            valueWhenSetOff = bar->value();
+        });
+        selection->setReveal(id(25));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scrollSetOff; }));
+        const QRectF card = grid->cardRect(25);
+        const int target = int(std::ceil(card.bottom() - viewport()->height()));
+        if (reduced) {
+            EXPECT_EQ(valueWhenSetOff, target);
+            EXPECT_FALSE(grid->isScrolling());
+        } else {
+            EXPECT_LT(valueWhenSetOff, target) << "landed without animating";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->isScrolling(); }));
+            EXPECT_EQ(bar->value(), target);
+        }
+    }
+}
+
 TEST_F(JournalGridTest, ARevealRequestScrollsWhenTheGridIsShown)
 {
     seedCount(30);
@@ -527,6 +583,87 @@ TEST_F(JournalGridTest, HoverFollowsThePointer)
     EXPECT_FALSE(grid->hoveredEntry().has_value());
 }
 
+TEST_F(JournalGridTest, CardLooksAnimateUnlessMotionIsReduced)
+{
+    seedCount(4);
+    enum class Look { hover, selection };
+    struct Case
+    {
+        const char* name;
+        // What leads up to the change, then the change itself.
+        std::function<void()> before;
+        std::function<void()> change;
+        int row;
+        Look look;
+        qreal target;
+    };
+    const auto hover = [this](int row) { return [this, row] { QTest::mouseMove(viewport(), centre(row)); }; };
+    const auto leave = [this] {
+        QTest::mouseMove(viewport(), QPoint(viewport()->width() - 5, viewport()->height() - 5));
+    };
+    const auto click = [this](int row) {
+        return [this, row] { QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, centre(row)); };
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"the pointer enters a card", nothing, hover(1), 1, Look::hover, 1},
+        {"the pointer moves on to another card", hover(1), hover(2), 1, Look::hover, 0},
+        {"the pointer leaves the cards", hover(1), leave, 1, Look::hover, 0},
+        {"a click selects a card", nothing, click(0), 0, Look::selection, 1},
+        {"a click on another card deselects the first", click(0), click(3), 0, Look::selection, 0},
+        {"the selection is set from outside", nothing, [this] { selection->setSelection(ids({2})); }, 2,
+         Look::selection, 1},
+    };
+    for (const bool reduced : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reduced ? ", reduced motion" : ", full motion"));
+            MotionSwitch motion(reduced);
+            makeGrid();
+            // The pointer starts off the cards (a move to where it is already is no move).
+            QTest::mouseMove(viewport(), QPoint(1, 1));
+            const QUuid card = id(c.row);
+            const auto amount = [&] {
+                return c.look == Look::hover ? grid->hoverAmount(card) : grid->selectionAmount(card);
+            };
+            c.before();
+            // What came before has landed, so that the change starts from a whole look.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return amount() == 1 - c.target; }));
+            QElapsedTimer clock;
+            clock.start();
+            c.change();
+            if (reduced) {
+                EXPECT_EQ(amount(), c.target);
+                continue;
+            }
+            EXPECT_NE(amount(), c.target) << "landed without animating";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return amount() == c.target; }));
+            EXPECT_GE(clock.elapsed(), JournalGrid::cardMotionMilliseconds / 2);
+        }
+    }
+}
+
+TEST_F(JournalGridTest, AChangeOfMindTurnsTheLookFromWhereItStands)
+{
+    seedCount(2);
+    MotionSwitch motion(false);
+    makeGrid();
+    QTest::mouseMove(viewport(), QPoint(1, 1));
+    ManualAnimationClock clock;
+    QTest::mouseMove(viewport(), centre(0));
+    clock.forward(JournalGrid::cardMotionMilliseconds / 2);
+    ASSERT_EQ(grid->hoveredEntry(), id(0));
+    const qreal halfway = grid->hoverAmount(id(0));
+    ASSERT_GT(halfway, 0);
+    ASSERT_LT(halfway, 1);
+    QTest::mouseMove(viewport(), centre(1));
+    EXPECT_DOUBLE_EQ(grid->hoverAmount(id(0)), halfway);
+    clock.forward(JournalGrid::cardMotionMilliseconds / 4);
+    EXPECT_LT(grid->hoverAmount(id(0)), halfway);
+    clock.forward(JournalGrid::cardMotionMilliseconds);
+    EXPECT_EQ(grid->hoverAmount(id(0)), 0);
+    EXPECT_EQ(grid->hoverAmount(id(1)), 1);
+}
+
 TEST_F(JournalGridTest, ScreenReadersFindTheCardsByName)
 {
     seed({{"Alpha.png"}, {"Beta.png"}, {"Gamma.png"}});
@@ -609,9 +746,33 @@ TEST_F(JournalGridTest, Grabs)
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(2));
     QTest::mouseMove(viewport(), centre(4));
+    const auto landed = [&](int row) {
+        return QTest::qWaitFor([&] {
+            return grid->hoverAmount(id(row)) == (grid->hoveredEntry() == id(row) ? 1 : 0) &&
+                   grid->selectionAmount(id(row)) == (selection->selection().contains(id(row)) ? 1 : 0);
+        });
+    };
+    for (const int row : {1, 2, 4})
+        ASSERT_TRUE(landed(row));
     UiTest::grab(*grid, "journal-grid-selection-hover");
     QTest::mouseMove(viewport(), centre(2));
+    for (const int row : {2, 4})
+        ASSERT_TRUE(landed(row));
     UiTest::grab(*grid, "journal-grid-selected-hovered");
+
+    // Halfway through: the selection coming to card 3 while it goes from 1 and 2, the hover going
+    // from card 2 to card 0.
+    {
+        MotionSwitch motion(false);
+        ManualAnimationClock clock;
+        QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, centre(3));
+        QTest::mouseMove(viewport(), centre(0));
+        clock.forward(JournalGrid::cardMotionMilliseconds / 3);
+        ASSERT_GT(grid->selectionAmount(id(3)), 0);
+        ASSERT_LT(grid->selectionAmount(id(3)), 1);
+        UiTest::grab(*grid, "journal-grid-changing");
+        clock.forward(JournalGrid::cardMotionMilliseconds);
+    }
 
     grid.reset();
     {
