@@ -13,7 +13,7 @@
 class CopyButton;
 class FindingChips;
 class PeekableImage;
-class QPushButton;
+class ProminentButton;
 class ShieldEngine;
 class ToneLabel;
 
@@ -45,7 +45,7 @@ public:
     void copy();
 
     CopyButton* copyButton() const { return m_copy; }
-    QPushButton* redactionButton() const { return m_redaction; }
+    ProminentButton* redactionButton() const { return m_redaction; }
     PeekableImage* preview() const { return m_preview; }
     FindingChips* chips() const { return m_chips; }
     ToneLabel* sourceLabel() const { return m_source; }
@@ -66,5 +66,5 @@ private:
     PeekableImage* m_preview;
     FindingChips* m_chips;
     CopyButton* m_copy;
-    QPushButton* m_redaction;
+    ProminentButton* m_redaction;
 };
