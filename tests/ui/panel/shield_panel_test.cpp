@@ -242,6 +242,9 @@ TEST_F(ShieldPanelTest, UndoRestoresAndCopiesTheOriginalThenBlackOutCoversAgain)
     EXPECT_TRUE(latest.preview()->imageKey().endsWith(u"-1"_s));
     for (const Finding& finding : entry.findings)
         EXPECT_FALSE(harness.isCovered(harness.stored(entry), finding));
+    // The picture is grabbed once the restored original has replaced the clean image.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !latest.preview()->shownThumbnail().isNull(); }));
+    settle(400);
     UiTest::grab(shown, u"panel-latest-catch-original"_s);
 
     QTest::mouseClick(latest.redactionButton(), Qt::LeftButton);
