@@ -239,6 +239,9 @@ TEST_F(SettingsWindowTest, ChoosingALanguageBringsItsRestartRowIntoView)
             return picker->isVisible() &&
                    form->viewport()->rect().contains(picker->mapTo(form->viewport(), QPoint()));
         })) << "the language that was chosen scrolled away";
+        // Once the row has faded in.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pane->restartRow()->graphicsEffect() == nullptr; }));
+        UiTest::grab(shown, QString::fromLatin1(c.grab));
 
         // Back to the language of the start, so the next case offers the restart again.
         const int system = picker->findData(static_cast<int>(AppLanguage::system));
