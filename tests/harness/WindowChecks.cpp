@@ -44,7 +44,8 @@ bool scrollsSideways(const QWidget& control, const QWidget& window)
 void UiTest::expectTextButtonsFit(QWidget& window)
 {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty())
+        // A flat button has no frame to come near (the panel's footer draws only the symbol).
+        if (!button->isVisibleTo(&window) || button->text().isEmpty() || button->isFlat())
             continue;
         QString text = button->text();
         text.remove(u'&');

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace UiTest {
 
-// Every visible push button with a text has at least ThemeStyle::buttonTextMargin between its
-// label (text and symbol) and each side of its frame.
+// Every visible push button with a text and a frame (not flat) has at least ThemeStyle::buttonTextMargin
+// between its label (text and symbol) and each side of its frame.
 void expectTextButtonsFit(QWidget& window);
 
 // Every visible button, check box, combo box and line edit lies inside the window's width; a

@@ -7,6 +7,7 @@
 #include "core/Json.h"
 #include "engine/ClipboardGuard.h"
 #include "harness/EngineHarness.h"
+#include "harness/WindowChecks.h"
 #include "harness/WindowGrabs.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
@@ -138,6 +139,7 @@ TEST_F(ShieldPanelTest, BeforeAnyCatchItInvitesATestShotInTheSetupWindow)
     EXPECT_EQ(shown.header()->protectionSwitch()->toolTip(), u"Pause protection"_s);
     EXPECT_EQ(shown.activity()->secretsFigure()->value(), 0);
     expectEveryControlNamed(shown);
+    UiTest::expectTextButtonsFit(shown);
     UiTest::grab(shown, u"panel-no-catch"_s);
 
     QTest::mouseClick(shown.noCatchYet()->testShotButton(), Qt::LeftButton);
@@ -515,6 +517,9 @@ TEST_F(ShieldPanelTest, InGermanTheTextsFit)
     // The month's figure labels are shown whole.
     ToneLabel* secretsLabel = shown.activity()->secretsFigure()->labelLabel();
     EXPECT_EQ(secretsLabel->text(), secretsLabel->accessibleName());
+    // The buttons' texts keep their margin, and nothing stands past the panel's edge.
+    UiTest::expectTextButtonsFit(shown);
+    UiTest::expectControlsInside(shown);
     // The month, its figures' words and the week's day letters are German too.
     const QLocale germanLocale(QLocale::German);
     QStringList germanMonths;
