@@ -1,10 +1,13 @@
 // Every window as it opens, and at the sizes where its layout changes, in English and in German
 // (the longest texts): each push button's text keeps its margin to the frame and no control is cut
-// off by the window's edge. Each is grabbed in light and dark, for a person to look at.
+// off by the window's edge. Each is grabbed in light and dark, for a person to look at; the
+// Journal, whose own test checks its layout, is grabbed here with entries in both layouts too.
 
 #include "harness/EngineHarness.h"
 #include "harness/WindowChecks.h"
 #include "harness/WindowGrabs.h"
+#include "ui/journal/JournalSelection.h"
+#include "ui/journal/JournalWindow.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/preview/ZoomCanvas.h"
 #include "ui/settings/SettingsWindow.h"
@@ -122,6 +125,25 @@ TEST_P(WindowSizesTest, PreviewOfAnOriginalAtTheDefaultAndTheSmallestSize)
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->width() <= 560; }));
     checkAndGrab(*preview, u"sized-preview-original-smallest"_s);
     ASSERT_TRUE(closeAndWait(preview));
+}
+
+TEST_P(WindowSizesTest, JournalWithEntriesInBothLayoutsAtItsDefaultSize)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(harness.catchFile(u"Screenshot %1.png"_s.arg(i), encode(screenshot(), "PNG")).id);
+    auto* journal = qobject_cast<JournalWindow*>(open(AppWindow::journal));
+    ASSERT_NE(journal, nullptr);
+    journal->selection().setSelection({ids.first()});
+    for (const JournalLayout layout : {JournalLayout::grid, JournalLayout::list}) {
+        journal->setLayout(layout);
+        QCoreApplication::processEvents();
+        const QString suffix = QString::fromLatin1(GetParam()) == u"en"_s ? QString() : u"-"_s + GetParam();
+        UiTest::grab(*journal,
+                     u"sized-journal-%1"_s.arg(layout == JournalLayout::grid ? u"grid"_s : u"list"_s) +
+                         suffix);
+    }
+    ASSERT_TRUE(closeAndWait(journal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowSizesTest, ::testing::Values("en", "de"));
