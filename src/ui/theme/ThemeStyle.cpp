@@ -57,6 +57,18 @@ QPen focusRing(const QStyleOption& option)
     return QPen(ring, 2.0);
 }
 
+// Sets the painter up for an indicator's shape (edge and fill, faded when disabled) and gives the
+// shape's bounds, inset so that the edge and the focus ring around it stay inside the indicator.
+QRectF startIndicator(const QStyleOption& option, QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!(option.state & QStyle::State_Enabled))
+        painter.setOpacity(painter.opacity() * disabledOpacity);
+    painter.setPen(edge(option));
+    painter.setBrush(fill(option));
+    return QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+}
+
 } // namespace
 
 ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -93,12 +105,7 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, const QStyleOption* option
 void ThemeStyle::drawCheckBox(const QStyleOption& option, QPainter& painter) const
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!(option.state & State_Enabled))
-        painter.setOpacity(painter.opacity() * disabledOpacity);
-    const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(edge(option));
-    painter.setBrush(fill(option));
+    const QRectF box = startIndicator(option, painter);
     painter.drawRoundedRect(box, checkBoxRadius, checkBoxRadius);
 
     const QColor mark = option.palette.color(QPalette::HighlightedText);
@@ -128,12 +135,7 @@ void ThemeStyle::drawCheckBox(const QStyleOption& option, QPainter& painter) con
 void ThemeStyle::drawRadioButton(const QStyleOption& option, QPainter& painter) const
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!(option.state & State_Enabled))
-        painter.setOpacity(painter.opacity() * disabledOpacity);
-    const QRectF circle = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(edge(option));
-    painter.setBrush(fill(option));
+    const QRectF circle = startIndicator(option, painter);
     painter.drawEllipse(circle);
     if (option.state & State_On) {
         const qreal dot = circle.width() * 0.38;
