@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -168,6 +169,14 @@ void Theme::installStyle()
 {
     QApplication::setStyle(new ThemeStyle);
     const QStringList fallbacks = cjkFallbackFamilies();
-    if (!fallbacks.isEmpty())
-        QFont::insertSubstitutions(QApplication::font().family(), fallbacks);
+    if (fallbacks.isEmpty())
+        return;
+    // The fallbacks follow the family the interface font resolves to. Named after a generic family
+    // ("Sans Serif", which only fontconfig resolves), the font would take its Latin letters from the
+    // first fallback as well.
+    QFont font = QApplication::font();
+    QStringList families{QFontInfo(font).family()};
+    families += fallbacks;
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }

@@ -18,8 +18,8 @@ std::optional<QPalette> palette(AppAppearance appearance);
 // Does nothing before the QGuiApplication exists.
 void apply(AppAppearance appearance);
 
-// Sets the application's style (ThemeStyle, over Fusion) and the font fallbacks below. Call once,
-// after the QApplication exists and before any window is made.
+// Sets the application's style (ThemeStyle, over Fusion) and the interface font with the fallbacks
+// below. Call once, after the QApplication exists and before any window is made.
 void installStyle();
 
 // The families that Chinese, Japanese and Korean text falls back to from the interface font: for

@@ -186,12 +186,28 @@ TEST(Theme, ChineseAndJapaneseNamesFallBackToARegularWeight)
             return QFontDatabase::weight(family, style) <= QFont::Normal;
         })) << family.toStdString();
     }
+    // Views derive their fonts from the interface font (a caption is smaller, a headline semibold);
+    // such a font is asked for afresh, where the interface font itself may have been loaded before
+    // the fallbacks were set up.
+    QFont derived = QApplication::font();
+    derived.setPointSizeF(derived.pointSizeF() * 0.85);
+    // Latin text keeps the interface family, quotation marks included (from a CJK family they would
+    // stand a full width apart from their word).
+    {
+        QTextLayout layout(u"mit \u201EWiderrufen\u201C, wenn"_s, derived);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            EXPECT_FALSE(fallbacks.contains(run.rawFont().familyName(), Qt::CaseInsensitive))
+                << run.rawFont().familyName().toStdString();
+    }
     // And the names in the language list are drawn from a regular face of the family the fallback
     // lands on (the main's installStyle() set the fallbacks up, as the application's does).
     for (const AppLanguage language : {AppLanguage::japanese, AppLanguage::chinese}) {
         const QString name = title(language);
         SCOPED_TRACE(name.toStdString());
-        QTextLayout layout(name, QApplication::font());
+        QTextLayout layout(name, derived);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
