@@ -40,7 +40,9 @@ QColor fill(const QStyleOption& option)
 QPen edge(const QStyleOption& option)
 {
     const QPalette& palette = option.palette;
-    if (isOn(option))
+    // A disabled indicator keeps the plain edge: the palette's disabled accent is close to the
+    // window colour, and the indicator would lose its outline.
+    if (isOn(option) && (option.state & QStyle::State_Enabled))
         return QPen(palette.color(QPalette::Highlight).darker(115), 1.0);
     return QPen(SystemColors::controlBorder(palette), 1.0);
 }
