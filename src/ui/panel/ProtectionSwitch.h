@@ -27,7 +27,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& position) const override;
-
     void checkStateSet() override;
     void nextCheckState() override;
 
