@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,7 +53,8 @@ TEST(CapsuleLabel, ThePlateHidesTheImageAndItsTextReadsInBothPalettes)
     image.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
     banner->setShownAnimated(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(banner->progress() - 1.0) < 1e-3; }));
+    // In place, its spring at rest: while it moves, the plate is drawn partly transparent.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->progress() == 1.0; }));
     // The banner's plate spans both halves of the image.
     ASSERT_LT(banner->geometry().left(), image.width() / 2);
     ASSERT_GT(banner->geometry().right(), image.width() / 2);
