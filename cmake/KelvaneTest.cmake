@@ -16,7 +16,7 @@ add_library(kelvane_test_main OBJECT ${PROJECT_SOURCE_DIR}/tests/support/test_ma
 target_include_directories(kelvane_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(kelvane_test_main PRIVATE GTest::gtest Qt6::Gui)
 add_library(kelvane_widgets_test_main OBJECT ${PROJECT_SOURCE_DIR}/tests/support/widgets_test_main.cpp)
-target_include_directories(kelvane_widgets_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_include_directories(kelvane_widgets_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(kelvane_widgets_test_main PRIVATE GTest::gtest Qt6::Widgets)
 
 # What every test may use besides its main: whether a secret's box is covered in a clean image

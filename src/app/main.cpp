@@ -2,9 +2,9 @@
 
 #include "app/KelvaneApp.h"
 #include "platform/QtClipboard.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <malloc.h>
 
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("com.quenby.Kelvane"));
     QApplication app(argc, argv);
     // One look on every desktop, which our light and dark palettes are made for.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Theme::installStyle();
     // Kelvane guards with no window open; closing the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 

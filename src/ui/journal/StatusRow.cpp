@@ -11,9 +11,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -24,46 +21,13 @@ namespace {
 constexpr qreal fullBackgroundOpacity = 0.35;
 constexpr qreal warningBackgroundOpacity = 0.1;
 
-// A small filled button in a tint of the owner's choosing: the accent colour when the original is
-// shown, a grey when only some secrets are.
-class TintedButton : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-    void setAccent(bool accent)
-    {
-        m_accent = accent;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            const QColor fill =
-                m_accent ? palette().color(group, QPalette::Highlight) : SystemColors::secondary(palette());
-            option.palette.setColor(group, QPalette::Button, fill);
-            option.palette.setColor(group, QPalette::ButtonText,
-                                    m_accent ? palette().color(group, QPalette::HighlightedText)
-                                             : palette().color(group, QPalette::Window));
-        }
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-
-private:
-    bool m_accent = true;
-};
 
 } // namespace
 
 StatusRow::StatusRow(ShieldEngine& engine, QUndoStack* undoStack, const JournalEntry& entry, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_undoStack(undoStack), m_entry(entry),
       m_headline(new ToneLabel(ToneLabel::Tone::primary, this)),
-      m_caption(new ToneLabel(ToneLabel::Tone::secondary, this)), m_button(new TintedButton(this)),
+      m_caption(new ToneLabel(ToneLabel::Tone::secondary, this)), m_button(new ProminentButton(this)),
       m_fade(new QVariantAnimation(this))
 {
     // At least 50 high; a text that does not fit on one line in a narrow column or a long
@@ -93,6 +57,9 @@ StatusRow::StatusRow(ShieldEngine& engine, QUndoStack* undoStack, const JournalE
     // The row's spacing (10) keeps at least the 8 the texts need from the button.
     row->addLayout(texts, 1);
 
+    // The main action of the row whenever it shows, in the one look every main action has: the
+    // row's colour and symbol already tell a partly covered entry from the original.
+    m_button->setProminent(true);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_button->setFont(small);
@@ -201,7 +168,6 @@ void StatusRow::refresh(bool animated)
     m_button->setText(tr("Black Out All"));
     m_button->setAccessibleName(m_button->text());
     m_button->setToolTip(tr("Cover every secret again and update the screenshot file"));
-    static_cast<TintedButton*>(m_button)->setAccent(state == RedactionState::none);
     m_button->setEnabled(state != RedactionState::full);
     m_button->setVisible(state != RedactionState::full);
 

@@ -7,12 +7,12 @@
 // and sends the button to the engine with the window's undo stack.
 
 #include "stores/JournalEntry.h"
+#include "ui/shared/ProminentButton.h"
 
 #include <QColor>
 #include <QWidget>
 
 class ToneLabel;
-class QPushButton;
 class QUndoStack;
 class QVariantAnimation;
 class ShieldEngine;
@@ -63,7 +63,7 @@ private:
     JournalEntry m_entry;
     ToneLabel* m_headline;
     ToneLabel* m_caption;
-    QPushButton* m_button;
+    ProminentButton* m_button;
     QColor m_background;
     QVariantAnimation* m_fade;
 };

@@ -11,6 +11,7 @@
 #include "ui/shared/PeekableImage.h"
 #include "ui/shared/SpringAnimation.h"
 #include "ui/shared/TransitionEffect.h"
+#include "ui/shared/ProminentButton.h"
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/ReducedMotion.h"
 #include "ui/theme/SystemColors.h"
@@ -19,7 +20,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -101,9 +101,9 @@ LatestCatch::LatestCatch(ShieldEngine& engine, const JournalEntry& entry, QWidge
     buttons->setSpacing(buttonSpacing);
     m_copy = new CopyButton(
         QString(), QString(), true, true, [this] { copy(); }, this);
-    m_redaction = new QPushButton(this);
+    m_redaction = new ProminentButton(this);
     m_redaction->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_redaction, &QPushButton::clicked, this, &LatestCatch::redact);
+    connect(m_redaction, &ProminentButton::clicked, this, &LatestCatch::redact);
     buttons->addWidget(m_copy, 1);
     buttons->addWidget(m_redaction, 1);
     column->addLayout(buttons);
@@ -196,12 +196,17 @@ void LatestCatch::refresh(bool entryChanged)
     }
 
     const QString shortcut = copyShortcutText();
+    // The main action is the safe one: copying the clean image, or, while the original shows,
+    // covering the secrets again, never copying the image that shows them.
+    m_copy->setProminent(!original);
+    m_redaction->setProminent(original);
     if (original) {
         m_copy->setTitle(tr("Copy Original"));
         m_copy->setHelp(tr("Copy the original image (%1)").arg(shortcut));
         m_redaction->setText(tr("Black Out"));
         m_redaction->setToolTip(tr("Cover every secret again"));
-        m_redaction->setIcon(Symbols::icon(u"square.fill"_s));
+        // The symbol is a cover as it will be drawn: black, on the accent fill of the main action.
+        m_redaction->setIcon(Symbols::icon(u"square.fill"_s, Qt::black));
     } else {
         m_copy->setTitle(tr("Copy Clean"));
         m_copy->setHelp(tr("Copy the blacked-out image (%1)").arg(shortcut));

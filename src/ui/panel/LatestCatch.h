@@ -13,7 +13,7 @@
 class CopyButton;
 class FindingChips;
 class PeekableImage;
-class QPushButton;
+class ProminentButton;
 class ShieldEngine;
 class ToneLabel;
 
@@ -45,7 +45,7 @@ public:
     void copy();
 
     CopyButton* copyButton() const { return m_copy; }
-    QPushButton* redactionButton() const { return m_redaction; }
+    ProminentButton* redactionButton() const { return m_redaction; }
     PeekableImage* preview() const { return m_preview; }
     // The preview's rounded frame, which a new catch brings in scaled from 0.96 and fading in.
     QWidget* previewFrame() const { return m_previewFrame; }
@@ -73,5 +73,5 @@ private:
     // The findings the chips were made from: a rescan that changes them makes the chips again.
     QList<Finding> m_chipFindings;
     CopyButton* m_copy;
-    QPushButton* m_redaction;
+    ProminentButton* m_redaction;
 };

@@ -20,7 +20,7 @@ ProtectionSwitch::ProtectionSwitch(QWidget* parent) : QCheckBox(parent), m_sprin
 
 QSize ProtectionSwitch::sizeHint() const
 {
-    return {trackWidth, trackHeight};
+    return {trackWidth + 2 * focusRingMargin, trackHeight + 2 * focusRingMargin};
 }
 
 QSize ProtectionSwitch::minimumSizeHint() const
@@ -85,7 +85,9 @@ void ProtectionSwitch::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
 
-    if (hasFocus()) {
+    // As every other control: a ring once the keyboard has moved the focus in this window, not when
+    // a click or the window's opening put it here.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         QColor ring = palette().color(QPalette::Highlight);
         ring.setAlphaF(0.5f);
         painter.setBrush(Qt::NoBrush);

@@ -15,6 +15,9 @@ class ProtectionSwitch : public QCheckBox
 public:
     static constexpr int trackWidth = 32;
     static constexpr int trackHeight = 18;
+    // The room around the track where the focus ring is drawn: the ring follows the track's round
+    // ends, which it could not if the widget's edge cut it off.
+    static constexpr int focusRingMargin = 3;
 
     explicit ProtectionSwitch(QWidget* parent = nullptr);
 

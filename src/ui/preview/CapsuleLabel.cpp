@@ -2,6 +2,7 @@
 
 #include "ui/shared/SpringAnimation.h"
 #include "ui/symbols/Symbols.h"
+#include "ui/theme/SystemColors.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -15,8 +16,10 @@ constexpr int iconSize = 16;
 constexpr int iconSpacing = 6;
 // How far the capsule travels from its edge as it comes in.
 constexpr int slideDistance = 24;
-// The capsule's fill lets a little of the image through, like a frosted panel.
-constexpr int fillAlpha = 238;
+// Text on the plate reads at least this well (the contrast asked of body text).
+constexpr double minimumTextContrast = 4.5;
+// The plate's edge, which sets it off from an image of its own colour.
+constexpr float edgeAlpha = 0.22f;
 
 } // namespace
 
@@ -118,15 +121,13 @@ void CapsuleLabel::paintEvent(QPaintEvent*)
     painter.setOpacity(std::clamp(m_progress, 0.0, 1.0));
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = bounds.height() / 2.0;
-    QColor fill = palette().color(QPalette::Window);
-    fill.setAlpha(fillAlpha);
     QColor border = palette().color(QPalette::WindowText);
-    border.setAlphaF(0.12);
+    border.setAlphaF(edgeAlpha);
     painter.setPen(QPen(border, 1.0));
-    painter.setBrush(fill);
+    painter.setBrush(plateColor());
     painter.drawRoundedRect(bounds, radius, radius);
 
-    const QColor color = m_foreground.isValid() ? m_foreground : palette().color(QPalette::WindowText);
+    const QColor color = textColor();
     QRect content =
         rect().adjusted(m_horizontalPadding, m_verticalPadding, -m_horizontalPadding, -m_verticalPadding);
     if (!m_symbol.isEmpty()) {
@@ -138,6 +139,28 @@ void CapsuleLabel::paintEvent(QPaintEvent*)
     painter.setPen(color);
     const QString shown = QFontMetrics(m_textFont).elidedText(text(), Qt::ElideRight, content.width());
     painter.drawText(content, Qt::AlignVCenter | Qt::AlignLeft, shown);
+}
+
+QColor CapsuleLabel::plateColor() const
+{
+    QColor plate = palette().color(QPalette::Base);
+    plate.setAlpha(255);
+    return plate;
+}
+
+QColor CapsuleLabel::textColor() const
+{
+    const QColor plate = plateColor();
+    QColor color = m_foreground.isValid() ? m_foreground : palette().color(QPalette::WindowText);
+    color.setAlpha(255);
+    // Toward black on a light plate, toward white on a dark one, in small steps, until it reads.
+    const QColor far = plate.lightnessF() > 0.5f ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 0; step < 20 && SystemColors::contrastRatio(color, plate) < minimumTextContrast; ++step) {
+        QColor toward = far;
+        toward.setAlphaF(0.1f);
+        color = SystemColors::composited(toward, color);
+    }
+    return color;
 }
 
 bool CapsuleLabel::eventFilter(QObject* watched, QEvent* event)

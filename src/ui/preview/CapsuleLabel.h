@@ -27,7 +27,8 @@ public:
 
     void setText(const QString& text);
     void setSymbol(const QString& symbolName);
-    // Text and symbol in this colour; the palette's window text when invalid.
+    // Text and symbol in this colour; the palette's window text when invalid. A colour too faint on
+    // the plate is drawn deeper (darker on a light plate, lighter on a dark one) until it reads.
     void setForeground(const QColor& color);
     // The symbol in its own colour; the foreground when invalid.
     void setSymbolColor(const QColor& color);
@@ -40,6 +41,12 @@ public:
     bool isShownOrShowing() const { return m_wanted; }
     // 0 away at its edge, 1 in place; the spring overshoots a little on the way.
     double progress() const { return m_progress; }
+
+    // The capsule's plate: opaque, so that the screenshot's own text under it never shows through,
+    // in the palette's field colour (white in light, near black in dark).
+    QColor plateColor() const;
+    // The colour the text is drawn in on that plate.
+    QColor textColor() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

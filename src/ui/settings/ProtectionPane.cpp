@@ -26,9 +26,11 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -321,9 +323,28 @@ void ProtectionPane::updateLanguage()
         m_languagePicker->setCurrentIndex(m_languagePicker->findData(static_cast<int>(m_language)));
     }
     const bool differs = m_language != appLanguageAtLaunch();
-    if (differs && !m_restartRow->isVisibleTo(this) && isVisible())
+    const bool appears = differs && !m_restartRow->isVisibleTo(this) && isVisible();
+    if (appears)
         SpringAnimation::fade(m_restartRow, SpringAnimation::Fade::in);
     m_restartRow->setVisible(differs);
+    if (appears)
+        revealRestartRow();
+}
+
+void ProtectionPane::revealRestartRow()
+{
+    // The language is picked near the bottom of the pane, and at the window's default size the row
+    // that appears under it would be below the fold: choosing a language would seem to do nothing.
+    // Once the form has made room for the row, it is scrolled into view.
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* widget = m_restartRow; widget && widget != m_form->viewport();
+             widget = widget->parentWidget()) {
+            if (QLayout* layout = widget->layout())
+                layout->activate();
+        }
+        if (m_restartRow->isVisibleTo(this))
+            m_form->ensureWidgetVisible(m_restartRow, 0, SettingsForm::margin);
+    });
 }
 
 void ProtectionPane::buildSystem()

@@ -92,6 +92,7 @@ private:
     void updateNotificationWarning();
     void updateAppearance();
     void updateLanguage();
+    void revealRestartRow();
     void updateSystem();
     FolderRow* makeExtraRow(const QString& path);
 

@@ -4,12 +4,9 @@
 #include "ui/symbols/Symbols.h"
 #include "ui/theme/SystemColors.h"
 
-#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -88,7 +85,7 @@ private:
 
 CopyButton::CopyButton(const QString& title, const QString& help, bool prominent, bool expands,
                        std::function<void()> action, QWidget* parent)
-    : QPushButton(parent), m_action(std::move(action)),
+    : ProminentButton(parent), m_action(std::move(action)),
       m_spring(new SpringAnimation(this, iconSpringResponse, iconSpringDamping))
 {
     setIcon(QIcon(new CopyButtonIconEngine(this)));
@@ -121,12 +118,6 @@ void CopyButton::setHelp(const QString& help)
 {
     setToolTip(help);
     setAccessibleDescription(help);
-}
-
-void CopyButton::setProminent(bool prominent)
-{
-    m_prominent = prominent;
-    update();
 }
 
 void CopyButton::setExpands(bool expands)
@@ -178,18 +169,6 @@ void CopyButton::setCopied(bool copied)
     Q_EMIT copiedChanged(copied);
 }
 
-QPalette CopyButton::drawingPalette() const
-{
-    QPalette drawn = palette();
-    if (m_prominent) {
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            drawn.setColor(group, QPalette::Button, palette().color(group, QPalette::Highlight));
-            drawn.setColor(group, QPalette::ButtonText, palette().color(group, QPalette::HighlightedText));
-        }
-    }
-    return drawn;
-}
-
 QColor CopyButton::copySymbolColor() const
 {
     const QPalette drawn = drawingPalette();
@@ -198,23 +177,7 @@ QColor CopyButton::copySymbolColor() const
 
 QColor CopyButton::checkmarkColor() const
 {
-    if (m_prominent)
+    if (isProminent())
         return drawingPalette().color(QPalette::Active, QPalette::ButtonText);
     return SystemColors::green(palette());
-}
-
-void CopyButton::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.palette = drawingPalette();
-    painter.drawControl(QStyle::CE_PushButton, option);
-}
-
-void CopyButton::changeEvent(QEvent* event)
-{
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
-        update();
 }

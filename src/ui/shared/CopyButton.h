@@ -5,14 +5,15 @@
 // It knows nothing of images or the clipboard; owners add their own shortcut (Ctrl+C), and decide
 // when there is nothing to copy (by disabling it).
 
-#include <QPushButton>
+#include "ui/shared/ProminentButton.h"
+
 #include <QTimer>
 
 #include <functional>
 
 class SpringAnimation;
 
-class CopyButton : public QPushButton
+class CopyButton : public ProminentButton
 {
     Q_OBJECT
     Q_PROPERTY(bool copied READ isCopied NOTIFY copiedChanged)
@@ -28,7 +29,6 @@ public:
     void setTitle(const QString& title);
     QString title() const { return m_title; }
     void setHelp(const QString& help);
-    void setProminent(bool prominent);
     void setExpands(bool expands);
     bool expands() const { return m_expands; }
     void setAction(std::function<void()> action);
@@ -53,16 +53,11 @@ Q_SIGNALS:
     void copiedChanged(bool copied);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
     void setCopied(bool copied);
     void updateLabel();
-    QPalette drawingPalette() const;
 
     QString m_title;
-    bool m_prominent = false;
     bool m_expands = false;
     bool m_iconOnly = false;
     std::function<void()> m_action;

@@ -22,4 +22,15 @@ QColor secondary(const QPalette& palette);
 QColor tertiary(const QPalette& palette);
 QColor quaternary(const QPalette& palette);
 
+// The edge of a control that is not filled (an unchecked check box or radio button): strong enough
+// to tell it from the window and from the field it stands in, in light and dark alike.
+QColor controlBorder(const QPalette& palette);
+
+// The contrast ratio of two opaque colours as accessibility guidelines measure it: 1 for the same
+// colour, 21 for black on white. Text wants at least 4.5, the edges of controls at least 3.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// `color` drawn over `background` (its alpha applied), as an opaque colour.
+QColor composited(const QColor& color, const QColor& background);
+
 } // namespace SystemColors

@@ -1,6 +1,14 @@
 #include "ui/theme/Theme.h"
 
-#include <QGuiApplication>
+#include "ui/theme/ThemeStyle.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,4 +117,66 @@ void Theme::apply(AppAppearance appearance)
         return;
     // An empty palette resolves to the platform theme's, which is what following the desktop means.
     QGuiApplication::setPalette(palette(appearance).value_or(QPalette()));
+}
+
+QStringList Theme::cjkFallbackFamilies()
+{
+    QList<QFontDatabase::WritingSystem> systems{QFontDatabase::SimplifiedChinese,
+                                                QFontDatabase::TraditionalChinese, QFontDatabase::Japanese,
+                                                QFontDatabase::Korean};
+    // Han characters are drawn in the forms of the font's region: the interface language's own first.
+    const QLocale locale;
+    const QFontDatabase::WritingSystem own = locale.language() == QLocale::Japanese ? QFontDatabase::Japanese
+                                             : locale.language() == QLocale::Korean ? QFontDatabase::Korean
+                                             : locale.script() == QLocale::TraditionalHanScript
+                                                 ? QFontDatabase::TraditionalChinese
+                                                 : QFontDatabase::SimplifiedChinese;
+    systems.removeOne(own);
+    systems.prepend(own);
+
+    QStringList chosen;
+    for (const QFontDatabase::WritingSystem system : std::as_const(systems)) {
+        QString best;
+        for (const QString& family : QFontDatabase::families(system)) {
+            if (QFontDatabase::isPrivateFamily(family) || chosen.contains(family))
+                continue;
+            const QStringList styles = QFontDatabase::styles(family);
+            const bool hasRegular =
+                std::any_of(styles.cbegin(), styles.cend(), [&family](const QString& style) {
+                    return QFontDatabase::weight(family, style) <= QFont::Normal &&
+                           !QFontDatabase::italic(family, style);
+                });
+            if (!hasRegular)
+                continue;
+            // Interface text is sans-serif; a serif family only when there is nothing else.
+            const bool serif = family.contains(u"Serif", Qt::CaseInsensitive) ||
+                               family.contains(u"Mincho", Qt::CaseInsensitive) ||
+                               family.contains(u"Ming", Qt::CaseInsensitive);
+            if (!serif) {
+                best = family;
+                break;
+            }
+            if (best.isEmpty())
+                best = family;
+        }
+        if (!best.isEmpty())
+            chosen.append(best);
+    }
+    return chosen;
+}
+
+void Theme::installStyle()
+{
+    QApplication::setStyle(new ThemeStyle);
+    const QStringList fallbacks = cjkFallbackFamilies();
+    if (fallbacks.isEmpty())
+        return;
+    // The fallbacks follow the family the interface font resolves to. Named after a generic family
+    // ("Sans Serif", which only fontconfig resolves), the font would take its Latin letters from the
+    // first fallback as well.
+    QFont font = QApplication::font();
+    QStringList families{QFontInfo(font).family()};
+    families += fallbacks;
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }

@@ -6,6 +6,7 @@
 #include "stores/AppAppearance.h"
 
 #include <QPalette>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,5 +17,15 @@ std::optional<QPalette> palette(AppAppearance appearance);
 // Sets the application palette: the appearance's own, or back to the desktop's for `system`.
 // Does nothing before the QGuiApplication exists.
 void apply(AppAppearance appearance);
+
+// Sets the application's style (ThemeStyle, over Fusion) and the interface font with the fallbacks
+// below. Call once, after the QApplication exists and before any window is made.
+void installStyle();
+
+// The families that Chinese, Japanese and Korean text falls back to from the interface font: for
+// each of those scripts, an installed family that has a regular weight, the interface language's
+// script first. Left to itself, the fallback can land on a family that is installed in bold only,
+// and every such name in a list reads as bold.
+QStringList cjkFallbackFamilies();
 
 } // namespace Theme

@@ -1,15 +1,19 @@
 // The status row and the select-all control for each coverage of an entry: their texts, symbols and
-// the state of "Black Out All", worked out from plain entries.
+// the state of "Black Out All", worked out from plain entries. "Black Out All" has one look whether
+// some secrets or all of them are visible.
 
 #include "harness/EngineHarness.h"
 #include "harness/WindowGrabs.h"
 #include "ui/journal/SelectAllButton.h"
 #include "ui/journal/StatusRow.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace EngineTest;
 using namespace Qt::StringLiterals;
@@ -62,7 +66,8 @@ TEST(StatusRow, EachCoverageHasItsTextsSymbolsAndButton)
     for (const auto& c : cases) {
         const JournalEntry entry = entryWith(c.findings, c.visible);
         StatusRow row(engine, nullptr, entry);
-        row.resize(328, StatusRow::rowHeight);
+        // As tall as the inspector makes it: a caption that wraps makes the row taller.
+        row.resize(328, std::max(StatusRow::rowHeight, row.heightForWidth(328)));
         EXPECT_EQ(row.headlineText(), c.headline) << c.name;
         EXPECT_EQ(row.captionText(), c.caption) << c.name;
         EXPECT_EQ(row.toolTip(), c.caption) << c.name;
@@ -79,4 +84,28 @@ TEST(StatusRow, EachCoverageHasItsTextsSymbolsAndButton)
                                            : u"Show every secret (restores the original)"_s)
             << c.name;
     }
+}
+
+TEST(StatusRow, BlackOutAllLooksTheSameWhetherSomeOrAllSecretsShow)
+{
+    EngineHarness harness;
+    ShieldEngine& engine = harness.makeEngine();
+    StatusRow row(engine, nullptr, entryWith(5, 2));
+    row.resize(328, StatusRow::rowHeight);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    const QImage partly = row.blackOutAllButton()->grab().toImage();
+    row.setEntry(entryWith(5, 5));
+    ASSERT_EQ(row.headlineText(), u"Showing the original"_s);
+    const QImage original = row.blackOutAllButton()->grab().toImage();
+    EXPECT_EQ(partly, original);
+    // Drawn as the main action: filled with the accent colour, beside its label.
+    const QColor fill = original.pixelColor(4, original.height() / 2);
+    const QColor accent = row.palette().color(QPalette::Highlight);
+    const QColor plain = row.palette().color(QPalette::Button);
+    const auto distance = [&fill](const QColor& other) {
+        return std::abs(fill.red() - other.red()) + std::abs(fill.green() - other.green()) +
+               std::abs(fill.blue() - other.blue());
+    };
+    EXPECT_LT(distance(accent), distance(plain));
 }

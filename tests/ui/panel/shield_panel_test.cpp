@@ -7,6 +7,7 @@
 #include "core/Json.h"
 #include "engine/ClipboardGuard.h"
 #include "harness/EngineHarness.h"
+#include "harness/WindowChecks.h"
 #include "harness/WindowGrabs.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
@@ -33,6 +34,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -43,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace EngineTest;
@@ -109,6 +112,20 @@ void expectEveryControlNamed(QWidget& root)
     }
 }
 
+// Whether the button is drawn as the main action of its row: filled with the accent colour rather
+// than the plain button colour. Read from the drawn pixels, beside the label, inside the frame.
+bool drawnAsMainAction(QPushButton& button)
+{
+    const QImage drawn = button.grab().toImage();
+    const QColor fill = drawn.pixelColor(4, drawn.height() / 2);
+    const auto distance = [&fill](const QColor& other) {
+        return std::abs(fill.red() - other.red()) + std::abs(fill.green() - other.green()) +
+               std::abs(fill.blue() - other.blue());
+    };
+    return distance(button.palette().color(QPalette::Highlight)) <
+           distance(button.palette().color(QPalette::Button));
+}
+
 TEST_F(ShieldPanelTest, BeforeAnyCatchItInvitesATestShotInTheSetupWindow)
 {
     makeEngine();
@@ -122,6 +139,7 @@ TEST_F(ShieldPanelTest, BeforeAnyCatchItInvitesATestShotInTheSetupWindow)
     EXPECT_EQ(shown.header()->protectionSwitch()->toolTip(), u"Pause protection"_s);
     EXPECT_EQ(shown.activity()->secretsFigure()->value(), 0);
     expectEveryControlNamed(shown);
+    UiTest::expectTextButtonsFit(shown);
     UiTest::grab(shown, u"panel-no-catch"_s);
 
     QTest::mouseClick(shown.noCatchYet()->testShotButton(), Qt::LeftButton);
@@ -144,6 +162,8 @@ TEST_F(ShieldPanelTest, ACatchBecomesTheLatestCatchWhileThePanelShows)
     EXPECT_EQ(latest.copyButton()->title(), u"Copy Clean"_s);
     EXPECT_EQ(latest.copyButton()->toolTip(), u"Copy the blacked-out image (Ctrl+C)"_s);
     EXPECT_EQ(latest.redactionButton()->text(), u"Undo"_s);
+    EXPECT_TRUE(drawnAsMainAction(*latest.copyButton()));
+    EXPECT_FALSE(drawnAsMainAction(*latest.redactionButton()));
     EXPECT_EQ(latest.preview()->imageKey(), entry.id.toString(QUuid::WithoutBraces).toUpper() + u"-0"_s);
     EXPECT_EQ(latest.preview()->cleanPath(), engine().journal().cleanImagePath(entry.id));
     EXPECT_TRUE(latest.preview()->canPeek());
@@ -217,10 +237,16 @@ TEST_F(ShieldPanelTest, UndoRestoresAndCopiesTheOriginalThenBlackOutCoversAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return latest.redactionButton()->text() == u"Black Out"_s; }));
     EXPECT_EQ(latest.copyButton()->title(), u"Copy Original"_s);
     EXPECT_EQ(latest.copyButton()->toolTip(), u"Copy the original image (Ctrl+C)"_s);
+    // The main action is covering the secrets again, never copying the image that shows them.
+    EXPECT_FALSE(drawnAsMainAction(*latest.copyButton()));
+    EXPECT_TRUE(drawnAsMainAction(*latest.redactionButton()));
     EXPECT_FALSE(latest.preview()->canPeek());
     EXPECT_TRUE(latest.preview()->imageKey().endsWith(u"-1"_s));
     for (const Finding& finding : entry.findings)
         EXPECT_FALSE(harness.isCovered(harness.stored(entry), finding));
+    // The picture is grabbed once the restored original has replaced the clean image.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !latest.preview()->shownThumbnail().isNull(); }));
+    settle(400);
     UiTest::grab(shown, u"panel-latest-catch-original"_s);
 
     QTest::mouseClick(latest.redactionButton(), Qt::LeftButton);
@@ -229,6 +255,8 @@ TEST_F(ShieldPanelTest, UndoRestoresAndCopiesTheOriginalThenBlackOutCoversAgain)
         EXPECT_TRUE(harness.isCovered(harness.stored(entry), finding));
     ASSERT_TRUE(QTest::qWaitFor([&] { return latest.redactionButton()->text() == u"Undo"_s; }));
     EXPECT_EQ(latest.copyButton()->title(), u"Copy Clean"_s);
+    EXPECT_TRUE(drawnAsMainAction(*latest.copyButton()));
+    EXPECT_FALSE(drawnAsMainAction(*latest.redactionButton()));
 }
 
 TEST_F(ShieldPanelTest, CopyAndCtrlCPutTheImageAsItStandsOnTheClipboard)
@@ -489,6 +517,9 @@ TEST_F(ShieldPanelTest, InGermanTheTextsFit)
     // The month's figure labels are shown whole.
     ToneLabel* secretsLabel = shown.activity()->secretsFigure()->labelLabel();
     EXPECT_EQ(secretsLabel->text(), secretsLabel->accessibleName());
+    // The buttons' texts keep their margin, and nothing stands past the panel's edge.
+    UiTest::expectTextButtonsFit(shown);
+    UiTest::expectControlsInside(shown);
     // The month, its figures' words and the week's day letters are German too.
     const QLocale germanLocale(QLocale::German);
     QStringList germanMonths;

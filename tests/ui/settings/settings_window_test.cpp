@@ -2,20 +2,25 @@
 // titles and symbols, a click shows a pane afresh under its title, no selection shows Protection,
 // the engine's pane request is applied (waiting before the window opened, or arriving while it is
 // open) and emptied, the window keeps its minimum size and sidebar widths, and it asks the updater
-// for the daily check when it comes on screen and each time it becomes active again.
+// for the daily check when it comes on screen and each time it becomes active again. Choosing a
+// language brings the row that offers the restart into view, at the default and the smallest size.
 
 #include "core/Clock.h"
 #include "engine/Updater.h"
 #include "harness/EngineHarness.h"
 #include "harness/WindowGrabs.h"
+#include "stores/AppLanguage.h"
 #include "ui/settings/AboutPane.h"
 #include "ui/settings/PrivacyPane.h"
 #include "ui/settings/ProtectionPane.h"
+#include "ui/settings/SettingsForm.h"
 #include "ui/settings/SettingsWindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -195,6 +200,57 @@ TEST_F(SettingsWindowTest, InGerman)
     ASSERT_TRUE(german.isLoaded());
     SettingsWindow& shown = openWindow();
     UiTest::grab(shown, u"settings-window-de"_s);
+}
+
+TEST_F(SettingsWindowTest, ChoosingALanguageBringsItsRestartRowIntoView)
+{
+    ASSERT_EQ(appLanguageAtLaunch(), AppLanguage::system);
+    const struct
+    {
+        const char* name;
+        QSize size;
+        const char* grab;
+    } cases[] = {
+        {"default size", SettingsWindow::defaultSize, "settings-window-restart"},
+        {"smallest size", QSize(660, 440), "settings-window-restart-smallest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsWindow& shown = openWindow();
+        shown.resize(c.size);
+        auto* pane = qobject_cast<ProtectionPane*>(shown.paneWidget());
+        ASSERT_NE(pane, nullptr);
+        auto* form = pane->findChild<SettingsForm*>();
+        ASSERT_NE(form, nullptr);
+        QComboBox* picker = pane->languagePicker();
+        // At the window's size the language row is below the fold: the user scrolls down until it
+        // shows at the bottom edge.
+        form->ensureWidgetVisible(picker, 0, 2);
+        ASSERT_FALSE(pane->restartRow()->isVisibleTo(pane));
+
+        const int german = picker->findData(static_cast<int>(AppLanguage::german));
+        picker->setCurrentIndex(german);
+        Q_EMIT picker->activated(german);
+        const auto rowInView = [&] {
+            const QRect row(pane->restartRow()->mapTo(form->viewport(), QPoint()),
+                            pane->restartRow()->size());
+            return pane->restartRow()->isVisible() && form->viewport()->rect().contains(row);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(rowInView)) << "the row stands outside the visible part of the pane";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return picker->isVisible() &&
+                   form->viewport()->rect().contains(picker->mapTo(form->viewport(), QPoint()));
+        })) << "the language that was chosen scrolled away";
+        // Once the row has faded in.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pane->restartRow()->graphicsEffect() == nullptr; }));
+        UiTest::grab(shown, QString::fromLatin1(c.grab));
+
+        // Back to the language of the start, so the next case offers the restart again.
+        const int system = picker->findData(static_cast<int>(AppLanguage::system));
+        picker->setCurrentIndex(system);
+        Q_EMIT picker->activated(system);
+        delete window.data();
+    }
 }
 
 } // namespace
