@@ -136,7 +136,7 @@ TEST_P(WindowSizesTest, JournalWithEntriesInBothLayoutsAtItsDefaultSize)
     ASSERT_NE(journal, nullptr);
     journal->selection().setSelection({ids.first()});
     for (const JournalLayout layout : {JournalLayout::grid, JournalLayout::list}) {
-        journal->setLayout(layout);
+        journal->setJournalLayout(layout);
         QCoreApplication::processEvents();
         const QString suffix = QString::fromLatin1(GetParam()) == u"en"_s ? QString() : u"-"_s + GetParam();
         UiTest::grab(*journal,
