@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPromise>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -349,6 +350,17 @@ void CaptureRoad::resumeArrivals()
             &arrivalPool(),
             [directory] {
                 QList<Arrival> arrivals;
+                // What a write of a record cut short by the end of the process left behind
+                // ("<id>.json.Ab12Cd"): the record it was writing is either whole or was never
+                // there.
+                static const QRegularExpression interrupted(
+                    QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.json\\.["
+                                   "A-Za-z0-9]{6}$"));
+                for (const QString& name :
+                     QDir(directory).entryList({QStringLiteral("*.json.*")}, QDir::Files)) {
+                    if (interrupted.match(name).hasMatch())
+                        QFile::remove(directory + QLatin1Char('/') + name);
+                }
                 const QStringList names = QDir(directory).entryList({QStringLiteral("*.json")}, QDir::Files);
                 for (const QString& name : names) {
                     const QString recordPath = directory + QLatin1Char('/') + name;

@@ -147,8 +147,9 @@ class CaptureCrash(unittest.TestCase):
                          [os.path.basename(p) for p in self.dropped if read(p) == self.original], self.app.log()))
         # The record of each arrival goes at the end of its road.
         arrivals = os.path.join(self.app.journal, '.arrivals')
-        e2e.wait_for(lambda: not os.path.isdir(arrivals) or not os.listdir(arrivals), 20,
-                     what='the arrival records to be gone')
+        left_over = lambda: os.listdir(arrivals) if os.path.isdir(arrivals) else []
+        e2e.wait_for(lambda: not left_over(), 20,
+                     what='the arrival records to be gone: %s\n%s' % (left_over(), self.app.log()))
         log = self.app.log()
         self.assertEqual(self.app.stop(), 0, log)
 

@@ -194,6 +194,13 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     const QByteArray changed = encode(screenshot(640, 200), "PNG");
     writeFile(harness.shot("Changed.png"), changed);
     ASSERT_TRUE(QFile::remove(harness.shot("Gone.png")));
+    // A record's write cut short leaves its temporary file; the next start clears it away, and
+    // leaves what it did not write alone.
+    const QString interrupted = arrivalsDirectory() + "/" +
+                                QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + ".json.Ab12Cd";
+    const QString foreign = arrivalsDirectory() + "/notes.txt";
+    writeFile(interrupted, "{\"path\":");
+    writeFile(foreign, "mine");
     const int callsBefore = harness.recognizer->callCount();
 
     harness.makeEngine();
@@ -209,6 +216,8 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     EXPECT_EQ(readFile(harness.shot("Kept.png")), harness.cleanImage(entry));
     EXPECT_EQ(readFile(harness.shot("Changed.png")), changed) << "the user's own change stays";
     EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone.png")));
+    EXPECT_FALSE(QFileInfo::exists(interrupted));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
 
     // Never twice.
     harness.makeEngine();
