@@ -315,6 +315,28 @@ TEST_F(CaptureFaultTest, FileNotToldCompleteIsRecordedWhenTaken)
     EXPECT_EQ(readFile(path), harness.cleanImage(entry));
 }
 
+// An entry whose original was damaged after it was stored (here cut to its first 4 KB's worth of
+// zeros, as a full disk once left them) stays in the Journal as it is, and the user is told once
+// when the Journal looks at its files.
+TEST_F(CaptureFaultTest, DamagedOriginalIsKeptAndToldOnce)
+{
+    const JournalEntry whole = harness.catchFile("Whole.png", encode(screenshot(), "PNG"));
+    const JournalEntry damaged = harness.catchFile("Damaged.png", encode(screenshot(640, 200), "PNG"));
+    const QString originalPath = engine().journal().originalImagePath(damaged.id);
+    writeFile(originalPath, QByteArray(4096, '\0'));
+
+    const QString title = "1 original in the Journal is damaged";
+    engine().reconcileJournal();
+    ASSERT_TRUE(waitFor([&] { return postedTitled(title).size() == 1; }));
+    EXPECT_EQ(engine().journal().entries().size(), 2);
+    EXPECT_EQ(readFile(originalPath), QByteArray(4096, '\0'));
+
+    engine().reconcileJournal();
+    settle(300);
+    EXPECT_EQ(postedTitled(title).size(), 1);
+    EXPECT_TRUE(engine().journal().entry(whole.id));
+}
+
 // However many screenshots arrive at once, only a few are read and recognised at the same time;
 // the rest wait their turn, and all of them are caught.
 TEST_F(CaptureFaultTest, BurstTakesTurns)
