@@ -15,7 +15,9 @@
 //
 // A screenshot is recorded as an arrival (a small file in the Journal's .arrivals folder) before
 // anything else is done with it, and the record goes when its road ends, however it ends. After a
-// crash, the next start finishes every recorded arrival whose file is still there unchanged.
+// crash, the next start finishes every recorded arrival whose file is still there unchanged. Before
+// its entry is stored the record is made to name that entry: a screenshot whose entry survived the
+// crash is then replaced from that entry's clean image, never caught a second time.
 // Captures take turns: at most maxCapturesAtOnce are read, decoded and handed out at the same
 // time, and at most maxRecognitionsAtOnce of them recognised, so a burst of screenshots waits in a
 // queue instead of being decoded all at once; their arrivals are recorded at once all the same.
