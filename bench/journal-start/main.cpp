@@ -2,8 +2,9 @@
 // by default) is written into a temporary home, then a fresh process starts a real engine over it
 // (the desktop's own collaborators, the Tesseract recognizer), drops a screenshot holding a key
 // into the watched folder at once and prints when the engine picked it up, when the catch was
-// recorded, when the Journal had read its index, the longest stall of the event loop and the
-// process's peak memory. Each run is a new process, so that its peak memory is its own.
+// recorded, when the Journal had read its index, the longest stall of the event loop, the process's
+// peak memory, and how long the GUI thread spends in the engine's periodic maintenance (the prune)
+// over that Journal. Each run is a new process, so that its peak memory is its own.
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -165,6 +166,19 @@ int measure(int argc, char* argv[])
     const qint64 handled = sinceStart.elapsed();
     Bench::waitFor([&] { return engine.journal().isLoaded(); }, 120000);
     Bench::settle(200);
+    const qint64 startStall = longestStall;
+
+    // The maintenance the engine runs every 900 s: nothing is old enough to go, but the Journal
+    // folder is judged all the same. What the GUI thread spends in the call, and the longest stall
+    // until the files are done with.
+    longestStall = 0;
+    sinceTick.invalidate();
+    QElapsedTimer maintenanceTimer;
+    maintenanceTimer.start();
+    engine.runMaintenance();
+    const qint64 maintenance = maintenanceTimer.elapsed();
+    Bench::settle(1500);
+    const qint64 maintenanceStall = std::max(longestStall, maintenance);
 
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -176,7 +190,9 @@ int measure(int argc, char* argv[])
                 caught ? "" : "   NOT CAUGHT");
     std::printf("  Journal index read and merged      %8lld ms   (%lld entries)\n",
                 static_cast<long long>(loaded), static_cast<long long>(engine.journal().entries().size()));
-    std::printf("  longest stall of the event loop    %8lld ms\n", static_cast<long long>(longestStall));
+    std::printf("  longest stall of the event loop    %8lld ms\n", static_cast<long long>(startStall));
+    std::printf("  maintenance on the GUI thread      %8lld ms   (longest stall then %lld ms)\n",
+                static_cast<long long>(maintenance), static_cast<long long>(maintenanceStall));
     std::printf("  peak memory (max RSS)              %8.0f MB\n", usage.ru_maxrss / 1024.0);
     std::fflush(stdout);
     return caught && pickedUp >= 0 && pickedUp <= 2000 ? 0 : 1;

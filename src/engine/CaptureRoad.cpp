@@ -24,10 +24,12 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPromise>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -72,34 +74,62 @@ QString arrivalRecordPath(const QString& directory, const QUuid& id)
            QStringLiteral(".json");
 }
 
-QJsonObject arrivalJson(const QString& path, const EngineFiles::FileIdentity& identity)
+// What an arrival record holds.
+struct ArrivalRecordContents
 {
-    return {
-        {QStringLiteral("path"), path},
-        {QStringLiteral("size"), QString::number(identity.size)},
-        {QStringLiteral("modified"), QString::number(identity.modifiedNs)},
-        {QStringLiteral("inode"), QString::number(identity.inode)},
-        {QStringLiteral("device"), QString::number(identity.device)},
+    QString path;
+    EngineFiles::FileIdentity identity;
+    // False for a file taken before it was known to be whole: its identity is the one it had
+    // then, and it may have grown since without anybody having changed it.
+    bool complete = true;
+    // The entry stored for it, once one is being stored.
+    std::optional<QUuid> entryID;
+};
+
+QByteArray arrivalJson(const ArrivalRecordContents& record)
+{
+    QJsonObject object{
+        {QStringLiteral("path"), record.path},
+        {QStringLiteral("size"), QString::number(record.identity.size)},
+        {QStringLiteral("modified"), QString::number(record.identity.modifiedNs)},
+        {QStringLiteral("inode"), QString::number(record.identity.inode)},
+        {QStringLiteral("device"), QString::number(record.identity.device)},
     };
+    if (!record.complete)
+        object.insert(QStringLiteral("complete"), false);
+    if (record.entryID)
+        object.insert(QStringLiteral("entry"), Json::uuidString(*record.entryID));
+    return Json::encode(object);
 }
 
-// The screenshot and its identity from a record; none when the record is damaged.
-std::optional<std::pair<QString, EngineFiles::FileIdentity>> arrivalFromJson(const QByteArray& data)
+// What a record holds; none when the record is damaged.
+std::optional<ArrivalRecordContents> arrivalFromJson(const QByteArray& data)
 {
     const std::optional<QJsonValue> value = Json::decode(data);
     if (!value || !value->isObject())
         return std::nullopt;
     const QJsonObject object = value->toObject();
-    const QString path = object.value(QStringLiteral("path")).toString();
+    ArrivalRecordContents record;
+    record.path = object.value(QStringLiteral("path")).toString();
     bool ok[4] = {};
-    EngineFiles::FileIdentity identity;
-    identity.size = object.value(QStringLiteral("size")).toString().toLongLong(&ok[0]);
-    identity.modifiedNs = object.value(QStringLiteral("modified")).toString().toLongLong(&ok[1]);
-    identity.inode = object.value(QStringLiteral("inode")).toString().toULongLong(&ok[2]);
-    identity.device = object.value(QStringLiteral("device")).toString().toULongLong(&ok[3]);
-    if (path.isEmpty() || !ok[0] || !ok[1] || !ok[2] || !ok[3])
+    record.identity.size = object.value(QStringLiteral("size")).toString().toLongLong(&ok[0]);
+    record.identity.modifiedNs = object.value(QStringLiteral("modified")).toString().toLongLong(&ok[1]);
+    record.identity.inode = object.value(QStringLiteral("inode")).toString().toULongLong(&ok[2]);
+    record.identity.device = object.value(QStringLiteral("device")).toString().toULongLong(&ok[3]);
+    if (record.path.isEmpty() || !ok[0] || !ok[1] || !ok[2] || !ok[3])
         return std::nullopt;
-    return std::make_pair(path, identity);
+    const QJsonValue complete = object.value(QStringLiteral("complete"));
+    if (!complete.isUndefined() && !complete.isBool())
+        return std::nullopt;
+    record.complete = complete.toBool(true);
+    const QJsonValue entry = object.value(QStringLiteral("entry"));
+    if (!entry.isUndefined()) {
+        const QUuid id = QUuid::fromString(entry.toString());
+        if (id.isNull())
+            return std::nullopt;
+        record.entryID = id;
+    }
+    return record;
 }
 
 } // namespace
@@ -179,14 +209,7 @@ void CaptureRoad::handleNewFile(const QUrl& file, bool complete)
 {
     if (m_core.preferences->isPaused() || !file.isLocalFile())
         return;
-    const QString path = file.toLocalFile();
-    const qint64 arrivedMs = m_core.clock.elapsedMs();
-    if (complete) {
-        processFile(path, arrivedMs);
-        return;
-    }
-    QTimer::singleShot(settleDelayMs, Qt::PreciseTimer, this,
-                       [this, path, arrivedMs] { processFile(path, arrivedMs); });
+    processFile(file.toLocalFile(), m_core.clock.elapsedMs(), complete);
 }
 
 void CaptureRoad::handleClipboardImage(const QByteArray& data)
@@ -203,25 +226,26 @@ void CaptureRoad::handleClipboardImage(const QByteArray& data)
     });
 }
 
-void CaptureRoad::processFile(const QString& path, qint64 arrivedMs)
+void CaptureRoad::processFile(const QString& path, qint64 arrivedMs, bool complete)
 {
     // The scan counts as active from here on. The arrival is recorded before anything else is
-    // done with the file, so that a capture cut short by the end of the process is finished at
-    // the next start.
+    // done with the file, also before the wait of a file that may not be whole yet, so that a
+    // capture cut short by the end of the process is finished at the next start.
     changeActiveScans(+1);
     Continuation::then(
         this,
         QtConcurrent::run(
             &arrivalPool(),
-            [path, directory = arrivalsDirectory(m_core.journal->directory())]() -> std::optional<Arrival> {
+            [path, complete,
+             directory = arrivalsDirectory(m_core.journal->directory())]() -> std::optional<Arrival> {
                 const std::optional<EngineFiles::FileIdentity> identity = EngineFiles::fileIdentity(path);
                 // Gone again before it could be looked at: there is nothing to protect.
                 if (!identity)
                     return std::nullopt;
-                Arrival arrival{path, *identity, QUuid::createUuid()};
+                Arrival arrival{path, *identity, QUuid::createUuid(), complete, std::nullopt};
                 QString error;
                 if (!StoreFiles::makePrivateFolder(directory) ||
-                    !StoreFiles::writeAtomically(Json::encode(arrivalJson(path, *identity)),
+                    !StoreFiles::writeAtomically(arrivalJson({path, *identity, complete, std::nullopt}),
                                                  arrivalRecordPath(directory, *arrival.recordID),
                                                  StoreFiles::privateFile, {}, &error)) {
                     qCWarning(lcEngine) << "The arrival of" << path
@@ -231,9 +255,21 @@ void CaptureRoad::processFile(const QString& path, qint64 arrivedMs)
                 return arrival;
             }),
         [this, arrivedMs](const std::optional<Arrival>& arrival) {
-            if (arrival)
+            if (!arrival) {
+                changeActiveScans(-1);
+                return;
+            }
+            if (arrival->complete) {
                 readArrival(*arrival, arrivedMs, /*resumed=*/false);
-            changeActiveScans(-1);
+                changeActiveScans(-1);
+                return;
+            }
+            const qint64 waited = m_core.clock.elapsedMs() - arrivedMs;
+            QTimer::singleShot(int(std::clamp<qint64>(settleDelayMs - waited, 0, settleDelayMs)),
+                               Qt::PreciseTimer, this, [this, arrival = *arrival, arrivedMs] {
+                                   readArrival(arrival, arrivedMs, /*resumed=*/false);
+                                   changeActiveScans(-1);
+                               });
         });
 }
 
@@ -260,7 +296,7 @@ void CaptureRoad::readArrival(const Arrival& arrival, qint64 arrivedMs, bool res
                                           << path;
                                       return {std::nullopt, Notifier::Unprotected::unreadable, {}};
                                   }
-                                  if (resumed && identity != arrival.identity) {
+                                  if (resumed && arrival.complete && identity != arrival.identity) {
                                       qCInfo(lcEngine) << "A screenshot that was not finished before has "
                                                           "changed since, so it is left as it is:"
                                                        << path;
@@ -314,6 +350,17 @@ void CaptureRoad::resumeArrivals()
             &arrivalPool(),
             [directory] {
                 QList<Arrival> arrivals;
+                // What a write of a record cut short by the end of the process left behind
+                // ("<id>.json.Ab12Cd"): the record it was writing is either whole or was never
+                // there.
+                static const QRegularExpression interrupted(
+                    QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.json\\.["
+                                   "A-Za-z0-9]{6}$"));
+                for (const QString& name :
+                     QDir(directory).entryList({QStringLiteral("*.json.*")}, QDir::Files)) {
+                    if (interrupted.match(name).hasMatch())
+                        QFile::remove(directory + QLatin1Char('/') + name);
+                }
                 const QStringList names = QDir(directory).entryList({QStringLiteral("*.json")}, QDir::Files);
                 for (const QString& name : names) {
                     const QString recordPath = directory + QLatin1Char('/') + name;
@@ -326,25 +373,95 @@ void CaptureRoad::resumeArrivals()
                         continue;
                     }
                     // A file that is gone or has been changed since is not the screenshot that
-                    // arrived: the user has dealt with it.
-                    if (EngineFiles::fileIdentity(recorded->first) != recorded->second) {
+                    // arrived: the user has dealt with it. One taken before it was whole may have
+                    // grown since, and is taken as it is now.
+                    const std::optional<EngineFiles::FileIdentity> now =
+                        EngineFiles::fileIdentity(recorded->path);
+                    if (!now || (recorded->complete && *now != recorded->identity)) {
                         qCInfo(lcEngine)
                             << "A screenshot that was not finished before is gone or has changed "
                                "since, so it is left as it is:"
-                            << recorded->first;
+                            << recorded->path;
                         QFile::remove(recordPath);
                         continue;
                     }
-                    arrivals.append(Arrival{recorded->first, recorded->second, id});
+                    arrivals.append(Arrival{recorded->path, recorded->identity, id, recorded->complete,
+                                            recorded->entryID});
                 }
                 return arrivals;
             }),
         [this](const QList<Arrival>& arrivals) {
             for (const Arrival& arrival : arrivals) {
                 qCInfo(lcEngine) << "Finishing a screenshot that was not finished before:" << arrival.path;
-                readArrival(arrival, m_core.clock.elapsedMs(), /*resumed=*/true);
+                if (arrival.entryID)
+                    finishStoredArrival(arrival);
+                else
+                    readArrival(arrival, m_core.clock.elapsedMs(), /*resumed=*/true);
             }
         });
+}
+
+void CaptureRoad::finishStoredArrival(const Arrival& arrival)
+{
+    changeActiveScans(+1);
+    const auto finish = [this, arrival] {
+        // The entry is there once the load is done: listed in index.json, or put back from its
+        // folder. Its path is the screenshot's only once a clipboard entry's adoption of the file
+        // was saved.
+        const std::optional<JournalEntry> entry = m_core.journal->entry(*arrival.entryID);
+        if (!entry || entry->filePath != arrival.path) {
+            readArrival(arrival, m_core.clock.elapsedMs(), /*resumed=*/true);
+            changeActiveScans(-1);
+            return;
+        }
+        Continuation::then(this,
+                           QtConcurrent::run(&Redactor::pool(),
+                                             [path = m_core.journal->cleanImagePath(entry->id)] {
+                                                 return EngineFiles::readWholeFile(path);
+                                             }),
+                           [this, arrival, entry = *entry](const std::optional<QByteArray>& cleanPng) {
+                               if (!cleanPng || cleanPng->isEmpty()) {
+                                   // Scanned again rather than left with its secrets.
+                                   qCWarning(lcEngine) << "The clean image of entry" << entry.id.toString()
+                                                       << "cannot be read; its screenshot is scanned again";
+                                   readArrival(arrival, m_core.clock.elapsedMs(), /*resumed=*/true);
+                                   changeActiveScans(-1);
+                                   return;
+                               }
+                               const std::optional<EngineFiles::FileIdentity> identity =
+                                   arrival.complete ? std::optional(arrival.identity) : std::nullopt;
+                               deliverToFile(
+                                   arrival.path, identity, entry, *cleanPng, QImage(),
+                                   [this, entry, recordID = arrival.recordID](Notifier::FileOutcome outcome) {
+                                       // The clipboard has long moved on: only the file is finished.
+                                       announceCatch(entry, /*copiedToClipboard=*/false, outcome);
+                                       endArrival(recordID);
+                                       changeActiveScans(-1);
+                                   });
+                           });
+    };
+    if (m_core.journal->isLoaded())
+        finish();
+    else
+        connect(m_core.journal.get(), &Journal::loaded, this, finish, Qt::SingleShotConnection);
+}
+
+std::optional<CaptureRoad::ArrivalNote> CaptureRoad::arrivalNote(const Capture& file,
+                                                                 const QUuid& entryID) const
+{
+    if (!file.arrivalID || !file.filePath || !file.identity || file.identity->size < 0)
+        return std::nullopt;
+    // The identity as the file was read: the one a replacement checks.
+    return ArrivalNote{arrivalRecordPath(arrivalsDirectory(m_core.journal->directory()), *file.arrivalID),
+                       arrivalJson({*file.filePath, *file.identity, true, entryID})};
+}
+
+void CaptureRoad::writeArrivalNote(const std::optional<ArrivalNote>& note)
+{
+    QString error;
+    if (note &&
+        !StoreFiles::writeAtomically(note->record, note->recordPath, StoreFiles::privateFile, {}, &error))
+        qCWarning(lcEngine) << "An arrival record could not name its entry:" << note->recordPath << error;
 }
 
 void CaptureRoad::endArrival(const Capture& capture)
@@ -557,7 +674,8 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
         makeEntry(capture.source, capture.displayName, capture.filePath, redaction->result, style);
     // Nothing is replaced unless the Journal has the original: a catch whose entry cannot be
     // stored ends here, with the screenshot and the clipboard as they were, and the user is told.
-    storeEntry(entry, capture.originalData, redaction->cleanPng,
+    const std::optional<ArrivalNote> note = shot->file ? arrivalNote(*shot->file, entry.id) : std::nullopt;
+    storeEntry(entry, capture.originalData, redaction->cleanPng, note,
                [this, shot, entry, name, cleanPng = redaction->cleanPng,
                 cleanImage = *redaction->result.redactedImage](bool stored, const QString& error) {
                    if (!stored) {
@@ -633,7 +751,8 @@ void CaptureRoad::adoptFile(const JournalEntry& entry, const Capture& file, cons
         QtConcurrent::run(&Redactor::pool(),
                           [originalPath = journal.originalImagePath(entry.id),
                            recordPath = journal.entryRecordPath(entry.id), data = file.originalData,
-                           record = Json::encode(adopted.toJson())] {
+                           record = Json::encode(adopted.toJson()), note = arrivalNote(file, entry.id)] {
+                              writeArrivalNote(note);
                               QString error;
                               const bool written = Journal::writeProtected(data, originalPath, &error) &&
                                                    Journal::writeProtected(record, recordPath, &error);
@@ -848,13 +967,14 @@ JournalEntry CaptureRoad::makeEntry(CaptureSource source, const QString& display
 }
 
 void CaptureRoad::storeEntry(const JournalEntry& entry, const QByteArray& originalData,
-                             const QByteArray& cleanPng,
+                             const QByteArray& cleanPng, const std::optional<ArrivalNote>& note,
                              std::function<void(bool stored, const QString& error)> done)
 {
     // The Journal outlives this road, and the road waits for its folder writes when it goes.
     const Journal* journal = m_core.journal.get();
     QFuture<std::pair<bool, QString>> write =
-        QtConcurrent::run(&Redactor::pool(), [journal, entry, originalData, cleanPng] {
+        QtConcurrent::run(&Redactor::pool(), [journal, entry, originalData, cleanPng, note] {
+            writeArrivalNote(note);
             QString error;
             const bool written = journal->writeEntryFolder(entry, originalData, cleanPng, &error);
             return std::make_pair(written, error);
@@ -959,7 +1079,7 @@ void CaptureRoad::importNext(const std::shared_ptr<ImportJob>& job)
             const JournalEntry entry =
                 makeEntry(CaptureSource::imported, name, path, redaction->result, job->style);
             // A file whose entry cannot be stored was not imported: it counts as unreadable.
-            storeEntry(entry, redaction->originalPng, redaction->cleanPng,
+            storeEntry(entry, redaction->originalPng, redaction->cleanPng, std::nullopt,
                        [this, job, entry, name](bool stored, const QString&) {
                            if (stored)
                                job->result.entries.append(entry);
@@ -1003,7 +1123,7 @@ QFuture<std::optional<TestShotResult>> CaptureRoad::runTestShot(const QImage& im
                            const JournalEntry entry = makeEntry(
                                CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
                                std::nullopt, redaction->result, style);
-                           storeEntry(entry, redaction->originalPng, redaction->cleanPng,
+                           storeEntry(entry, redaction->originalPng, redaction->cleanPng, std::nullopt,
                                       [this, entry, unrecorded, answer](bool stored, const QString&) {
                                           if (!stored) {
                                               answer(unrecorded);

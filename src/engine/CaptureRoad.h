@@ -15,7 +15,9 @@
 //
 // A screenshot is recorded as an arrival (a small file in the Journal's .arrivals folder) before
 // anything else is done with it, and the record goes when its road ends, however it ends. After a
-// crash, the next start finishes every recorded arrival whose file is still there unchanged.
+// crash, the next start finishes every recorded arrival whose file is still there unchanged. Before
+// its entry is stored the record is made to name that entry: a screenshot whose entry survived the
+// crash is then replaced from that entry's clean image, never caught a second time.
 // Captures take turns: at most maxCapturesAtOnce are read, decoded and handed out at the same
 // time, and at most maxRecognitionsAtOnce of them recognised, so a burst of screenshots waits in a
 // queue instead of being decoded all at once; their arrivals are recorded at once all the same.
@@ -88,6 +90,7 @@ public:
     // Ignored while paused (and, for the clipboard, while it is not guarded); otherwise the capture
     // runs on its own and ends on its own.
     // A file the file system said is whole (`complete`) is read at once; any other after a moment.
+    // Either is recorded as an arrival at once.
     void handleNewFile(const QUrl& file, bool complete);
     void handleClipboardImage(const QByteArray& data);
     QFuture<ImportResult> importImages(const QStringList& paths);
@@ -134,6 +137,17 @@ private:
         EngineFiles::FileIdentity identity;
         // None when the record could not be written; the capture goes on all the same.
         std::optional<QUuid> recordID;
+        // False when it was taken before it was known to be whole (see handleNewFile).
+        bool complete = true;
+        // The entry whose storing the record noted: from then on the screenshot is finished
+        // from that entry, not scanned again.
+        std::optional<QUuid> entryID;
+    };
+    // An arrival record rewritten to name the entry being stored for its screenshot.
+    struct ArrivalNote
+    {
+        QString recordPath;
+        QByteArray record;
     };
     struct FileRead;
     // One picture, as it came on one road or both.
@@ -180,10 +194,23 @@ private:
     QFuture<std::optional<EncodedRedaction>> redactOnPool(const QImage& image, const RedactionStyle& style,
                                                           bool encodeOriginal) const;
 
-    void processFile(const QString& path, qint64 arrivedMs);
+    // Records the arrival, then reads the file: at once when it is `complete`, otherwise once it
+    // has had settleDelayMs since it arrived.
+    void processFile(const QString& path, qint64 arrivedMs, bool complete = true);
     // Reads and decodes a recorded arrival in its turn. A resumed one is read only while the file
     // is still the one that was recorded.
     void readArrival(const Arrival& arrival, qint64 arrivedMs, bool resumed);
+    // A resumed arrival whose entry was being stored when the process ended: once the Journal is
+    // loaded, the screenshot is replaced from that entry's clean image when the entry is there for
+    // it, and scanned as any other resumed arrival when it is not.
+    void finishStoredArrival(const Arrival& arrival);
+    // The record of a file capture, naming the entry stored for it; none when the capture has no
+    // record or its file was still growing while it was read.
+    std::optional<ArrivalNote> arrivalNote(const Capture& file, const QUuid& entryID) const;
+    // Writes the note over the record, on the pool that stores the entry, before the entry's
+    // folder: a folder put back at the next start then always has its screenshot's record naming
+    // it. A note that cannot be written is logged; the capture goes on.
+    static void writeArrivalNote(const std::optional<ArrivalNote>& note);
     // The file of a capture has come to the end of its road: its record goes.
     void endArrival(const Capture& capture);
     void endArrival(const std::optional<QUuid>& recordID);
@@ -251,7 +278,9 @@ private:
     // entry first in the Journal and saves. `done` runs on the GUI thread once index.json holds the
     // entry (stored), or once either write failed: then the entry and its folder are gone again
     // and `error` is the system's reason.
+    // `note`, when given, is written first (writeArrivalNote).
     void storeEntry(const JournalEntry& entry, const QByteArray& originalData, const QByteArray& cleanPng,
+                    const std::optional<ArrivalNote>& note,
                     std::function<void(bool stored, const QString& error)> done);
     // Takes an entry out of the Journal again, with its folder.
     void unstoreEntry(const QUuid& id);

@@ -52,6 +52,17 @@ void Notifier::notifyEntriesKeptAside(qsizetype count)
             "Notifier", "They were left out of the Journal and kept unchanged in a file beside its index."));
 }
 
+void Notifier::notifyOriginalsDamaged(qsizetype count)
+{
+    deliver(
+        std::nullopt,
+        count == 1
+            ? QCoreApplication::translate("Notifier", "1 original in the Journal is damaged")
+            : QCoreApplication::translate("Notifier", "%1 originals in the Journal are damaged").arg(count),
+        QCoreApplication::translate("Notifier", "Their entries are kept as they are. Undo and Restore "
+                                                "Original may not give those screenshots back."));
+}
+
 void Notifier::notifyUnprotected(const QString& name, Unprotected reason, const QString& detail)
 {
     deliver(std::nullopt, unprotectedTitle(name), unprotectedBody(reason, detail));

@@ -95,6 +95,8 @@ public:
     // aside beside it; a notice without actions, posted whatever the catch notifications are set
     // to, since it is about the user's originals.
     void notifyEntriesKeptAside(qsizetype count);
+    // Posts that the originals of `count` Journal entries are damaged; the entries are kept.
+    void notifyOriginalsDamaged(qsizetype count);
 
     // Posts that the image named `name` (a file name, or "Clipboard image") could not be protected
     // and why; `detail` is the system's or the decoder's own words, where there are any. It has no

@@ -107,6 +107,8 @@ ShieldEngine::ShieldEngine(Dependencies dependencies, QObject* parent)
     // could not read it keeps aside, and the user hears of it once.
     connect(m_core->journal.get(), &Journal::entriesKeptAside, m_core->notifier.get(),
             &Notifier::notifyEntriesKeptAside);
+    connect(m_core->journal.get(), &Journal::originalsDamaged, m_core->notifier.get(),
+            &Notifier::notifyOriginalsDamaged);
 }
 
 ShieldEngine::ShieldEngine(QObject* parent) : ShieldEngine(Dependencies{}, parent) {}

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -348,6 +349,27 @@ std::optional<QByteArray> readFileIn(int fd, const QString& name)
             return data;
         data.append(buffer, count);
     }
+}
+
+// Whether an original looks whole from its header: not empty, an image, of the entry's size. Only
+// the header is read. HEIC, which Qt has no reader for here, passes when it is an ISO media file.
+bool originalLooksWhole(const QString& path, qint64 width, qint64 height)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(path) ? false : true;
+    const QByteArray head = file.peek(12);
+    if (head.isEmpty())
+        return false;
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return head.mid(4, 4) == "ftyp";
+    const QSize size = reader.size();
+    if (!size.isValid() || width <= 0 || height <= 0)
+        return true;
+    return size.width() == width && size.height() == height;
 }
 
 // The entry an unlisted entry folder can be put back as: one of ours (see entryFolderContents)
@@ -848,8 +870,8 @@ QFuture<void> Journal::removeAll()
                                   QSet<QString> listed;
                                   for (const JournalEntry& entry : std::as_const(m_entries))
                                       listed.insert(Json::uuidString(entry.id));
-                                  sweepEntryFolders(m_directory, listed,
-                                                    [](const QDateTime&) { return true; });
+                                  reportLeftAlone(sweepEntryFolders(m_directory, m_directory, listed,
+                                                                    [](const QDateTime&) { return true; }));
                               });
 }
 
@@ -1001,6 +1023,8 @@ QFuture<Journal::ReconcileResult> Journal::reconcile()
         QString folder;
         QString original;
         QString clean;
+        qint64 pixelWidth = 0;
+        qint64 pixelHeight = 0;
     };
     struct Found
     {
@@ -1013,9 +1037,43 @@ QFuture<Journal::ReconcileResult> Journal::reconcile()
         return QtFuture::makeReadyFuture(ReconcileResult{});
     QList<Paths> paths;
     paths.reserve(m_entries.size());
-    for (const JournalEntry& entry : std::as_const(m_entries))
-        paths.append(
-            {entry.id, entryDirectory(entry.id), originalImagePath(entry.id), cleanImagePath(entry.id)});
+    QList<Paths> unchecked;
+    for (const JournalEntry& entry : std::as_const(m_entries)) {
+        paths.append({entry.id, entryDirectory(entry.id), originalImagePath(entry.id),
+                      cleanImagePath(entry.id), entry.pixelWidth, entry.pixelHeight});
+        if (!m_originalsChecked.contains(entry.id)) {
+            m_originalsChecked.insert(entry.id);
+            unchecked.append(paths.last());
+        }
+    }
+    // A task of its own beside the look below, so that the window never waits for it. An original
+    // that is gone is the look's to handle, and is not counted here.
+    if (!unchecked.isEmpty()) {
+        Continuation::then(this,
+                           QtConcurrent::run(&fileWorkPool(),
+                                             [unchecked] {
+                                                 QList<QUuid> damaged;
+                                                 for (const Paths& entry : unchecked) {
+                                                     if (!originalLooksWhole(entry.original, entry.pixelWidth,
+                                                                             entry.pixelHeight))
+                                                         damaged.append(entry.id);
+                                                 }
+                                                 return damaged;
+                                             }),
+                           [this](const QList<QUuid>& damaged) {
+                               qsizetype kept = 0;
+                               for (const QUuid& id : damaged) {
+                                   if (indexOf(id) < 0)
+                                       continue;
+                                   qCWarning(lcStores,
+                                             "The original of entry %s is damaged; it is kept as it is",
+                                             qUtf8Printable(Json::uuidString(id)));
+                                   ++kept;
+                               }
+                               if (kept > 0)
+                                   Q_EMIT originalsDamaged(kept);
+                           });
+    }
     // Two looks at the disk per entry take seconds on a slow or network home: they run on the pool.
     auto looked = QtConcurrent::run(&fileWorkPool(), [paths] {
         Found found;
@@ -1059,48 +1117,70 @@ QFuture<Journal::ReconcileResult> Journal::reconcile()
     });
 }
 
-void Journal::prune(double ageLimitSeconds)
+QFuture<void> Journal::prune(double ageLimitSeconds)
 {
     // Until the load is done the folders of the entries not yet read look unlisted.
     if (!m_loaded) {
         m_pruneWaitingForLoad = ageLimitSeconds;
-        return;
+        return QtFuture::makeReadyFuture();
     }
-    pruneWith(ageLimitSeconds, std::nullopt);
+    return pruneWith(ageLimitSeconds, std::nullopt);
 }
 
-void Journal::pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted)
+QFuture<void> Journal::pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted)
 {
     const QDateTime cutoff = m_clock.now().addMSecs(-qint64(std::llround(ageLimitSeconds * 1000.0)));
 
-    // Folders without a readable entry are judged by their files: an entry is recorded before its
-    // files are written, and a rewrite only makes them newer, so no folder goes before its entry
-    // would have.
-    const auto expired = [&](const QDateTime& modified) { return modified < cutoff; };
-    sweepEntryFolders(trashDirectory(), {}, expired);
-    QSet<QString> listed;
-    if (unlisted) {
-        // Inserted since they were listed, perhaps.
-        for (const QString& name : *unlisted) {
-            if (indexOf(QUuid::fromString(name)) >= 0)
-                listed.insert(name);
-        }
-    } else {
-        for (const JournalEntry& entry : std::as_const(m_entries))
-            listed.insert(Json::uuidString(entry.id));
-    }
-    sweepEntryFolders(m_directory, listed, expired, unlisted);
-
+    // Old entries leave the list and the index at once; their folders go on the pool, after the
+    // index that no longer lists them.
     const auto isOld = [&](const JournalEntry& entry) { return entry.date < cutoff; };
-    if (std::none_of(m_entries.cbegin(), m_entries.cend(), isOld))
-        return;
+    QStringList oldFolders;
     for (const JournalEntry& entry : std::as_const(m_entries)) {
         if (isOld(entry))
-            removeFolder(entryDirectory(entry.id));
+            oldFolders.append(entryDirectory(entry.id));
     }
-    removeRowsWhere(isOld);
-    Q_EMIT entriesChanged();
-    save();
+    if (!oldFolders.isEmpty()) {
+        removeRowsWhere(isOld);
+        Q_EMIT entriesChanged();
+        save();
+    }
+
+    // Folders without a readable entry are judged by their files: an entry is recorded before its
+    // files are written, and a rewrite only makes them newer, so no folder goes before its entry
+    // would have. Listing a large Journal's folder and removing what expired take a good part of
+    // a second: on the pool, judged against the list as it is now (a copy that shares it). An
+    // entry recorded meanwhile has new files and is not judged expired.
+    std::optional<QSet<QString>> listed;
+    if (unlisted) {
+        // Inserted since they were listed, perhaps.
+        listed.emplace();
+        for (const QString& name : *unlisted) {
+            if (indexOf(QUuid::fromString(name)) >= 0)
+                listed->insert(name);
+        }
+    }
+    return Continuation::then(
+        this,
+        QtConcurrent::run(&fileWorkPool(),
+                          [directory = m_directory, trash = trashDirectory(), entries = m_entries,
+                           listed = std::move(listed), unlisted, oldFolders, cutoff] {
+                              for (const QString& folder : oldFolders)
+                                  removeFolder(folder);
+                              const auto expired = [&](const QDateTime& modified) {
+                                  return modified < cutoff;
+                              };
+                              LeftAlone leftAlone = sweepEntryFolders(directory, trash, {}, expired);
+                              QSet<QString> names;
+                              if (!listed) {
+                                  names.reserve(entries.size());
+                                  for (const JournalEntry& entry : entries)
+                                      names.insert(Json::uuidString(entry.id));
+                              }
+                              leftAlone += sweepEntryFolders(directory, directory, listed ? *listed : names,
+                                                             expired, unlisted);
+                              return leftAlone;
+                          }),
+        [this](const LeftAlone& leftAlone) { reportLeftAlone(leftAlone); });
 }
 
 void Journal::startLoad()
@@ -1222,22 +1302,27 @@ bool Journal::setAsideUnreadableIndex()
     return true;
 }
 
-void Journal::sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
-                                const std::function<bool(const QDateTime&)>& expired,
-                                const std::optional<QStringList>& only)
+Journal::LeftAlone Journal::sweepEntryFolders(const QString& journalDirectory, const QString& parent,
+                                              const QSet<QString>& listed,
+                                              const std::function<bool(const QDateTime&)>& expired,
+                                              const std::optional<QStringList>& only)
 {
+    LeftAlone leftAlone;
+    const auto reportLeftAlone = [&leftAlone](const QString& path, const QString& reason) {
+        leftAlone.append({path, reason});
+    };
     const Descriptor parentFd(openFolder(AT_FDCWD, parent));
     if (!parentFd.isValid()) {
         if (errno != ENOENT)
             reportLeftAlone(parent, systemError());
-        return;
+        return leftAlone;
     }
     const auto names = only ? only : namesIn(parentFd.get());
     if (!names) {
         reportLeftAlone(parent, systemError());
-        return;
+        return leftAlone;
     }
-    const bool inJournalFolder = parent == m_directory;
+    const bool inJournalFolder = parent == journalDirectory;
     for (const QString& name : *names) {
         if (listed.contains(name) || (inJournalFolder && isJournalFileName(name)))
             continue;
@@ -1266,6 +1351,13 @@ void Journal::sweepEntryFolders(const QString& parent, const QSet<QString>& list
             qCWarning(lcStores, "Could not remove %s: %s", qUtf8Printable(path),
                       qUtf8Printable(systemError()));
     }
+    return leftAlone;
+}
+
+void Journal::reportLeftAlone(const LeftAlone& leftAlone)
+{
+    for (const auto& [path, reason] : leftAlone)
+        reportLeftAlone(path, reason);
 }
 
 void Journal::reportLeftAlone(const QString& path, const QString& reason)

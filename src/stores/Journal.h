@@ -158,12 +158,17 @@ public:
     // Drops entries whose original.png is gone (with their folders); lists those whose clean.png
     // is gone. The files are looked at on a pool and the list changes when that is done; entries
     // recorded meanwhile are left as they are. Nothing while the index is still being read.
+    // Then, on the same pool and once per entry and run, each original's header is read (never
+    // the whole image) to see that it is an image of the entry's size: a damaged one is kept as it
+    // is and told through originalsDamaged.
     QFuture<ReconcileResult> reconcile();
     // Drops entries dated strictly earlier than now minus `ageLimitSeconds`. Folders in .trash and
     // entry folders that no entry lists and that could not be put back have no date that can be
-    // read: they go when the newest of their files was last written before that cutoff. A prune
-    // asked for before the load is done runs when it is (the last limit asked for wins).
-    void prune(double ageLimitSeconds);
+    // read: they go when the newest of their files was last written before that cutoff. The list
+    // and index.json change at once; the folders are looked at and removed on fileWorkPool, and
+    // the future finishes when that is done. A prune asked for before the load is done runs when
+    // it is (the last limit asked for wins), and its future is finished at once.
+    QFuture<void> prune(double ageLimitSeconds);
 
 Q_SIGNALS:
     // After every change of the entries, once per operation.
@@ -174,6 +179,10 @@ Q_SIGNALS:
     // aside beside the index, as they stood. Each element is told once: one kept aside in an
     // earlier run is not counted again.
     void entriesKeptAside(qsizetype count);
+    // A reconcile found `count` entries, not told before in this run, whose original is empty, is
+    // no image or is an image of another size than the entry's. They stay in the Journal as they
+    // are.
+    void originalsDamaged(qsizetype count);
 
     // Row by row, for a list model that reads entries() itself: each change is announced in the
     // shape of QAbstractItemModel's own notifications, so a model forwards them one to one
@@ -209,13 +218,18 @@ private:
     // that are certainly entry folders of ours are removed: named by an upper-case UUID, holding no
     // folders or links, only files the Journal writes. Anything else is left alone and logged.
     // With `only`, just those names in `parent` are judged (a caller that listed it already).
-    void sweepEntryFolders(const QString& parent, const QSet<QString>& listed,
-                           const std::function<bool(const QDateTime&)>& expired,
-                           const std::optional<QStringList>& only = std::nullopt);
+    // Touches nothing but the files, so it may run on any thread; what it left alone is handed
+    // back for reportLeftAlone.
+    using LeftAlone = QList<std::pair<QString, QString>>;
+    static LeftAlone sweepEntryFolders(const QString& journalDirectory, const QString& parent,
+                                       const QSet<QString>& listed,
+                                       const std::function<bool(const QDateTime&)>& expired,
+                                       const std::optional<QStringList>& only = std::nullopt);
     // Prune; with `unlisted`, only those entry folders are judged among the unlisted ones.
-    void pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted);
+    QFuture<void> pruneWith(double ageLimitSeconds, const std::optional<QStringList>& unlisted);
     // Logs, once per run, that `path` is left alone and why.
     void reportLeftAlone(const QString& path, const QString& reason);
+    void reportLeftAlone(const LeftAlone& leftAlone);
     // The only ways the list changes; each announces itself row by row (but not entriesChanged,
     // which the operation sends once when it is done).
     void insertRows(qsizetype index, QList<JournalEntry> entries);
@@ -242,6 +256,8 @@ private:
     bool m_indexUnreadable = false;
     std::unique_ptr<JournalIndexWriter> m_indexWriter;
     QSet<QString> m_reportedLeftAlone;
+    // The entries whose original was looked at in this run (see reconcile).
+    QSet<QUuid> m_originalsChecked;
 
     // The load: it runs on m_loadPool and hands back what it read; until it is merged, saves and
     // prunes wait, and the ids deleted meanwhile are remembered so that they do not come back.

@@ -4,14 +4,52 @@
 #include "stores/StoresLog.h"
 
 #include <QRegularExpression>
+#include <QThreadPool>
+
+#include <mutex>
 
 namespace {
 const QString daysKey = QStringLiteral("stats.days");
 }
 
-Stats::Stats(const QString& settingsPath, const Clock& clock, const QTimeZone& timeZone, QObject* parent)
-    : QObject(parent), m_settings(SettingsFile::open(settingsPath)), m_clock(clock), m_timeZone(timeZone)
+struct Stats::Writer
 {
+    QString path;
+    QThreadPool thread;
+    std::mutex mutex;
+    // The counts not yet written, and whether a write is under way or due.
+    std::optional<QByteArray> latest;
+    bool busy = false;
+
+    void writeLatest()
+    {
+        for (;;) {
+            QByteArray data;
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (!latest) {
+                    busy = false;
+                    return;
+                }
+                data = *std::exchange(latest, std::nullopt);
+            }
+            // QSettings objects of one file share what they read and write, also across threads.
+            const std::unique_ptr<QSettings> settings = SettingsFile::open(path);
+            SettingsFile::setData(*settings, daysKey, data);
+            settings->sync();
+            if (settings->status() != QSettings::NoError)
+                qCWarning(lcStores, "Could not write the statistics to %s", qUtf8Printable(path));
+        }
+    }
+};
+
+Stats::Stats(const QString& settingsPath, const Clock& clock, const QTimeZone& timeZone, QObject* parent)
+    : QObject(parent), m_settings(SettingsFile::open(settingsPath)), m_writer(std::make_unique<Writer>()),
+      m_clock(clock), m_timeZone(timeZone)
+{
+    m_writer->path = m_settings->fileName();
+    m_writer->thread.setMaxThreadCount(1);
+    m_writer->thread.setObjectName(QStringLiteral("Stats"));
     const auto data = SettingsFile::dataValue(*m_settings, daysKey);
     const auto document = data ? Json::decode(*data) : std::nullopt;
     if (!document || !document->isObject()) {
@@ -36,10 +74,12 @@ Stats::Stats(const QString& settingsPath, const Clock& clock, const QTimeZone& t
 
 Stats::~Stats()
 {
-    // Writes reach the file on QSettings' own schedule; this is the last chance to hear of a failure.
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        qCWarning(lcStores, "Could not write the statistics to %s", qUtf8Printable(m_settings->fileName()));
+    flush();
+}
+
+void Stats::flush()
+{
+    m_writer->thread.waitForDone();
 }
 
 void Stats::setDays(const QMap<QString, DayStats>& days)
@@ -141,5 +181,9 @@ void Stats::write()
     QJsonObject object;
     for (auto it = m_days.cbegin(); it != m_days.cend(); ++it)
         object.insert(it.key(), it.value().toJson());
-    SettingsFile::setData(*m_settings, daysKey, Json::encode(object));
+    const std::lock_guard<std::mutex> lock(m_writer->mutex);
+    m_writer->latest = Json::encode(object);
+    if (std::exchange(m_writer->busy, true))
+        return;
+    m_writer->thread.start([writer = m_writer.get()] { writer->writeLatest(); });
 }

@@ -2,7 +2,9 @@
 
 // Counts per local calendar day: images checked, images that held secrets, secrets covered and how
 // many of each kind. Kept for 90 days under "stats.days" in the application's settings; nothing
-// leaves the device. Lives on the GUI thread.
+// leaves the device. Lives on the GUI thread; its writes go to the file on a thread of their own
+// (every capture records, and a settings file synced to the disk on a busy machine held the GUI
+// thread for up to two seconds).
 
 #include "core/Clock.h"
 #include "detection/Finding.h"
@@ -37,6 +39,7 @@ public:
     explicit Stats(const QString& settingsPath = SettingsFile::standardPath(),
                    const Clock& clock = Clock::system(),
                    const QTimeZone& timeZone = QTimeZone::systemTimeZone(), QObject* parent = nullptr);
+    // Waits for the last record to reach the file.
     ~Stats() override;
 
     // Day key ("2025-03-31") -> that day's counts.
@@ -60,15 +63,21 @@ public:
     // The start of the day a key names, or nothing for a key that is not a date.
     std::optional<QDateTime> dayStart(const QString& key) const;
 
+    // Waits until the file holds the counts as of the last record.
+    void flush();
+
 Q_SIGNALS:
     void daysChanged();
 
 private:
     void record(const std::function<void(DayStats&)>& change);
     void dropOldDays();
+    // Hands the counts to the writer, which writes only the latest it was given.
     void write();
 
+    struct Writer;
     std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<Writer> m_writer;
     const Clock& m_clock;
     QTimeZone m_timeZone;
     QMap<QString, DayStats> m_days;

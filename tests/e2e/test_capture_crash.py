@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The built application killed (SIGKILL) in the middle of its captures, round after round: at the
-moment a screenshot is replaced by its clean image, and at moments spread over the rest of the
-road (reading, recognising, storing). After the last restart every screenshot that was dropped is
-clean, and the Journal lists an entry with its original and the clean image the file now holds."""
+moment a screenshot is replaced by its clean image, at the moment index.json lists its entry (before
+the replacement), and at moments spread over the rest of the road (reading, recognising, storing).
+After the last restart every screenshot that was dropped is clean, and the Journal lists exactly
+one entry for it, with its original and the clean image the file now holds."""
 
 import json
 import os
@@ -19,6 +20,8 @@ desktop = None
 SPREAD_DELAYS = (0.05, 0.3, 0.8, 1.4, 2.2)
 # Rounds that kill at the replacement of the first screenshot of the round.
 AT_REPLACEMENT_ROUNDS = 5
+# Rounds that kill once index.json lists the first screenshot's entry, mostly before it is replaced.
+AT_ENTRY_ROUNDS = 4
 SHOTS_PER_ROUND = 2
 
 
@@ -96,6 +99,12 @@ class CaptureCrash(unittest.TestCase):
         with open(os.path.join(self.app.journal, 'index.json'), 'rb') as index:
             return json.load(index)
 
+    def listed(self, path):
+        try:
+            return any(entry.get('filePath') == path for entry in self.entries())
+        except (OSError, ValueError):
+            return False  # not written yet, or caught between writes
+
     def test_every_screenshot_ends_clean_with_its_original_in_the_journal(self):
         number = 0
         # Killed the moment the first screenshot of the round has been replaced.
@@ -110,6 +119,13 @@ class CaptureCrash(unittest.TestCase):
                     return False
 
             e2e.wait_for(replaced, 60, step=0.002, what='round %d: the replacement\n%s' % (number, self.app.log()))
+            self.kill()
+        # Killed the moment index.json lists the entry of the first screenshot of the round.
+        for _ in range(AT_ENTRY_ROUNDS):
+            number += 1
+            (path, _), _ = self.drop_round(number)
+            e2e.wait_for(lambda: self.listed(path), 60, step=0.002,
+                         what='round %d: the entry in index.json\n%s' % (number, self.app.log()))
             self.kill()
         # Killed at moments spread over the road.
         for delay in SPREAD_DELAYS:
@@ -131,8 +147,9 @@ class CaptureCrash(unittest.TestCase):
                          [os.path.basename(p) for p in self.dropped if read(p) == self.original], self.app.log()))
         # The record of each arrival goes at the end of its road.
         arrivals = os.path.join(self.app.journal, '.arrivals')
-        e2e.wait_for(lambda: not os.path.isdir(arrivals) or not os.listdir(arrivals), 20,
-                     what='the arrival records to be gone')
+        left_over = lambda: os.listdir(arrivals) if os.path.isdir(arrivals) else []
+        e2e.wait_for(lambda: not left_over(), 20,
+                     what='the arrival records to be gone: %s\n%s' % (left_over(), self.app.log()))
         log = self.app.log()
         self.assertEqual(self.app.stop(), 0, log)
 
@@ -152,6 +169,8 @@ class CaptureCrash(unittest.TestCase):
                     if read(os.path.join(folder, 'clean.png')) == clean:
                         matching.append(entry['id'])
                 self.assertTrue(matching, 'no entry holds the original and the clean image the file holds')
+                self.assertEqual(len([entry for entry in entries if entry.get('filePath') == path]), 1,
+                                 'one entry for each screenshot')
 
 
 if __name__ == '__main__':

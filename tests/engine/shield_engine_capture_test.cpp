@@ -397,17 +397,26 @@ TEST_F(CaptureTest, NotificationsOffStillRecordsEverythingElse)
 }
 
 // A file the file system told complete (closed after writing, moved in) is read at once; one found
-// some other way is given a moment first, so that it is not read half written.
+// some other way is given a moment first, so that it is not read half written. Either counts as
+// a scan from the moment it is taken, since its arrival is recorded then.
 TEST_F(CaptureTest, AFileToldCompleteIsReadAtOnceAnyOtherAfterAMoment)
 {
+    const QByteArray whole = encode(screenshot(), "PNG");
     int catches = 0;
     for (const bool complete : {true, false}) {
         // Outside the watched folder, so that only this call hands it on.
         const QString path = harness.root() + QStringLiteral("/Shot %1.png").arg(complete);
-        writeFile(path, encode(screenshot(), "PNG"));
+        // One not told complete is still being written when it is handed on; the rest follows.
+        writeFile(path, complete ? whole : whole.left(whole.size() / 2));
         engine().handleNewFile(QUrl::fromLocalFile(path), complete);
-        EXPECT_EQ(engine().activeScans(), complete ? 1 : 0) << complete;
+        EXPECT_EQ(engine().activeScans(), 1) << complete;
+        if (!complete) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            ASSERT_EQ(file.write(whole.mid(whole.size() / 2)), whole.size() - whole.size() / 2);
+        }
         ASSERT_TRUE(idleWithCatches(++catches)) << complete;
+        EXPECT_EQ(harness.originalImage(engine().journal().entries().first()), whole) << complete;
     }
 }
 

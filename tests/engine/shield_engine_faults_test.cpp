@@ -3,17 +3,23 @@
 // images that cannot be protected, a process that ends in the middle of a capture, a burst of
 // screenshots, and a tool that is still writing its file.
 
+#include "detection/ImageCodec.h"
 #include "engine/CaptureRoad.h"
 #include "engine/ClipboardGuard.h"
+#include "harness/EngineHarness.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
-#include "harness/EngineHarness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 using namespace EngineTest;
 
@@ -188,6 +194,13 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     const QByteArray changed = encode(screenshot(640, 200), "PNG");
     writeFile(harness.shot("Changed.png"), changed);
     ASSERT_TRUE(QFile::remove(harness.shot("Gone.png")));
+    // A record's write cut short leaves its temporary file; the next start clears it away, and
+    // leaves what it did not write alone.
+    const QString interrupted = arrivalsDirectory() + "/" +
+                                QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + ".json.Ab12Cd";
+    const QString foreign = arrivalsDirectory() + "/notes.txt";
+    writeFile(interrupted, "{\"path\":");
+    writeFile(foreign, "mine");
     const int callsBefore = harness.recognizer->callCount();
 
     harness.makeEngine();
@@ -203,12 +216,125 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     EXPECT_EQ(readFile(harness.shot("Kept.png")), harness.cleanImage(entry));
     EXPECT_EQ(readFile(harness.shot("Changed.png")), changed) << "the user's own change stays";
     EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone.png")));
+    EXPECT_FALSE(QFileInfo::exists(interrupted));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
 
     // Never twice.
     harness.makeEngine();
     settle(500);
     EXPECT_EQ(harness.recognizer->callCount(), callsBefore + 1);
     EXPECT_EQ(engine().journal().entries().size(), 1);
+}
+
+// The process ends once the entry of a screenshot is stored but before the screenshot is replaced
+// (held here where its clean image is being encoded as JPEG): the next start replaces it from
+// that entry, without scanning it again or making a second entry. Ended while the entry's folder
+// is there but index.json does not list it yet, the same: the folder is put back and finished.
+TEST_F(CaptureFaultTest, EndedBetweenItsEntryAndItsReplacementIsFinishedFromThatEntry)
+{
+    for (const bool indexListsIt : {true, false}) {
+        SCOPED_TRACE(indexListsIt ? "index.json lists the entry" : "only the entry's folder holds it");
+        harness.makeEngine();
+        // The first encoding waits for the test and then writes nothing: the process ended in it.
+        auto open = std::make_shared<std::atomic<bool>>(false);
+        auto calls = std::make_shared<std::atomic<int>>(0);
+        ShieldEngine::Dependencies dependencies = harness.dependencies();
+        dependencies.screenshotEncoder = [open, calls](const QImage& image, const QString& fileName) {
+            if (calls->fetch_add(1) == 0) {
+                while (!*open)
+                    QThread::msleep(5);
+                return QByteArray();
+            }
+            return ImageCodec::encodeForFileName(image, fileName);
+        };
+        harness.makeEngine(dependencies);
+        const qsizetype before = engine().journal().entries().size();
+        const QString path = harness.shot(indexListsIt ? "Listed.jpg" : "Unlisted.jpg");
+        const QByteArray original = encode(screenshot(), "JPEG");
+        writeFile(path, original);
+        ASSERT_TRUE(waitFor([&] { return *calls == 1; }));
+        ASSERT_EQ(engine().journal().entries().size(), before + 1);
+        const QUuid id = engine().journal().entries().first().id;
+        const int recognitions = harness.recognizer->callCount();
+        if (!indexListsIt) {
+            const QString index = harness.journalDirectory() + "/index.json";
+            ASSERT_TRUE(waitFor([&] {
+                return readFile(index)
+                    .value_or(QByteArray())
+                    .contains(id.toString(QUuid::WithoutBraces).toUpper().toUtf8());
+            }));
+            ASSERT_TRUE(QFile::remove(index));
+        }
+        harness.makeEngine(dependencies, /*start=*/false);
+        *open = true;
+
+        harness.makeEngine(dependencies);
+        ASSERT_TRUE(idleWithCatches(1));
+        ASSERT_TRUE(waitFor([&] { return arrivalRecords().isEmpty(); }));
+        EXPECT_EQ(harness.recognizer->callCount(), recognitions) << "not scanned again";
+        ASSERT_EQ(engine().journal().entries().size(), before + 1);
+        const std::optional<JournalEntry> entry = engine().journal().entry(id);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(harness.originalImage(*entry), original);
+        const std::optional<QByteArray> now = readFile(path);
+        ASSERT_TRUE(now);
+        EXPECT_NE(*now, original);
+        EXPECT_TRUE(now->startsWith("\xFF\xD8")) << "still a JPEG";
+
+        // Never twice.
+        harness.makeEngine();
+        settle(300);
+        EXPECT_EQ(engine().journal().entries().size(), before + 1);
+        EXPECT_EQ(readFile(path), now);
+    }
+}
+
+// A file found without being told complete is recorded as an arrival when it is taken, not once
+// its moment has passed: a process ended meanwhile leaves it to the next start, which takes it as
+// it is by then, also when it was written on after it was recorded.
+TEST_F(CaptureFaultTest, FileNotToldCompleteIsRecordedWhenTaken)
+{
+    const QByteArray first = encode(screenshot(), "PNG");
+    const QByteArray whole = encode(screenshot(900, 240), "PNG");
+    harness.recognizer->closeGate();
+    // Outside the watched folder, so that only this call hands it on.
+    const QString path = harness.root() + "/Found.png";
+    writeFile(path, first);
+    engine().handleNewFile(QUrl::fromLocalFile(path), /*complete=*/false);
+    ASSERT_TRUE(waitFor([&] { return arrivalRecords().size() == 1; }));
+    harness.makeEngine(harness.dependencies(), /*start=*/false);
+    harness.recognizer->openGate();
+    writeFile(path, whole);
+
+    harness.makeEngine();
+    ASSERT_TRUE(idleWithCatches(1));
+    ASSERT_TRUE(waitFor([&] { return arrivalRecords().isEmpty(); }));
+    ASSERT_EQ(engine().journal().entries().size(), 1);
+    const JournalEntry entry = engine().journal().entries().first();
+    EXPECT_EQ(harness.originalImage(entry), whole);
+    EXPECT_EQ(readFile(path), harness.cleanImage(entry));
+}
+
+// An entry whose original was damaged after it was stored (here cut to its first 4 KB's worth of
+// zeros, as a full disk once left them) stays in the Journal as it is, and the user is told once
+// when the Journal looks at its files.
+TEST_F(CaptureFaultTest, DamagedOriginalIsKeptAndToldOnce)
+{
+    const JournalEntry whole = harness.catchFile("Whole.png", encode(screenshot(), "PNG"));
+    const JournalEntry damaged = harness.catchFile("Damaged.png", encode(screenshot(640, 200), "PNG"));
+    const QString originalPath = engine().journal().originalImagePath(damaged.id);
+    writeFile(originalPath, QByteArray(4096, '\0'));
+
+    const QString title = "1 original in the Journal is damaged";
+    engine().reconcileJournal();
+    ASSERT_TRUE(waitFor([&] { return postedTitled(title).size() == 1; }));
+    EXPECT_EQ(engine().journal().entries().size(), 2);
+    EXPECT_EQ(readFile(originalPath), QByteArray(4096, '\0'));
+
+    engine().reconcileJournal();
+    settle(300);
+    EXPECT_EQ(postedTitled(title).size(), 1);
+    EXPECT_TRUE(engine().journal().entry(whole.id));
 }
 
 // However many screenshots arrive at once, only a few are read and recognised at the same time;

@@ -6,11 +6,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QAbstractListModel>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QPointer>
 #include <QSemaphore>
@@ -502,7 +504,7 @@ TEST_F(JournalTest, OriginalsThatAnUnreadableIndexNamedDoNotOutliveTheRetention)
 
     auto journal = open();
     ASSERT_TRUE(journal->entries().isEmpty());
-    journal->prune(3600);
+    ASSERT_TRUE(finished(journal->prune(3600)));
     EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(recorded[1].id)));
     EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(recorded[0].id)));
     // Pruning saves nothing here: the unreadable index is still in place.
@@ -561,7 +563,7 @@ TEST_F(JournalTest, PruneJudgesUnlistedAndTrashedFoldersByTheirFiles)
         {"a file of someone else", unlisted({{"original.png", old}, {"notes.txt", old}}, old), false},
     };
 
-    journal->prune(3600);
+    ASSERT_TRUE(finished(journal->prune(3600)));
     EXPECT_EQ(ids(journal->entries()), QList<QUuid>{listed.id});
     EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(listed.id)));
     for (const auto& c : cases) {
@@ -581,7 +583,7 @@ TEST_F(JournalTest, PruneJudgesUnlistedAndTrashedFoldersByTheirFiles)
     ASSERT_TRUE(QDir(trashPath()).removeRecursively());
     ASSERT_TRUE(QFile::link(outside, trashPath()));
     LogCapture log(QStringLiteral("kelvane.stores"));
-    journal->prune(3600);
+    ASSERT_TRUE(finished(journal->prune(3600)));
     EXPECT_EQ(StoreTest::folderNames(outside).size(), 1);
     EXPECT_TRUE(log.warnings().contains(trashPath())) << log.warnings().toStdString();
 }
@@ -767,6 +769,60 @@ TEST_F(JournalTest, ReconcileDropsEntriesWithoutOriginalAndListsThoseWithoutClea
     EXPECT_EQ(indexIds(), QList<QUuid>{second.id});
 }
 
+// An original that is empty, no image or an image of another size than its entry's is damaged:
+// a reconcile keeps its entry and its files as they are and tells of it once in the run. Only the
+// header is looked at, so a whole original of the entry's size passes, and so does HEIC, which has
+// no reader here.
+TEST_F(JournalTest, ReconcileTellsOnceOfDamagedOriginalsAndKeepsThem)
+{
+    const auto png = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    const QByteArray heic = QByteArray("\0\0\0\x18", 4) + "ftypheic" + QByteArray(64, '\x01');
+    struct Case
+    {
+        const char* name;
+        QByteArray original;
+        bool damaged;
+    };
+    const QList<Case> cases = {
+        {"whole", png(1440, 900), false},       {"HEIC", heic, false},
+        {"empty", QByteArray(), true},          {"no image", QByteArray(4096, '\0'), true},
+        {"another size", png(900, 1440), true},
+    };
+    auto journal = open();
+    QSignalSpy damaged(journal.get(), &Journal::originalsDamaged);
+    QList<JournalEntry> recorded;
+    for (const Case& c : cases) {
+        const JournalEntry e = record(*journal, QString::fromLatin1(c.name));
+        ASSERT_EQ(e.pixelWidth, 1440);
+        ASSERT_EQ(e.pixelHeight, 900);
+        ASSERT_TRUE(Journal::writeProtected(c.original, journal->originalImagePath(e.id)));
+        recorded.append(e);
+    }
+
+    ASSERT_TRUE(finished(journal->reconcile()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return damaged.size() == 1; }));
+    EXPECT_EQ(damaged.first().first().value<qsizetype>(), 3);
+    EXPECT_EQ(journal->entries().size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(readFile(journal->originalImagePath(recorded.at(i).id)), cases.at(i).original)
+            << cases.at(i).name;
+
+    // Told once: a later reconcile does not look again.
+    ASSERT_TRUE(finished(journal->reconcile()));
+    Journal::fileWorkPool().waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(damaged.size(), 1);
+    EXPECT_EQ(journal->entries().size(), cases.size());
+}
+
 TEST_F(JournalTest, ReconcileLooksAtTheFilesOffTheGuiThreadAndJudgesOnlyWhatItLookedAt)
 {
     auto journal = open();
@@ -811,15 +867,48 @@ TEST_F(JournalTest, PruneRemovesEntriesStrictlyOlderThanTheCutoff)
 
     settle();
     ASSERT_TRUE(QFile::remove(indexPath()));
-    journal->prune(7200);
+    ASSERT_TRUE(finished(journal->prune(7200)));
     EXPECT_EQ(ids(journal->entries()), before);
     EXPECT_FALSE(indexExists());
 
-    journal->prune(3600);
+    ASSERT_TRUE(finished(journal->prune(3600)));
     EXPECT_EQ(ids(journal->entries()), (QList<QUuid>{recent.id, atCutoff.id}));
     EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(old.id)));
     EXPECT_TRUE(QFileInfo::exists(journal->entryDirectory(atCutoff.id)));
     EXPECT_EQ(indexIds(), ids(journal->entries()));
+}
+
+// The list and the index drop old entries at once; the Journal folder is listed and the folders
+// removed on the file pool (here held until the test lets it go), never on the GUI thread.
+TEST_F(JournalTest, PruneListsAndRemovesFoldersOnThePool)
+{
+    auto journal = open();
+    const JournalEntry old = record(*journal, QStringLiteral("old.png"), 7200);
+    const JournalEntry recent = record(*journal, QStringLiteral("recent.png"), 600);
+    const QString unlisted = m_directory + QLatin1Char('/') + Json::uuidString(QUuid::createUuid());
+    makeFolder(unlisted, {QStringLiteral("original.png")});
+    setModified(unlisted + QStringLiteral("/original.png"), m_clock.now().addSecs(-7200));
+
+    QThreadPool* pool = &Journal::fileWorkPool();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore release;
+    QFuture<void> holder = QtConcurrent::run(pool, [&release] { release.acquire(); });
+    QFuture<void> pruning = journal->prune(3600);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pruning.isFinished());
+    EXPECT_EQ(ids(journal->entries()), QList<QUuid>{recent.id});
+    EXPECT_EQ(indexIds(), QList<QUuid>{recent.id});
+    EXPECT_TRUE(QFileInfo::exists(journal->entryDirectory(old.id)));
+    EXPECT_TRUE(QFileInfo::exists(unlisted));
+
+    release.release();
+    holder.waitForFinished();
+    ASSERT_TRUE(finished(pruning));
+    pool->setMaxThreadCount(threads);
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(old.id)));
+    EXPECT_FALSE(QFileInfo::exists(unlisted));
+    EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(recent.id)));
 }
 
 TEST(JournalLocationsTest, JournalInDataHomeAndExportsInTheRuntimeFolderOnly)
@@ -1016,8 +1105,11 @@ TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
          },
          [](Journal& j, const Entries& e) { j.restore({e[0]}); },
          {"reset", "changed"}},
-        {"prune the oldest", {}, [](Journal& j, const Entries&) { j.prune(25); }, {"remove 2-4", "changed"}},
-        {"prune nothing", {}, [](Journal& j, const Entries&) { j.prune(3600); }, {}},
+        {"prune the oldest",
+         {},
+         [](Journal& j, const Entries&) { ASSERT_TRUE(finished(j.prune(25))); },
+         {"remove 2-4", "changed"}},
+        {"prune nothing", {}, [](Journal& j, const Entries&) { ASSERT_TRUE(finished(j.prune(3600))); }, {}},
         {"reconcile",
          [](Journal& j, const Entries& e) {
              QFile::remove(j.originalImagePath(e[1].id));
@@ -1056,6 +1148,8 @@ TEST_F(JournalTest, EveryChangeIsAnnouncedRowByRowToAListModel)
     LogCapture modelTester(QStringLiteral("qt.modeltest"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A reconcile's look at the originals may still be reading the last case's folder.
+        Journal::fileWorkPool().waitForDone();
         ASSERT_TRUE(QDir(m_temp.path()).removeRecursively());
         modelTester.clear();
         auto journal = open();
@@ -1242,7 +1336,7 @@ TEST_F(JournalTest, UnlistedFoldersWithTheirRecordArePutBack)
             for (const QString& name : StoreTest::folderNames(folder))
                 setModified(folder + QLatin1Char('/') + name, m_clock.now().addSecs(-7200));
         }
-        journal->prune(3600);
+        ASSERT_TRUE(finished(journal->prune(3600)));
         for (const JournalEntry& e : unlisted)
             EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(e.id))) << e.displayName.toStdString();
         EXPECT_EQ(journal->entries(), expected);
@@ -1300,7 +1394,10 @@ TEST_F(JournalTest, SavesDuringTheLoadWaitForItAndNeverShrinkTheIndex)
     ASSERT_TRUE(loaded.wait(5000));
     const QList<JournalEntry> expected{captured, recorded[0], between, recorded[1]};
     EXPECT_EQ(journal.entries(), expected);
-    EXPECT_FALSE(QFileInfo::exists(journal.entryDirectory(recorded.last().id))) << "pruned after the load";
+    // The prune's folders go on the pool.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !QFileInfo::exists(journal.entryDirectory(recorded.last().id));
+    })) << "pruned after the load";
     journal.flush();
     EXPECT_EQ(indexIds(), ids(expected));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reported.has_value(); }, 5000));

@@ -189,6 +189,7 @@ TEST_F(StatsTest, UnreadableDataGiveNoDaysAndStayUntilTheFirstRecord)
         EXPECT_TRUE(log.warnings().contains(QLatin1String("statistics"))) << log.warnings().toStdString();
         EXPECT_EQ(raw().value(QStringLiteral("stats.days")).toString(), data);
         stats->recordScan();
+        stats->flush();
         EXPECT_EQ(open()->days().keys(), QStringList{"2025-03-31"});
     }
 }
@@ -213,6 +214,7 @@ TEST_F(StatsTest, ABadDayRecordCostsOnlyItsOwnDay)
 
     // Today starts from nothing; the other days are written back with it.
     stats->recordScan();
+    stats->flush();
     const auto reread = open();
     EXPECT_EQ(reread->days().size(), 90);
     EXPECT_EQ(reread->days().value(QStringLiteral("2025-03-31")).scanned, 1);
