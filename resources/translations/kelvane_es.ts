@@ -4,97 +4,107 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="141"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="152"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Oculta claves y secretos en capturas de pantalla antes de que las pegues.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="159"/>
         <source>Made by %1</source>
         <translation>Creado por %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Website</source>
         <translation>Sitio web</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Open %1 in your browser</source>
         <translation>Abrir %1 en el navegador</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="171"/>
         <source>Send Feedback</source>
         <translation>Enviar comentarios</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="172"/>
         <source>Write to %1 in your mail app</source>
         <translation>Escribir a %1 en tu app de correo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="184"/>
         <source>Check for Updates...</source>
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="185"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Ver si hay una versión más reciente de Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="192"/>
         <source>Check for updates automatically</source>
         <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="194"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>Como mucho una vez al día, al iniciar Kelvane o abrir una de sus ventanas. Nunca en segundo plano.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="220"/>
         <source>Licences</source>
         <translation>Licencias</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="222"/>
+        <source>The libraries Kelvane uses, each with its licence as your distribution ships it</source>
+        <translation>Las bibliotecas que usa Kelvane, cada una con su licencia tal como la incluye tu distribución</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
         <source>Licence</source>
         <translation>Licencia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
-        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
-        <translation>La licencia de una biblioteca que usa Kelvane, tal como la incluye tu distribución</translation>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation type="vanished">La licencia de una biblioteca que usa Kelvane, tal como la incluye tu distribución</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="250"/>
         <source>Licence text</source>
         <translation>Texto de la licencia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="287"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>La licencia de %1 no está instalada: falta %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="309"/>
         <source>Version %1 (%2)</source>
         <translation>Versión %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="330"/>
         <source>No update source is set, so there is nothing to check against.</source>
         <translation>No hay ninguna fuente de actualizaciones, así que no hay nada que comprobar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="333"/>
         <source>Last checked %1</source>
         <translation>Última comprobación: %1</translation>
     </message>
@@ -210,12 +220,12 @@
 <context>
     <name>ChecklistStatusSymbol</name>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Not done yet</source>
         <translation>Aún no hecho</translation>
     </message>
@@ -241,22 +251,22 @@
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="39"/>
         <source>%1 + 1 more folder</source>
         <translation>%1 + 1 carpeta más</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="40"/>
         <source>%1 + %2 more folders</source>
         <translation>%1 + %2 carpetas más</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>Images you copy</source>
         <translation>Imágenes que copias</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>This session can&apos;t watch the clipboard</source>
         <translation>No se puede vigilar el portapapeles aquí</translation>
     </message>
@@ -264,17 +274,17 @@
 <context>
     <name>CoverageRow</name>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="112"/>
         <source>Protected</source>
         <translation>Protegido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="114"/>
         <source>Off</source>
         <translation>Desactivado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="118"/>
         <source>Needs attention</source>
         <translation>Requiere atención</translation>
     </message>
@@ -444,47 +454,47 @@
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Also black out</source>
         <translation>Ocultar también</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Never black out</source>
         <translation>Nunca ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="57"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>Oculta también lo tuyo: números de cliente, nombres de host internos, el nombre en clave de un proyecto. Pega un ejemplo y Kelvane encuentra valores parecidos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="59"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>Deja pasar lo que es seguro, como tu correo público de soporte, claves de prueba de la documentación o direcciones IP internas en demos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="62"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>Consejo: en la vista previa de una captura, selecciona texto, haz clic derecho sobre él y elige «Ocultar siempre cosas como esta».</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="65"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>Estas se imponen a todos los detectores, así que hazlas concretas: «%1 sk_» también dejaría pasar claves reales de Stripe.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="68"/>
         <source>Add something of your own to black out</source>
         <translation>Añadir algo propio que ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>Añadir algo que siempre se puede mostrar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="82"/>
         <source>Add Rule</source>
         <translation>Añadir regla</translation>
     </message>
@@ -492,57 +502,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="83"/>
         <source>Edited</source>
         <translation>Editado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="85"/>
         <source>Patterns differ from the defaults</source>
         <translation>Los patrones difieren de los predeterminados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
         <translation>No coincide con nada hasta que se corrijan o restablezcan sus patrones.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="110"/>
         <source>Reset to Default</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="111"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Restaurar los patrones integrados de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is on</source>
         <translation>El detector está activado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is off</source>
         <translation>El detector está desactivado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Hide patterns for %1</source>
         <translation>Ocultar patrones de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Show patterns for %1</source>
         <translation>Mostrar patrones de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Hide patterns</source>
         <translation>Ocultar patrones</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Show and edit patterns</source>
         <translation>Mostrar y editar patrones</translation>
     </message>
@@ -550,65 +560,65 @@
 <context>
     <name>DetectorsPane</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="159"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="153"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="226"/>
         <source>Try it</source>
         <translation>Pruébalo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>Pega una línea para probar, p. ej. de un .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Test</source>
         <translation>Prueba</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="252"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="263"/>
         <source>Show and edit patterns</source>
         <translation>Mostrar y editar patrones</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="255"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>Las expresiones regulares de cada detector, para usuarios avanzados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="268"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>Muestra las expresiones regulares de cada detector y edítalas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="381"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>Un detector coincide cuando lo hace cualquiera de sus patrones. Usa (?&lt;secret&gt;...) para ocultar solo parte de una coincidencia y (?i) para ignorar mayúsculas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="278"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="383"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>Desactiva lo que no quieras ocultar. Para ocultar algo tuyo, usa las reglas personalizadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="327"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Revisa la ortografía o prueba otra búsqueda.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="340"/>
         <source>%1 of %2 on</source>
         <translation>%1 de %2 activados</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on, %n matching nothing</source>
         <translation>
             <numerusform>%1 de %2 activados, %n no coincide con nada</numerusform>
@@ -616,7 +626,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="467"/>
         <source>No Results for “%1”</source>
         <translation>No hay resultados para «%1»</translation>
     </message>
@@ -701,77 +711,77 @@
 <context>
     <name>EntryInspector</name>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="197"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="235"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
         <source>Black out</source>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy As Shown</source>
         <translation>Copiar como se ve</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy Redacted</source>
         <translation>Copiar oculto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="344"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>Copiar la imagen con todos los secretos ocultos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="346"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>Copiar la imagen tal como se ve, con los secretos que dejaste visibles</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="350"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>No hay nada oculto. Usa primero Ocultar todo.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="388"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="391"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Ver más grande y comparar con el original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="396"/>
         <source>Copy Original</source>
         <translation>Copiar original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="397"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>Copiar el original intacto, secretos incluidos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="399"/>
         <source>Show in Folder</source>
         <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
         <source>Show the screenshot file in its folder</source>
         <translation>Mostrar el archivo de la captura en su carpeta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="402"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="405"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>Eliminar del Diario (%1). El archivo de la captura no cambia. Deshacer con %2.</translation>
     </message>
@@ -784,37 +794,37 @@
         <translation>Estilo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="202"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="228"/>
         <source>%1 (default)</source>
         <translation>%1 (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="209"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="235"/>
         <source>Hide style options</source>
         <translation>Ocultar opciones de estilo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="210"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="236"/>
         <source>Change how this image is redacted</source>
         <translation>Cambiar cómo se oculta esta imagen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="213"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="239"/>
         <source>Use Default</source>
         <translation>Usar predeterminado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="215"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="241"/>
         <source>Redact this image with the default style from Settings</source>
         <translation>Ocultar esta imagen con el estilo predeterminado de Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="217"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="243"/>
         <source>Save as Default</source>
         <translation>Guardar como predeterminado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="219"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="245"/>
         <source>Use this style for new catches from now on</source>
         <translation>Usar este estilo para las nuevas capturas a partir de ahora</translation>
     </message>
@@ -863,17 +873,17 @@
 <context>
     <name>FindingRow</name>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Blacked out. Click to leave it visible.</source>
         <translation>Oculto. Haz clic para dejarlo visible.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Visible. Click to black it out.</source>
         <translation>Visible. Haz clic para ocultarlo.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="97"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="98"/>
         <source>Visible</source>
         <translation>Visible</translation>
     </message>
@@ -881,28 +891,28 @@
 <context>
     <name>FolderRow</name>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="100"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="136"/>
         <source>Stop watching %1</source>
         <translation>Dejar de vigilar %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
         <source>Watch %1</source>
         <translation>Vigilar %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="146"/>
         <source>%1 (made with the first screenshot)</source>
         <translation>%1 (se crea con la primera captura)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="148"/>
         <source>%1 (not found)</source>
         <translation>%1 (no encontrada)</translation>
     </message>
@@ -982,22 +992,22 @@
 <context>
     <name>InspectorSectionHeader</name>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Collapse %1</source>
         <translation>Contraer %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Expand %1</source>
         <translation>Expandir %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Expanded</source>
         <translation>Expandido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Collapsed</source>
         <translation>Contraído</translation>
     </message>
@@ -1005,46 +1015,78 @@
 <context>
     <name>JournalCard</name>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="92"/>
         <source>1 secret</source>
         <translation>1 secreto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="93"/>
         <source>%1 secrets</source>
         <translation>%1 secretos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="99"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="239"/>
         <source>·</source>
         <translation>·</translation>
     </message>
 </context>
 <context>
+    <name>JournalEmptyState</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="138"/>
+        <source>Import Images...</source>
+        <translation>Importar imágenes...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="139"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>Elegir imágenes para ocultar secretos (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="143"/>
+        <source>Import Folder...</source>
+        <translation>Importar carpeta...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="148"/>
+        <source>No catches yet</source>
+        <translation>Aún no hay capturas retenidas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="155"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Cuando Kelvane oculta un secreto, el original se guarda aquí durante %1 para que puedas deshacerlo. Las capturas sin secretos nunca se guardan.
+
+Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="286"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="288"/>
         <source>Secrets</source>
         <translation>Secretos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="290"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="292"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="294"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
@@ -1065,7 +1107,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
         <source>Screenshots</source>
         <translation>Capturas</translation>
     </message>
@@ -1149,6 +1191,45 @@
     </message>
 </context>
 <context>
+    <name>JournalImportPanel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="18"/>
+        <source>Redact</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="19"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>Elige imágenes o carpetas para ocultar secretos. Los originales no se modificarán.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoResults</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="163"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Revisa la ortografía o prueba otra búsqueda.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="168"/>
+        <source>No Results for “%1”</source>
+        <translation>No hay resultados para «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoSelection</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="176"/>
+        <source>No Selection</source>
+        <translation>Sin selección</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="177"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>Selecciona una captura para ver qué se ocultó.</translation>
+    </message>
+</context>
+<context>
     <name>JournalRetention</name>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
@@ -1174,7 +1255,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="135"/>
         <source>Screenshots</source>
         <translation>Capturas de pantalla</translation>
     </message>
@@ -1182,300 +1263,353 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="24"/>
         <source>%1 of %2 selected</source>
         <translation>%1 de %2 seleccionadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="26"/>
         <source>%1 of %2 shown</source>
         <translation>%1 de %2 mostradas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>1 screenshot</source>
         <translation>1 captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>%1 screenshots</source>
         <translation>%1 capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
         <source>1 secret blacked out</source>
         <translation>1 secreto oculto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="31"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 secretos ocultos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
         <source>%1 · %2 · originals auto-delete after %3</source>
         <translation>%1 · %2 · los originales se borran tras %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="52"/>
         <source>Select a single screenshot to copy it</source>
         <translation>Selecciona una sola captura para copiarla</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="53"/>
         <source>Select a screenshot to copy it (%1)</source>
         <translation>Selecciona una captura para copiarla (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Copiar la imagen oculta (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="59"/>
         <source>Copy the original image (%1)</source>
         <translation>Copiar la imagen original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
         <source>Copy the image as shown (%1)</source>
         <translation>Copiar la imagen tal como se ve (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
         <source>Delete %1 screenshots (%2). You can undo with %3.</source>
         <translation>Eliminar %1 capturas (%2). Puedes deshacerlo con %3.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="69"/>
         <source>Delete (%1). You can undo with %2.</source>
         <translation>Eliminar (%1). Puedes deshacerlo con %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="74"/>
         <source>Hide details (%1)</source>
         <translation>Ocultar detalles (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="75"/>
         <source>Show details (%1)</source>
         <translation>Mostrar detalles (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="80"/>
         <source>Redact images you already have (%1). You can also drop them here.</source>
         <translation>Oculta secretos en imágenes que ya tienes (%1). También puedes soltarlas aquí.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="86"/>
         <source>Removed 1 screenshot whose files were deleted</source>
         <translation>Se quitó 1 captura cuyos archivos se eliminaron</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="87"/>
         <source>Removed %1 screenshots whose files were deleted</source>
         <translation>Se quitaron %1 capturas cuyos archivos se eliminaron</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="103"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="112"/>
         <source>Choose a folder whose images to redact (%1)</source>
         <translation>Elegir una carpeta de imágenes para ocultar secretos (%1)</translation>
     </message>
 </context>
 <context>
-    <name>JournalWindow</name>
+    <name>JournalToolbar</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="25"/>
         <source>Journal</source>
         <translation>Diario</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="34"/>
         <source>View</source>
         <translation>Vista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="50"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Mostrar como miniaturas o como lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="42"/>
         <source>Thumbnails</source>
         <translation>Miniaturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="43"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="61"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="63"/>
         <source>Filter screenshots by file name</source>
         <translation>Filtrar capturas por nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="78"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
-        <source>Import Folder...</source>
-        <translation>Importar carpeta...</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
-        <source>Preview larger, and compare with the original (%1)</source>
-        <translation>Ver más grande y comparar con el original (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
-        <source>Details</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="84"/>
         <source>Import Images...</source>
         <translation>Importar imágenes...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="87"/>
+        <source>Import Folder...</source>
+        <translation>Importar carpeta...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="97"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="101"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="106"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="108"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>Ver más grande y comparar con el original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="111"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="114"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="64"/>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="66"/>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="68"/>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="vanished">Vista</translation>
+    </message>
+    <message>
+        <source>Show as thumbnails or as a list</source>
+        <translation type="vanished">Mostrar como miniaturas o como lista</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="vanished">Miniaturas</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="vanished">Lista</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Buscar</translation>
+    </message>
+    <message>
+        <source>Filter screenshots by file name</source>
+        <translation type="vanished">Filtrar capturas por nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="vanished">Importar</translation>
+    </message>
+    <message>
+        <source>Import Folder...</source>
+        <translation type="vanished">Importar carpeta...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="vanished">Copiar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="vanished">Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation type="vanished">Ver más grande y comparar con el original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="113"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="116"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="169"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Import Images...</source>
+        <translation type="vanished">Importar imágenes...</translation>
+    </message>
+    <message>
         <source>Choose images to redact (%1)</source>
-        <translation>Elegir imágenes para ocultar secretos (%1)</translation>
+        <translation type="vanished">Elegir imágenes para ocultar secretos (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
-        <translation>Aún no hay capturas retenidas</translation>
+        <translation type="vanished">Aún no hay capturas retenidas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
-        <translation>Revisa la ortografía o prueba otra búsqueda.</translation>
+        <translation type="vanished">Revisa la ortografía o prueba otra búsqueda.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
-        <translation>Sin selección</translation>
+        <translation type="vanished">Sin selección</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
-        <translation>Selecciona una captura para ver qué se ocultó.</translation>
+        <translation type="vanished">Selecciona una captura para ver qué se ocultó.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Cuando Kelvane oculta un secreto, el original se guarda aquí durante %1 para que puedas deshacerlo. Las capturas sin secretos nunca se guardan.
+        <translation type="vanished">Cuando Kelvane oculta un secreto, el original se guarda aquí durante %1 para que puedas deshacerlo. Las capturas sin secretos nunca se guardan.
 
 Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
-        <translation>No hay resultados para “%1”</translation>
+        <translation type="vanished">No hay resultados para “%1”</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
-        <translation>Ocultar</translation>
+        <translation type="vanished">Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
-        <translation>Elige imágenes o carpetas para ocultar secretos. Los originales no se modificarán.</translation>
+        <translation type="vanished">Elige imágenes o carpetas para ocultar secretos. Los originales no se modificarán.</translation>
     </message>
 </context>
 <context>
     <name>LatestCatch</name>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="72"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="74"/>
         <source>Last catch</source>
         <translation>Última captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="204"/>
         <source>Copy Original</source>
         <translation>Copiar original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="205"/>
         <source>Copy the original image (%1)</source>
         <translation>Copiar la imagen original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="206"/>
         <source>Black Out</source>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="207"/>
         <source>Cover every secret again</source>
         <translation>Volver a tapar todos los secretos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="211"/>
         <source>Copy Clean</source>
         <translation>Copiar limpia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="212"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Copiar la imagen oculta (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="213"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="214"/>
         <source>Put the original back and copy it</source>
         <translation>Restaurar el original y copiarlo</translation>
     </message>
@@ -1483,17 +1617,17 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="113"/>
         <source>Always Black Out Things Like This</source>
         <translation>Ocultar siempre cosas como esta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="117"/>
         <source>Never Black Out This</source>
         <translation>No ocultar nunca esto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="122"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -1593,32 +1727,32 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="152"/>
+        <location filename="../../src/engine/Notifier.cpp" line="163"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>Una parte no se pudo reconocer%1, así que allí aún pueden verse secretos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="147"/>
+        <location filename="../../src/engine/Notifier.cpp" line="158"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>No se pudo reconocer su texto%1, así que no se revisó en busca de secretos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="142"/>
+        <location filename="../../src/engine/Notifier.cpp" line="153"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>No se pudo leer como imagen%1, así que no se revisó en busca de secretos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="136"/>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>El Diario no pudo guardar el original%1, así que se dejó como estaba y puede seguir mostrando secretos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="126"/>
+        <location filename="../../src/engine/Notifier.cpp" line="137"/>
         <source>%1 is not protected</source>
         <translation>%1 no está protegido</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>1 secret blacked out</source>
         <translation>1 secreto oculto</translation>
     </message>
@@ -1638,58 +1772,73 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
         <translation>Se dejaron fuera del Diario y se guardaron sin cambios en un archivo junto a su índice.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="81"/>
+        <location filename="../../src/engine/Notifier.cpp" line="60"/>
+        <source>1 original in the Journal is damaged</source>
+        <translation>1 original del Diario está dañado</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="61"/>
+        <source>%1 originals in the Journal are damaged</source>
+        <translation>%1 originales del Diario están dañados</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="62"/>
+        <source>Their entries are kept as they are. Undo and Restore Original may not give those screenshots back.</source>
+        <translation>Sus entradas se conservan tal como están. Deshacer y Restaurar original quizá no devuelvan esas capturas de pantalla.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 secretos ocultos</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="102"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. El portapapeles ya contiene la copia limpia.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="117"/>
+        <location filename="../../src/engine/Notifier.cpp" line="128"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. La copia limpia está en el portapapeles, lista para pegar.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="132"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. El archivo de captura ya está limpio.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="111"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. No se pudo escribir el archivo limpio; la copia limpia está en el portapapeles.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="115"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. No se pudo escribir el archivo limpio; la imagen limpia está en el Diario.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="108"/>
+        <location filename="../../src/engine/Notifier.cpp" line="119"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Este formato de imagen no se puede escribir aquí, así que se guardó una copia limpia junto al archivo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="120"/>
+        <location filename="../../src/engine/Notifier.cpp" line="131"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Se guardó una copia limpia junto al archivo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="176"/>
-        <location filename="../../src/engine/Notifier.cpp" line="180"/>
+        <location filename="../../src/engine/Notifier.cpp" line="187"/>
+        <location filename="../../src/engine/Notifier.cpp" line="191"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="178"/>
+        <location filename="../../src/engine/Notifier.cpp" line="189"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -1744,37 +1893,37 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="139"/>
         <source>No patterns. This detector will never match.</source>
         <translation>Sin patrones. Este detector nunca coincidirá.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="147"/>
         <source>Add Pattern</source>
         <translation>Añadir patrón</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="148"/>
         <source>Add another pattern for this detector</source>
         <translation>Añade otro patrón a este detector</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="152"/>
         <source>Reset to Default</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="153"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Restaura los patrones integrados de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="187"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="198"/>
         <source>Blacks out %1</source>
         <translation>Oculta %1</translation>
     </message>
@@ -1782,22 +1931,22 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="67"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>Cómo encuentra este patrón el secreto. La expresión regular es para usuarios avanzados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Pattern</source>
         <translation>Patrón</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="77"/>
         <source>Remove this pattern</source>
         <translation>Quita este patrón</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="78"/>
         <source>Remove Pattern</source>
         <translation>Quitar patrón</translation>
     </message>
@@ -1805,22 +1954,22 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="398"/>
         <source>Screenshot preview</source>
         <translation>Vista previa de la captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="399"/>
         <source>Press and hold to see the original</source>
         <translation>Mantén pulsado para ver el original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Hold to peek</source>
         <translation>Mantén para ver</translation>
     </message>
@@ -1828,114 +1977,114 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="178"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="424"/>
         <source>Redacted</source>
         <translation>Censurado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="179"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="409"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>Cambiar entre la imagen censurada y la original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom Out</source>
         <translation>Alejar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom out (%1)</source>
         <translation>Alejar (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="204"/>
         <source>Zoom to Fit</source>
         <translation>Ajustar a la ventana</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
         <source>Zoom to fit (%1)</source>
         <translation>Ajustar a la ventana (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual Size</source>
         <translation>Tamaño real</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual size (%1)</source>
         <translation>Tamaño real (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom In</source>
         <translation>Acercar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom in (%1)</source>
         <translation>Acercar (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="226"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="227"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>Copiar el texto seleccionado o, si no hay selección, la imagen entera (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="259"/>
         <source>Original. Every secret is visible.</source>
         <translation>Original. Todos los secretos están visibles.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="277"/>
         <source>Screenshot deleted</source>
         <translation>Captura eliminada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Nothing blacked out</source>
         <translation>Nada oculto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>%1 de %2 secretos ocultos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="422"/>
         <source>As Shown</source>
         <translation>Como se muestra</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="436"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="537"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>«%1» no se ocultará</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>Se ocultará lo que se parezca a «%1»</translation>
     </message>
@@ -2092,167 +2241,167 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="89"/>
         <source>Guard</source>
         <translation>Protección</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="94"/>
         <source>Copied screenshots</source>
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="92"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>Intercepta capturas copiadas al portapapeles e imágenes copiadas de otras apps. Nunca tocan el disco.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>Watched folders</source>
         <translation>Carpetas vigiladas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>Las imágenes nuevas guardadas en estas carpetas se revisan en cuanto aparecen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
         <source>Add Folder...</source>
         <translation>Añadir carpeta...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
         <source>Choose more folders to watch for new images</source>
         <translation>Elegir más carpetas donde vigilar imágenes nuevas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="149"/>
         <source>Screenshot folder</source>
         <translation>Carpeta de capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="151"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>Sigue la carpeta donde guarda la herramienta de capturas de tu escritorio</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="157"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="191"/>
         <source>When a secret is found</source>
         <translation>Cuando se encuentra un secreto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="197"/>
         <source>Screenshot file</source>
         <translation>Archivo de captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="204"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="207"/>
         <source>Put the clean image on the clipboard</source>
         <translation>Poner la imagen limpia en el portapapeles</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="208"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Así %1 en Slack, Discord o ChatGPT pega la versión segura.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="213"/>
         <source>Show a notification</source>
         <translation>Mostrar una notificación</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane no puede mostrar notificaciones: no hay ningún servicio de notificaciones en este escritorio.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="265"/>
         <source>Appearance</source>
         <translation>Apariencia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="270"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>Claro, Oscuro o seguir el ajuste del sistema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="271"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="279"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Idioma solo para Kelvane. Sistema sigue el idioma de tu escritorio.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="287"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="293"/>
         <source>Restart Now</source>
         <translation>Reiniciar ahora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="294"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>Salir y volver a abrir Kelvane en el nuevo idioma</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="302"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>Reinicia Kelvane para usar el nuevo idioma.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="352"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="354"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>Show floating thumbnail</source>
         <translation>Mostrar miniatura flotante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="357"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>Mientras se ve la miniatura, el archivo aún no está guardado, y arrastrarla envía el original sin revisar. Desactivada es más seguro.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="365"/>
         <source>Open at login</source>
         <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Desactivar la miniatura para que cada captura se guarde y se revise al momento</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="379"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>Recuperar la miniatura. Las capturas arrastradas desde ella no se revisarán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="433"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Elige carpetas donde Kelvane debe revisar imágenes nuevas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="439"/>
         <source>Watch</source>
         <translation>Vigilar</translation>
     </message>
@@ -2826,32 +2975,32 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="232"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="235"/>
         <source>Protection</source>
         <translation>Protección</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="234"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="237"/>
         <source>Detectors</source>
         <translation>Detectores</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="236"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="239"/>
         <source>Redaction Style</source>
         <translation>Estilo de tachado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="238"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="241"/>
         <source>Custom Rules</source>
         <translation>Reglas propias</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="240"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="243"/>
         <source>Journal &amp; Privacy</source>
         <translation>Diario y privacidad</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="242"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="245"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -2859,104 +3008,104 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Screenshot folder</source>
         <translation>Carpeta de capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Try Again</source>
         <translation>Reintentar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>Volver a comprobar si Kelvane puede leer las capturas nuevas de esta carpeta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Copied screenshots</source>
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Turn On</source>
         <translation>Activar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>Revisar las imágenes copiadas al portapapeles antes de pegarlas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Notifications</source>
         <translation>Notificaciones</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="42"/>
         <source>Open at login</source>
         <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Turn off floating thumbnail</source>
         <translation>Desactivar la miniatura flotante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>Arrastrar la miniatura envía el archivo antes de que se pueda revisar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turn Off</source>
         <translation>Desactivar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Desactivar la miniatura para que cada captura se guarde y se revise al momento</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="69"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>Un aviso rápido con Deshacer cuando se oculta algo.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Stay protected after a restart.</source>
         <translation>Sigue protegido tras reiniciar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Enable</source>
         <translation>Activar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>Iniciar Kelvane automáticamente al iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turning Off...</source>
         <translation>Desactivando...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>Las imágenes que copias se revisan antes de pegarlas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="220"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>Esta sesión no deja que las apps vigilen el portapapeles, así que las imágenes copiadas no se pueden revisar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="231"/>
         <source>No notification service is running on this desktop.</source>
         <translation>No hay ningún servicio de notificaciones en este escritorio.</translation>
     </message>
@@ -2964,27 +3113,27 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>SetupWindow</name>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="106"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="94"/>
         <source>Welcome to Kelvane</source>
         <translation>Te damos la bienvenida a Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="151"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="139"/>
         <source>Keep secrets out of your screenshots</source>
         <translation>Mantén los secretos fuera de tus capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="159"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="147"/>
         <source>Keep taking screenshots the way you always do. Kelvane checks each one on this computer and blacks out keys before you paste.</source>
         <translation>Sigue haciendo capturas como siempre. Kelvane revisa cada una en este ordenador y oculta las claves antes de que pegues.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="174"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="162"/>
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="177"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="165"/>
         <source>Close setup. Kelvane keeps running in the tray.</source>
         <translation>Cerrar la configuración. Kelvane sigue funcionando en la bandeja.</translation>
     </message>
@@ -2992,12 +3141,12 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
         <source>Clipboard image</source>
         <translation>Imagen del portapapeles</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1124"/>
         <source>Test shot</source>
         <translation>Captura de prueba</translation>
     </message>
@@ -3040,37 +3189,37 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
         <source>Checking a new image...</source>
         <translation>Revisando una imagen nueva...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="89"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>Las capturas no se revisan</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="91"/>
         <source>All capture paths guarded</source>
         <translation>Todas las vías de captura protegidas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>1 capture path open</source>
         <translation>1 vía de captura abierta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="97"/>
         <source>%1 capture paths open</source>
         <translation>%1 vías de captura abiertas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Resume protection</source>
         <translation>Reanudar la protección</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Pause protection</source>
         <translation>Pausar la protección</translation>
     </message>
@@ -3078,47 +3227,47 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>StatusRow</name>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>1 secret blacked out</source>
         <translation>1 secreto oculto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>All %1 secrets blacked out</source>
         <translation>Los %1 secretos ocultos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="136"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="101"/>
         <source>%1 of %2 left visible</source>
         <translation>%1 de %2 visibles</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="140"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="105"/>
         <source>Showing the original</source>
         <translation>Se muestra el original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="147"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="112"/>
         <source>Safe to share. The file matches this preview.</source>
         <translation>Listo para compartir. El archivo coincide con esta vista previa.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="149"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="114"/>
         <source>The file shows exactly what you see here.</source>
         <translation>El archivo muestra exactamente lo que ves aquí.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="153"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="118"/>
         <source>The file and copied image contain every secret.</source>
         <translation>El archivo y la imagen copiada contienen todos los secretos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="203"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="168"/>
         <source>Black Out All</source>
         <translation>Ocultar todo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="205"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="170"/>
         <source>Cover every secret again and update the screenshot file</source>
         <translation>Volver a tapar todos los secretos y actualizar el archivo de la captura</translation>
     </message>
@@ -3205,32 +3354,32 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>StylePane</name>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Default style</source>
         <translation>Estilo predeterminado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Used for new catches. Screenshots already in the Journal keep the style they were redacted with; change those from the Journal.</source>
         <translation>Se usa en las nuevas capturas. Las del Diario conservan el estilo con el que se ocultaron; cámbialo desde el Diario.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="121"/>
         <source>Reset to Default</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="123"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="124"/>
         <source>Go back to near-black boxes with slightly rounded corners</source>
         <translation>Volver a recuadros casi negros con esquinas ligeramente redondeadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="160"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
         <source>Every style removes the secret first</source>
         <translation>Todos los estilos eliminan primero el secreto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="162"/>
         <source>Blur and Mosaic only imitate the look. They&apos;re drawn from made-up text over the erased area, so nothing can be recovered from them.</source>
         <translation>Desenfoque y Mosaico solo imitan el aspecto. Se dibujan a partir de texto inventado sobre la zona borrada, así que no se puede recuperar nada.</translation>
     </message>
@@ -3238,37 +3387,37 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="78"/>
         <source>Preview of the redaction style</source>
         <translation>Vista previa del estilo de ocultación</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom Out</source>
         <translation>Alejar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom out</source>
         <translation>Alejar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Zoom to Fit</source>
         <translation>Ajustar a la ventana</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Fit the preview</source>
         <translation>Ajustar la vista previa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom In</source>
         <translation>Acercar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="104"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>Acercar. También puedes pellizcar o desplazar con %1, y arrastrar para moverte.</translation>
     </message>
@@ -3293,42 +3442,42 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="45"/>
         <source>Try it on a fake .env file</source>
         <translation>Pruébalo con un archivo .env falso</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="89"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>Ejecuta el detector real en este terminal falso. Nada sale de tu ordenador.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="261"/>
         <source>Reading the text on-device...</source>
         <translation>Leyendo el texto en el dispositivo...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="266"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>1 secreto ocultado en %1 ms. Esto es exactamente lo que recibe tu portapapeles.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="268"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>%1 secretos ocultados en %2 ms. Esto es exactamente lo que recibe tu portapapeles.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="271"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>Estas claves son inventadas. Nada sale de tu ordenador.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Run Again</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Take Test Shot</source>
         <translation>Hacer captura de prueba</translation>
     </message>
@@ -3354,6 +3503,14 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
         <translation>%1 no coincide con nada hasta que se corrija.</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdPartyLicences</name>
+    <message>
+        <location filename="../../src/ui/settings/ThirdPartyLicences.cpp" line="192"/>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
@@ -3460,47 +3617,47 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>WeekBars</name>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="33"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="96"/>
         <source>%1: nothing checked</source>
         <translation>%1: nada revisado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>1 secret</source>
         <translation>1 secreto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>%1 secrets</source>
         <translation>%1 secretos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>1 screenshot</source>
         <translation>1 captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>%1 screenshots</source>
         <translation>%1 capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>1 image checked</source>
         <translation>1 imagen revisada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>%1 images checked</source>
         <translation>%1 imágenes revisadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="102"/>
         <source>%1: %2 blacked out in %3, %4</source>
         <translation>%1: %2 ocultados en %3, %4</translation>
     </message>

@@ -4,97 +4,107 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="141"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="152"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Masque les clés et les secrets dans les captures d’écran avant que vous ne les colliez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="159"/>
         <source>Made by %1</source>
         <translation>Créé par %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Website</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Open %1 in your browser</source>
         <translation>Ouvrir %1 dans le navigateur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="171"/>
         <source>Send Feedback</source>
         <translation>Envoyer un avis</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="172"/>
         <source>Write to %1 in your mail app</source>
         <translation>Écrire à %1 dans votre app de messagerie</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="184"/>
         <source>Check for Updates...</source>
         <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="185"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Vérifier si une version plus récente de Kelvane est disponible</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="192"/>
         <source>Check for updates automatically</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="194"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>Au plus une fois par jour, au démarrage de Kelvane ou à l’ouverture d’une de ses fenêtres. Jamais en arrière-plan.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="220"/>
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="222"/>
+        <source>The libraries Kelvane uses, each with its licence as your distribution ships it</source>
+        <translation>Les bibliothèques utilisées par Kelvane, chacune avec sa licence telle que votre distribution la fournit</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
         <source>Licence</source>
         <translation>Licence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
-        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
-        <translation>La licence d’une bibliothèque utilisée par Kelvane, telle que fournie par votre distribution</translation>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation type="vanished">La licence d’une bibliothèque utilisée par Kelvane, telle que fournie par votre distribution</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="250"/>
         <source>Licence text</source>
         <translation>Texte de la licence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="287"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>La licence de %1 n’est pas installée : %2 est introuvable.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="309"/>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="330"/>
         <source>No update source is set, so there is nothing to check against.</source>
         <translation>Aucune source de mises à jour n&apos;est définie : il n&apos;y a rien à vérifier.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="333"/>
         <source>Last checked %1</source>
         <translation>Dernière vérification : %1</translation>
     </message>
@@ -210,12 +220,12 @@
 <context>
     <name>ChecklistStatusSymbol</name>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Done</source>
         <translation>Fait</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Not done yet</source>
         <translation>Pas encore fait</translation>
     </message>
@@ -241,22 +251,22 @@
         <translation>Captures copiées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="39"/>
         <source>%1 + 1 more folder</source>
         <translation>%1 + 1 autre dossier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="40"/>
         <source>%1 + %2 more folders</source>
         <translation>%1 + %2 autres dossiers</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>Images you copy</source>
         <translation>Images que vous copiez</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>This session can&apos;t watch the clipboard</source>
         <translation>Presse-papiers non surveillable ici</translation>
     </message>
@@ -264,17 +274,17 @@
 <context>
     <name>CoverageRow</name>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="112"/>
         <source>Protected</source>
         <translation>Protégé</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="114"/>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="118"/>
         <source>Needs attention</source>
         <translation>À vérifier</translation>
     </message>
@@ -444,47 +454,47 @@
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Also black out</source>
         <translation>Masquer aussi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Never black out</source>
         <translation>Ne jamais masquer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="57"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>Masquez aussi vos propres données : numéros de client, noms d’hôtes internes, nom de code d’un projet. Collez un exemple et Kelvane trouve les valeurs semblables.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="59"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>Laissez passer ce qui est sans risque, comme votre adresse e-mail d’assistance publique, les clés de test de la documentation ou les adresses IP internes des démos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="62"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>Astuce : dans l’aperçu d’une capture, sélectionnez du texte, faites un clic droit dessus et choisissez « Toujours masquer ce genre de texte ».</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="65"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>Elles l’emportent sur tous les détecteurs, restez donc précis : « %1 sk_ » laisserait aussi passer de vraies clés Stripe.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="68"/>
         <source>Add something of your own to black out</source>
         <translation>Ajouter quelque chose à masquer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>Ajouter quelque chose qu’on peut toujours montrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="82"/>
         <source>Add Rule</source>
         <translation>Ajouter une règle</translation>
     </message>
@@ -492,57 +502,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="83"/>
         <source>Edited</source>
         <translation>Modifié</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="85"/>
         <source>Patterns differ from the defaults</source>
         <translation>Les motifs diffèrent de ceux par défaut</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
         <translation>Ne correspond à rien tant que ses motifs ne sont pas corrigés ou rétablis.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="110"/>
         <source>Reset to Default</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="111"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Rétablir les motifs intégrés de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is on</source>
         <translation>Le détecteur est activé</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is off</source>
         <translation>Le détecteur est désactivé</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Hide patterns for %1</source>
         <translation>Masquer les motifs de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Show patterns for %1</source>
         <translation>Afficher les motifs de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Hide patterns</source>
         <translation>Masquer les motifs</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Show and edit patterns</source>
         <translation>Afficher et modifier les motifs</translation>
     </message>
@@ -550,65 +560,65 @@
 <context>
     <name>DetectorsPane</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="159"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="153"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="226"/>
         <source>Try it</source>
         <translation>Essayer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>Collez une ligne à tester, p. ex. d’un .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="252"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="263"/>
         <source>Show and edit patterns</source>
         <translation>Afficher et modifier les motifs</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="255"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>Les expressions régulières de chaque détecteur, pour les utilisateurs avancés.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="268"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>Afficher les expressions régulières de chaque détecteur et les modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="381"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>Un détecteur trouve dès qu’un de ses motifs trouve. Utilisez (?&lt;secret&gt;...) pour ne masquer qu’une partie d’une correspondance, et (?i) pour ignorer la casse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="278"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="383"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>Désactivez ce que vous ne voulez pas masquer. Pour masquer vos propres éléments, utilisez les règles personnalisées.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="327"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="340"/>
         <source>%1 of %2 on</source>
         <translation>%1 sur %2 activés</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on, %n matching nothing</source>
         <translation>
             <numerusform>%1 sur %2 activés, %n ne correspond à rien</numerusform>
@@ -616,7 +626,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="467"/>
         <source>No Results for “%1”</source>
         <translation>Aucun résultat pour « %1 »</translation>
     </message>
@@ -701,77 +711,77 @@
 <context>
     <name>EntryInspector</name>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="197"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="235"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
         <source>Black out</source>
         <translation>Masquer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy As Shown</source>
         <translation>Copier tel quel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy Redacted</source>
         <translation>Copier masqué</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="344"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>Copier l’image avec tous les secrets masqués</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="346"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>Copier l’image telle qu’affichée, avec les secrets laissés visibles</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="350"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>Rien n’est masqué. Utilisez d’abord Tout masquer.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="388"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="391"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Agrandir et comparer avec l’original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="396"/>
         <source>Copy Original</source>
         <translation>Copier l&apos;original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="397"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>Copier l’original intact, secrets compris</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="399"/>
         <source>Show in Folder</source>
         <translation>Afficher dans le dossier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
         <source>Show the screenshot file in its folder</source>
         <translation>Afficher le fichier de la capture dans son dossier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="402"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="405"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>Supprimer du journal (%1). Le fichier de la capture reste tel quel. Annuler avec %2.</translation>
     </message>
@@ -784,37 +794,37 @@
         <translation>Style</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="202"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="228"/>
         <source>%1 (default)</source>
         <translation>%1 (par défaut)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="209"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="235"/>
         <source>Hide style options</source>
         <translation>Masquer les options de style</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="210"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="236"/>
         <source>Change how this image is redacted</source>
         <translation>Modifier le masquage de cette image</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="213"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="239"/>
         <source>Use Default</source>
         <translation>Utiliser le défaut</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="215"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="241"/>
         <source>Redact this image with the default style from Settings</source>
         <translation>Masquer cette image avec le style par défaut des réglages</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="217"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="243"/>
         <source>Save as Default</source>
         <translation>Définir par défaut</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="219"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="245"/>
         <source>Use this style for new catches from now on</source>
         <translation>Utiliser ce style pour les nouvelles prises désormais</translation>
     </message>
@@ -863,17 +873,17 @@
 <context>
     <name>FindingRow</name>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Blacked out. Click to leave it visible.</source>
         <translation>Masqué. Cliquez pour le laisser visible.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Visible. Click to black it out.</source>
         <translation>Visible. Cliquez pour le masquer.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="97"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="98"/>
         <source>Visible</source>
         <translation>Visible</translation>
     </message>
@@ -881,28 +891,28 @@
 <context>
     <name>FolderRow</name>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="100"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="136"/>
         <source>Stop watching %1</source>
         <translation>Ne plus surveiller %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
         <source>Watch %1</source>
         <translation>Surveiller %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="146"/>
         <source>%1 (made with the first screenshot)</source>
         <translation>%1 (créé avec la première capture)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="148"/>
         <source>%1 (not found)</source>
         <translation>%1 (introuvable)</translation>
     </message>
@@ -982,22 +992,22 @@
 <context>
     <name>InspectorSectionHeader</name>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Collapse %1</source>
         <translation>Replier %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Expand %1</source>
         <translation>Déplier %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Expanded</source>
         <translation>Déplié</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Collapsed</source>
         <translation>Replié</translation>
     </message>
@@ -1005,46 +1015,78 @@
 <context>
     <name>JournalCard</name>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="92"/>
         <source>1 secret</source>
         <translation>1 secret</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="93"/>
         <source>%1 secrets</source>
         <translation>%1 secrets</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="99"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="239"/>
         <source>·</source>
         <translation>·</translation>
     </message>
 </context>
 <context>
+    <name>JournalEmptyState</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="138"/>
+        <source>Import Images...</source>
+        <translation>Importer des images...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="139"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>Choisir des images à caviarder (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="143"/>
+        <source>Import Folder...</source>
+        <translation>Importer un dossier...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="148"/>
+        <source>No catches yet</source>
+        <translation>Rien d’intercepté pour l’instant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="155"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Quand Kelvane masque un secret, l’original est conservé ici pendant %1 pour que vous puissiez annuler. Les captures sans secret ne sont jamais enregistrées.
+
+Pour caviarder une image existante, déposez-la ici.</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="286"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="288"/>
         <source>Secrets</source>
         <translation>Secrets</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="290"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="292"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="294"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -1065,7 +1107,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
         <source>Screenshots</source>
         <translation>Captures d’écran</translation>
     </message>
@@ -1149,6 +1191,45 @@
     </message>
 </context>
 <context>
+    <name>JournalImportPanel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="18"/>
+        <source>Redact</source>
+        <translation>Caviarder</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="19"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>Choisissez des images ou des dossiers à caviarder. Les originaux ne seront pas modifiés.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoResults</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="163"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="168"/>
+        <source>No Results for “%1”</source>
+        <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoSelection</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="176"/>
+        <source>No Selection</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="177"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>Sélectionnez une capture pour voir ce qui a été masqué.</translation>
+    </message>
+</context>
+<context>
     <name>JournalRetention</name>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
@@ -1174,7 +1255,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="135"/>
         <source>Screenshots</source>
         <translation>Captures d’écran</translation>
     </message>
@@ -1182,300 +1263,353 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="24"/>
         <source>%1 of %2 selected</source>
         <translation>%1 sur %2 sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="26"/>
         <source>%1 of %2 shown</source>
         <translation>%1 sur %2 affichées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>1 screenshot</source>
         <translation>1 capture</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>%1 screenshots</source>
         <translation>%1 captures</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
         <source>1 secret blacked out</source>
         <translation>1 secret masqué</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="31"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 secrets masqués</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
         <source>%1 · %2 · originals auto-delete after %3</source>
         <translation>%1 · %2 · originaux supprimés après %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="52"/>
         <source>Select a single screenshot to copy it</source>
         <translation>Sélectionnez une seule capture pour la copier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="53"/>
         <source>Select a screenshot to copy it (%1)</source>
         <translation>Sélectionnez une capture pour la copier (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Copier l’image masquée (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="59"/>
         <source>Copy the original image (%1)</source>
         <translation>Copier l’image originale (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
         <source>Copy the image as shown (%1)</source>
         <translation>Copier l’image telle qu’affichée (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
         <source>Delete %1 screenshots (%2). You can undo with %3.</source>
         <translation>Supprimer %1 captures (%2). Annulable avec %3.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="69"/>
         <source>Delete (%1). You can undo with %2.</source>
         <translation>Supprimer (%1). Annulable avec %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="74"/>
         <source>Hide details (%1)</source>
         <translation>Masquer les détails (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="75"/>
         <source>Show details (%1)</source>
         <translation>Afficher les détails (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="80"/>
         <source>Redact images you already have (%1). You can also drop them here.</source>
         <translation>Caviarder des images existantes (%1). Vous pouvez aussi les déposer ici.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="86"/>
         <source>Removed 1 screenshot whose files were deleted</source>
         <translation>1 capture dont les fichiers ont été supprimés a été retirée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="87"/>
         <source>Removed %1 screenshots whose files were deleted</source>
         <translation>%1 captures dont les fichiers ont été supprimés ont été retirées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="103"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="112"/>
         <source>Choose a folder whose images to redact (%1)</source>
         <translation>Choisir un dossier d&apos;images à caviarder (%1)</translation>
     </message>
 </context>
 <context>
-    <name>JournalWindow</name>
+    <name>JournalToolbar</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="25"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="34"/>
         <source>View</source>
         <translation>Présentation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="50"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Afficher en vignettes ou en liste</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="42"/>
         <source>Thumbnails</source>
         <translation>Vignettes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="43"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="61"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="63"/>
         <source>Filter screenshots by file name</source>
         <translation>Filtrer les captures par nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="78"/>
         <source>Import</source>
         <translation>Importer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
-        <source>Import Folder...</source>
-        <translation>Importer un dossier...</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
-        <source>Preview larger, and compare with the original (%1)</source>
-        <translation>Agrandir et comparer avec l’original (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
-        <source>Details</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="84"/>
         <source>Import Images...</source>
         <translation>Importer des images...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="87"/>
+        <source>Import Folder...</source>
+        <translation>Importer un dossier...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="97"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="101"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="106"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="108"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>Agrandir et comparer avec l’original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="111"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="114"/>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="64"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="66"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="68"/>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="vanished">Présentation</translation>
+    </message>
+    <message>
+        <source>Show as thumbnails or as a list</source>
+        <translation type="vanished">Afficher en vignettes ou en liste</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="vanished">Vignettes</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="vanished">Liste</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Rechercher</translation>
+    </message>
+    <message>
+        <source>Filter screenshots by file name</source>
+        <translation type="vanished">Filtrer les captures par nom de fichier</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="vanished">Importer</translation>
+    </message>
+    <message>
+        <source>Import Folder...</source>
+        <translation type="vanished">Importer un dossier...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="vanished">Copier</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="vanished">Aperçu</translation>
+    </message>
+    <message>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation type="vanished">Agrandir et comparer avec l’original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="113"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="116"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="169"/>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Import Images...</source>
+        <translation type="vanished">Importer des images...</translation>
+    </message>
+    <message>
         <source>Choose images to redact (%1)</source>
-        <translation>Choisir des images à caviarder (%1)</translation>
+        <translation type="vanished">Choisir des images à caviarder (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
-        <translation>Rien d’intercepté pour l’instant</translation>
+        <translation type="vanished">Rien d’intercepté pour l’instant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
-        <translation>Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
+        <translation type="vanished">Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
-        <translation>Aucune sélection</translation>
+        <translation type="vanished">Aucune sélection</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
-        <translation>Sélectionnez une capture pour voir ce qui a été masqué.</translation>
+        <translation type="vanished">Sélectionnez une capture pour voir ce qui a été masqué.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Quand Kelvane masque un secret, l’original est conservé ici pendant %1 pour que vous puissiez annuler. Les captures sans secret ne sont jamais enregistrées.
+        <translation type="vanished">Quand Kelvane masque un secret, l’original est conservé ici pendant %1 pour que vous puissiez annuler. Les captures sans secret ne sont jamais enregistrées.
 
 Pour caviarder une image existante, déposez-la ici.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
-        <translation>Aucun résultat pour « %1 »</translation>
+        <translation type="vanished">Aucun résultat pour « %1 »</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
-        <translation>Caviarder</translation>
+        <translation type="vanished">Caviarder</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
-        <translation>Choisissez des images ou des dossiers à caviarder. Les originaux ne seront pas modifiés.</translation>
+        <translation type="vanished">Choisissez des images ou des dossiers à caviarder. Les originaux ne seront pas modifiés.</translation>
     </message>
 </context>
 <context>
     <name>LatestCatch</name>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="72"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="74"/>
         <source>Last catch</source>
         <translation>Dernière prise</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="204"/>
         <source>Copy Original</source>
         <translation>Copier l&apos;original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="205"/>
         <source>Copy the original image (%1)</source>
         <translation>Copier l&apos;image originale (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="206"/>
         <source>Black Out</source>
         <translation>Masquer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="207"/>
         <source>Cover every secret again</source>
         <translation>Masquer à nouveau tous les secrets</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="211"/>
         <source>Copy Clean</source>
         <translation>Copier la version propre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="212"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Copier l&apos;image masquée (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="213"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="214"/>
         <source>Put the original back and copy it</source>
         <translation>Remettre l&apos;original et le copier</translation>
     </message>
@@ -1483,17 +1617,17 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="113"/>
         <source>Always Black Out Things Like This</source>
         <translation>Toujours masquer ce genre de texte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="117"/>
         <source>Never Black Out This</source>
         <translation>Ne jamais masquer ceci</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="122"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -1593,32 +1727,32 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="152"/>
+        <location filename="../../src/engine/Notifier.cpp" line="163"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>Une partie n&apos;a pas pu être reconnue%1&#xa0;; des secrets peuvent encore y être visibles.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="147"/>
+        <location filename="../../src/engine/Notifier.cpp" line="158"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>Son texte n&apos;a pas pu être reconnu%1&#xa0;; on n&apos;a donc pas pu y chercher de secrets.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="142"/>
+        <location filename="../../src/engine/Notifier.cpp" line="153"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>Il n&apos;a pas pu être lu comme une image%1&#xa0;; on n&apos;a donc pas pu y chercher de secrets.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="136"/>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>Le Journal n&apos;a pas pu conserver l&apos;original%1&#xa0;; il a été laissé tel quel et peut encore montrer des secrets.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="126"/>
+        <location filename="../../src/engine/Notifier.cpp" line="137"/>
         <source>%1 is not protected</source>
         <translation>%1 n&apos;est pas protégé</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>1 secret blacked out</source>
         <translation>1 secret masqué</translation>
     </message>
@@ -1638,58 +1772,73 @@ Pour caviarder une image existante, déposez-la ici.</translation>
         <translation>Elles ont été écartées du Journal et conservées telles quelles dans un fichier à côté de son index.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="81"/>
+        <location filename="../../src/engine/Notifier.cpp" line="60"/>
+        <source>1 original in the Journal is damaged</source>
+        <translation>1 original du Journal est endommagé</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="61"/>
+        <source>%1 originals in the Journal are damaged</source>
+        <translation>%1 originaux du Journal sont endommagés</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="62"/>
+        <source>Their entries are kept as they are. Undo and Restore Original may not give those screenshots back.</source>
+        <translation>Leurs entrées sont conservées telles quelles. Annuler et Restaurer l’original risquent de ne pas rendre ces captures d’écran.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 secrets masqués</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="102"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. Le presse-papiers contient maintenant la copie propre.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="117"/>
+        <location filename="../../src/engine/Notifier.cpp" line="128"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. La copie propre est dans le presse-papiers, prête à être collée.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="132"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. Le fichier de capture d&apos;écran est maintenant propre.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="111"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Le fichier propre n&apos;a pas pu être écrit&#xa0;; la copie propre est dans le presse-papiers.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="115"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Le fichier propre n&apos;a pas pu être écrit&#xa0;; l&apos;image propre est dans le Journal.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="108"/>
+        <location filename="../../src/engine/Notifier.cpp" line="119"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Ce format d&apos;image ne peut pas être écrit ici, une copie propre a donc été enregistrée à côté.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="120"/>
+        <location filename="../../src/engine/Notifier.cpp" line="131"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Une copie propre a été enregistrée à côté.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="176"/>
-        <location filename="../../src/engine/Notifier.cpp" line="180"/>
+        <location filename="../../src/engine/Notifier.cpp" line="187"/>
+        <location filename="../../src/engine/Notifier.cpp" line="191"/>
         <source>Review</source>
         <translation>Vérifier</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="178"/>
+        <location filename="../../src/engine/Notifier.cpp" line="189"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -1744,37 +1893,37 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="139"/>
         <source>No patterns. This detector will never match.</source>
         <translation>Aucun motif. Ce détecteur ne trouvera jamais rien.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="147"/>
         <source>Add Pattern</source>
         <translation>Ajouter un motif</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="148"/>
         <source>Add another pattern for this detector</source>
         <translation>Ajouter un autre motif à ce détecteur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="152"/>
         <source>Reset to Default</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="153"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Rétablir les motifs intégrés de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="187"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="198"/>
         <source>Blacks out %1</source>
         <translation>Masque %1</translation>
     </message>
@@ -1782,22 +1931,22 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="67"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>Comment ce motif trouve le secret. L’expression régulière est réservée aux utilisateurs avancés.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Pattern</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="77"/>
         <source>Remove this pattern</source>
         <translation>Supprimer ce motif</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="78"/>
         <source>Remove Pattern</source>
         <translation>Supprimer le motif</translation>
     </message>
@@ -1805,22 +1954,22 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="398"/>
         <source>Screenshot preview</source>
         <translation>Aperçu de la capture</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="399"/>
         <source>Press and hold to see the original</source>
         <translation>Maintenez appuyé pour voir l’original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Hold to peek</source>
         <translation>Maintenir pour voir</translation>
     </message>
@@ -1828,114 +1977,114 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="178"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="424"/>
         <source>Redacted</source>
         <translation>Masqué</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="179"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="409"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>Basculer entre l’image masquée et l’originale (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom Out</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom out (%1)</source>
         <translation>Zoom arrière (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="204"/>
         <source>Zoom to Fit</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
         <source>Zoom to fit (%1)</source>
         <translation>Ajuster à la fenêtre (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual Size</source>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual size (%1)</source>
         <translation>Taille réelle (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom In</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom in (%1)</source>
         <translation>Zoom avant (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="226"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="227"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>Copier le texte sélectionné, ou toute l’image sans sélection (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="259"/>
         <source>Original. Every secret is visible.</source>
         <translation>Originale. Tous les secrets sont visibles.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="277"/>
         <source>Screenshot deleted</source>
         <translation>Capture supprimée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Nothing blacked out</source>
         <translation>Rien de masqué</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>%1 secrets masqués sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="422"/>
         <source>As Shown</source>
         <translation>Tel qu’affiché</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="436"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="537"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>« %1 » ne sera pas masqué</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>Les éléments comme « %1 » seront masqués</translation>
     </message>
@@ -2092,167 +2241,167 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="89"/>
         <source>Guard</source>
         <translation>Protection</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="94"/>
         <source>Copied screenshots</source>
         <translation>Captures copiées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="92"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>Intercepte les captures copiées dans le presse-papiers et les images copiées depuis d’autres apps. Elles ne touchent jamais le disque.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>Watched folders</source>
         <translation>Dossiers surveillés</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>Les nouvelles images enregistrées dans ces dossiers sont vérifiées dès leur apparition.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
         <source>Add Folder...</source>
         <translation>Ajouter un dossier...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
         <source>Choose more folders to watch for new images</source>
         <translation>Choisir d’autres dossiers où surveiller les nouvelles images</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="149"/>
         <source>Screenshot folder</source>
         <translation>Dossier des captures</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="151"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>Suit le dossier où l’outil de capture de votre bureau enregistre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="157"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="191"/>
         <source>When a secret is found</source>
         <translation>Quand un secret est trouvé</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="197"/>
         <source>Screenshot file</source>
         <translation>Fichier de capture</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="204"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="207"/>
         <source>Put the clean image on the clipboard</source>
         <translation>Mettre l’image nettoyée dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="208"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Ainsi %1 dans Slack, Discord ou ChatGPT colle la version sûre.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="213"/>
         <source>Show a notification</source>
         <translation>Afficher une notification</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane ne peut pas afficher de notifications : aucun service de notifications ne tourne sur ce bureau.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="265"/>
         <source>Appearance</source>
         <translation>Apparence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="270"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>Clair, Sombre ou suivre le réglage du système</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="271"/>
         <source>Theme</source>
         <translation>Thème</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="279"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Langue de Kelvane uniquement. Système suit la langue de votre bureau.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="287"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="293"/>
         <source>Restart Now</source>
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="294"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>Quitter et rouvrir Kelvane dans la nouvelle langue</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="302"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>Redémarrez Kelvane pour utiliser la nouvelle langue.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="352"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="354"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>Show floating thumbnail</source>
         <translation>Afficher la vignette flottante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="357"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>Tant que la vignette est visible, le fichier n’est pas encore enregistré, et la glisser envoie l’original non vérifié. Désactivée, c’est plus sûr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="365"/>
         <source>Open at login</source>
         <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Désactiver la vignette pour que chaque capture soit enregistrée, et vérifiée, aussitôt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="379"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>Rétablir la vignette. Les captures glissées depuis elle ne seront pas vérifiées.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="433"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Choisissez les dossiers où Kelvane doit vérifier les nouvelles images.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="439"/>
         <source>Watch</source>
         <translation>Surveiller</translation>
     </message>
@@ -2826,32 +2975,32 @@ Pour caviarder une image existante, déposez-la ici.</translation>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="232"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="235"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="234"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="237"/>
         <source>Detectors</source>
         <translation>Détecteurs</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="236"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="239"/>
         <source>Redaction Style</source>
         <translation>Style de masquage</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="238"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="241"/>
         <source>Custom Rules</source>
         <translation>Règles personnalisées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="240"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="243"/>
         <source>Journal &amp; Privacy</source>
         <translation>Journal et confidentialité</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="242"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="245"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -2859,104 +3008,104 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Screenshot folder</source>
         <translation>Dossier des captures</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Try Again</source>
         <translation>Réessayer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>Vérifier à nouveau si Kelvane peut lire les nouvelles captures de ce dossier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Copied screenshots</source>
         <translation>Captures copiées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Turn On</source>
         <translation>Activer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>Vérifier les images copiées dans le presse-papiers avant de les coller</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Notifications</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="42"/>
         <source>Open at login</source>
         <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Turn off floating thumbnail</source>
         <translation>Désactiver la vignette flottante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>Glisser la vignette envoie le fichier avant qu’il puisse être vérifié.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turn Off</source>
         <translation>Désactiver</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Désactiver la vignette pour que chaque capture soit enregistrée, et vérifiée, aussitôt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="69"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>Une brève alerte avec Annuler quand quelque chose est masqué.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Stay protected after a restart.</source>
         <translation>Restez protégé après un redémarrage.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Enable</source>
         <translation>Activer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>Lancer Kelvane automatiquement à la connexion</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turning Off...</source>
         <translation>Désactivation...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>Les images copiées sont vérifiées avant d’être collées.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="220"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>Cette session ne laisse pas les apps surveiller le presse-papiers : les images copiées ne peuvent pas être vérifiées.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="231"/>
         <source>No notification service is running on this desktop.</source>
         <translation>Aucun service de notifications ne tourne sur ce bureau.</translation>
     </message>
@@ -2964,27 +3113,27 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>SetupWindow</name>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="106"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="94"/>
         <source>Welcome to Kelvane</source>
         <translation>Bienvenue dans Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="151"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="139"/>
         <source>Keep secrets out of your screenshots</source>
         <translation>Gardez les secrets hors de vos captures</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="159"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="147"/>
         <source>Keep taking screenshots the way you always do. Kelvane checks each one on this computer and blacks out keys before you paste.</source>
         <translation>Continuez à faire vos captures comme d’habitude. Kelvane vérifie chacune sur cet ordinateur et masque les clés avant que vous colliez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="174"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="162"/>
         <source>Done</source>
         <translation>Fait</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="177"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="165"/>
         <source>Close setup. Kelvane keeps running in the tray.</source>
         <translation>Fermer la configuration. Kelvane continue de tourner dans la zone de notification.</translation>
     </message>
@@ -2992,12 +3141,12 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
         <source>Clipboard image</source>
         <translation>Image du presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1124"/>
         <source>Test shot</source>
         <translation>Capture de test</translation>
     </message>
@@ -3040,37 +3189,37 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
         <source>Checking a new image...</source>
         <translation>Vérification d’une nouvelle image...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="89"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>Les captures ne sont pas vérifiées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="91"/>
         <source>All capture paths guarded</source>
         <translation>Toutes les voies de capture sont surveillées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>1 capture path open</source>
         <translation>1 voie de capture ouverte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="97"/>
         <source>%1 capture paths open</source>
         <translation>%1 voies de capture ouvertes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Resume protection</source>
         <translation>Reprendre la protection</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Pause protection</source>
         <translation>Mettre la protection en pause</translation>
     </message>
@@ -3078,47 +3227,47 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>StatusRow</name>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>1 secret blacked out</source>
         <translation>1 secret masqué</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>All %1 secrets blacked out</source>
         <translation>Les %1 secrets sont masqués</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="136"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="101"/>
         <source>%1 of %2 left visible</source>
         <translation>%1 sur %2 laissés visibles</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="140"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="105"/>
         <source>Showing the original</source>
         <translation>L’original est affiché</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="147"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="112"/>
         <source>Safe to share. The file matches this preview.</source>
         <translation>Prêt à partager. Le fichier correspond à cet aperçu.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="149"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="114"/>
         <source>The file shows exactly what you see here.</source>
         <translation>Le fichier montre exactement ce que vous voyez ici.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="153"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="118"/>
         <source>The file and copied image contain every secret.</source>
         <translation>Le fichier et l’image copiée contiennent tous les secrets.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="203"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="168"/>
         <source>Black Out All</source>
         <translation>Tout masquer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="205"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="170"/>
         <source>Cover every secret again and update the screenshot file</source>
         <translation>Masquer à nouveau tous les secrets et mettre à jour le fichier de la capture</translation>
     </message>
@@ -3205,32 +3354,32 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>StylePane</name>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Default style</source>
         <translation>Style par défaut</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Used for new catches. Screenshots already in the Journal keep the style they were redacted with; change those from the Journal.</source>
         <translation>Utilisé pour les nouvelles interceptions. Les captures déjà dans le Journal gardent leur style ; modifiez-les depuis le Journal.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="121"/>
         <source>Reset to Default</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="123"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="124"/>
         <source>Go back to near-black boxes with slightly rounded corners</source>
         <translation>Revenir à des rectangles presque noirs aux coins légèrement arrondis</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="160"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
         <source>Every style removes the secret first</source>
         <translation>Chaque style supprime d’abord le secret</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="162"/>
         <source>Blur and Mosaic only imitate the look. They&apos;re drawn from made-up text over the erased area, so nothing can be recovered from them.</source>
         <translation>Flou et Mosaïque n’en imitent que l’apparence. Ils sont dessinés à partir d’un texte inventé sur la zone effacée : rien ne peut en être récupéré.</translation>
     </message>
@@ -3238,37 +3387,37 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="78"/>
         <source>Preview of the redaction style</source>
         <translation>Aperçu du style de masquage</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom Out</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Zoom to Fit</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Fit the preview</source>
         <translation>Ajuster l’aperçu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom In</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="104"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>Zoom avant. Vous pouvez aussi pincer ou faire défiler avec %1, et faire glisser pour vous déplacer.</translation>
     </message>
@@ -3293,42 +3442,42 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="45"/>
         <source>Try it on a fake .env file</source>
         <translation>Essayez sur un faux fichier .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="89"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>Lancer le vrai détecteur sur ce faux terminal. Rien ne quitte votre ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="261"/>
         <source>Reading the text on-device...</source>
         <translation>Lecture du texte sur l’appareil...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="266"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>1 secret masqué en %1 ms. C’est exactement ce que reçoit votre presse-papiers.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="268"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>%1 secrets masqués en %2 ms. C’est exactement ce que reçoit votre presse-papiers.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="271"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>Ces clés sont inventées. Rien ne quitte votre ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Run Again</source>
         <translation>Recommencer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Take Test Shot</source>
         <translation>Faire une capture test</translation>
     </message>
@@ -3354,6 +3503,14 @@ Pour caviarder une image existante, déposez-la ici.</translation>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
         <translation>%1 ne correspond à rien tant qu&apos;elle n&apos;est pas corrigée.</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdPartyLicences</name>
+    <message>
+        <location filename="../../src/ui/settings/ThirdPartyLicences.cpp" line="192"/>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -3460,47 +3617,47 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>WeekBars</name>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="33"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="96"/>
         <source>%1: nothing checked</source>
         <translation>%1 : rien de vérifié</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>1 secret</source>
         <translation>1 secret</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>%1 secrets</source>
         <translation>%1 secrets</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>1 screenshot</source>
         <translation>1 capture</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>%1 screenshots</source>
         <translation>%1 captures</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>1 image checked</source>
         <translation>1 image vérifiée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>%1 images checked</source>
         <translation>%1 images vérifiées</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="102"/>
         <source>%1: %2 blacked out in %3, %4</source>
         <translation>%1 : %2 masqués dans %3, %4</translation>
     </message>

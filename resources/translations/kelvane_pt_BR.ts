@@ -4,97 +4,107 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="141"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="152"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Oculta chaves e segredos em capturas de tela antes de você colá-las.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="159"/>
         <source>Made by %1</source>
         <translation>Feito por %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Website</source>
         <translation>Site</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Open %1 in your browser</source>
         <translation>Abrir %1 no navegador</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="171"/>
         <source>Send Feedback</source>
         <translation>Enviar feedback</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="172"/>
         <source>Write to %1 in your mail app</source>
         <translation>Escrever para %1 no seu app de e-mail</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="184"/>
         <source>Check for Updates...</source>
         <translation>Verificar atualizações...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="185"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Ver se há uma versão mais recente do Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="192"/>
         <source>Check for updates automatically</source>
         <translation>Verificar atualizações automaticamente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="194"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>No máximo uma vez por dia, quando o Kelvane inicia ou uma de suas janelas abre. Nunca em segundo plano.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="220"/>
         <source>Licences</source>
         <translation>Licenças</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="222"/>
+        <source>The libraries Kelvane uses, each with its licence as your distribution ships it</source>
+        <translation>As bibliotecas que o Kelvane usa, cada uma com sua licença como sua distribuição a fornece</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
         <source>Licence</source>
         <translation>Licença</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
-        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
-        <translation>A licença de uma biblioteca usada pelo Kelvane, como sua distribuição a fornece</translation>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation type="vanished">A licença de uma biblioteca usada pelo Kelvane, como sua distribuição a fornece</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="250"/>
         <source>Licence text</source>
         <translation>Texto da licença</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="287"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>A licença de %1 não está instalada: %2 não existe.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="309"/>
         <source>Version %1 (%2)</source>
         <translation>Versão %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="330"/>
         <source>No update source is set, so there is nothing to check against.</source>
         <translation>Nenhuma fonte de atualizações foi definida, então não há com o que comparar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="333"/>
         <source>Last checked %1</source>
         <translation>Última verificação: %1</translation>
     </message>
@@ -210,12 +220,12 @@
 <context>
     <name>ChecklistStatusSymbol</name>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Done</source>
         <translation>Feito</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Not done yet</source>
         <translation>Ainda não feito</translation>
     </message>
@@ -241,22 +251,22 @@
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="39"/>
         <source>%1 + 1 more folder</source>
         <translation>%1 + 1 pasta a mais</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="40"/>
         <source>%1 + %2 more folders</source>
         <translation>%1 + %2 pastas a mais</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>Images you copy</source>
         <translation>Imagens que você copia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>This session can&apos;t watch the clipboard</source>
         <translation>Não dá para vigiar a área de transferência</translation>
     </message>
@@ -264,17 +274,17 @@
 <context>
     <name>CoverageRow</name>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="112"/>
         <source>Protected</source>
         <translation>Protegido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="114"/>
         <source>Off</source>
         <translation>Desativado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="118"/>
         <source>Needs attention</source>
         <translation>Requer atenção</translation>
     </message>
@@ -444,47 +454,47 @@
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Also black out</source>
         <translation>Ocultar também</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Never black out</source>
         <translation>Nunca ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="57"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>Oculte também as suas próprias coisas: números de cliente, nomes de host internos, o codinome de um projeto. Cole um exemplo e o Kelvane encontra valores parecidos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="59"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>Deixe passar o que é seguro, como seu e-mail público de suporte, chaves de teste usadas na documentação ou endereços IP internos em demonstrações.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="62"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>Dica: na pré-visualização de uma captura, selecione um texto, clique nele com o botão direito e escolha “Sempre ocultar coisas assim”.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="65"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>Estas valem mais que qualquer detector, então seja específico: “%1 sk_” deixaria passar também chaves reais do Stripe.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="68"/>
         <source>Add something of your own to black out</source>
         <translation>Adicionar algo seu para ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>Adicionar algo que sempre pode ser mostrado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="82"/>
         <source>Add Rule</source>
         <translation>Adicionar regra</translation>
     </message>
@@ -492,57 +502,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="83"/>
         <source>Edited</source>
         <translation>Editado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="85"/>
         <source>Patterns differ from the defaults</source>
         <translation>Os padrões diferem dos predefinidos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
         <translation>Não corresponde a nada até que seus padrões sejam corrigidos ou restaurados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="110"/>
         <source>Reset to Default</source>
         <translation>Restaurar padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="111"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Restaurar os padrões integrados de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is on</source>
         <translation>O detector está ligado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is off</source>
         <translation>O detector está desligado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Hide patterns for %1</source>
         <translation>Ocultar padrões de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Show patterns for %1</source>
         <translation>Mostrar padrões de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Hide patterns</source>
         <translation>Ocultar padrões</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Show and edit patterns</source>
         <translation>Mostrar e editar padrões</translation>
     </message>
@@ -550,65 +560,65 @@
 <context>
     <name>DetectorsPane</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="159"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="153"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="226"/>
         <source>Try it</source>
         <translation>Experimente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>Cole uma linha para testar, p. ex. de um .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Test</source>
         <translation>Teste</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="252"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="263"/>
         <source>Show and edit patterns</source>
         <translation>Mostrar e editar padrões</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="255"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>As expressões regulares de cada detector, para usuários avançados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="268"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>Mostra as expressões regulares de cada detector e permite editá-las</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="381"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>Um detector encontra quando qualquer um dos seus padrões encontra. Use (?&lt;secret&gt;...) para ocultar só parte de uma correspondência e (?i) para ignorar maiúsculas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="278"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="383"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>Desligue o que não quiser ocultar. Para ocultar algo seu, use as regras personalizadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="327"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Verifique a ortografia ou tente outra busca.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="340"/>
         <source>%1 of %2 on</source>
         <translation>%1 de %2 ligados</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on, %n matching nothing</source>
         <translation>
             <numerusform>%1 de %2 ativados, %n não corresponde a nada</numerusform>
@@ -616,7 +626,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="467"/>
         <source>No Results for “%1”</source>
         <translation>Nenhum resultado para “%1”</translation>
     </message>
@@ -701,77 +711,77 @@
 <context>
     <name>EntryInspector</name>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="197"/>
         <source>Preview</source>
         <translation>Pré-visualizar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="235"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
         <source>Black out</source>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy As Shown</source>
         <translation>Copiar como exibido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy Redacted</source>
         <translation>Copiar ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="344"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>Copiar a imagem com todos os segredos ocultados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="346"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>Copiar a imagem exatamente como exibida, com os segredos que você deixou visíveis</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="350"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>Nada está ocultado. Use Ocultar tudo primeiro.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="388"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="391"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Ver maior e comparar com o original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="396"/>
         <source>Copy Original</source>
         <translation>Copiar original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="397"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>Copiar o original intacto, com os segredos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="399"/>
         <source>Show in Folder</source>
         <translation>Mostrar na pasta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
         <source>Show the screenshot file in its folder</source>
         <translation>Mostrar o arquivo da captura na pasta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="402"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="405"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>Apagar do diário (%1). O arquivo da captura continua como está. Desfazer com %2.</translation>
     </message>
@@ -784,37 +794,37 @@
         <translation>Estilo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="202"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="228"/>
         <source>%1 (default)</source>
         <translation>%1 (padrão)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="209"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="235"/>
         <source>Hide style options</source>
         <translation>Ocultar opções de estilo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="210"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="236"/>
         <source>Change how this image is redacted</source>
         <translation>Mudar como esta imagem é ocultada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="213"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="239"/>
         <source>Use Default</source>
         <translation>Usar padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="215"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="241"/>
         <source>Redact this image with the default style from Settings</source>
         <translation>Ocultar esta imagem com o estilo padrão dos Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="217"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="243"/>
         <source>Save as Default</source>
         <translation>Salvar como padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="219"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="245"/>
         <source>Use this style for new catches from now on</source>
         <translation>Usar este estilo nas novas capturas daqui em diante</translation>
     </message>
@@ -863,17 +873,17 @@
 <context>
     <name>FindingRow</name>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Blacked out. Click to leave it visible.</source>
         <translation>Ocultado. Clique para deixá-lo visível.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Visible. Click to black it out.</source>
         <translation>Visível. Clique para ocultá-lo.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="97"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="98"/>
         <source>Visible</source>
         <translation>Visível</translation>
     </message>
@@ -881,28 +891,28 @@
 <context>
     <name>FolderRow</name>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="100"/>
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="136"/>
         <source>Stop watching %1</source>
         <translation>Parar de monitorar %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
         <source>Watch %1</source>
         <translation>Monitorar %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="146"/>
         <source>%1 (made with the first screenshot)</source>
         <translation>%1 (criada com a primeira captura)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="148"/>
         <source>%1 (not found)</source>
         <translation>%1 (não encontrada)</translation>
     </message>
@@ -982,22 +992,22 @@
 <context>
     <name>InspectorSectionHeader</name>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Collapse %1</source>
         <translation>Recolher %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Expand %1</source>
         <translation>Expandir %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Expanded</source>
         <translation>Expandido</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Collapsed</source>
         <translation>Recolhido</translation>
     </message>
@@ -1005,46 +1015,78 @@
 <context>
     <name>JournalCard</name>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="92"/>
         <source>1 secret</source>
         <translation>1 segredo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="93"/>
         <source>%1 secrets</source>
         <translation>%1 segredos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="99"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="239"/>
         <source>·</source>
         <translation>·</translation>
     </message>
 </context>
 <context>
+    <name>JournalEmptyState</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="138"/>
+        <source>Import Images...</source>
+        <translation>Importar imagens...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="139"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>Escolher imagens para ocultar (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="143"/>
+        <source>Import Folder...</source>
+        <translation>Importar pasta...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="148"/>
+        <source>No catches yet</source>
+        <translation>Nada interceptado ainda</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="155"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Quando o Kelvane oculta um segredo, o original fica guardado aqui por %1 para que você possa desfazer. Capturas sem segredos nunca são guardadas.
+
+Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="286"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="288"/>
         <source>Secrets</source>
         <translation>Segredos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="290"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="292"/>
         <source>Source</source>
         <translation>Origem</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="294"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
@@ -1065,7 +1107,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
         <source>Screenshots</source>
         <translation>Capturas de tela</translation>
     </message>
@@ -1149,6 +1191,45 @@
     </message>
 </context>
 <context>
+    <name>JournalImportPanel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="18"/>
+        <source>Redact</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="19"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>Escolha imagens ou pastas para ocultar. Os originais não serão alterados.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoResults</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="163"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Verifique a ortografia ou tente outra busca.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="168"/>
+        <source>No Results for “%1”</source>
+        <translation>Nenhum resultado para “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoSelection</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="176"/>
+        <source>No Selection</source>
+        <translation>Nenhuma seleção</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="177"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>Selecione uma captura para ver o que foi ocultado.</translation>
+    </message>
+</context>
+<context>
     <name>JournalRetention</name>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
@@ -1174,7 +1255,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="135"/>
         <source>Screenshots</source>
         <translation>Capturas de tela</translation>
     </message>
@@ -1182,300 +1263,353 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="24"/>
         <source>%1 of %2 selected</source>
         <translation>%1 de %2 selecionadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="26"/>
         <source>%1 of %2 shown</source>
         <translation>%1 de %2 exibidas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>1 screenshot</source>
         <translation>1 captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>%1 screenshots</source>
         <translation>%1 capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
         <source>1 secret blacked out</source>
         <translation>1 segredo ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="31"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 segredos ocultados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
         <source>%1 · %2 · originals auto-delete after %3</source>
         <translation>%1 · %2 · originais apagados após %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="52"/>
         <source>Select a single screenshot to copy it</source>
         <translation>Selecione uma única captura para copiá-la</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="53"/>
         <source>Select a screenshot to copy it (%1)</source>
         <translation>Selecione uma captura para copiá-la (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Copiar a imagem ocultada (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="59"/>
         <source>Copy the original image (%1)</source>
         <translation>Copiar a imagem original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
         <source>Copy the image as shown (%1)</source>
         <translation>Copiar a imagem como exibida (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
         <source>Delete %1 screenshots (%2). You can undo with %3.</source>
         <translation>Apagar %1 capturas (%2). Você pode desfazer com %3.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="69"/>
         <source>Delete (%1). You can undo with %2.</source>
         <translation>Apagar (%1). Você pode desfazer com %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="74"/>
         <source>Hide details (%1)</source>
         <translation>Ocultar detalhes (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="75"/>
         <source>Show details (%1)</source>
         <translation>Mostrar detalhes (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="80"/>
         <source>Redact images you already have (%1). You can also drop them here.</source>
         <translation>Oculte segredos em imagens que você já tem (%1). Você também pode soltá-las aqui.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="86"/>
         <source>Removed 1 screenshot whose files were deleted</source>
         <translation>1 captura cujos arquivos foram apagados foi removida</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="87"/>
         <source>Removed %1 screenshots whose files were deleted</source>
         <translation>%1 capturas cujos arquivos foram apagados foram removidas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="103"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="112"/>
         <source>Choose a folder whose images to redact (%1)</source>
         <translation>Escolher uma pasta de imagens para ocultar (%1)</translation>
     </message>
 </context>
 <context>
-    <name>JournalWindow</name>
+    <name>JournalToolbar</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="25"/>
         <source>Journal</source>
         <translation>Diário</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
-        <source>Redo</source>
-        <translation>Refazer</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="34"/>
         <source>View</source>
         <translation>Visualização</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="50"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Mostrar como miniaturas ou como lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="42"/>
         <source>Thumbnails</source>
         <translation>Miniaturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="43"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="61"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="63"/>
         <source>Filter screenshots by file name</source>
         <translation>Filtrar capturas pelo nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="78"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
-        <source>Import Folder...</source>
-        <translation>Importar pasta...</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
-        <source>Preview</source>
-        <translation>Pré-visualizar</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
-        <source>Preview larger, and compare with the original (%1)</source>
-        <translation>Ver maior e comparar com o original (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
-        <source>Details</source>
-        <translation>Detalhes</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="84"/>
         <source>Import Images...</source>
         <translation>Importar imagens...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="87"/>
+        <source>Import Folder...</source>
+        <translation>Importar pasta...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="97"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="101"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="106"/>
+        <source>Preview</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="108"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>Ver maior e comparar com o original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="111"/>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="114"/>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="64"/>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="66"/>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="68"/>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="vanished">Visualização</translation>
+    </message>
+    <message>
+        <source>Show as thumbnails or as a list</source>
+        <translation type="vanished">Mostrar como miniaturas ou como lista</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="vanished">Miniaturas</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="vanished">Lista</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Buscar</translation>
+    </message>
+    <message>
+        <source>Filter screenshots by file name</source>
+        <translation type="vanished">Filtrar capturas pelo nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="vanished">Importar</translation>
+    </message>
+    <message>
+        <source>Import Folder...</source>
+        <translation type="vanished">Importar pasta...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="vanished">Copiar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="vanished">Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation type="vanished">Ver maior e comparar com o original (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="113"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="116"/>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="169"/>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Import Images...</source>
+        <translation type="vanished">Importar imagens...</translation>
+    </message>
+    <message>
         <source>Choose images to redact (%1)</source>
-        <translation>Escolher imagens para ocultar (%1)</translation>
+        <translation type="vanished">Escolher imagens para ocultar (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
-        <translation>Nada interceptado ainda</translation>
+        <translation type="vanished">Nada interceptado ainda</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
-        <translation>Verifique a ortografia ou tente uma nova busca.</translation>
+        <translation type="vanished">Verifique a ortografia ou tente uma nova busca.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
-        <translation>Nenhuma seleção</translation>
+        <translation type="vanished">Nenhuma seleção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
-        <translation>Selecione uma captura para ver o que foi ocultado.</translation>
+        <translation type="vanished">Selecione uma captura para ver o que foi ocultado.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Quando o Kelvane oculta um segredo, o original fica guardado aqui por %1 para que você possa desfazer. Capturas sem segredos nunca são guardadas.
+        <translation type="vanished">Quando o Kelvane oculta um segredo, o original fica guardado aqui por %1 para que você possa desfazer. Capturas sem segredos nunca são guardadas.
 
 Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
-        <translation>Nenhum resultado para “%1”</translation>
+        <translation type="vanished">Nenhum resultado para “%1”</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
-        <translation>Ocultar</translation>
+        <translation type="vanished">Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
-        <translation>Escolha imagens ou pastas para ocultar. Os originais não serão alterados.</translation>
+        <translation type="vanished">Escolha imagens ou pastas para ocultar. Os originais não serão alterados.</translation>
     </message>
 </context>
 <context>
     <name>LatestCatch</name>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="72"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="74"/>
         <source>Last catch</source>
         <translation>Última captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="204"/>
         <source>Copy Original</source>
         <translation>Copiar original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="205"/>
         <source>Copy the original image (%1)</source>
         <translation>Copiar a imagem original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="206"/>
         <source>Black Out</source>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="207"/>
         <source>Cover every secret again</source>
         <translation>Cobrir todos os segredos de novo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="211"/>
         <source>Copy Clean</source>
         <translation>Copiar limpa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="212"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Copiar a imagem ocultada (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="213"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="214"/>
         <source>Put the original back and copy it</source>
         <translation>Restaurar o original e copiá-lo</translation>
     </message>
@@ -1483,17 +1617,17 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="113"/>
         <source>Always Black Out Things Like This</source>
         <translation>Sempre ocultar coisas assim</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="117"/>
         <source>Never Black Out This</source>
         <translation>Nunca ocultar isto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="122"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -1593,32 +1727,32 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="152"/>
+        <location filename="../../src/engine/Notifier.cpp" line="163"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>Não foi possível reconhecer uma parte%1, então ali ainda podem aparecer segredos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="147"/>
+        <location filename="../../src/engine/Notifier.cpp" line="158"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>Não foi possível reconhecer o texto%1, então não foi verificado em busca de segredos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="142"/>
+        <location filename="../../src/engine/Notifier.cpp" line="153"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>Não foi possível lê-lo como imagem%1, então não foi verificado em busca de segredos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="136"/>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>O Diário não conseguiu guardar o original%1, então ele ficou como estava e ainda pode mostrar segredos.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="126"/>
+        <location filename="../../src/engine/Notifier.cpp" line="137"/>
         <source>%1 is not protected</source>
         <translation>%1 não está protegido</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>1 secret blacked out</source>
         <translation>1 segredo ocultado</translation>
     </message>
@@ -1638,58 +1772,73 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
         <translation>Elas foram deixadas de fora do Diário e guardadas sem alterações em um arquivo ao lado do índice.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="81"/>
+        <location filename="../../src/engine/Notifier.cpp" line="60"/>
+        <source>1 original in the Journal is damaged</source>
+        <translation>1 original do Diário está danificado</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="61"/>
+        <source>%1 originals in the Journal are damaged</source>
+        <translation>%1 originais do Diário estão danificados</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="62"/>
+        <source>Their entries are kept as they are. Undo and Restore Original may not give those screenshots back.</source>
+        <translation>As entradas são mantidas como estão. Desfazer e Restaurar original podem não devolver essas capturas de tela.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1 secrets blacked out</source>
         <translation>%1 segredos ocultados</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="102"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. A área de transferência agora contém a cópia limpa.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="117"/>
+        <location filename="../../src/engine/Notifier.cpp" line="128"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. A cópia limpa está na área de transferência, pronta para colar.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="132"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. O arquivo da captura de tela agora está limpo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="111"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Não foi possível gravar o arquivo limpo; a cópia limpa está na área de transferência.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="115"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Não foi possível gravar o arquivo limpo; a imagem limpa está no Diário.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="108"/>
+        <location filename="../../src/engine/Notifier.cpp" line="119"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Este formato de imagem não pode ser gravado aqui, então uma cópia limpa foi salva ao lado do arquivo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="120"/>
+        <location filename="../../src/engine/Notifier.cpp" line="131"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Uma cópia limpa foi salva ao lado do arquivo.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="176"/>
-        <location filename="../../src/engine/Notifier.cpp" line="180"/>
+        <location filename="../../src/engine/Notifier.cpp" line="187"/>
+        <location filename="../../src/engine/Notifier.cpp" line="191"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="178"/>
+        <location filename="../../src/engine/Notifier.cpp" line="189"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
@@ -1744,37 +1893,37 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="139"/>
         <source>No patterns. This detector will never match.</source>
         <translation>Sem padrões. Este detector nunca vai encontrar nada.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="147"/>
         <source>Add Pattern</source>
         <translation>Adicionar padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="148"/>
         <source>Add another pattern for this detector</source>
         <translation>Adiciona outro padrão a este detector</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="152"/>
         <source>Reset to Default</source>
         <translation>Restaurar padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="153"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Restaura os padrões de fábrica de %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="187"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="198"/>
         <source>Blacks out %1</source>
         <translation>Oculta %1</translation>
     </message>
@@ -1782,22 +1931,22 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="67"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>Como este padrão encontra o segredo. Expressão regular é para usuários avançados.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Pattern</source>
         <translation>Padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="77"/>
         <source>Remove this pattern</source>
         <translation>Remove este padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="78"/>
         <source>Remove Pattern</source>
         <translation>Remover padrão</translation>
     </message>
@@ -1805,22 +1954,22 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="398"/>
         <source>Screenshot preview</source>
         <translation>Pré-visualização da captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="399"/>
         <source>Press and hold to see the original</source>
         <translation>Mantenha pressionado para ver o original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Hold to peek</source>
         <translation>Segure para ver</translation>
     </message>
@@ -1828,114 +1977,114 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="178"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="424"/>
         <source>Redacted</source>
         <translation>Ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="179"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="409"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
         <source>Version</source>
         <translation>Versão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>Alternar entre a imagem censurada e a original (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom Out</source>
         <translation>Reduzir zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom out (%1)</source>
         <translation>Reduzir zoom (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="204"/>
         <source>Zoom to Fit</source>
         <translation>Ajustar à janela</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
         <source>Zoom to fit (%1)</source>
         <translation>Ajustar à janela (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual Size</source>
         <translation>Tamanho real</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual size (%1)</source>
         <translation>Tamanho real (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom In</source>
         <translation>Ampliar zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom in (%1)</source>
         <translation>Ampliar zoom (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="226"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="227"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>Copiar o texto selecionado ou, sem seleção, a imagem inteira (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="259"/>
         <source>Original. Every secret is visible.</source>
         <translation>Original. Todos os segredos estão visíveis.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="277"/>
         <source>Screenshot deleted</source>
         <translation>Captura apagada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Nothing blacked out</source>
         <translation>Nada ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>%1 de %2 segredos ocultados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="422"/>
         <source>As Shown</source>
         <translation>Como exibida</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="436"/>
         <source>Preview</source>
         <translation>Pré-visualização</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="537"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>“%1” não será ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>Coisas como “%1” serão ocultadas</translation>
     </message>
@@ -2092,167 +2241,167 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="89"/>
         <source>Guard</source>
         <translation>Proteção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="94"/>
         <source>Copied screenshots</source>
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="92"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>Intercepta capturas copiadas para a área de transferência e imagens copiadas de outros apps. Elas nunca tocam o disco.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>Watched folders</source>
         <translation>Pastas monitoradas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>Novas imagens salvas nessas pastas são verificadas assim que aparecem.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
         <source>Add Folder...</source>
         <translation>Adicionar pasta...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
         <source>Choose more folders to watch for new images</source>
         <translation>Escolher mais pastas para monitorar novas imagens</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="149"/>
         <source>Screenshot folder</source>
         <translation>Pasta de capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="151"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>Segue a pasta onde a ferramenta de captura da sua área de trabalho salva</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="157"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="191"/>
         <source>When a secret is found</source>
         <translation>Quando um segredo é encontrado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="197"/>
         <source>Screenshot file</source>
         <translation>Arquivo da captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="204"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="207"/>
         <source>Put the clean image on the clipboard</source>
         <translation>Colocar a imagem limpa na área de transferência</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="208"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Assim %1 no Slack, Discord ou ChatGPT cola a versão segura.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="213"/>
         <source>Show a notification</source>
         <translation>Mostrar uma notificação</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>O Kelvane não pode mostrar notificações: nenhum serviço de notificações está rodando nesta área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="265"/>
         <source>Appearance</source>
         <translation>Aparência</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="270"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>Claro, Escuro ou seguir o ajuste do sistema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="271"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="279"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Idioma só do Kelvane. Sistema segue o idioma da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="287"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="293"/>
         <source>Restart Now</source>
         <translation>Reiniciar agora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="294"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>Sair e reabrir o Kelvane no novo idioma</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="302"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>Reinicie o Kelvane para usar o novo idioma.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="352"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="354"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>Show floating thumbnail</source>
         <translation>Mostrar miniatura flutuante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="357"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>Enquanto a miniatura aparece, o arquivo ainda não foi salvo, e arrastá-la envia o original não verificado. Desligada é mais seguro.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="365"/>
         <source>Open at login</source>
         <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Desligar a miniatura para que cada captura seja salva, e verificada, na hora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="379"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>Trazer de volta a miniatura. Capturas arrastadas dela não serão verificadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="433"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Escolha pastas onde o Kelvane deve verificar novas imagens.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="439"/>
         <source>Watch</source>
         <translation>Monitorar</translation>
     </message>
@@ -2826,32 +2975,32 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="232"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="235"/>
         <source>Protection</source>
         <translation>Proteção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="234"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="237"/>
         <source>Detectors</source>
         <translation>Detectores</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="236"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="239"/>
         <source>Redaction Style</source>
         <translation>Estilo de ocultação</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="238"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="241"/>
         <source>Custom Rules</source>
         <translation>Regras personalizadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="240"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="243"/>
         <source>Journal &amp; Privacy</source>
         <translation>Diário e privacidade</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="242"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="245"/>
         <source>About</source>
         <translation>Sobre</translation>
     </message>
@@ -2859,104 +3008,104 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Screenshot folder</source>
         <translation>Pasta de capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Try Again</source>
         <translation>Tentar de novo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>Verificar de novo se o Kelvane consegue ler as novas capturas desta pasta</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Copied screenshots</source>
         <translation>Capturas copiadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Turn On</source>
         <translation>Ativar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>Verificar as imagens copiadas para a área de transferência antes de colá-las</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Notifications</source>
         <translation>Notificações</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="42"/>
         <source>Open at login</source>
         <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Turn off floating thumbnail</source>
         <translation>Desativar a miniatura flutuante</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>Arrastar a miniatura envia o arquivo antes que ele possa ser verificado.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turn Off</source>
         <translation>Desativar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Desligar a miniatura para que cada captura seja salva, e verificada, na hora</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="69"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>Um aviso rápido com Desfazer quando algo for ocultado.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Stay protected after a restart.</source>
         <translation>Continue protegido depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Enable</source>
         <translation>Ativar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>Iniciar o Kelvane automaticamente ao iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turning Off...</source>
         <translation>Desativando...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>As imagens que você copia são verificadas antes de serem coladas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="220"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>Esta sessão não deixa os apps observarem a área de transferência, então as imagens copiadas não podem ser verificadas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="231"/>
         <source>No notification service is running on this desktop.</source>
         <translation>Nenhum serviço de notificações está em execução nesta área de trabalho.</translation>
     </message>
@@ -2964,27 +3113,27 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>SetupWindow</name>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="106"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="94"/>
         <source>Welcome to Kelvane</source>
         <translation>Boas-vindas ao Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="151"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="139"/>
         <source>Keep secrets out of your screenshots</source>
         <translation>Mantenha segredos fora das suas capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="159"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="147"/>
         <source>Keep taking screenshots the way you always do. Kelvane checks each one on this computer and blacks out keys before you paste.</source>
         <translation>Continue fazendo capturas como sempre. O Kelvane verifica cada uma neste computador e oculta chaves antes de você colar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="174"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="162"/>
         <source>Done</source>
         <translation>Feito</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="177"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="165"/>
         <source>Close setup. Kelvane keeps running in the tray.</source>
         <translation>Fechar a configuração. O Kelvane continua rodando na bandeja.</translation>
     </message>
@@ -2992,12 +3141,12 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
         <source>Clipboard image</source>
         <translation>Imagem da área de transferência</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1124"/>
         <source>Test shot</source>
         <translation>Captura de teste</translation>
     </message>
@@ -3040,37 +3189,37 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
         <source>Checking a new image...</source>
         <translation>Verificando uma nova imagem...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="89"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>As capturas não são verificadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="91"/>
         <source>All capture paths guarded</source>
         <translation>Todos os caminhos de captura protegidos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>1 capture path open</source>
         <translation>1 caminho de captura aberto</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="97"/>
         <source>%1 capture paths open</source>
         <translation>%1 caminhos de captura abertos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Resume protection</source>
         <translation>Retomar a proteção</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Pause protection</source>
         <translation>Pausar a proteção</translation>
     </message>
@@ -3078,47 +3227,47 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>StatusRow</name>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>1 secret blacked out</source>
         <translation>1 segredo ocultado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>All %1 secrets blacked out</source>
         <translation>Todos os %1 segredos ocultados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="136"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="101"/>
         <source>%1 of %2 left visible</source>
         <translation>%1 de %2 deixados visíveis</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="140"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="105"/>
         <source>Showing the original</source>
         <translation>Mostrando o original</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="147"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="112"/>
         <source>Safe to share. The file matches this preview.</source>
         <translation>Seguro para compartilhar. O arquivo corresponde a esta prévia.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="149"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="114"/>
         <source>The file shows exactly what you see here.</source>
         <translation>O arquivo mostra exatamente o que você vê aqui.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="153"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="118"/>
         <source>The file and copied image contain every secret.</source>
         <translation>O arquivo e a imagem copiada contêm todos os segredos.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="203"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="168"/>
         <source>Black Out All</source>
         <translation>Ocultar tudo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="205"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="170"/>
         <source>Cover every secret again and update the screenshot file</source>
         <translation>Cobrir de novo todos os segredos e atualizar o arquivo da captura</translation>
     </message>
@@ -3205,32 +3354,32 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>StylePane</name>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Default style</source>
         <translation>Estilo padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Used for new catches. Screenshots already in the Journal keep the style they were redacted with; change those from the Journal.</source>
         <translation>Usado nas novas capturas. As capturas que já estão no Diário mantêm o estilo com que foram ocultadas; altere-as pelo Diário.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="121"/>
         <source>Reset to Default</source>
         <translation>Restaurar padrão</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="123"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="124"/>
         <source>Go back to near-black boxes with slightly rounded corners</source>
         <translation>Voltar a caixas quase pretas com cantos levemente arredondados</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="160"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
         <source>Every style removes the secret first</source>
         <translation>Todo estilo remove o segredo primeiro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="162"/>
         <source>Blur and Mosaic only imitate the look. They&apos;re drawn from made-up text over the erased area, so nothing can be recovered from them.</source>
         <translation>Desfoque e Mosaico apenas imitam a aparência. São desenhados a partir de texto inventado sobre a área apagada, então nada pode ser recuperado.</translation>
     </message>
@@ -3238,37 +3387,37 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="78"/>
         <source>Preview of the redaction style</source>
         <translation>Prévia do estilo de ocultação</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom Out</source>
         <translation>Reduzir zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Zoom to Fit</source>
         <translation>Ajustar à janela</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Fit the preview</source>
         <translation>Ajustar a prévia</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom In</source>
         <translation>Ampliar zoom</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="104"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>Ampliar. Você também pode fazer pinça ou rolar com %1, e arrastar para se mover.</translation>
     </message>
@@ -3293,42 +3442,42 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="45"/>
         <source>Try it on a fake .env file</source>
         <translation>Teste em um arquivo .env falso</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="89"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>Rodar o detector real neste terminal falso. Nada sai do seu computador.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="261"/>
         <source>Reading the text on-device...</source>
         <translation>Lendo o texto no dispositivo...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="266"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>1 segredo ocultado em %1 ms. É exatamente isto que vai para a sua área de transferência.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="268"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>%1 segredos ocultados em %2 ms. É exatamente isto que vai para a sua área de transferência.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="271"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>Estas chaves são inventadas. Nada sai do seu computador.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Run Again</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Take Test Shot</source>
         <translation>Fazer captura de teste</translation>
     </message>
@@ -3354,6 +3503,14 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
         <translation>%1 não corresponde a nada até ser corrigida.</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdPartyLicences</name>
+    <message>
+        <location filename="../../src/ui/settings/ThirdPartyLicences.cpp" line="192"/>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -3460,47 +3617,47 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>WeekBars</name>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="33"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 dias</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="96"/>
         <source>%1: nothing checked</source>
         <translation>%1: nada verificado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>1 secret</source>
         <translation>1 segredo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>%1 secrets</source>
         <translation>%1 segredos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>1 screenshot</source>
         <translation>1 captura</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>%1 screenshots</source>
         <translation>%1 capturas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>1 image checked</source>
         <translation>1 imagem verificada</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>%1 images checked</source>
         <translation>%1 imagens verificadas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="102"/>
         <source>%1: %2 blacked out in %3, %4</source>
         <translation>%1: %2 ocultados em %3, %4</translation>
     </message>

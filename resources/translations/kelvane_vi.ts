@@ -4,97 +4,107 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="141"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="152"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>Che khóa và bí mật trong ảnh chụp màn hình trước khi bạn dán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="159"/>
         <source>Made by %1</source>
         <translation>Tạo bởi %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Website</source>
         <translation>Trang web</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Open %1 in your browser</source>
         <translation>Mở %1 trong trình duyệt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="171"/>
         <source>Send Feedback</source>
         <translation>Gửi phản hồi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="172"/>
         <source>Write to %1 in your mail app</source>
         <translation>Viết cho %1 trong ứng dụng thư</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="184"/>
         <source>Check for Updates...</source>
         <translation>Kiểm tra cập nhật...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="185"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>Xem có phiên bản Kelvane mới hơn không</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="192"/>
         <source>Check for updates automatically</source>
         <translation>Tự động kiểm tra cập nhật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="194"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>Tối đa một lần mỗi ngày, khi Kelvane khởi động hoặc mở một cửa sổ. Không bao giờ chạy ngầm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="220"/>
         <source>Licences</source>
         <translation>Giấy phép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="222"/>
+        <source>The libraries Kelvane uses, each with its licence as your distribution ships it</source>
+        <translation>Các thư viện Kelvane sử dụng, mỗi thư viện kèm giấy phép do bản phân phối của bạn cung cấp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
         <source>Licence</source>
         <translation>Giấy phép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
-        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
-        <translation>Giấy phép của một thư viện Kelvane dùng, như bản phân phối của bạn cung cấp</translation>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
+        <source>Library</source>
+        <translation>Thư viện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation type="vanished">Giấy phép của một thư viện Kelvane dùng, như bản phân phối của bạn cung cấp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="250"/>
         <source>Licence text</source>
         <translation>Nội dung giấy phép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="287"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>Giấy phép của %1 chưa được cài: thiếu %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="309"/>
         <source>Version %1 (%2)</source>
         <translation>Phiên bản %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="330"/>
         <source>No update source is set, so there is nothing to check against.</source>
         <translation>Chưa đặt nguồn cập nhật nên không có gì để kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="333"/>
         <source>Last checked %1</source>
         <translation>Kiểm tra lần cuối: %1</translation>
     </message>
@@ -210,12 +220,12 @@
 <context>
     <name>ChecklistStatusSymbol</name>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Done</source>
         <translation>Đã xong</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Not done yet</source>
         <translation>Chưa xong</translation>
     </message>
@@ -241,22 +251,22 @@
         <translation>Ảnh chụp đã sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="39"/>
         <source>%1 + 1 more folder</source>
         <translation>%1 + 1 thư mục khác</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="40"/>
         <source>%1 + %2 more folders</source>
         <translation>%1 + %2 thư mục khác</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>Images you copy</source>
         <translation>Ảnh bạn sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>This session can&apos;t watch the clipboard</source>
         <translation>Phiên này không thể theo dõi bảng tạm</translation>
     </message>
@@ -264,17 +274,17 @@
 <context>
     <name>CoverageRow</name>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="112"/>
         <source>Protected</source>
         <translation>Được bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="114"/>
         <source>Off</source>
         <translation>Tắt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="118"/>
         <source>Needs attention</source>
         <translation>Cần chú ý</translation>
     </message>
@@ -444,47 +454,47 @@
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Also black out</source>
         <translation>Che thêm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Never black out</source>
         <translation>Không bao giờ che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="57"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>Che cả những thứ của riêng bạn: mã khách hàng, tên máy chủ nội bộ, mật danh dự án. Dán một ví dụ và Kelvane sẽ tìm các giá trị tương tự.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="59"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>Cho qua những thứ an toàn, như email hỗ trợ công khai, khóa thử nghiệm trong tài liệu hoặc địa chỉ IP nội bộ trong bản demo.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="62"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>Mẹo: trong phần xem trước của ảnh chụp màn hình, chọn văn bản, nhấp chuột phải vào đó và chọn “Luôn che những thứ như thế này”.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="65"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>Các quy tắc này được ưu tiên hơn mọi bộ phát hiện, nên hãy đặt thật cụ thể: “%1 sk_” cũng sẽ cho lọt cả khóa Stripe thật.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="68"/>
         <source>Add something of your own to black out</source>
         <translation>Thêm thứ của riêng bạn cần che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>Thêm thứ luôn an toàn để hiển thị</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="82"/>
         <source>Add Rule</source>
         <translation>Thêm quy tắc</translation>
     </message>
@@ -492,57 +502,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="83"/>
         <source>Edited</source>
         <translation>Đã sửa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="85"/>
         <source>Patterns differ from the defaults</source>
         <translation>Mẫu khác với mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
         <translation>Không khớp với gì cho đến khi các mẫu được sửa hoặc đặt lại.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="110"/>
         <source>Reset to Default</source>
         <translation>Đặt lại mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="111"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Khôi phục các mẫu có sẵn cho %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is on</source>
         <translation>Bộ phát hiện đang bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is off</source>
         <translation>Bộ phát hiện đang tắt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Hide patterns for %1</source>
         <translation>Ẩn mẫu của %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Show patterns for %1</source>
         <translation>Hiện mẫu của %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Hide patterns</source>
         <translation>Ẩn mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Show and edit patterns</source>
         <translation>Hiện và sửa mẫu</translation>
     </message>
@@ -550,72 +560,72 @@
 <context>
     <name>DetectorsPane</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="159"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="153"/>
         <source>Search</source>
         <translation>Tìm kiếm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="226"/>
         <source>Try it</source>
         <translation>Thử ngay</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>Dán một dòng để thử, vd. một mục .env</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Test</source>
         <translation>Thử</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="252"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="263"/>
         <source>Show and edit patterns</source>
         <translation>Hiện và sửa mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="255"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>Biểu thức chính quy của từng bộ phát hiện, cho người dùng nâng cao.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="268"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>Hiện biểu thức chính quy của từng bộ phát hiện và sửa chúng</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="381"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>Bộ phát hiện khớp khi bất kỳ mẫu nào của nó khớp. Dùng (?&lt;secret&gt;...) để chỉ che một phần kết quả, và (?i) để bỏ qua chữ hoa/thường.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="278"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="383"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>Tắt những gì bạn không muốn che. Để che nội dung riêng, hãy dùng quy tắc tùy chỉnh.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="327"/>
         <source>Check the spelling or try a new search.</source>
         <translation>Kiểm tra chính tả hoặc thử tìm kiếm khác.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="340"/>
         <source>%1 of %2 on</source>
         <translation>%1 trên %2 đang bật</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on, %n matching nothing</source>
         <translation>
             <numerusform>Bật %1 trên %2, %n không khớp với gì</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="467"/>
         <source>No Results for “%1”</source>
         <translation>Không có kết quả cho “%1”</translation>
     </message>
@@ -700,77 +710,77 @@
 <context>
     <name>EntryInspector</name>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="197"/>
         <source>Preview</source>
         <translation>Xem trước</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="235"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
         <source>Black out</source>
         <translation>Che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy As Shown</source>
         <translation>Sao chép như đang hiện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy Redacted</source>
         <translation>Sao chép bản đã che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="344"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>Sao chép ảnh với mọi bí mật đã được che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="346"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>Sao chép ảnh đúng như đang hiện, kèm các bí mật bạn để lộ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="350"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>Chưa che gì cả. Hãy dùng Che tất cả trước.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="388"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="391"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>Xem lớn hơn và so sánh với bản gốc (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="396"/>
         <source>Copy Original</source>
         <translation>Sao chép bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="397"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>Sao chép bản gốc nguyên vẹn, gồm cả bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="399"/>
         <source>Show in Folder</source>
         <translation>Hiện trong thư mục</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
         <source>Show the screenshot file in its folder</source>
         <translation>Hiện tệp ảnh chụp màn hình trong thư mục của nó</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="402"/>
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="405"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>Xóa khỏi nhật ký (%1). Tệp ảnh chụp màn hình vẫn giữ nguyên. Hoàn tác bằng %2.</translation>
     </message>
@@ -783,37 +793,37 @@
         <translation>Kiểu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="202"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="228"/>
         <source>%1 (default)</source>
         <translation>%1 (mặc định)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="209"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="235"/>
         <source>Hide style options</source>
         <translation>Ẩn tùy chọn kiểu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="210"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="236"/>
         <source>Change how this image is redacted</source>
         <translation>Đổi cách che ảnh này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="213"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="239"/>
         <source>Use Default</source>
         <translation>Dùng mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="215"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="241"/>
         <source>Redact this image with the default style from Settings</source>
         <translation>Che ảnh này bằng kiểu mặc định trong Cài đặt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="217"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="243"/>
         <source>Save as Default</source>
         <translation>Lưu làm mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="219"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="245"/>
         <source>Use this style for new catches from now on</source>
         <translation>Dùng kiểu này cho các lần bắt mới từ nay</translation>
     </message>
@@ -862,17 +872,17 @@
 <context>
     <name>FindingRow</name>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Blacked out. Click to leave it visible.</source>
         <translation>Đã che. Bấm để để lộ.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Visible. Click to black it out.</source>
         <translation>Đang lộ. Bấm để che.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="97"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="98"/>
         <source>Visible</source>
         <translation>Đang lộ</translation>
     </message>
@@ -880,28 +890,28 @@
 <context>
     <name>FolderRow</name>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="100"/>
         <source>Remove</source>
         <translation>Gỡ bỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="136"/>
         <source>Stop watching %1</source>
         <translation>Ngừng theo dõi %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
         <source>Watch %1</source>
         <translation>Theo dõi %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="146"/>
         <source>%1 (made with the first screenshot)</source>
         <translation>%1 (được tạo khi chụp màn hình lần đầu)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="148"/>
         <source>%1 (not found)</source>
         <translation>%1 (không tìm thấy)</translation>
     </message>
@@ -981,22 +991,22 @@
 <context>
     <name>InspectorSectionHeader</name>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Collapse %1</source>
         <translation>Thu gọn %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Expand %1</source>
         <translation>Mở rộng %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Expanded</source>
         <translation>Đã mở rộng</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Collapsed</source>
         <translation>Đã thu gọn</translation>
     </message>
@@ -1004,46 +1014,78 @@
 <context>
     <name>JournalCard</name>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="92"/>
         <source>1 secret</source>
         <translation>1 thông tin bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="93"/>
         <source>%1 secrets</source>
         <translation>%1 thông tin bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="99"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="239"/>
         <source>·</source>
         <translation>·</translation>
     </message>
 </context>
 <context>
+    <name>JournalEmptyState</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="138"/>
+        <source>Import Images...</source>
+        <translation>Nhập ảnh...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="139"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>Chọn ảnh để che (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="143"/>
+        <source>Import Folder...</source>
+        <translation>Nhập thư mục...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="148"/>
+        <source>No catches yet</source>
+        <translation>Chưa chặn được gì</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="155"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Khi Kelvane che một bí mật, bản gốc được giữ ở đây trong %1 để bạn có thể hoàn tác. Ảnh chụp không có bí mật không bao giờ được lưu.
+
+Để che một ảnh bạn đã có, hãy thả nó vào đây.</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="286"/>
         <source>Name</source>
         <translation>Tên</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="288"/>
         <source>Secrets</source>
         <translation>Bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="290"/>
         <source>Status</source>
         <translation>Trạng thái</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="292"/>
         <source>Source</source>
         <translation>Nguồn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="294"/>
         <source>Date</source>
         <translation>Ngày</translation>
     </message>
@@ -1064,7 +1106,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
         <source>Screenshots</source>
         <translation>Ảnh chụp màn hình</translation>
     </message>
@@ -1148,6 +1190,45 @@
     </message>
 </context>
 <context>
+    <name>JournalImportPanel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="18"/>
+        <source>Redact</source>
+        <translation>Che</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="19"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>Chọn ảnh hoặc thư mục để che. Bản gốc sẽ không bị thay đổi.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoResults</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="163"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Kiểm tra chính tả hoặc thử tìm kiếm khác.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="168"/>
+        <source>No Results for “%1”</source>
+        <translation>Không có kết quả cho “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoSelection</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="176"/>
+        <source>No Selection</source>
+        <translation>Chưa chọn</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="177"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>Chọn một ảnh chụp để xem những gì đã bị che.</translation>
+    </message>
+</context>
+<context>
     <name>JournalRetention</name>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
@@ -1173,7 +1254,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="135"/>
         <source>Screenshots</source>
         <translation>Ảnh chụp màn hình</translation>
     </message>
@@ -1181,300 +1262,353 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="24"/>
         <source>%1 of %2 selected</source>
         <translation>Đã chọn %1/%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="26"/>
         <source>%1 of %2 shown</source>
         <translation>Đang hiện %1/%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>1 screenshot</source>
         <translation>1 ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>%1 screenshots</source>
         <translation>%1 ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
         <source>1 secret blacked out</source>
         <translation>Đã che 1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="31"/>
         <source>%1 secrets blacked out</source>
         <translation>Đã che %1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
         <source>%1 · %2 · originals auto-delete after %3</source>
         <translation>%1 · %2 · bản gốc tự xóa sau %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="52"/>
         <source>Select a single screenshot to copy it</source>
         <translation>Chọn một ảnh chụp để sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="53"/>
         <source>Select a screenshot to copy it (%1)</source>
         <translation>Chọn một ảnh chụp để sao chép (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Sao chép ảnh đã che (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="59"/>
         <source>Copy the original image (%1)</source>
         <translation>Sao chép bản gốc (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
         <source>Copy the image as shown (%1)</source>
         <translation>Sao chép ảnh như đang hiện (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
         <source>Delete %1 screenshots (%2). You can undo with %3.</source>
         <translation>Xóa %1 ảnh chụp (%2). Có thể hoàn tác bằng %3.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="69"/>
         <source>Delete (%1). You can undo with %2.</source>
         <translation>Xóa (%1). Có thể hoàn tác bằng %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="74"/>
         <source>Hide details (%1)</source>
         <translation>Ẩn chi tiết (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="75"/>
         <source>Show details (%1)</source>
         <translation>Hiện chi tiết (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="80"/>
         <source>Redact images you already have (%1). You can also drop them here.</source>
         <translation>Che ảnh bạn đã có (%1). Bạn cũng có thể thả chúng vào đây.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="86"/>
         <source>Removed 1 screenshot whose files were deleted</source>
         <translation>Đã gỡ 1 ảnh chụp có tệp đã bị xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="87"/>
         <source>Removed %1 screenshots whose files were deleted</source>
         <translation>Đã gỡ %1 ảnh chụp có tệp đã bị xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="103"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="112"/>
         <source>Choose a folder whose images to redact (%1)</source>
         <translation>Chọn thư mục ảnh để che (%1)</translation>
     </message>
 </context>
 <context>
-    <name>JournalWindow</name>
+    <name>JournalToolbar</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="25"/>
         <source>Journal</source>
         <translation>Nhật ký</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
-        <source>Undo</source>
-        <translation>Hoàn tác</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
-        <source>Redo</source>
-        <translation>Làm lại</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
-        <source>Select All</source>
-        <translation>Chọn tất cả</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="34"/>
         <source>View</source>
         <translation>Chế độ xem</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="50"/>
         <source>Show as thumbnails or as a list</source>
         <translation>Hiện dạng hình thu nhỏ hoặc danh sách</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="42"/>
         <source>Thumbnails</source>
         <translation>Hình thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="43"/>
         <source>List</source>
         <translation>Danh sách</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="61"/>
         <source>Search</source>
         <translation>Tìm kiếm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="63"/>
         <source>Filter screenshots by file name</source>
         <translation>Lọc ảnh chụp theo tên tệp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="78"/>
         <source>Import</source>
         <translation>Nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
-        <source>Import Folder...</source>
-        <translation>Nhập thư mục...</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
-        <source>Copy</source>
-        <translation>Sao chép</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
-        <source>Preview</source>
-        <translation>Xem trước</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
-        <source>Preview larger, and compare with the original (%1)</source>
-        <translation>Xem lớn hơn và so sánh với bản gốc (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
-        <source>Delete</source>
-        <translation>Xóa</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
-        <source>Details</source>
-        <translation>Chi tiết</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="84"/>
         <source>Import Images...</source>
         <translation>Nhập ảnh...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="87"/>
+        <source>Import Folder...</source>
+        <translation>Nhập thư mục...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="97"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="101"/>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="106"/>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="108"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>Xem lớn hơn và so sánh với bản gốc (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="111"/>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="114"/>
+        <source>Details</source>
+        <translation>Chi tiết</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="64"/>
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="66"/>
+        <source>Redo</source>
+        <translation>Làm lại</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="68"/>
+        <source>Select All</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="vanished">Chế độ xem</translation>
+    </message>
+    <message>
+        <source>Show as thumbnails or as a list</source>
+        <translation type="vanished">Hiện dạng hình thu nhỏ hoặc danh sách</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="vanished">Hình thu nhỏ</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="vanished">Danh sách</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">Tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Filter screenshots by file name</source>
+        <translation type="vanished">Lọc ảnh chụp theo tên tệp</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="vanished">Nhập</translation>
+    </message>
+    <message>
+        <source>Import Folder...</source>
+        <translation type="vanished">Nhập thư mục...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="vanished">Sao chép</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="vanished">Xem trước</translation>
+    </message>
+    <message>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation type="vanished">Xem lớn hơn và so sánh với bản gốc (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="113"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="116"/>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="169"/>
+        <source>Details</source>
+        <translation>Chi tiết</translation>
+    </message>
+    <message>
+        <source>Import Images...</source>
+        <translation type="vanished">Nhập ảnh...</translation>
+    </message>
+    <message>
         <source>Choose images to redact (%1)</source>
-        <translation>Chọn ảnh để che (%1)</translation>
+        <translation type="vanished">Chọn ảnh để che (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
-        <translation>Chưa chặn được gì</translation>
+        <translation type="vanished">Chưa chặn được gì</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
-        <translation>Kiểm tra chính tả hoặc thử tìm kiếm khác.</translation>
+        <translation type="vanished">Kiểm tra chính tả hoặc thử tìm kiếm khác.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
-        <translation>Chưa chọn</translation>
+        <translation type="vanished">Chưa chọn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
-        <translation>Chọn một ảnh chụp để xem những gì đã bị che.</translation>
+        <translation type="vanished">Chọn một ảnh chụp để xem những gì đã bị che.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Khi Kelvane che một bí mật, bản gốc được giữ ở đây trong %1 để bạn có thể hoàn tác. Ảnh chụp không có bí mật không bao giờ được lưu.
+        <translation type="vanished">Khi Kelvane che một bí mật, bản gốc được giữ ở đây trong %1 để bạn có thể hoàn tác. Ảnh chụp không có bí mật không bao giờ được lưu.
 
 Để che một ảnh bạn đã có, hãy thả nó vào đây.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
-        <translation>Không có kết quả cho “%1”</translation>
+        <translation type="vanished">Không có kết quả cho “%1”</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
-        <translation>Che</translation>
+        <translation type="vanished">Che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
-        <translation>Chọn ảnh hoặc thư mục để che. Bản gốc sẽ không bị thay đổi.</translation>
+        <translation type="vanished">Chọn ảnh hoặc thư mục để che. Bản gốc sẽ không bị thay đổi.</translation>
     </message>
 </context>
 <context>
     <name>LatestCatch</name>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="72"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="74"/>
         <source>Last catch</source>
         <translation>Lần bắt gần nhất</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="204"/>
         <source>Copy Original</source>
         <translation>Sao chép bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="205"/>
         <source>Copy the original image (%1)</source>
         <translation>Sao chép bản gốc (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="206"/>
         <source>Black Out</source>
         <translation>Che lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="207"/>
         <source>Cover every secret again</source>
         <translation>Che lại mọi bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="211"/>
         <source>Copy Clean</source>
         <translation>Sao chép bản sạch</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="212"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>Sao chép ảnh đã che (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="213"/>
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="214"/>
         <source>Put the original back and copy it</source>
         <translation>Khôi phục bản gốc và sao chép</translation>
     </message>
@@ -1482,17 +1616,17 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="113"/>
         <source>Always Black Out Things Like This</source>
         <translation>Luôn che những thứ như thế này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="117"/>
         <source>Never Black Out This</source>
         <translation>Không bao giờ che mục này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="122"/>
         <source>Copy</source>
         <translation>Sao chép</translation>
     </message>
@@ -1592,32 +1726,32 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="152"/>
+        <location filename="../../src/engine/Notifier.cpp" line="163"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>Không thể nhận dạng một phần của nó%1, nên bí mật ở đó có thể vẫn hiện.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="147"/>
+        <location filename="../../src/engine/Notifier.cpp" line="158"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>Không thể nhận dạng văn bản của nó%1, nên chưa kiểm tra bí mật.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="142"/>
+        <location filename="../../src/engine/Notifier.cpp" line="153"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>Không thể đọc nó như một ảnh%1, nên chưa kiểm tra bí mật.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="136"/>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>Nhật ký không thể giữ bản gốc%1, nên ảnh được giữ nguyên và có thể vẫn hiện bí mật.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="126"/>
+        <location filename="../../src/engine/Notifier.cpp" line="137"/>
         <source>%1 is not protected</source>
         <translation>%1 chưa được bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>1 secret blacked out</source>
         <translation>Đã che 1 thông tin bí mật</translation>
     </message>
@@ -1637,58 +1771,73 @@ To redact an image you already have, drop it here.</source>
         <translation>Chúng đã được loại khỏi Nhật ký và giữ nguyên trong một tệp cạnh chỉ mục của nó.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="81"/>
+        <location filename="../../src/engine/Notifier.cpp" line="60"/>
+        <source>1 original in the Journal is damaged</source>
+        <translation>1 bản gốc trong Nhật ký bị hỏng</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="61"/>
+        <source>%1 originals in the Journal are damaged</source>
+        <translation>%1 bản gốc trong Nhật ký bị hỏng</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="62"/>
+        <source>Their entries are kept as they are. Undo and Restore Original may not give those screenshots back.</source>
+        <translation>Các mục của chúng được giữ nguyên. Hoàn tác và Khôi phục bản gốc có thể không trả lại những ảnh chụp màn hình đó.</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1 secrets blacked out</source>
         <translation>Đã che %1 thông tin bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="102"/>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1. Bảng tạm giờ chứa bản sạch.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="117"/>
+        <location filename="../../src/engine/Notifier.cpp" line="128"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1. Bản sạch đã có trong bảng tạm, sẵn sàng để dán.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="132"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1. Tệp ảnh chụp màn hình giờ đã sạch.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="111"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1. Không thể ghi tệp sạch; bản sạch có trong bảng tạm.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="115"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1. Không thể ghi tệp sạch; ảnh sạch nằm trong Nhật ký.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="108"/>
+        <location filename="../../src/engine/Notifier.cpp" line="119"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1. Không thể ghi định dạng ảnh này ở đây, nên một bản sạch đã được lưu bên cạnh tệp.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="120"/>
+        <location filename="../../src/engine/Notifier.cpp" line="131"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1. Một bản sạch đã được lưu bên cạnh tệp.</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="176"/>
-        <location filename="../../src/engine/Notifier.cpp" line="180"/>
+        <location filename="../../src/engine/Notifier.cpp" line="187"/>
+        <location filename="../../src/engine/Notifier.cpp" line="191"/>
         <source>Review</source>
         <translation>Xem lại</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="178"/>
+        <location filename="../../src/engine/Notifier.cpp" line="189"/>
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
@@ -1743,37 +1892,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="139"/>
         <source>No patterns. This detector will never match.</source>
         <translation>Không có mẫu. Bộ phát hiện này sẽ không bao giờ khớp.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="147"/>
         <source>Add Pattern</source>
         <translation>Thêm mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="148"/>
         <source>Add another pattern for this detector</source>
         <translation>Thêm một mẫu khác cho bộ phát hiện này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="152"/>
         <source>Reset to Default</source>
         <translation>Đặt lại mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="153"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>Khôi phục mẫu có sẵn cho %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="187"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="198"/>
         <source>Blacks out %1</source>
         <translation>Che %1</translation>
     </message>
@@ -1781,22 +1930,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="67"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>Cách mẫu này tìm bí mật. Biểu thức chính quy dành cho người dùng nâng cao.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Pattern</source>
         <translation>Mẫu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="77"/>
         <source>Remove this pattern</source>
         <translation>Xóa mẫu này</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="78"/>
         <source>Remove Pattern</source>
         <translation>Xóa mẫu</translation>
     </message>
@@ -1804,22 +1953,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="398"/>
         <source>Screenshot preview</source>
         <translation>Xem trước ảnh chụp màn hình</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="399"/>
         <source>Press and hold to see the original</source>
         <translation>Nhấn giữ để xem bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Original</source>
         <translation>Bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Hold to peek</source>
         <translation>Giữ để xem</translation>
     </message>
@@ -1827,114 +1976,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="178"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="424"/>
         <source>Redacted</source>
         <translation>Đã che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="179"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="409"/>
         <source>Original</source>
         <translation>Bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
         <source>Version</source>
         <translation>Phiên bản</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>Chuyển giữa ảnh đã che và bản gốc (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom Out</source>
         <translation>Thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom out (%1)</source>
         <translation>Thu nhỏ (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="204"/>
         <source>Zoom to Fit</source>
         <translation>Vừa cửa sổ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
         <source>Zoom to fit (%1)</source>
         <translation>Vừa cửa sổ (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual Size</source>
         <translation>Kích thước thật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual size (%1)</source>
         <translation>Kích thước thật (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom In</source>
         <translation>Phóng to</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom in (%1)</source>
         <translation>Phóng to (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="226"/>
         <source>Copy</source>
         <translation>Sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="227"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>Sao chép văn bản đã chọn, hoặc cả ảnh khi không chọn gì (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="259"/>
         <source>Original. Every secret is visible.</source>
         <translation>Bản gốc. Mọi bí mật đều hiện rõ.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="277"/>
         <source>Screenshot deleted</source>
         <translation>Ảnh chụp màn hình đã bị xóa</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Nothing blacked out</source>
         <translation>Không có gì bị che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>Đã che %1 trên %2 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="422"/>
         <source>As Shown</source>
         <translation>Như đang hiện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="436"/>
         <source>Preview</source>
         <translation>Xem trước</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="537"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>“%1” sẽ không bị che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>Những thứ như “%1” sẽ bị che</translation>
     </message>
@@ -2091,167 +2240,167 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="89"/>
         <source>Guard</source>
         <translation>Bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="94"/>
         <source>Copied screenshots</source>
         <translation>Ảnh chụp đã sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="92"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>Bắt ảnh chụp được sao chép vào bảng tạm và ảnh sao chép từ ứng dụng khác. Chúng không bao giờ được ghi ra đĩa.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>Watched folders</source>
         <translation>Thư mục được theo dõi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>Ảnh mới lưu vào các thư mục này được kiểm tra ngay khi xuất hiện.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
         <source>Add Folder...</source>
         <translation>Thêm thư mục...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
         <source>Choose more folders to watch for new images</source>
         <translation>Chọn thêm thư mục để theo dõi ảnh mới</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="149"/>
         <source>Screenshot folder</source>
         <translation>Thư mục ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="151"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>Theo thư mục mà công cụ chụp màn hình của máy bạn lưu vào</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="157"/>
         <source>Downloads</source>
         <translation>Tải về</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="191"/>
         <source>When a secret is found</source>
         <translation>Khi tìm thấy bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="197"/>
         <source>Screenshot file</source>
         <translation>Tệp ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="204"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="207"/>
         <source>Put the clean image on the clipboard</source>
         <translation>Đặt ảnh sạch vào bảng tạm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="208"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>Để %1 trong Slack, Discord hay ChatGPT dán bản an toàn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="213"/>
         <source>Show a notification</source>
         <translation>Hiện thông báo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane không thể hiện thông báo: không có dịch vụ thông báo nào chạy trên máy này.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="265"/>
         <source>Appearance</source>
         <translation>Giao diện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="270"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>Sáng, Tối hoặc theo cài đặt hệ thống</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="271"/>
         <source>Theme</source>
         <translation>Chủ đề</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="279"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>Ngôn ngữ chỉ cho Kelvane. Hệ thống theo ngôn ngữ của máy bạn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="287"/>
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="293"/>
         <source>Restart Now</source>
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="294"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>Thoát và mở lại Kelvane bằng ngôn ngữ mới</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="302"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>Khởi động lại Kelvane để dùng ngôn ngữ mới.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="352"/>
         <source>System</source>
         <translation>Hệ thống</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="354"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>Show floating thumbnail</source>
         <translation>Hiện ảnh thu nhỏ nổi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="357"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>Khi ảnh thu nhỏ còn hiện, tệp chưa được lưu, và kéo nó sẽ gửi bản gốc chưa quét. Tắt thì an toàn hơn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="365"/>
         <source>Open at login</source>
         <translation>Mở khi đăng nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Tắt ảnh thu nhỏ để mọi ảnh chụp được lưu và kiểm tra ngay</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="379"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>Bật lại ảnh thu nhỏ của ảnh chụp màn hình. Ảnh kéo từ đó sẽ không được kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="433"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>Chọn thư mục mà Kelvane nên kiểm tra ảnh mới.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="439"/>
         <source>Watch</source>
         <translation>Theo dõi</translation>
     </message>
@@ -2825,32 +2974,32 @@ To redact an image you already have, drop it here.</source>
         <translation>Cài đặt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="232"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="235"/>
         <source>Protection</source>
         <translation>Bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="234"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="237"/>
         <source>Detectors</source>
         <translation>Bộ phát hiện</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="236"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="239"/>
         <source>Redaction Style</source>
         <translation>Kiểu che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="238"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="241"/>
         <source>Custom Rules</source>
         <translation>Quy tắc riêng</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="240"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="243"/>
         <source>Journal &amp; Privacy</source>
         <translation>Nhật ký &amp; Quyền riêng tư</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="242"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="245"/>
         <source>About</source>
         <translation>Giới thiệu</translation>
     </message>
@@ -2858,104 +3007,104 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Screenshot folder</source>
         <translation>Thư mục ảnh chụp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Try Again</source>
         <translation>Thử lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>Kiểm tra lại xem Kelvane có đọc được ảnh chụp mới trong thư mục này không</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Copied screenshots</source>
         <translation>Ảnh chụp đã sao chép</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Turn On</source>
         <translation>Bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>Kiểm tra ảnh đã sao chép vào bảng tạm trước khi bạn dán</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Notifications</source>
         <translation>Thông báo</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="42"/>
         <source>Open at login</source>
         <translation>Mở khi đăng nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Turn off floating thumbnail</source>
         <translation>Tắt ảnh thu nhỏ nổi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>Kéo ảnh thu nhỏ sẽ gửi tệp trước khi nó được kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turn Off</source>
         <translation>Tắt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>Tắt ảnh thu nhỏ để mọi ảnh chụp được lưu và kiểm tra ngay</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="69"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>Một thông báo nhanh kèm Hoàn tác khi có gì đó bị che.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Stay protected after a restart.</source>
         <translation>Vẫn được bảo vệ sau khi khởi động lại.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Enable</source>
         <translation>Bật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>Tự động khởi động Kelvane khi bạn đăng nhập</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turning Off...</source>
         <translation>Đang tắt...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>Ảnh bạn sao chép được kiểm tra trước khi bạn dán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="220"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>Phiên này không cho ứng dụng theo dõi bảng tạm, nên ảnh đã sao chép không thể được kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="231"/>
         <source>No notification service is running on this desktop.</source>
         <translation>Không có dịch vụ thông báo nào chạy trên màn hình nền này.</translation>
     </message>
@@ -2963,27 +3112,27 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SetupWindow</name>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="106"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="94"/>
         <source>Welcome to Kelvane</source>
         <translation>Chào mừng bạn đến với Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="151"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="139"/>
         <source>Keep secrets out of your screenshots</source>
         <translation>Giữ bí mật khỏi ảnh chụp màn hình</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="159"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="147"/>
         <source>Keep taking screenshots the way you always do. Kelvane checks each one on this computer and blacks out keys before you paste.</source>
         <translation>Cứ chụp màn hình như bạn vẫn làm. Kelvane kiểm tra từng ảnh trên máy tính này và che khóa trước khi bạn dán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="174"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="162"/>
         <source>Done</source>
         <translation>Đã xong</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="177"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="165"/>
         <source>Close setup. Kelvane keeps running in the tray.</source>
         <translation>Đóng thiết lập. Kelvane vẫn chạy trong khay hệ thống.</translation>
     </message>
@@ -2991,12 +3140,12 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
         <source>Clipboard image</source>
         <translation>Ảnh từ bảng tạm</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1124"/>
         <source>Test shot</source>
         <translation>Ảnh thử</translation>
     </message>
@@ -3039,37 +3188,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
         <source>Checking a new image...</source>
         <translation>Đang kiểm tra ảnh mới...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="89"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>Ảnh chụp màn hình không được kiểm tra</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="91"/>
         <source>All capture paths guarded</source>
         <translation>Mọi đường chụp đều được bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>1 capture path open</source>
         <translation>1 đường chụp đang mở</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="97"/>
         <source>%1 capture paths open</source>
         <translation>%1 đường chụp đang mở</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Resume protection</source>
         <translation>Tiếp tục bảo vệ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Pause protection</source>
         <translation>Tạm dừng bảo vệ</translation>
     </message>
@@ -3077,47 +3226,47 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StatusRow</name>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>1 secret blacked out</source>
         <translation>Đã che 1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>All %1 secrets blacked out</source>
         <translation>Đã che cả %1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="136"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="101"/>
         <source>%1 of %2 left visible</source>
         <translation>Để lộ %1 trên %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="140"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="105"/>
         <source>Showing the original</source>
         <translation>Đang hiện bản gốc</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="147"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="112"/>
         <source>Safe to share. The file matches this preview.</source>
         <translation>An toàn để chia sẻ. Tệp khớp với bản xem trước này.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="149"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="114"/>
         <source>The file shows exactly what you see here.</source>
         <translation>Tệp hiển thị đúng như bạn thấy ở đây.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="153"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="118"/>
         <source>The file and copied image contain every secret.</source>
         <translation>Tệp và ảnh đã sao chép chứa mọi bí mật.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="203"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="168"/>
         <source>Black Out All</source>
         <translation>Che tất cả</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="205"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="170"/>
         <source>Cover every secret again and update the screenshot file</source>
         <translation>Che lại mọi bí mật và cập nhật tệp ảnh chụp màn hình</translation>
     </message>
@@ -3204,32 +3353,32 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StylePane</name>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Default style</source>
         <translation>Kiểu mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Used for new catches. Screenshots already in the Journal keep the style they were redacted with; change those from the Journal.</source>
         <translation>Dùng cho các lần chặn mới. Ảnh chụp đã có trong Nhật ký giữ nguyên kiểu đã che; hãy đổi chúng trong Nhật ký.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="121"/>
         <source>Reset to Default</source>
         <translation>Đặt lại mặc định</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="123"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="124"/>
         <source>Go back to near-black boxes with slightly rounded corners</source>
         <translation>Quay lại ô gần đen với góc hơi bo tròn</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="160"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
         <source>Every style removes the secret first</source>
         <translation>Mọi kiểu đều xóa bí mật trước</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="162"/>
         <source>Blur and Mosaic only imitate the look. They&apos;re drawn from made-up text over the erased area, so nothing can be recovered from them.</source>
         <translation>Làm mờ và Khảm chỉ mô phỏng vẻ ngoài. Chúng được vẽ từ văn bản giả trên vùng đã xóa, nên không thể khôi phục gì.</translation>
     </message>
@@ -3237,37 +3386,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="78"/>
         <source>Preview of the redaction style</source>
         <translation>Xem trước kiểu che</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom Out</source>
         <translation>Thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom out</source>
         <translation>Thu nhỏ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Zoom to Fit</source>
         <translation>Vừa cửa sổ</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Fit the preview</source>
         <translation>Vừa khung xem trước</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom In</source>
         <translation>Phóng to</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="104"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>Phóng to. Bạn cũng có thể chụm ngón tay hoặc cuộn với %1, và kéo để di chuyển.</translation>
     </message>
@@ -3292,42 +3441,42 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="45"/>
         <source>Try it on a fake .env file</source>
         <translation>Thử trên một tệp .env giả</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="89"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>Chạy bộ phát hiện thật trên terminal giả này. Không có gì rời khỏi máy tính của bạn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="261"/>
         <source>Reading the text on-device...</source>
         <translation>Đang đọc chữ ngay trên máy...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="266"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>Đã che 1 bí mật trong %1 ms. Đây chính là thứ bảng tạm của bạn nhận được.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="268"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>Đã che %1 bí mật trong %2 ms. Đây chính là thứ bảng tạm của bạn nhận được.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="271"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>Các khóa này là giả. Không có gì rời khỏi máy tính của bạn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Run Again</source>
         <translation>Chạy lại</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Take Test Shot</source>
         <translation>Chụp thử</translation>
     </message>
@@ -3353,6 +3502,14 @@ To redact an image you already have, drop it here.</source>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
         <translation>%1 không khớp với gì cho đến khi được sửa.</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdPartyLicences</name>
+    <message>
+        <location filename="../../src/ui/settings/ThirdPartyLicences.cpp" line="192"/>
+        <source>%1 or %2</source>
+        <translation>%1 hoặc %2</translation>
     </message>
 </context>
 <context>
@@ -3459,47 +3616,47 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>WeekBars</name>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="33"/>
         <source>Last 7 days</source>
         <translation>7 ngày qua</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="96"/>
         <source>%1: nothing checked</source>
         <translation>%1: chưa kiểm tra gì</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>1 secret</source>
         <translation>1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>%1 secrets</source>
         <translation>%1 bí mật</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>1 screenshot</source>
         <translation>1 ảnh chụp màn hình</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>%1 screenshots</source>
         <translation>%1 ảnh chụp màn hình</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>1 image checked</source>
         <translation>đã kiểm tra 1 ảnh</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>%1 images checked</source>
         <translation>đã kiểm tra %1 ảnh</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="102"/>
         <source>%1: %2 blacked out in %3, %4</source>
         <translation>%1: đã che %2 trong %3, %4</translation>
     </message>

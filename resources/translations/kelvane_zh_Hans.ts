@@ -4,97 +4,107 @@
 <context>
     <name>AboutPane</name>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="138"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="141"/>
         <source>Kelvane</source>
         <translation>Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="149"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="152"/>
         <source>Blacks out keys and secrets in screenshots before you paste them.</source>
         <translation>在你粘贴截图之前，涂黑其中的密钥和机密。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="156"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="159"/>
         <source>Made by %1</source>
         <translation>由 %1 制作</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="164"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="167"/>
         <source>Website</source>
         <translation>网站</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="165"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
         <source>Open %1 in your browser</source>
         <translation>在浏览器中打开 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="168"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="171"/>
         <source>Send Feedback</source>
         <translation>发送反馈</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="169"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="172"/>
         <source>Write to %1 in your mail app</source>
         <translation>在邮件应用中写信给 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="181"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="184"/>
         <source>Check for Updates...</source>
         <translation>检查更新...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="182"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="185"/>
         <source>See if a newer version of Kelvane is available</source>
         <translation>查看是否有更新版本的 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="189"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="192"/>
         <source>Check for updates automatically</source>
         <translation>自动检查更新</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="191"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="194"/>
         <source>At most once a day, when Kelvane starts or one of its windows opens. Never in the background.</source>
         <translation>每天最多一次，在 Kelvane 启动或打开其窗口时。从不在后台进行。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="211"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="213"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="220"/>
         <source>Licences</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="222"/>
+        <source>The libraries Kelvane uses, each with its licence as your distribution ships it</source>
+        <translation>Kelvane 使用的库，以及你的发行版随附的各自许可证</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
         <source>Licence</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="216"/>
-        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
-        <translation>Kelvane 所用库的许可证，按你的发行版所附内容显示</translation>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="224"/>
+        <source>Library</source>
+        <translation>库</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="228"/>
+        <source>The licence of a library Kelvane uses, as your distribution ships it</source>
+        <translation type="vanished">Kelvane 所用库的许可证，按你的发行版所附内容显示</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="250"/>
         <source>Licence text</source>
         <translation>许可证文本</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="257"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="287"/>
         <source>The licence of %1 is not installed: %2 is missing.</source>
         <translation>%1 的许可证未安装：缺少 %2。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="309"/>
         <source>Version %1 (%2)</source>
         <translation>版本 %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="304"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="330"/>
         <source>No update source is set, so there is nothing to check against.</source>
         <translation>未设置更新来源，因此没有可检查的内容。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/AboutPane.cpp" line="307"/>
+        <location filename="../../src/ui/settings/AboutPane.cpp" line="333"/>
         <source>Last checked %1</source>
         <translation>上次检查：%1</translation>
     </message>
@@ -210,12 +220,12 @@
 <context>
     <name>ChecklistStatusSymbol</name>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Done</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="26"/>
+        <location filename="../../src/ui/setup/ChecklistItem.cpp" line="41"/>
         <source>Not done yet</source>
         <translation>尚未完成</translation>
     </message>
@@ -241,22 +251,22 @@
         <translation>复制的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="52"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="39"/>
         <source>%1 + 1 more folder</source>
         <translation>%1 + 另外 1 个文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="53"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="40"/>
         <source>%1 + %2 more folders</source>
         <translation>%1 + 另外 %2 个文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>Images you copy</source>
         <translation>你复制的图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageList.cpp" line="67"/>
+        <location filename="../../src/ui/panel/CoverageList.cpp" line="54"/>
         <source>This session can&apos;t watch the clipboard</source>
         <translation>此会话无法监视剪贴板</translation>
     </message>
@@ -264,17 +274,17 @@
 <context>
     <name>CoverageRow</name>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="109"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="112"/>
         <source>Protected</source>
         <translation>已保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="111"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="114"/>
         <source>Off</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/CoverageRow.cpp" line="115"/>
+        <location filename="../../src/ui/panel/CoverageRow.cpp" line="118"/>
         <source>Needs attention</source>
         <translation>需要注意</translation>
     </message>
@@ -444,47 +454,47 @@
 <context>
     <name>CustomRulesPane</name>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Also black out</source>
         <translation>另外涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="55"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="54"/>
         <source>Never black out</source>
         <translation>从不涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="58"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="57"/>
         <source>Hide your own things too: customer numbers, internal hostnames, a project&apos;s code name. Paste an example and Kelvane finds values like it.</source>
         <translation>也可隐藏你自己的内容：客户编号、内部主机名、项目代号。粘贴一个示例，Kelvane 会找出类似的值。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="60"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="59"/>
         <source>Let safe things through, like your public support email, test keys used in docs, or internal IP addresses in demos.</source>
         <translation>放行安全的内容，例如公开的支持邮箱、文档中的测试密钥或演示中的内部 IP 地址。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="63"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="62"/>
         <source>Tip: in a screenshot&apos;s Preview, select text, then right-click it and choose “Always Black Out Things Like This”.</source>
         <translation>提示：在截图的预览中选中文字，右键点按并选择“始终涂黑此类内容”。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="66"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="65"/>
         <source>These win over every detector, so keep them specific: “%1 sk_” would let live Stripe keys through too.</source>
         <translation>这些规则优先于所有检测器，因此请尽量具体：“%1 sk_”也会放行真实的 Stripe 密钥。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="68"/>
         <source>Add something of your own to black out</source>
         <translation>添加你要涂黑的内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="70"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="69"/>
         <source>Add something that&apos;s always safe to show</source>
         <translation>添加始终可以显示的内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/CustomRulesPane.cpp" line="82"/>
         <source>Add Rule</source>
         <translation>添加规则</translation>
     </message>
@@ -492,57 +502,57 @@
 <context>
     <name>DetectorRow</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="75"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="83"/>
         <source>Edited</source>
         <translation>已编辑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="77"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="85"/>
         <source>Patterns differ from the defaults</source>
         <translation>模式与默认不同</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="95"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
         <source>Matches nothing until its patterns are fixed or reset.</source>
         <translation>在修正或恢复其模式之前不匹配任何内容。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="102"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="110"/>
         <source>Reset to Default</source>
         <translation>恢复默认</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="103"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="111"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>恢复 %1 的内置模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is on</source>
         <translation>检测器已开启</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="171"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="179"/>
         <source>Detector is off</source>
         <translation>检测器已关闭</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Hide patterns for %1</source>
         <translation>隐藏 %1 的模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="190"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="217"/>
         <source>Show patterns for %1</source>
         <translation>显示 %1 的模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Hide patterns</source>
         <translation>隐藏模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorRow.cpp" line="194"/>
+        <location filename="../../src/ui/settings/DetectorRow.cpp" line="221"/>
         <source>Show and edit patterns</source>
         <translation>显示和编辑模式</translation>
     </message>
@@ -550,72 +560,72 @@
 <context>
     <name>DetectorsPane</name>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="159"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="153"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="227"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="226"/>
         <source>Try it</source>
         <translation>试一试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="235"/>
         <source>Paste a line to test, e.g. an .env entry</source>
         <translation>粘贴一行进行测试，例如 .env 条目</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="237"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="236"/>
         <source>Test</source>
         <translation>测试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="253"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="264"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="252"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="263"/>
         <source>Show and edit patterns</source>
         <translation>显示和编辑模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="256"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="255"/>
         <source>Regular expressions behind each detector, for advanced users.</source>
         <translation>每个检测器背后的正则表达式，供高级用户使用。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="269"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="268"/>
         <source>Reveal the regular expressions each detector uses, and edit them</source>
         <translation>显示并编辑每个检测器使用的正则表达式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="276"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="382"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="275"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="381"/>
         <source>A detector matches when any of its patterns does. Use (?&lt;secret&gt;...) to black out only part of a match, and (?i) to ignore case.</source>
         <translation>任一模式匹配时检测器即匹配。用 (?&lt;secret&gt;...) 只涂黑匹配的一部分，用 (?i) 忽略大小写。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="279"/>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="384"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="278"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="383"/>
         <source>Switch off anything you don&apos;t want hidden. To hide something of your own, use Custom Rules.</source>
         <translation>关闭不想隐藏的内容。要隐藏自己的内容，请使用自定义规则。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="328"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="327"/>
         <source>Check the spelling or try a new search.</source>
         <translation>请检查拼写或尝试新的搜索。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="340"/>
         <source>%1 of %2 on</source>
         <translation>已开启 %1 / %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="342"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="341"/>
         <source>%1 of %2 on, %n matching nothing</source>
         <translation>
             <numerusform>已开启 %1/%2 个，%n 个不匹配任何内容</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="468"/>
+        <location filename="../../src/ui/settings/DetectorsPane.cpp" line="467"/>
         <source>No Results for “%1”</source>
         <translation>没有“%1”的结果</translation>
     </message>
@@ -700,77 +710,77 @@
 <context>
     <name>EntryInspector</name>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="197"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="235"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="216"/>
         <source>Black out</source>
         <translation>涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy As Shown</source>
         <translation>按显示复制</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="356"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="337"/>
         <source>Copy Redacted</source>
         <translation>复制遮盖版</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="363"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="344"/>
         <source>Copy the image with every secret blacked out</source>
         <translation>复制所有机密均已涂黑的图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="365"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="346"/>
         <source>Copy the image exactly as shown, with the secrets you left visible</source>
         <translation>按当前显示复制图片，包括你保留可见的机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="369"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="350"/>
         <source>Nothing is blacked out. Use Black Out All first.</source>
         <translation>没有涂黑任何内容。请先使用“全部涂黑”。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="407"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="388"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="410"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="391"/>
         <source>Preview larger, and compare with the original (%1)</source>
         <translation>放大预览并与原图比较 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="415"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="396"/>
         <source>Copy Original</source>
         <translation>拷贝原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="416"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="397"/>
         <source>Copy the untouched original, secrets included</source>
         <translation>复制未经处理的原图，包含机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="418"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="399"/>
         <source>Show in Folder</source>
         <translation>在文件夹中显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="420"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="401"/>
         <source>Show the screenshot file in its folder</source>
         <translation>在所在文件夹中显示截图文件</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="421"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="402"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryInspector.cpp" line="424"/>
+        <location filename="../../src/ui/journal/EntryInspector.cpp" line="405"/>
         <source>Delete from the Journal (%1). The screenshot file stays as it is. Undo with %2.</source>
         <translation>从日志中删除（%1）。截图文件保持不变。按 %2 撤销。</translation>
     </message>
@@ -783,37 +793,37 @@
         <translation>样式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="202"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="228"/>
         <source>%1 (default)</source>
         <translation>%1（默认）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="209"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="235"/>
         <source>Hide style options</source>
         <translation>隐藏样式选项</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="210"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="236"/>
         <source>Change how this image is redacted</source>
         <translation>更改此图片的遮盖方式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="213"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="239"/>
         <source>Use Default</source>
         <translation>使用默认</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="215"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="241"/>
         <source>Redact this image with the default style from Settings</source>
         <translation>用设置中的默认样式遮盖此图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="217"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="243"/>
         <source>Save as Default</source>
         <translation>存为默认</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="219"/>
+        <location filename="../../src/ui/journal/EntryStyleSection.cpp" line="245"/>
         <source>Use this style for new catches from now on</source>
         <translation>今后新捕获的截图都使用此样式</translation>
     </message>
@@ -862,17 +872,17 @@
 <context>
     <name>FindingRow</name>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Blacked out. Click to leave it visible.</source>
         <translation>已涂黑。点按以保留可见。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="92"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="93"/>
         <source>Visible. Click to black it out.</source>
         <translation>可见。点按以遮盖。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/FindingRow.cpp" line="97"/>
+        <location filename="../../src/ui/journal/FindingRow.cpp" line="98"/>
         <source>Visible</source>
         <translation>可见</translation>
     </message>
@@ -880,28 +890,28 @@
 <context>
     <name>FolderRow</name>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="100"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="102"/>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="101"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="136"/>
         <source>Stop watching %1</source>
         <translation>停止监视 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="138"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="137"/>
         <source>Watch %1</source>
         <translation>监视 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="164"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="146"/>
         <source>%1 (made with the first screenshot)</source>
         <translation>%1（首次截图时创建）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/FolderRow.cpp" line="166"/>
+        <location filename="../../src/ui/settings/FolderRow.cpp" line="148"/>
         <source>%1 (not found)</source>
         <translation>%1（未找到）</translation>
     </message>
@@ -981,22 +991,22 @@
 <context>
     <name>InspectorSectionHeader</name>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Collapse %1</source>
         <translation>收起%1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="211"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="216"/>
         <source>Expand %1</source>
         <translation>展开%1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Expanded</source>
         <translation>已展开</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="213"/>
+        <location filename="../../src/ui/journal/InspectorSectionHeader.cpp" line="218"/>
         <source>Collapsed</source>
         <translation>已收起</translation>
     </message>
@@ -1004,46 +1014,78 @@
 <context>
     <name>JournalCard</name>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="82"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="92"/>
         <source>1 secret</source>
         <translation>1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="83"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="93"/>
         <source>%1 secrets</source>
         <translation>%1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="89"/>
-        <location filename="../../src/ui/journal/JournalCard.cpp" line="213"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="99"/>
+        <location filename="../../src/ui/journal/JournalCard.cpp" line="239"/>
         <source>·</source>
         <translation>·</translation>
     </message>
 </context>
 <context>
+    <name>JournalEmptyState</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="138"/>
+        <source>Import Images...</source>
+        <translation>导入图像...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="139"/>
+        <source>Choose images to redact (%1)</source>
+        <translation>选择要涂黑的图像 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="143"/>
+        <source>Import Folder...</source>
+        <translation>导入文件夹...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="148"/>
+        <source>No catches yet</source>
+        <translation>尚无拦截</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="155"/>
+        <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
+
+To redact an image you already have, drop it here.</source>
+        <translation>Kelvane 涂黑机密后，原图会在这里保留 %1，以便撤销。不含机密的截图从不保存。
+
+要涂黑已有的图像，请拖放到这里。</translation>
+    </message>
+</context>
+<context>
     <name>JournalEntriesModel</name>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="297"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="286"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="299"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="288"/>
         <source>Secrets</source>
         <translation>机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="301"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="290"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="303"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="292"/>
         <source>Source</source>
         <translation>来源</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="305"/>
+        <location filename="../../src/ui/journal/JournalEntriesModel.cpp" line="294"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -1064,7 +1106,7 @@
 <context>
     <name>JournalGrid</name>
     <message>
-        <location filename="../../src/ui/journal/JournalGrid.cpp" line="61"/>
+        <location filename="../../src/ui/journal/JournalGrid.cpp" line="58"/>
         <source>Screenshots</source>
         <translation>截图</translation>
     </message>
@@ -1148,6 +1190,45 @@
     </message>
 </context>
 <context>
+    <name>JournalImportPanel</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="18"/>
+        <source>Redact</source>
+        <translation>涂黑</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalImportPanel.cpp" line="19"/>
+        <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
+        <translation>选择要涂黑的图像或文件夹。原图不会被更改。</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoResults</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="163"/>
+        <source>Check the spelling or try a new search.</source>
+        <translation>请检查拼写或尝试新的搜索。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="168"/>
+        <source>No Results for “%1”</source>
+        <translation>没有“%1”的结果</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNoSelection</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="176"/>
+        <source>No Selection</source>
+        <translation>无选择</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalEmptyStates.cpp" line="177"/>
+        <source>Select a screenshot to see what was blacked out.</source>
+        <translation>选择一张截图以查看涂黑的内容。</translation>
+    </message>
+</context>
+<context>
     <name>JournalRetention</name>
     <message>
         <location filename="../../src/stores/JournalRetention.cpp" line="16"/>
@@ -1173,7 +1254,7 @@
 <context>
     <name>JournalTable</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTable.cpp" line="134"/>
+        <location filename="../../src/ui/journal/JournalTable.cpp" line="135"/>
         <source>Screenshots</source>
         <translation>截图</translation>
     </message>
@@ -1181,300 +1262,353 @@
 <context>
     <name>JournalTexts</name>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="24"/>
         <source>%1 of %2 selected</source>
         <translation>已选择 %1/%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="26"/>
         <source>%1 of %2 shown</source>
         <translation>显示 %1/%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>1 screenshot</source>
         <translation>1 张截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="28"/>
         <source>%1 screenshots</source>
         <translation>%1 张截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="34"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="30"/>
         <source>1 secret blacked out</source>
         <translation>已涂黑 1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="31"/>
         <source>%1 secrets blacked out</source>
         <translation>已涂黑 %1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="36"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="32"/>
         <source>%1 · %2 · originals auto-delete after %3</source>
         <translation>%1 · %2 · 原图在 %3 后自动删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="43"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="52"/>
         <source>Select a single screenshot to copy it</source>
         <translation>选择一张截图以拷贝</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="44"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="53"/>
         <source>Select a screenshot to copy it (%1)</source>
         <translation>选择截图以拷贝 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="48"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>拷贝已涂黑的图像 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="50"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="59"/>
         <source>Copy the original image (%1)</source>
         <translation>拷贝原图 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="51"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
         <source>Copy the image as shown (%1)</source>
         <translation>按显示拷贝图像 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="57"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
         <source>Delete %1 screenshots (%2). You can undo with %3.</source>
         <translation>删除 %1 张截图 (%2)。可用 %3 撤销。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="60"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="69"/>
         <source>Delete (%1). You can undo with %2.</source>
         <translation>删除 (%1)。可用 %2 撤销。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="65"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="74"/>
         <source>Hide details (%1)</source>
         <translation>隐藏详细信息 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="66"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="75"/>
         <source>Show details (%1)</source>
         <translation>显示详细信息 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="71"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="80"/>
         <source>Redact images you already have (%1). You can also drop them here.</source>
         <translation>涂黑已有的图像 (%1)。也可以拖放到这里。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="77"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="86"/>
         <source>Removed 1 screenshot whose files were deleted</source>
         <translation>已移除 1 张文件已被删除的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="78"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="87"/>
         <source>Removed %1 screenshots whose files were deleted</source>
         <translation>已移除 %1 张文件已被删除的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalTexts.cpp" line="103"/>
+        <location filename="../../src/ui/journal/JournalTexts.cpp" line="112"/>
         <source>Choose a folder whose images to redact (%1)</source>
         <translation>选择要涂黑其中图像的文件夹 (%1)</translation>
     </message>
 </context>
 <context>
-    <name>JournalWindow</name>
+    <name>JournalToolbar</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="194"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="243"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="25"/>
         <source>Journal</source>
         <translation>日志</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="210"/>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="212"/>
-        <source>Redo</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="214"/>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="252"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="34"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="253"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="268"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="35"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="50"/>
         <source>Show as thumbnails or as a list</source>
         <translation>以缩略图或列表显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="260"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="42"/>
         <source>Thumbnails</source>
         <translation>缩略图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="261"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="43"/>
         <source>List</source>
         <translation>列表</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="279"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="61"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="281"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="63"/>
         <source>Filter screenshots by file name</source>
         <translation>按文件名筛选截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="295"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="78"/>
         <source>Import</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="305"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="389"/>
-        <source>Import Folder...</source>
-        <translation>导入文件夹...</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="317"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="322"/>
-        <source>Copy</source>
-        <translation>拷贝</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="327"/>
-        <source>Preview</source>
-        <translation>预览</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="329"/>
-        <source>Preview larger, and compare with the original (%1)</source>
-        <translation>放大预览并与原图比较 (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="332"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="337"/>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="353"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="440"/>
-        <source>Details</source>
-        <translation>详细信息</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="301"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="385"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="84"/>
         <source>Import Images...</source>
         <translation>导入图像...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="386"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="87"/>
+        <source>Import Folder...</source>
+        <translation>导入文件夹...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="97"/>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="101"/>
+        <source>Copy</source>
+        <translation>拷贝</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="106"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="108"/>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation>放大预览并与原图比较 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="111"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalToolbar.cpp" line="114"/>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="48"/>
+        <source>Journal</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="64"/>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="66"/>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="68"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="vanished">视图</translation>
+    </message>
+    <message>
+        <source>Show as thumbnails or as a list</source>
+        <translation type="vanished">以缩略图或列表显示</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="vanished">缩略图</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="vanished">列表</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="vanished">搜索</translation>
+    </message>
+    <message>
+        <source>Filter screenshots by file name</source>
+        <translation type="vanished">按文件名筛选截图</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="vanished">导入</translation>
+    </message>
+    <message>
+        <source>Import Folder...</source>
+        <translation type="vanished">导入文件夹...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="vanished">拷贝</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="vanished">预览</translation>
+    </message>
+    <message>
+        <source>Preview larger, and compare with the original (%1)</source>
+        <translation type="vanished">放大预览并与原图比较 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="113"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="116"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="169"/>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Import Images...</source>
+        <translation type="vanished">导入图像...</translation>
+    </message>
+    <message>
         <source>Choose images to redact (%1)</source>
-        <translation>选择要涂黑的图像 (%1)</translation>
+        <translation type="vanished">选择要涂黑的图像 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="395"/>
         <source>No catches yet</source>
-        <translation>尚无拦截</translation>
+        <translation type="vanished">尚无拦截</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="402"/>
         <source>Check the spelling or try a new search.</source>
-        <translation>请检查拼写或尝试新的搜索。</translation>
+        <translation type="vanished">请检查拼写或尝试新的搜索。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="452"/>
         <source>No Selection</source>
-        <translation>无选择</translation>
+        <translation type="vanished">无选择</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="453"/>
         <source>Select a screenshot to see what was blacked out.</source>
-        <translation>选择一张截图以查看涂黑的内容。</translation>
+        <translation type="vanished">选择一张截图以查看涂黑的内容。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="550"/>
         <source>When Kelvane blacks out a secret, the original is kept here for %1 so you can undo. Clean screenshots are never stored.
 
 To redact an image you already have, drop it here.</source>
-        <translation>Kelvane 涂黑机密后，原图会在这里保留 %1，以便撤销。不含机密的截图从不保存。
+        <translation type="vanished">Kelvane 涂黑机密后，原图会在这里保留 %1，以便撤销。不含机密的截图从不保存。
 
 要涂黑已有的图像，请拖放到这里。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="556"/>
         <source>No Results for “%1”</source>
-        <translation>没有“%1”的结果</translation>
+        <translation type="vanished">没有“%1”的结果</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="802"/>
         <source>Redact</source>
-        <translation>涂黑</translation>
+        <translation type="vanished">涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="803"/>
         <source>Choose images or folders to redact. The originals won&apos;t be changed.</source>
-        <translation>选择要涂黑的图像或文件夹。原图不会被更改。</translation>
+        <translation type="vanished">选择要涂黑的图像或文件夹。原图不会被更改。</translation>
     </message>
 </context>
 <context>
     <name>LatestCatch</name>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="66"/>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="68"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="72"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="74"/>
         <source>Last catch</source>
         <translation>最近一次拦截</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="174"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="204"/>
         <source>Copy Original</source>
         <translation>复制原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="175"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="205"/>
         <source>Copy the original image (%1)</source>
         <translation>复制原图（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="176"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="206"/>
         <source>Black Out</source>
         <translation>涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="177"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="207"/>
         <source>Cover every secret again</source>
         <translation>重新遮盖所有机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="180"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="211"/>
         <source>Copy Clean</source>
         <translation>复制干净版</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="181"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="212"/>
         <source>Copy the blacked-out image (%1)</source>
         <translation>复制涂黑后的图片（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="182"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="213"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/LatestCatch.cpp" line="183"/>
+        <location filename="../../src/ui/panel/LatestCatch.cpp" line="214"/>
         <source>Put the original back and copy it</source>
         <translation>恢复原图并复制</translation>
     </message>
@@ -1482,17 +1616,17 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>LiveText</name>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="114"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="113"/>
         <source>Always Black Out Things Like This</source>
         <translation>始终涂黑此类内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="118"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="117"/>
         <source>Never Black Out This</source>
         <translation>永不涂黑此内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/LiveText.cpp" line="123"/>
+        <location filename="../../src/ui/preview/LiveText.cpp" line="122"/>
         <source>Copy</source>
         <translation>拷贝</translation>
     </message>
@@ -1592,32 +1726,32 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>Notifier</name>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="152"/>
+        <location filename="../../src/engine/Notifier.cpp" line="163"/>
         <source>Part of it could not be recognised%1, so secrets there may still show.</source>
         <translation>部分内容无法识别%1，那里可能仍显示机密。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="147"/>
+        <location filename="../../src/engine/Notifier.cpp" line="158"/>
         <source>Its text could not be recognised%1, so it was not checked for secrets.</source>
         <translation>无法识别其文字%1，因此未检查机密。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="142"/>
+        <location filename="../../src/engine/Notifier.cpp" line="153"/>
         <source>It could not be read as an image%1, so it was not checked for secrets.</source>
         <translation>无法将其读取为图像%1，因此未检查机密。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="136"/>
+        <location filename="../../src/engine/Notifier.cpp" line="147"/>
         <source>The Journal could not keep its original%1, so it was left as it is and may still show secrets.</source>
         <translation>日志无法保存原图%1，因此它保持原样，可能仍显示机密。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="126"/>
+        <location filename="../../src/engine/Notifier.cpp" line="137"/>
         <source>%1 is not protected</source>
         <translation>%1 未受保护</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="80"/>
+        <location filename="../../src/engine/Notifier.cpp" line="91"/>
         <source>1 secret blacked out</source>
         <translation>已涂黑 1 个机密</translation>
     </message>
@@ -1637,58 +1771,73 @@ To redact an image you already have, drop it here.</source>
         <translation>它们已从日志中移出，并原样保存在其索引旁的文件中。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="81"/>
+        <location filename="../../src/engine/Notifier.cpp" line="60"/>
+        <source>1 original in the Journal is damaged</source>
+        <translation>日志中有 1 张原图已损坏</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="61"/>
+        <source>%1 originals in the Journal are damaged</source>
+        <translation>日志中有 %1 张原图已损坏</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="62"/>
+        <source>Their entries are kept as they are. Undo and Restore Original may not give those screenshots back.</source>
+        <translation>这些条目会原样保留。撤销和恢复原图可能无法找回这些截图。</translation>
+    </message>
+    <message>
+        <location filename="../../src/engine/Notifier.cpp" line="92"/>
         <source>%1 secrets blacked out</source>
         <translation>已涂黑 %1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="91"/>
+        <location filename="../../src/engine/Notifier.cpp" line="102"/>
         <source>%1.</source>
         <translation>%1。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="92"/>
+        <location filename="../../src/engine/Notifier.cpp" line="103"/>
         <source>%1. Your clipboard now holds the clean copy.</source>
         <translation>%1。剪贴板中现在是干净副本。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="117"/>
+        <location filename="../../src/engine/Notifier.cpp" line="128"/>
         <source>%1. Clean copy is on your clipboard, ready to paste.</source>
         <translation>%1。干净副本已在剪贴板中，可直接粘贴。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="121"/>
+        <location filename="../../src/engine/Notifier.cpp" line="132"/>
         <source>%1. The screenshot file is now clean.</source>
         <translation>%1。截图文件现已清理干净。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="100"/>
+        <location filename="../../src/engine/Notifier.cpp" line="111"/>
         <source>%1. The clean file could not be written; the clean copy is on your clipboard.</source>
         <translation>%1。无法写入干净文件；干净副本已在剪贴板中。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="104"/>
+        <location filename="../../src/engine/Notifier.cpp" line="115"/>
         <source>%1. The clean file could not be written; the clean image is in the Journal.</source>
         <translation>%1。无法写入干净文件；干净图像在日志中。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="108"/>
+        <location filename="../../src/engine/Notifier.cpp" line="119"/>
         <source>%1. This image format cannot be written here, so a clean copy was saved beside it.</source>
         <translation>%1。此处无法写入这种图像格式，因此已将干净副本保存在原文件旁边。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="120"/>
+        <location filename="../../src/engine/Notifier.cpp" line="131"/>
         <source>%1. A clean copy was saved beside it.</source>
         <translation>%1。干净副本已保存在原文件旁边。</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="176"/>
-        <location filename="../../src/engine/Notifier.cpp" line="180"/>
+        <location filename="../../src/engine/Notifier.cpp" line="187"/>
+        <location filename="../../src/engine/Notifier.cpp" line="191"/>
         <source>Review</source>
         <translation>查看</translation>
     </message>
     <message>
-        <location filename="../../src/engine/Notifier.cpp" line="178"/>
+        <location filename="../../src/engine/Notifier.cpp" line="189"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -1743,37 +1892,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="132"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="139"/>
         <source>No patterns. This detector will never match.</source>
         <translation>没有模式。此检测器永远不会匹配。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="140"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="147"/>
         <source>Add Pattern</source>
         <translation>添加模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="141"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="148"/>
         <source>Add another pattern for this detector</source>
         <translation>为此检测器再添加一个模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="145"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="152"/>
         <source>Reset to Default</source>
         <translation>恢复默认</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="146"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="153"/>
         <source>Restore the built-in patterns for %1</source>
         <translation>恢复 %1 的内置模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="180"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="187"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="191"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="198"/>
         <source>Blacks out %1</source>
         <translation>涂黑：%1</translation>
     </message>
@@ -1781,22 +1930,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PatternEditor::RowView</name>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="60"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="67"/>
         <source>How this pattern finds the secret. Regular expression is for advanced users.</source>
         <translation>此模式如何查找机密。正则表达式供高级用户使用。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="64"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
         <source>Pattern</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="70"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="77"/>
         <source>Remove this pattern</source>
         <translation>移除此模式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/PatternEditor.cpp" line="71"/>
+        <location filename="../../src/ui/settings/PatternEditor.cpp" line="78"/>
         <source>Remove Pattern</source>
         <translation>移除模式</translation>
     </message>
@@ -1804,22 +1953,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PeekableImage</name>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="381"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="398"/>
         <source>Screenshot preview</source>
         <translation>截图预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="382"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="399"/>
         <source>Press and hold to see the original</source>
         <translation>按住以查看原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Original</source>
         <translation>原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/shared/PeekableImage.cpp" line="489"/>
+        <location filename="../../src/ui/shared/PeekableImage.cpp" line="508"/>
         <source>Hold to peek</source>
         <translation>按住查看</translation>
     </message>
@@ -1827,114 +1976,114 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="428"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="178"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="424"/>
         <source>Redacted</source>
         <translation>已遮盖</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="183"/>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="179"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="409"/>
         <source>Original</source>
         <translation>原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="185"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="181"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="186"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="182"/>
         <source>Switch between the redacted image and the original (%1)</source>
         <translation>在已遮盖图像和原图之间切换（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom Out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="202"/>
         <source>Zoom out (%1)</source>
         <translation>缩小（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="204"/>
         <source>Zoom to Fit</source>
         <translation>缩放至适合</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="209"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="205"/>
         <source>Zoom to fit (%1)</source>
         <translation>缩放至适合（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual Size</source>
         <translation>实际大小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="210"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="206"/>
         <source>Actual size (%1)</source>
         <translation>实际大小（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom In</source>
         <translation>放大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="212"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="208"/>
         <source>Zoom in (%1)</source>
         <translation>放大（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="230"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="226"/>
         <source>Copy</source>
         <translation>拷贝</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="231"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="227"/>
         <source>Copy the selected text, or the whole image when nothing is selected (%1)</source>
         <translation>拷贝所选文本；未选择时拷贝整张图像（%1）</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="263"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="259"/>
         <source>Original. Every secret is visible.</source>
         <translation>原图。所有机密均可见。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="281"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="277"/>
         <source>Screenshot deleted</source>
         <translation>截图已删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="417"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="413"/>
         <source>Nothing blacked out</source>
         <translation>未涂黑任何内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="418"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="414"/>
         <source>%1 of %2 secrets blacked out</source>
         <translation>已涂黑 %1/%2 项机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="426"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="422"/>
         <source>As Shown</source>
         <translation>当前显示</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="440"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="436"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="541"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="537"/>
         <source>“%1” won&apos;t be blacked out</source>
         <translation>“%1”将不会被涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="542"/>
+        <location filename="../../src/ui/preview/PreviewWindow.cpp" line="538"/>
         <source>Things like “%1” will be blacked out</source>
         <translation>类似“%1”的内容将被涂黑</translation>
     </message>
@@ -2091,167 +2240,167 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ProtectionPane</name>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="83"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="89"/>
         <source>Guard</source>
         <translation>防护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="84"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="88"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="90"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="94"/>
         <source>Copied screenshots</source>
         <translation>复制的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="86"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="92"/>
         <source>Catches screenshots copied to the clipboard and images copied from other apps. They never touch the disk.</source>
         <translation>拦截复制到剪贴板的截图和从其他应用复制的图片。它们从不写入磁盘。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>Watched folders</source>
         <translation>监视的文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="98"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="104"/>
         <source>New images saved to these folders are checked the moment they appear.</source>
         <translation>保存到这些文件夹的新图片一出现就会被检查。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="100"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="106"/>
         <source>Add Folder...</source>
         <translation>添加文件夹...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="102"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="108"/>
         <source>Choose more folders to watch for new images</source>
         <translation>选择更多要监视新图片的文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="144"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="149"/>
         <source>Screenshot folder</source>
         <translation>截图文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="146"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="151"/>
         <source>Follows the folder your desktop&apos;s screenshot tool saves to</source>
         <translation>跟随桌面截图工具的保存文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="152"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="157"/>
         <source>Downloads</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="209"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="191"/>
         <source>When a secret is found</source>
         <translation>发现机密时</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="215"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="197"/>
         <source>Screenshot file</source>
         <translation>截图文件</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="225"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="204"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="207"/>
         <source>Put the clean image on the clipboard</source>
         <translation>将干净的图片放到剪贴板</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="226"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="208"/>
         <source>So %1 in Slack, Discord or ChatGPT pastes the safe version.</source>
         <translation>这样在 Slack、Discord 或 ChatGPT 中按 %1 粘贴的是安全版本。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="230"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="231"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="212"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="213"/>
         <source>Show a notification</source>
         <translation>显示通知</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="240"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="222"/>
         <source>Kelvane can&apos;t show notifications: no notification service is running on this desktop.</source>
         <translation>Kelvane 无法显示通知：此桌面没有运行通知服务。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="283"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="265"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="288"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="270"/>
         <source>Light, Dark, or follow the system setting</source>
         <translation>浅色、深色或跟随系统设置</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="289"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="271"/>
         <source>Theme</source>
         <translation>主题</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="297"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="279"/>
         <source>Language for Kelvane only. System follows the language of your desktop.</source>
         <translation>仅用于 Kelvane 的语言。“系统”跟随桌面的语言。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="305"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="287"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="311"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="293"/>
         <source>Restart Now</source>
         <translation>立即重启</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="312"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="294"/>
         <source>Quit and reopen Kelvane in the new language</source>
         <translation>退出并以新语言重新打开 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="320"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="302"/>
         <source>Restart Kelvane to use the new language.</source>
         <translation>重启 Kelvane 以使用新语言。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="351"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="352"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="353"/>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="355"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="354"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
         <source>Show floating thumbnail</source>
         <translation>显示浮动缩略图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="356"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="357"/>
         <source>While the thumbnail is visible the file isn&apos;t saved yet, and dragging it sends the unscanned original. Off is safer.</source>
         <translation>缩略图显示期间文件尚未保存，拖动它会发送未检查的原图。关闭更安全。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="363"/>
         <location filename="../../src/ui/settings/ProtectionPane.cpp" line="364"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="365"/>
         <source>Open at login</source>
         <translation>登录时打开</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="377"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>关闭截图缩略图，让每次截图立即保存并检查</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="378"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="379"/>
         <source>Bring back the screenshot thumbnail. Captures dragged from it won&apos;t be checked.</source>
         <translation>恢复截图缩略图。从中拖出的截图不会被检查。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="432"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="433"/>
         <source>Choose folders where Kelvane should check new images.</source>
         <translation>选择 Kelvane 应检查新图片的文件夹。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="435"/>
+        <location filename="../../src/ui/settings/ProtectionPane.cpp" line="439"/>
         <source>Watch</source>
         <translation>监视</translation>
     </message>
@@ -2825,32 +2974,32 @@ To redact an image you already have, drop it here.</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="232"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="235"/>
         <source>Protection</source>
         <translation>防护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="234"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="237"/>
         <source>Detectors</source>
         <translation>检测器</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="236"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="239"/>
         <source>Redaction Style</source>
         <translation>遮盖样式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="238"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="241"/>
         <source>Custom Rules</source>
         <translation>自定义规则</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="240"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="243"/>
         <source>Journal &amp; Privacy</source>
         <translation>日志与隐私</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="242"/>
+        <location filename="../../src/ui/settings/SettingsWindow.cpp" line="245"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -2858,104 +3007,104 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SetupChecklist</name>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="34"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
         <source>Screenshot folder</source>
         <translation>截图文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Try Again</source>
         <translation>重试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="35"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="36"/>
         <source>Check again whether Kelvane can read new screenshots in this folder</source>
         <translation>再次检查 Kelvane 能否读取此文件夹中的新截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="37"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
         <source>Copied screenshots</source>
         <translation>复制的截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Turn On</source>
         <translation>开启</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="38"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="39"/>
         <source>Check images copied to the clipboard before you paste them</source>
         <translation>在粘贴之前检查复制到剪贴板的图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="40"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
         <source>Notifications</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="41"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="42"/>
         <source>Open at login</source>
         <translation>登录时打开</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="52"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
         <source>Turn off floating thumbnail</source>
         <translation>关闭浮动缩略图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="53"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
         <source>Dragging the thumbnail sends the file before it can be checked.</source>
         <translation>拖动缩略图会在检查之前就发送文件。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turn Off</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="54"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="55"/>
         <source>Turn off the screenshot thumbnail so every capture is saved, and checked, right away</source>
         <translation>关闭截图缩略图，让每次截图立即保存并检查</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="68"/>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="229"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="69"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
         <source>A quick heads-up with Undo when something is blacked out.</source>
         <translation>涂黑内容时给出带“撤销”的简短提示。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="71"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
         <source>Stay protected after a restart.</source>
         <translation>重启后依然受保护。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="72"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="73"/>
         <source>Start Kelvane automatically when you log in</source>
         <translation>登录时自动启动 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="207"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="208"/>
         <source>Turning Off...</source>
         <translation>正在关闭...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="218"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
         <source>Images you copy are checked before you paste them.</source>
         <translation>你复制的图片会在粘贴前被检查。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="219"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="220"/>
         <source>This session doesn&apos;t let apps watch the clipboard, so copied images can&apos;t be checked.</source>
         <translation>此会话不允许应用监视剪贴板，因此无法检查复制的图片。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="230"/>
+        <location filename="../../src/ui/setup/SetupChecklist.cpp" line="231"/>
         <source>No notification service is running on this desktop.</source>
         <translation>此桌面没有运行通知服务。</translation>
     </message>
@@ -2963,27 +3112,27 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>SetupWindow</name>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="106"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="94"/>
         <source>Welcome to Kelvane</source>
         <translation>欢迎使用 Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="151"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="139"/>
         <source>Keep secrets out of your screenshots</source>
         <translation>让截图不泄露机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="159"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="147"/>
         <source>Keep taking screenshots the way you always do. Kelvane checks each one on this computer and blacks out keys before you paste.</source>
         <translation>照常截图即可。Kelvane 会在这台电脑上检查每一张，并在你粘贴前涂黑密钥。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="174"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="162"/>
         <source>Done</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/SetupWindow.cpp" line="177"/>
+        <location filename="../../src/ui/setup/SetupWindow.cpp" line="165"/>
         <source>Close setup. Kelvane keeps running in the tray.</source>
         <translation>关闭设置。Kelvane 会继续在托盘中运行。</translation>
     </message>
@@ -2991,12 +3140,12 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="429"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
         <source>Clipboard image</source>
         <translation>剪贴板图像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1004"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1124"/>
         <source>Test shot</source>
         <translation>测试截图</translation>
     </message>
@@ -3039,37 +3188,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StatusHeader</name>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="85"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="86"/>
         <source>Checking a new image...</source>
         <translation>正在检查新图片...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="88"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="89"/>
         <source>Screenshots aren&apos;t checked</source>
         <translation>截图不会被检查</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="90"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="91"/>
         <source>All capture paths guarded</source>
         <translation>所有截图途径均受保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="95"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
         <source>1 capture path open</source>
         <translation>1 个截图途径未受保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="96"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="97"/>
         <source>%1 capture paths open</source>
         <translation>%1 个截图途径未受保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Resume protection</source>
         <translation>恢复保护</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/StatusHeader.cpp" line="160"/>
+        <location filename="../../src/ui/panel/StatusHeader.cpp" line="162"/>
         <source>Pause protection</source>
         <translation>暂停保护</translation>
     </message>
@@ -3077,47 +3226,47 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StatusRow</name>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>1 secret blacked out</source>
         <translation>已涂黑 1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="134"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="99"/>
         <source>All %1 secrets blacked out</source>
         <translation>%1 项机密已全部涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="136"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="101"/>
         <source>%1 of %2 left visible</source>
         <translation>%2 项中有 %1 项保留可见</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="140"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="105"/>
         <source>Showing the original</source>
         <translation>正在显示原图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="147"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="112"/>
         <source>Safe to share. The file matches this preview.</source>
         <translation>可以放心分享。文件与此预览一致。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="149"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="114"/>
         <source>The file shows exactly what you see here.</source>
         <translation>文件与你在此看到的完全一致。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="153"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="118"/>
         <source>The file and copied image contain every secret.</source>
         <translation>文件和复制的图片包含所有机密。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="203"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="168"/>
         <source>Black Out All</source>
         <translation>全部涂黑</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/StatusRow.cpp" line="205"/>
+        <location filename="../../src/ui/journal/StatusRow.cpp" line="170"/>
         <source>Cover every secret again and update the screenshot file</source>
         <translation>重新遮盖所有机密并更新截图文件</translation>
     </message>
@@ -3204,32 +3353,32 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StylePane</name>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Default style</source>
         <translation>默认样式</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="116"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="117"/>
         <source>Used for new catches. Screenshots already in the Journal keep the style they were redacted with; change those from the Journal.</source>
         <translation>用于新的拦截。日志中已有的截图保留其遮盖时的样式；可在日志中修改。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="120"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="121"/>
         <source>Reset to Default</source>
         <translation>恢复默认</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="123"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="124"/>
         <source>Go back to near-black boxes with slightly rounded corners</source>
         <translation>恢复为圆角略圆的近黑色方框</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="160"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
         <source>Every style removes the secret first</source>
         <translation>每种样式都会先移除机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePane.cpp" line="161"/>
+        <location filename="../../src/ui/settings/StylePane.cpp" line="162"/>
         <source>Blur and Mosaic only imitate the look. They&apos;re drawn from made-up text over the erased area, so nothing can be recovered from them.</source>
         <translation>模糊和马赛克只是模仿外观。它们由擦除区域上的虚构文字绘制而成，因此无法从中恢复任何内容。</translation>
     </message>
@@ -3237,37 +3386,37 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>StylePreview</name>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="77"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="78"/>
         <source>Preview of the redaction style</source>
         <translation>遮盖样式预览</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom Out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="99"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
         <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Zoom to Fit</source>
         <translation>缩放至适合</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="100"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="101"/>
         <source>Fit the preview</source>
         <translation>使预览适合窗口</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="102"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
         <source>Zoom In</source>
         <translation>放大</translation>
     </message>
     <message>
-        <location filename="../../src/ui/settings/StylePreview.cpp" line="103"/>
+        <location filename="../../src/ui/settings/StylePreview.cpp" line="104"/>
         <source>Zoom in. You can also pinch or %1-scroll, and drag to move around.</source>
         <translation>放大。也可以双指缩放或按住 %1 滚动，并拖移来移动。</translation>
     </message>
@@ -3292,42 +3441,42 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>TestShotStage</name>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="41"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="45"/>
         <source>Try it on a fake .env file</source>
         <translation>在一个假的 .env 文件上试试</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="85"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="89"/>
         <source>Run the real detector on this fake terminal. Nothing leaves your computer.</source>
         <translation>在这个假终端上运行真实的检测器。任何内容都不会离开你的电脑。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="243"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="261"/>
         <source>Reading the text on-device...</source>
         <translation>正在本机读取文字...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="248"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="266"/>
         <source>1 secret blacked out in %1 ms. This is exactly what your clipboard gets.</source>
         <translation>用 %1 毫秒涂黑了 1 个机密。剪贴板拿到的正是这张。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="250"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="268"/>
         <source>%1 secrets blacked out in %2 ms. This is exactly what your clipboard gets.</source>
         <translation>用 %2 毫秒涂黑了 %1 个机密。剪贴板拿到的正是这张。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="253"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="271"/>
         <source>These keys are made up. Nothing leaves your computer.</source>
         <translation>这些密钥是编的。任何内容都不会离开你的电脑。</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Run Again</source>
         <translation>再来一次</translation>
     </message>
     <message>
-        <location filename="../../src/ui/setup/TestShotStage.cpp" line="259"/>
+        <location filename="../../src/ui/setup/TestShotStage.cpp" line="277"/>
         <source>Take Test Shot</source>
         <translation>拍一张测试截图</translation>
     </message>
@@ -3353,6 +3502,14 @@ To redact an image you already have, drop it here.</source>
         <location filename="../../src/ui/settings/TesterResult.cpp" line="204"/>
         <source>%1 matches nothing until it is fixed.</source>
         <translation>%1 在修正之前不匹配任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdPartyLicences</name>
+    <message>
+        <location filename="../../src/ui/settings/ThirdPartyLicences.cpp" line="192"/>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
     </message>
 </context>
 <context>
@@ -3459,47 +3616,47 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>WeekBars</name>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="28"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="33"/>
         <source>Last 7 days</source>
         <translation>最近 7 天</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="60"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="96"/>
         <source>%1: nothing checked</source>
         <translation>%1：未检查任何内容</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>1 secret</source>
         <translation>1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="61"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="97"/>
         <source>%1 secrets</source>
         <translation>%1 个机密</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>1 screenshot</source>
         <translation>1 张截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="63"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="99"/>
         <source>%1 screenshots</source>
         <translation>%1 张截图</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>1 image checked</source>
         <translation>已检查 1 张图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="65"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="101"/>
         <source>%1 images checked</source>
         <translation>已检查 %1 张图片</translation>
     </message>
     <message>
-        <location filename="../../src/ui/panel/WeekBars.cpp" line="66"/>
+        <location filename="../../src/ui/panel/WeekBars.cpp" line="102"/>
         <source>%1: %2 blacked out in %3, %4</source>
         <translation>%1：在 %3 中涂黑了 %2，%4</translation>
     </message>
