@@ -4,6 +4,7 @@
 // Journal, whose own test checks its layout, is grabbed here with entries in both layouts too.
 
 #include "harness/EngineHarness.h"
+#include "harness/MotionSwitch.h"
 #include "harness/WindowChecks.h"
 #include "harness/WindowGrabs.h"
 #include "ui/journal/JournalSelection.h"
@@ -113,12 +114,15 @@ TEST_P(WindowSizesTest, SetupAtItsContentsSize)
 
 TEST_P(WindowSizesTest, PreviewOfAnOriginalAtTheDefaultAndTheSmallestSize)
 {
+    // The banner over the original springs in; with motion reduced it is in place for the grab.
+    const MotionSwitch reduced(true);
     const JournalEntry entry = harness.catchFile(u"Screenshot 1.png"_s, encode(screenshot(), "PNG"));
     auto* preview = qobject_cast<PreviewWindow*>(open(AppWindow::viewer, entry.id));
     ASSERT_NE(preview, nullptr);
     preview->setVersion(ViewerVersion::original);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return preview->canvas().image() == preview->loadedImage(ViewerVersion::original); }));
+    ASSERT_TRUE(preview->showsOriginalBanner());
     checkAndGrab(*preview, u"sized-preview-original"_s);
     // The content's minimum: the window cannot be made smaller.
     preview->resize(480, 360);
