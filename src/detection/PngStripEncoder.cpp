@@ -1,8 +1,9 @@
 #include "detection/PngStripEncoder.h"
 
+#include "core/SplitWork.h"
+
 #include <QColorSpace>
 #include <QThread>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
 
@@ -20,17 +21,6 @@ namespace {
 constexpr int window = 32 * 1024;
 // Strips of at least this many rows: each one also filters the rows its dictionary comes from.
 constexpr int minimumStripRows = 32;
-
-QThreadPool& stripPool()
-{
-    static QThreadPool* const pool = [] {
-        auto* threads = new QThreadPool;
-        threads->setObjectName(QStringLiteral("PNG strips"));
-        threads->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        return threads;
-    }();
-    return *pool;
-}
 
 struct Strip
 {
@@ -203,7 +193,7 @@ std::optional<QByteArray> encode(const QImage& image, int level, bool keepAlpha)
     std::vector<Strip> strips;
     for (int top = 0; top < h; top += stripRows)
         strips.push_back(Strip{top, std::min(h, top + stripRows), {}, 0, 0, false});
-    QtConcurrent::blockingMap(&stripPool(), strips, [&](Strip& strip) {
+    QtConcurrent::blockingMap(&SplitWork::pool(), strips, [&](Strip& strip) {
         compressStrip(image, format, bpp, level, &strip == &strips.back(), strip);
     });
 
