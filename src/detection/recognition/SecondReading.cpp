@@ -97,6 +97,31 @@ bool tokenLike(const QString& word)
     return digit && alphanumeric >= 12;
 }
 
+// Whether `mark` (in picture pixels) lies within a word of the first reading that is a token. The
+// first reading of a token is kept whatever the second finds, so a stray mark over one (a misread
+// glyph's ink, a dot of a j read as something else) is no reason to read a line again: on a line of
+// keys that second reading cost more than the rest of the line's recognition.
+bool overToken(const QRect& mark, const QList<LineAssembler::Symbol>& symbols, double scale)
+{
+    const double centre = (mark.left() + mark.right() + 1) / 2.0;
+    for (qsizetype start = 0; start < symbols.size();) {
+        qsizetype end = start + 1;
+        while (end < symbols.size() && !symbols.at(end).startsWord)
+            ++end;
+        const QList<LineAssembler::Symbol> word = symbols.mid(start, end - start);
+        start = end;
+        double left = word.first().box.left();
+        double right = word.first().box.right();
+        for (const LineAssembler::Symbol& symbol : word) {
+            left = std::min(left, symbol.box.left());
+            right = std::max(right, symbol.box.right());
+        }
+        if (centre >= left * scale && centre <= right * scale)
+            return tokenLike(textOf(word));
+    }
+    return false;
+}
+
 // The first reading with the words of the second that hold what it gained put in place of the
 // symbols they stand over. The first reading's other words stay: the English model reads the
 // tokens of secrets better than the others, and a token beside an accented word must come out
@@ -158,7 +183,10 @@ void SecondReading::apply(const QImage& picture, Placement placement, const Reco
                            read << AccentMarks::ReadCharacter{symbol.text,
                                                               symbol.box.left() * placement.scale,
                                                               symbol.box.right() * placement.scale};
-                       return AccentMarks::unexplained(picture, box, read);
+                       const QList<QRect> marks = AccentMarks::unexplainedMarks(picture, box, read);
+                       return std::any_of(marks.begin(), marks.end(), [&](const QRect& mark) {
+                           return !overToken(mark, symbols, placement.scale);
+                       });
                    }};
 
     std::vector<std::vector<bool>> replaced;
