@@ -97,11 +97,12 @@ bool tokenLike(const QString& word)
     return digit && alphanumeric >= 12;
 }
 
-// Whether `mark` (in picture pixels) lies within a word of the first reading that is a token. The
-// first reading of a token is kept whatever the second finds, so a stray mark over one (a misread
-// glyph's ink, a dot of a j read as something else) is no reason to read a line again: on a line of
-// keys that second reading cost more than the rest of the line's recognition.
-bool overToken(const QRect& mark, const QList<LineAssembler::Symbol>& symbols, double scale)
+// Whether `mark` (in picture pixels) lies within a word of the first reading that another reading
+// cannot better: a token, whose first reading is kept whatever a second finds, or a number, which has
+// no letter to carry an accent. A stray mark over one (a misread glyph's ink, the flag of a 1 in an
+// editor's line numbers) is no reason to read a line again: on a line of keys that second reading
+// cost more than the rest of the line's recognition.
+bool overWordWithoutAccents(const QRect& mark, const QList<LineAssembler::Symbol>& symbols, double scale)
 {
     const double centre = (mark.left() + mark.right() + 1) / 2.0;
     for (qsizetype start = 0; start < symbols.size();) {
@@ -116,8 +117,11 @@ bool overToken(const QRect& mark, const QList<LineAssembler::Symbol>& symbols, d
             left = std::min(left, symbol.box.left());
             right = std::max(right, symbol.box.right());
         }
-        if (centre >= left * scale && centre <= right * scale)
-            return tokenLike(textOf(word));
+        if (centre < left * scale || centre > right * scale)
+            continue;
+        const QString text = textOf(word);
+        return tokenLike(text) ||
+               std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
     }
     return false;
 }
@@ -185,7 +189,7 @@ void SecondReading::apply(const QImage& picture, Placement placement, const Reco
                                                               symbol.box.right() * placement.scale};
                        const QList<QRect> marks = AccentMarks::unexplainedMarks(picture, box, read);
                        return std::any_of(marks.begin(), marks.end(), [&](const QRect& mark) {
-                           return !overToken(mark, symbols, placement.scale);
+                           return !overWordWithoutAccents(mark, symbols, placement.scale);
                        });
                    }};
 

@@ -136,8 +136,8 @@ TEST(AccentMarks, NothingToCountInBlankOrTinyBoxes)
 }
 
 // A line is read again with the accent models only for a mark over a word: over a token, whose first
-// reading is kept whatever a second finds, a mark is no reason to spend the time (a line of keys
-// read again cost more than the rest of its recognition).
+// reading is kept whatever a second finds, or over a number, a mark is no reason to spend the time
+// (a line of keys read again cost more than the rest of its recognition).
 TEST(SecondReading, MarksOverTokensAloneReadNoLineAgain)
 {
     const struct
@@ -150,6 +150,8 @@ TEST(SecondReading, MarksOverTokensAloneReadNoLineAgain)
         {"key=ab3Xü9KdP2mQ7zRw", "key=ab3Xu9KdP2mQ7zRw", false},
         {"TOKEN ab3Xü9KdP2mQ7zRw", "TOKEN ab3Xu9KdP2mQ7zRw", false},
         {"ab3Xü9KdP2mQ7zRw Grüße", "ab3Xu9KdP2mQ7zRw Gruße", true},
+        // A word read as digits alone gains no accent from the other models.
+        {"Nr ü6", "Nr 06", false},
         // Too short to be a token: a word like any other.
         {"Name Küche7", "Name Kuche7", true},
     };
