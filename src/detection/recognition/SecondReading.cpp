@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +98,30 @@ bool tokenLike(const QString& word)
     return digit && alphanumeric >= 12;
 }
 
+// The symbols of a line, word by word (a word starts at each symbol that starts one).
+QList<QList<LineAssembler::Symbol>> wordsOf(const QList<LineAssembler::Symbol>& symbols)
+{
+    QList<QList<LineAssembler::Symbol>> words;
+    for (const LineAssembler::Symbol& symbol : symbols) {
+        if (words.isEmpty() || symbol.startsWord)
+            words.append(QList<LineAssembler::Symbol>());
+        words.last() << symbol;
+    }
+    return words;
+}
+
+// The horizontal extent of a word's symbols: left and right.
+std::pair<double, double> extentOf(const QList<LineAssembler::Symbol>& word)
+{
+    double left = word.first().box.left();
+    double right = word.first().box.right();
+    for (const LineAssembler::Symbol& symbol : word) {
+        left = std::min(left, symbol.box.left());
+        right = std::max(right, symbol.box.right());
+    }
+    return {left, right};
+}
+
 // Whether `mark` (in picture pixels) lies within a word of the first reading that another reading
 // cannot better: a token, whose first reading is kept whatever a second finds, or a number, which has
 // no letter to carry an accent. A stray mark over one (a misread glyph's ink, the flag of a 1 in an
@@ -105,18 +130,8 @@ bool tokenLike(const QString& word)
 bool overWordWithoutAccents(const QRect& mark, const QList<LineAssembler::Symbol>& symbols, double scale)
 {
     const double centre = (mark.left() + mark.right() + 1) / 2.0;
-    for (qsizetype start = 0; start < symbols.size();) {
-        qsizetype end = start + 1;
-        while (end < symbols.size() && !symbols.at(end).startsWord)
-            ++end;
-        const QList<LineAssembler::Symbol> word = symbols.mid(start, end - start);
-        start = end;
-        double left = word.first().box.left();
-        double right = word.first().box.right();
-        for (const LineAssembler::Symbol& symbol : word) {
-            left = std::min(left, symbol.box.left());
-            right = std::max(right, symbol.box.right());
-        }
+    for (const QList<LineAssembler::Symbol>& word : wordsOf(symbols)) {
+        const auto [left, right] = extentOf(word);
         if (centre < left * scale || centre > right * scale)
             continue;
         const QString text = textOf(word);
@@ -135,20 +150,10 @@ QList<LineAssembler::Symbol> merged(const QList<LineAssembler::Symbol>& first,
                                     const std::function<bool(const QString&)>& gained)
 {
     QList<LineAssembler::Symbol> out = first;
-    for (qsizetype start = 0; start < second.size();) {
-        qsizetype end = start + 1;
-        while (end < second.size() && !second.at(end).startsWord)
-            ++end;
-        const QList<LineAssembler::Symbol> word = second.mid(start, end - start);
-        start = end;
+    for (const QList<LineAssembler::Symbol>& word : wordsOf(second)) {
         if (!gained(textOf(word)) || tokenLike(textOf(word)))
             continue;
-        double left = word.first().box.left();
-        double right = word.first().box.right();
-        for (const LineAssembler::Symbol& symbol : word) {
-            left = std::min(left, symbol.box.left());
-            right = std::max(right, symbol.box.right());
-        }
+        const auto [left, right] = extentOf(word);
         out.removeIf([&](const LineAssembler::Symbol& symbol) {
             const double centre = symbol.box.center().x();
             return centre >= left && centre <= right;
