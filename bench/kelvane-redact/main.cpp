@@ -1,10 +1,12 @@
 // Redacts each image with the detectors that are on by default and the default style, and prints
 // one JSON line per image:
-//   {"file": NAME, "width": W, "height": H, "ms": T,
+//   {"file": NAME, "width": W, "height": H, "ms": T, "cpuMs": C,
 //    "findings": [{"ruleID", "title", "category", "rect": [x, y, w, h]}]}
 // With --out DIR it also writes each covered image (or the image itself when nothing was found) as
 // DIR/NAME.png. The recognizer's engines are started before the first image, as in the running
-// application, so "ms" is the time of a redaction alone.
+// application, so "ms" is the time of a redaction alone, and "cpuMs" the processor time it took on
+// all threads together (nothing else runs in the process meanwhile), which a busy machine moves
+// much less than the wall time.
 
 #include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
@@ -22,7 +24,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <cstdio>
+#include <ctime>
+
+namespace {
+
+// Processor time of the whole process so far, all threads, in milliseconds.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -61,6 +77,7 @@ int main(int argc, char* argv[])
         QString error;
         const std::optional<QImage> image = ImageCodec::decodeFile(path, &error);
         std::optional<RedactionResult> result;
+        const double cpuBefore = processCpuMs();
         if (image)
             result = Redactor::redact(*image, scanner, RedactionStyle::defaultStyle(), recognizer, &error);
         if (!result) {
@@ -68,6 +85,7 @@ int main(int argc, char* argv[])
             status = 1;
             continue;
         }
+        const double cpuMs = processCpuMs() - cpuBefore;
         QJsonArray findings;
         for (const Finding& finding : result->findings) {
             const QRectF& r = finding.rect;
@@ -80,6 +98,7 @@ int main(int argc, char* argv[])
                                {"width", image->width()},
                                {"height", image->height()},
                                {"ms", double(result->durationMs)},
+                               {"cpuMs", std::round(cpuMs * 10) / 10},
                                {"findings", findings}};
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);

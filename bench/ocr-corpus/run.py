@@ -222,6 +222,10 @@ def evaluate(name, build, corpus, images, covered_dir, args):
 
     ours = [results[i['file']]['ms'] for i in images if i['file'] in results]
     print('kelvane-redact: median %.0f ms per image (engines started, as in the application)' % statistics.median(ours))
+    cpu = [results[i['file']]['cpuMs'] for i in images if 'cpuMs' in results.get(i['file'], {})]
+    if cpu:
+        print('kelvane-redact: processor time (all threads) median %.0f ms per image, %.0f ms in all' % (
+            statistics.median(cpu), sum(cpu)))
     if not args.skip_tesseract:
         plain = [time_tesseract(os.path.join(corpus, i['file'])) for i in images]
         print('tesseract command: median %.0f ms per image; ratio ours/tesseract %.2f' % (
@@ -297,6 +301,8 @@ def main():
                       ours_dense, t_plain, ours_dense / t_plain, t_limited, ours_dense / t_limited))
         elif dense:
             print('\ndense 1920x1080 dark terminal: ours %.0f ms' % results[dense['file']]['ms'])
+        if dense and 'cpuMs' in results[dense['file']]:
+            print('dense 1920x1080 dark terminal: processor time %.0f ms' % results[dense['file']]['cpuMs'])
         for image in large:
             mb = peak_memory_mb(build, os.path.join(corpus, image['file']), covered_dir)
             print('%dx%d redaction: peak memory %.0f MB' % (image['width'], image['height'], mb))

@@ -1,6 +1,7 @@
 #include "detection/ImageCodec.h"
 
 #include "detection/DetectionLog.h"
+#include "detection/PngStripEncoder.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -358,21 +359,26 @@ std::optional<QImage> decodeFile(const QString& path, QString* error)
 
 QByteArray encodePng(const QImage& image)
 {
-    // A screenshot's clean copy is shared the moment it is written, so time counts more than bytes.
-    // Qt's writer takes zlib's level from the quality, (100 - quality) * 9 / 91: 85 gives level 1.
-    // On a text-filled 1920 x 1080 screen that takes about half the time of the default level, and
-    // the file is no larger (long runs of one colour gain little from the slower levels). An alpha
-    // channel that is opaque everywhere is left out: a quarter fewer bytes to filter and compress.
-    constexpr int fastestLevel = 85;
+    // A screenshot's clean copy is shared the moment it is written, so time counts more than bytes:
+    // zlib's fastest level, with the rows filtered and compressed in strips on all cores. On a
+    // text-filled 1920 x 1080 screen the fastest level takes about half the time of the default,
+    // and the file is no larger (long runs of one colour gain little from the slower levels). An
+    // alpha channel that is opaque everywhere is left out: a quarter fewer bytes to filter and
+    // compress. Formats the strip encoder does not write go to Qt's writer, whose quality 85 gives
+    // the same zlib level ((100 - quality) * 9 / 91).
+    constexpr int fastestLevel = 1;
+    constexpr int fastestQuality = 85;
     QElapsedTimer timer;
     timer.start();
-    const QByteArray png =
-        image.hasAlphaChannel() && isOpaque(image)
-            ? encodeWithWriter(image.convertToFormat(QImage::Format_RGB32), "png", fastestLevel)
-            : encodeWithWriter(image, "png", fastestLevel);
+    const bool keepAlpha = image.hasAlphaChannel() && !isOpaque(image);
+    std::optional<QByteArray> png = PngStripEncoder::encode(image, fastestLevel, keepAlpha);
+    if (!png)
+        png = image.hasAlphaChannel() && !keepAlpha
+                  ? encodeWithWriter(image.convertToFormat(QImage::Format_RGB32), "png", fastestQuality)
+                  : encodeWithWriter(image, "png", fastestQuality);
     qCDebug(lcDetectionTiming, "png encode %dx%d: %.1f ms, %lld bytes", image.width(), image.height(),
-            timer.nsecsElapsed() / 1e6, png.size());
-    return png;
+            timer.nsecsElapsed() / 1e6, png->size());
+    return *png;
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

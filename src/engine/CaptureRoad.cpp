@@ -811,38 +811,44 @@ void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, cons
     const std::optional<Capture> file = shot.file;
     // The clipboard's TIFF copy is made from the clean picture at hand, on the redaction pool: a
     // screenshot takes a good part of a second to compress, which the GUI thread cannot spare.
+    // The screenshot file does not wait for it: it is replaced while the copy is being made.
     const bool mayCopy =
         m_core.clipboardGuard && !cleanImage.isNull() && (copied || m_core.preferences->copiesCleanImage());
-    Continuation::then(
-        this,
-        QtConcurrent::run(
-            &Redactor::pool(),
-            [cleanImage, mayCopy] { return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray(); }),
-        [this, copied, file, entry, cleanPng, cleanImage,
-         done = std::move(done)](const QByteArray& tiff) mutable {
-            // Whether other applications can paste it is what the notification says.
-            const auto writeClean = [this, cleanPng, tiff]() -> bool {
-                return m_core.clipboardGuard->writeEncodedImage(cleanPng, tiff);
-            };
-            const auto holdsCopiedPicture = [this, copied] {
-                return copied && m_core.clipboardGuard && clipboardStillHolds(*copied);
-            };
-            if (!file) {
-                announceCatch(entry, holdsCopiedPicture() && writeClean(), Notifier::FileOutcome::replaced);
-                done();
-                return;
-            }
-            deliverToFile(*file->filePath, file->identity, entry, cleanPng, cleanImage,
-                          [this, entry, writeClean, holdsCopiedPicture,
-                           done = std::move(done)](Notifier::FileOutcome outcome) {
+    const QFuture<QByteArray> tiff = QtConcurrent::run(&Redactor::pool(), [cleanImage, mayCopy] {
+        return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray();
+    });
+    // Whether other applications can paste it is what the notification says.
+    const auto writeClean = [this, cleanPng](const QByteArray& tiffData) -> bool {
+        return m_core.clipboardGuard->writeEncodedImage(cleanPng, tiffData);
+    };
+    const auto holdsCopiedPicture = [this, copied] {
+        return copied && m_core.clipboardGuard && clipboardStillHolds(*copied);
+    };
+    if (!file) {
+        Continuation::then(this, tiff,
+                           [this, entry, writeClean, holdsCopiedPicture,
+                            done = std::move(done)](const QByteArray& tiffData) mutable {
+                               announceCatch(entry, holdsCopiedPicture() && writeClean(tiffData),
+                                             Notifier::FileOutcome::replaced);
+                               done();
+                           });
+        return;
+    }
+    deliverToFile(*file->filePath, file->identity, entry, cleanPng, cleanImage,
+                  [this, tiff, entry, writeClean, holdsCopiedPicture,
+                   done = std::move(done)](Notifier::FileOutcome outcome) mutable {
+                      Continuation::then(
+                          this, tiff,
+                          [this, entry, outcome, writeClean, holdsCopiedPicture,
+                           done = std::move(done)](const QByteArray& tiffData) mutable {
                               bool copiedToClipboard = false;
                               if (holdsCopiedPicture() ||
                                   (m_core.preferences->copiesCleanImage() && m_core.clipboardGuard))
-                                  copiedToClipboard = writeClean();
+                                  copiedToClipboard = writeClean(tiffData);
                               announceCatch(entry, copiedToClipboard, outcome);
                               done();
                           });
-        });
+                  });
 }
 
 void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineFiles::FileIdentity>& identity,

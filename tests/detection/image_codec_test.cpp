@@ -14,6 +14,8 @@
 #include <libheif/heif.h>
 #include <sys/resource.h>
 
+#include <cstring>
+
 namespace {
 
 // Four solid quarters, so that a decoder that rotates, mirrors or scales gets them in the wrong place.
@@ -460,6 +462,59 @@ TEST(ImageCodec, PngKeepsEveryPixelAndAlphaOnlyWhereItShows)
         EXPECT_EQ(back.hasAlphaChannel(), c.alphaInFile) << c.format;
         EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32))
             << c.format;
+    }
+}
+
+// The PNG is compressed in strips of rows side by side, joined into one stream: every size and
+// layout of pixels must come back exactly, whether the image is one strip, many, or strips of a
+// single pixel's width, and whatever lies across the cuts between strips.
+TEST(ImageCodec, PngInStripsKeepsEveryPixelAcrossTheCuts)
+{
+    const struct
+    {
+        int width;
+        int height;
+        QImage::Format format;
+        bool translucent;
+    } cases[] = {
+        {1, 1, QImage::Format_RGB32, false},         {1, 1, QImage::Format_ARGB32, true},
+        {3, 2000, QImage::Format_RGB32, false},      {3000, 3, QImage::Format_ARGB32_Premultiplied, true},
+        {333, 517, QImage::Format_RGB888, false},    {1920, 1080, QImage::Format_RGB32, false},
+        {1921, 1079, QImage::Format_RGBA8888, true}, {640, 2400, QImage::Format_RGBX8888, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("%1x%2 format %3").arg(c.width).arg(c.height).arg(int(c.format));
+        QImage image(c.width, c.height, QImage::Format_ARGB32);
+        // Text-like rows of flat colour with noise in between, and the same rows again further down,
+        // so that matches reach back across the cuts between strips.
+        quint32 state = 12345;
+        for (int y = 0; y < c.height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < c.width; ++x) {
+                state = state * 1664525u + 1013904223u;
+                const bool noisy = (y / 7 + x / 13) % 3 == 0;
+                const int alpha = c.translucent && (x + y) % 5 == 0 ? int(state >> 24) : 255;
+                line[x] =
+                    noisy ? qRgba(int(state >> 8) & 255, int(state >> 16) & 255, int(state >> 4) & 255, alpha)
+                          : qRgba((y % 40) * 6, 30, 200, alpha);
+            }
+        }
+        if (c.height > 200)
+            std::memcpy(image.scanLine(c.height - 1), image.constScanLine(c.height / 3), size_t(c.width) * 4);
+        image = image.convertToFormat(c.format);
+        image.setDotsPerMeterX(5669);
+        image.setDotsPerMeterY(3780);
+
+        const QByteArray png = ImageCodec::encodePng(image);
+        ASSERT_FALSE(png.isEmpty()) << qPrintable(name);
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(png, "PNG")) << qPrintable(name);
+        EXPECT_EQ(back.hasAlphaChannel(), c.translucent) << qPrintable(name);
+        EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32))
+            << qPrintable(name);
+        EXPECT_EQ(back.dotsPerMeterX(), 5669) << qPrintable(name);
+        EXPECT_EQ(back.dotsPerMeterY(), 3780) << qPrintable(name);
+        EXPECT_EQ(pngChunkTypes(png).count("IHDR"), 1) << qPrintable(name);
     }
 }
 

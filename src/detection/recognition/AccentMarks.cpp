@@ -163,6 +163,13 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
 
 bool AccentMarks::unexplained(const QImage& picture, const QRect& line, const QList<ReadCharacter>& read)
 {
+    return !unexplainedMarks(picture, line, read).isEmpty();
+}
+
+QList<QRect> AccentMarks::unexplainedMarks(const QImage& picture, const QRect& line,
+                                           const QList<ReadCharacter>& read)
+{
+    QList<QRect> left;
     std::vector<int> owed;
     for (const ReadCharacter& character : read)
         owed.push_back(marksOfText(character.text));
@@ -186,8 +193,9 @@ bool AccentMarks::unexplained(const QImage& picture, const QRect& line, const QL
             }
         }
         if (owner < 0)
-            return true;
-        --owed[size_t(owner)];
+            left << mark;
+        else
+            --owed[size_t(owner)];
     }
-    return false;
+    return left;
 }

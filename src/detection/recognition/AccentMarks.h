@@ -26,6 +26,8 @@ struct ReadCharacter
 // it; `read`: what was read there. A mark counts as accounted for only when a character that has
 // one (an i, a quote) was read beneath it: a misread "ó" as "d" beside an "i" still shows.
 bool unexplained(const QImage& picture, const QRect& line, const QList<ReadCharacter>& read);
+// The marks that are not accounted for, as boxes in the picture.
+QList<QRect> unexplainedMarks(const QImage& picture, const QRect& line, const QList<ReadCharacter>& read);
 
 // The marks floating above the letters of the line (dots, accents and the like), as boxes.
 QList<QRect> marks(const QImage& picture, const QRect& line);

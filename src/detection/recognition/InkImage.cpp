@@ -1,10 +1,14 @@
 #include "detection/recognition/InkImage.h"
 
+#include "core/SplitWork.h"
+
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -59,11 +63,15 @@ InkImage::InkImage(const QImage& image)
     // The background of each tile: the most common colour (in 15-bit bins), averaged within its bin.
     // Anti-aliased glyphs spread over many colours while a background is one, so this holds even in
     // dense text.
+    // Each step works on whole rows of tiles, side by side on all cores: the ink picture lies on
+    // the road of every screenshot before any text is read.
+    std::vector<int> tileRows(static_cast<size_t>(tilesY));
+    std::iota(tileRows.begin(), tileRows.end(), 0);
     std::vector<QRgb> background(size_t(tilesX) * size_t(tilesY));
     std::vector<quint16> backgroundKey(size_t(tilesX) * size_t(tilesY));
-    std::vector<quint16> keys;
-    keys.reserve(tileSize * tileSize);
-    for (int ty = 0; ty < tilesY; ++ty) {
+    QtConcurrent::blockingMap(&SplitWork::pool(), tileRows, [&](int ty) {
+        std::vector<quint16> keys;
+        keys.reserve(tileSize * tileSize);
         const int y0 = ty * tileSize;
         const int y1 = std::min(h, y0 + tileSize);
         for (int tx = 0; tx < tilesX; ++tx) {
@@ -103,7 +111,7 @@ InkImage::InkImage(const QImage& image)
             background[size_t(ty) * size_t(tilesX) + size_t(tx)] = qRgb(int(r / n), int(g / n), int(b / n));
             backgroundKey[size_t(ty) * size_t(tilesX) + size_t(tx)] = best;
         }
-    }
+    });
 
     // Inside a large glyph of many strokes (a CJK character of 18 pixels, bold type, dense light
     // text in a compressed image) the ink can be a tile's most common colour; taken for the
@@ -111,8 +119,22 @@ InkImage::InkImage(const QImage& image)
     // background, few share the tile's own, and that colour still fills a tenth of the tile, between
     // the strokes, it is the background. A solid bar of another colour has none of its neighbours'
     // colour and keeps its own.
+    // A row of tiles is mended from the first choices of its neighbours, and its pixels then
+    // measured against its own backgrounds only, so each row of tiles goes on alone.
     const std::vector<quint16> firstKeys = backgroundKey;
-    for (int ty = 0; ty < tilesY; ++ty) {
+    // Darkness = colour distance from the tile's background (the largest channel difference), so
+    // the polarity and the hue of text do not matter.
+    std::array<uchar, 256> level{};
+    for (int d = 0; d < 256; ++d)
+        level[size_t(d)] = uchar(255 - std::min(255, d * 255 / fullContrast));
+    m_grey = QImage(w, h, QImage::Format_Grayscale8);
+    m_inkPerRow = QList<int>(h, 0);
+    // Taken once here: every row is written by one thread only, and the images' own accessors
+    // would count a detach on every call from every thread.
+    uchar* const grey = m_grey.bits();
+    const qsizetype greyLine = m_grey.bytesPerLine();
+    int* const inkPerRow = m_inkPerRow.data();
+    QtConcurrent::blockingMap(&SplitWork::pool(), tileRows, [&](int ty) {
         for (int tx = 0; tx < tilesX; ++tx) {
             const quint16 own = firstKeys[size_t(ty) * size_t(tilesX) + size_t(tx)];
             std::array<quint16, 8> around{};
@@ -162,30 +184,23 @@ InkImage::InkImage(const QImage& image)
             background[size_t(ty) * size_t(tilesX) + size_t(tx)] = qRgb(int(r / n), int(g / n), int(b / n));
             backgroundKey[size_t(ty) * size_t(tilesX) + size_t(tx)] = common;
         }
-    }
 
-    // Darkness = colour distance from the tile's background (the largest channel difference), so
-    // the polarity and the hue of text do not matter.
-    std::array<uchar, 256> level{};
-    for (int d = 0; d < 256; ++d)
-        level[size_t(d)] = uchar(255 - std::min(255, d * 255 / fullContrast));
-    m_grey = QImage(w, h, QImage::Format_Grayscale8);
-    m_inkPerRow = QList<int>(h, 0);
-    for (int y = 0; y < h; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* out = m_grey.scanLine(y);
-        const QRgb* tiles = background.data() + size_t(y / tileSize) * size_t(tilesX);
-        int ink = 0;
-        for (int x = 0; x < w; ++x) {
-            const QRgb bg = tiles[x / tileSize];
-            const QRgb c = in[x];
-            const int d = std::max({std::abs(qRed(c) - qRed(bg)), std::abs(qGreen(c) - qGreen(bg)),
-                                    std::abs(qBlue(c) - qBlue(bg))});
-            out[x] = level[size_t(d)];
-            ink += out[x] <= inkLevel;
+        for (int y = ty * tileSize; y < std::min(h, (ty + 1) * tileSize); ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            uchar* out = grey + y * greyLine;
+            const QRgb* tiles = background.data() + size_t(y / tileSize) * size_t(tilesX);
+            int ink = 0;
+            for (int x = 0; x < w; ++x) {
+                const QRgb bg = tiles[x / tileSize];
+                const QRgb c = in[x];
+                const int d = std::max({std::abs(qRed(c) - qRed(bg)), std::abs(qGreen(c) - qGreen(bg)),
+                                        std::abs(qBlue(c) - qBlue(bg))});
+                out[x] = level[size_t(d)];
+                ink += out[x] <= inkLevel;
+            }
+            inkPerRow[y] = ink;
         }
-        m_inkPerRow[y] = ink;
-    }
+    });
 }
 
 double InkImage::medianLineHeight(int top, int bottom) const

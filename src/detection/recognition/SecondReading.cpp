@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +98,49 @@ bool tokenLike(const QString& word)
     return digit && alphanumeric >= 12;
 }
 
+// The symbols of a line, word by word (a word starts at each symbol that starts one).
+QList<QList<LineAssembler::Symbol>> wordsOf(const QList<LineAssembler::Symbol>& symbols)
+{
+    QList<QList<LineAssembler::Symbol>> words;
+    for (const LineAssembler::Symbol& symbol : symbols) {
+        if (words.isEmpty() || symbol.startsWord)
+            words.append(QList<LineAssembler::Symbol>());
+        words.last() << symbol;
+    }
+    return words;
+}
+
+// The horizontal extent of a word's symbols: left and right.
+std::pair<double, double> extentOf(const QList<LineAssembler::Symbol>& word)
+{
+    double left = word.first().box.left();
+    double right = word.first().box.right();
+    for (const LineAssembler::Symbol& symbol : word) {
+        left = std::min(left, symbol.box.left());
+        right = std::max(right, symbol.box.right());
+    }
+    return {left, right};
+}
+
+// Whether `mark` (in picture pixels) lies within a word of the first reading that another reading
+// cannot better: a token, whose first reading is kept whatever a second finds, or a number, which has
+// no letter to carry an accent. A stray mark over one (a misread glyph's ink, the flag of a 1 in an
+// editor's line numbers) is no reason to read a line again: on a line of keys that second reading
+// cost more than the rest of the line's recognition.
+bool overWordWithoutAccents(const QRect& mark, const QList<LineAssembler::Symbol>& symbols, double scale)
+{
+    const double centre = (mark.left() + mark.right() + 1) / 2.0;
+    for (const QList<LineAssembler::Symbol>& word : wordsOf(symbols)) {
+        const auto [left, right] = extentOf(word);
+        if (centre < left * scale || centre > right * scale)
+            continue;
+        const QString text = textOf(word);
+        return tokenLike(text) ||
+               std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    }
+    return false;
+}
+
 // The first reading with the words of the second that hold what it gained put in place of the
 // symbols they stand over. The first reading's other words stay: the English model reads the
 // tokens of secrets better than the others, and a token beside an accented word must come out
@@ -106,20 +150,10 @@ QList<LineAssembler::Symbol> merged(const QList<LineAssembler::Symbol>& first,
                                     const std::function<bool(const QString&)>& gained)
 {
     QList<LineAssembler::Symbol> out = first;
-    for (qsizetype start = 0; start < second.size();) {
-        qsizetype end = start + 1;
-        while (end < second.size() && !second.at(end).startsWord)
-            ++end;
-        const QList<LineAssembler::Symbol> word = second.mid(start, end - start);
-        start = end;
+    for (const QList<LineAssembler::Symbol>& word : wordsOf(second)) {
         if (!gained(textOf(word)) || tokenLike(textOf(word)))
             continue;
-        double left = word.first().box.left();
-        double right = word.first().box.right();
-        for (const LineAssembler::Symbol& symbol : word) {
-            left = std::min(left, symbol.box.left());
-            right = std::max(right, symbol.box.right());
-        }
+        const auto [left, right] = extentOf(word);
         out.removeIf([&](const LineAssembler::Symbol& symbol) {
             const double centre = symbol.box.center().x();
             return centre >= left && centre <= right;
@@ -158,7 +192,10 @@ void SecondReading::apply(const QImage& picture, Placement placement, const Reco
                            read << AccentMarks::ReadCharacter{symbol.text,
                                                               symbol.box.left() * placement.scale,
                                                               symbol.box.right() * placement.scale};
-                       return AccentMarks::unexplained(picture, box, read);
+                       const QList<QRect> marks = AccentMarks::unexplainedMarks(picture, box, read);
+                       return std::any_of(marks.begin(), marks.end(), [&](const QRect& mark) {
+                           return !overWordWithoutAccents(mark, symbols, placement.scale);
+                       });
                    }};
 
     std::vector<std::vector<bool>> replaced;

@@ -3,12 +3,14 @@
 // pixels of x-height).
 
 #include "detection/recognition/AccentMarks.h"
+#include "detection/recognition/SecondReading.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+#include <tesseract/baseapi.h>
 
 namespace {
 
@@ -131,4 +133,59 @@ TEST(AccentMarks, NothingToCountInBlankOrTinyBoxes)
     EXPECT_TRUE(AccentMarks::marks(drawn.picture, QRect(-50, -50, 20, 20)).isEmpty());
     EXPECT_TRUE(AccentMarks::marks(drawn.picture, drawn.line).isEmpty());
     EXPECT_FALSE(AccentMarks::unexplained(drawn.picture, drawn.line, {}));
+}
+
+// A line is read again with the accent models only for a mark over a word: over a token, whose first
+// reading is kept whatever a second finds, or over a number, a mark is no reason to spend the time
+// (a line of keys read again cost more than the rest of its recognition).
+TEST(SecondReading, MarksOverTokensAloneReadNoLineAgain)
+{
+    const struct
+    {
+        QString drawn;
+        QString read;
+        bool readAgain;
+    } cases[] = {
+        {"Kunde Müller", "Kunde Muller", true},
+        {"key=ab3Xü9KdP2mQ7zRw", "key=ab3Xu9KdP2mQ7zRw", false},
+        {"TOKEN ab3Xü9KdP2mQ7zRw", "TOKEN ab3Xu9KdP2mQ7zRw", false},
+        {"ab3Xü9KdP2mQ7zRw Grüße", "ab3Xu9KdP2mQ7zRw Gruße", true},
+        // A word read as digits alone gains no accent from the other models.
+        {"Nr ü6", "Nr 06", false},
+        // Too short to be a token: a word like any other.
+        {"Name Küche7", "Name Kuche7", true},
+    };
+    for (const QString& family : {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans")}) {
+        for (const auto& c : cases) {
+            const Drawn drawn = draw({c.drawn}, family, 32);
+            // The first reading as the English model gives it: no spaces among the symbols, each
+            // word's first symbol marked.
+            QList<LineAssembler::Symbol> symbols;
+            bool startsWord = true;
+            for (qsizetype i = 0; i < c.read.size() && i + 1 < drawn.edges.size(); ++i) {
+                if (c.read.at(i) == QLatin1Char(' ')) {
+                    startsWord = true;
+                    continue;
+                }
+                const QRectF box(drawn.edges.at(i), drawn.line.top(),
+                                 drawn.edges.at(i + 1) - drawn.edges.at(i), drawn.line.height());
+                symbols << LineAssembler::Symbol{c.read.mid(i, 1), box, startsWord, 90};
+                startsWord = false;
+            }
+            QList<SecondReading::Column> columns{
+                {{LineAssembler::RawLine{symbols, QRectF(drawn.line)}}, {drawn.line}}};
+            QStringList asked;
+            SecondReading::apply(drawn.picture, {0, 1.0}, RecognitionLanguages{}, columns,
+                                 {[&](const QString& models, QString* error) {
+                                      asked << models;
+                                      *error = QStringLiteral("not in this test");
+                                      return std::unique_ptr<tesseract::TessBaseAPI>();
+                                  },
+                                  [](const QString&, std::unique_ptr<tesseract::TessBaseAPI>) {},
+                                  [](const QString&, const QString&) {}});
+            EXPECT_EQ(!asked.isEmpty(), c.readAgain)
+                << c.drawn.toStdString() << " in " << family.toStdString() << ": marks "
+                << AccentMarks::unexplainedMarks(drawn.picture, drawn.line, readAs(c.read, drawn)).size();
+        }
+    }
 }
