@@ -217,15 +217,24 @@ int main(int argc, char* argv[])
     QUndoStack stack;
     measureCopy(QStringLiteral("copy: restore original, copied"),
                 [&] { engine.restoreOriginal(first, &stack, /*copyToClipboard=*/true); });
-    measureCopy(QStringLiteral("copy: undo of the restore, clean copied"), [&] { stack.undo(); });
+    // An undone restore leaves the clipboard alone: it is done when the entry is covered again.
+    const int covered = int(first.activeFindings().size());
+    measure(QStringLiteral("undo of the restore, covered again"), [&] { stack.undo(); },
+            [&] {
+                const std::optional<JournalEntry> now = engine.journal().entry(first.id);
+                return now && now->activeFindings().size() == covered;
+            });
 
+    // The reconcile that activation starts runs on the Journal's file pool and says nothing when it
+    // ends, so the event loop is watched for a while after the activation.
     measure(
         QStringLiteral("activate the Journal window (reconcile)"),
         [&] {
             QApplication::setActiveWindow(nullptr);
             QApplication::setActiveWindow(window);
+            Bench::settle(1500);
         },
-        [] { return false; }, 1500);
+        [] { return true; });
 
     measure(
         QStringLiteral("drag out: press on a card, start the drag"),
