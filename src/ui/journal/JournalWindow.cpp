@@ -22,10 +22,14 @@
 #include "ui/journal/ToastOverlay.h"
 #include "ui/shared/CopyButton.h"
 #include "ui/shared/SearchField.h"
+#include "ui/shared/SpringAnimation.h"
+#include "ui/theme/ReducedMotion.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -37,7 +41,11 @@
 #include <QTextEdit>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
 
 JournalWindow::JournalWindow(ShieldEngine& engine, OpenViewer openViewer, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_openViewer(std::move(openViewer)),
@@ -192,6 +200,25 @@ void JournalWindow::buildInspector()
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setSizes({defaultSize.width() - inspectorIdealWidth, inspectorIdealWidth});
     m_inspector->setVisible(m_showsInspector);
+
+    m_inspectorLeaving = new QLabel(m_inspector);
+    m_inspectorLeaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_inspectorLeaving->hide();
+    m_inspectorFade = new QVariantAnimation(this);
+    m_inspectorFade->setDuration(inspectorFadeMilliseconds);
+    m_inspectorFade->setEasingCurve(QEasingCurve::OutCubic);
+    m_inspectorFade->setStartValue(0.0);
+    m_inspectorFade->setEndValue(1.0);
+    connect(m_inspectorFade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { showInspectorFade(value.toReal()); });
+    connect(m_inspectorFade, &QAbstractAnimation::finished, this, &JournalWindow::finishInspectorFade);
+
+    m_detailsSpring = new SpringAnimation(this);
+    connect(m_detailsSpring, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        // The under-damped spring passes its target a little on the way; a width cannot go below 0.
+        setInspectorWidth(std::max(0, static_cast<int>(std::lround(value.toDouble()))));
+    });
+    connect(m_detailsSpring, &QAbstractAnimation::finished, this, &JournalWindow::settleDetails);
 }
 
 void JournalWindow::setJournalLayout(JournalLayout layout)
@@ -303,19 +330,62 @@ void JournalWindow::updateInspector()
                 selected.append(entry);
         }
     }
+    std::optional<JournalEntry> single;
+    if (selected.size() == 1)
+        single = m_engine.journal().entry(selected.first().id);
+    QList<QUuid> ids;
+    if (selected.size() >= 2 || single) {
+        for (const JournalEntry& entry : selected)
+            ids.append(entry.id);
+    }
+    // Other entries to show, not an edit of the ones shown: the content changes over.
+    if (ids != m_inspectedIds) {
+        crossFadeInspector();
+        m_inspectedIds = ids;
+    }
+
     if (selected.size() >= 2) {
         m_multiInspector->setEntries(selected);
         m_inspectorPages->setCurrentIndex(2);
+    } else if (single) {
+        m_entryInspector->setEntry(*single);
+        m_inspectorPages->setCurrentWidget(m_entryInspector);
+    } else {
+        m_inspectorPages->setCurrentIndex(0);
+    }
+}
+
+void JournalWindow::crossFadeInspector()
+{
+    if (!m_inspectorPages->isVisible())
         return;
-    }
-    if (selected.size() == 1) {
-        if (const std::optional<JournalEntry> entry = m_engine.journal().entry(selected.first().id)) {
-            m_entryInspector->setEntry(*entry);
-            m_inspectorPages->setCurrentWidget(m_entryInspector);
-            return;
-        }
-    }
-    m_inspectorPages->setCurrentIndex(0);
+    // A change while a fade runs lets that fade go on from where it stands: what left still fades
+    // out, and the column fading in already shows the newest content.
+    if (m_inspectorFade->state() == QAbstractAnimation::Running)
+        return;
+    m_inspectorLeaving->setPixmap(m_inspectorPages->grab());
+    m_inspectorLeaving->setGeometry(m_inspectorPages->geometry());
+    m_inspectorLeaving->show();
+    m_inspectorLeaving->raise();
+    m_inspectorLeaving->setGraphicsEffect(new QGraphicsOpacityEffect);
+    showInspectorFade(0.0);
+    ReducedMotion::start(m_inspectorFade);
+}
+
+void JournalWindow::showInspectorFade(qreal progress)
+{
+    // The snapshot is opaque: fading it out above the new content blends the two, the old by
+    // 1 - progress and the new by progress.
+    if (auto* leaving = qobject_cast<QGraphicsOpacityEffect*>(m_inspectorLeaving->graphicsEffect()))
+        leaving->setOpacity(1.0 - progress);
+}
+
+void JournalWindow::finishInspectorFade()
+{
+    // An effect draws through an offscreen buffer: not kept once the fade is over.
+    m_inspectorLeaving->setGraphicsEffect(nullptr);
+    m_inspectorLeaving->hide();
+    m_inspectorLeaving->setPixmap(QPixmap());
 }
 
 QWidget* JournalWindow::currentInspectorPage() const
@@ -405,8 +475,55 @@ void JournalWindow::toggleDetails()
 {
     m_showsInspector = !m_showsInspector;
     JournalSettings::setShowsInspector(m_engine.preferences().settings(), m_showsInspector);
-    m_inspector->setVisible(m_showsInspector);
+    animateDetails();
     updateToolbar();
+}
+
+void JournalWindow::animateDetails()
+{
+    if (!m_splitter->isVisible()) {
+        // Nothing on screen to move.
+        m_detailsSpring->stop();
+        settleDetails();
+        return;
+    }
+    if (m_detailsSpring->state() != QAbstractAnimation::Running) {
+        // From rest: the spring starts at the column's width as it stands, and a shown column's
+        // width is the one it comes back to.
+        const int width = m_inspector->isVisible() ? m_splitter->sizes().value(1) : 0;
+        if (m_inspector->isVisible())
+            m_inspectorWidth = width;
+        m_detailsSpring->setEndValue(double(width));
+    }
+    // On the way the column is narrower than it may be at rest (a minimum of 0 would leave the
+    // splitter the contents' minimum); the contents keep their width and are cut off rather than
+    // laid out afresh at every step.
+    m_inspector->setMinimumWidth(1);
+    m_inspectorPages->setFixedWidth(m_inspectorWidth);
+    if (!m_inspector->isVisible()) {
+        setInspectorWidth(0);
+        m_inspector->show();
+        setInspectorWidth(0);
+    }
+    m_detailsSpring->animateTo(double(m_showsInspector ? m_inspectorWidth : 0));
+}
+
+void JournalWindow::setInspectorWidth(int width)
+{
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    m_splitter->setSizes({total - width, width});
+}
+
+void JournalWindow::settleDetails()
+{
+    m_inspector->setMinimumWidth(inspectorMinimumWidth);
+    m_inspectorPages->setMinimumWidth(0);
+    m_inspectorPages->setMaximumWidth(QWIDGETSIZE_MAX);
+    // The column at the width it had when it stood shown, whether it shows or waits hidden.
+    if (m_inspector->isVisible())
+        setInspectorWidth(m_inspectorWidth);
+    m_inspector->setVisible(m_showsInspector);
 }
 
 void JournalWindow::selectAllVisible()

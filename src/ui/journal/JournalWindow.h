@@ -45,15 +45,18 @@ class JournalTable;
 class JournalToolbar;
 class MultiSelectionInspector;
 class QAction;
+class QLabel;
 class QMenu;
 class QLineEdit;
 class QMimeData;
 class QSplitter;
 class QStackedWidget;
 class QUndoStack;
+class QVariantAnimation;
 class SearchField;
 class SegmentedPicker;
 class ShieldEngine;
+class SpringAnimation;
 class ToastOverlay;
 
 class JournalWindow : public QWidget
@@ -67,6 +70,8 @@ public:
     static constexpr int inspectorMinimumWidth = 300;
     static constexpr int inspectorIdealWidth = 360;
     static constexpr int inspectorMaximumWidth = 1400;
+    // A change of the selection cross-fades the inspector column's content (ease-out).
+    static constexpr int inspectorFadeMilliseconds = 140;
 
     // What the list area shows.
     enum class Content {
@@ -185,6 +190,15 @@ private:
     void updateContent();
     void updateToolbar();
     void updateInspector();
+    // Lays a picture of what the column shows now over it and fades that out, so the new content
+    // fades in as the old fades out.
+    void crossFadeInspector();
+    void showInspectorFade(qreal progress);
+    void finishInspectorFade();
+    // Moves the inspector column's width towards `m_showsInspector` on the Details spring.
+    void animateDetails();
+    void settleDetails();
+    void setInspectorWidth(int width);
     void openViewer(const JournalEntry& entry);
     // Tells the user about an import that has started and selects what it brought in.
     void followImport(const JournalImport::Plan& plan, const QFuture<ImportResult>& imported);
@@ -218,4 +232,12 @@ private:
     QStackedWidget* m_inspectorPages = nullptr;
     EntryInspector* m_entryInspector = nullptr;
     MultiSelectionInspector* m_multiInspector = nullptr;
+    // The ids the column shows content for (empty: "No Selection").
+    QList<QUuid> m_inspectedIds;
+    // What the column showed before the last change, fading out above the new content.
+    QLabel* m_inspectorLeaving = nullptr;
+    QVariantAnimation* m_inspectorFade = nullptr;
+    SpringAnimation* m_detailsSpring = nullptr;
+    // The column's width when it last stood shown, where Details brings it back to.
+    int m_inspectorWidth = inspectorIdealWidth;
 };

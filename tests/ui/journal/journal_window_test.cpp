@@ -342,9 +342,19 @@ TEST_F(JournalWindowTest, DetailsAndLayoutAreKeptAcrossOpenings)
     EXPECT_EQ(journal.journalLayout(), JournalLayout::grid);
     EXPECT_TRUE(journal.inspector()->isVisible());
     EXPECT_EQ(journal.detailsAction()->toolTip(), JournalTexts::detailsHelp(true));
+    // Hidden and shown again on its spring, the column comes back at the width it had.
+    QWidget* inspector = journal.inspector();
+    const int shownWidth = inspector->width();
     journal.detailsAction()->trigger();
-    EXPECT_FALSE(journal.inspector()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inspector->isHidden(); }));
+    journal.detailsAction()->trigger();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return inspector->minimumWidth() == JournalWindow::inspectorMinimumWidth; }));
+    EXPECT_TRUE(inspector->isVisible());
+    EXPECT_EQ(inspector->width(), shownWidth);
+    journal.detailsAction()->trigger();
     EXPECT_EQ(journal.detailsAction()->toolTip(), JournalTexts::detailsHelp(false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inspector->isHidden(); }));
 
     // The picker's "List" segment.
     QAbstractButton* list = nullptr;

@@ -9,7 +9,11 @@
 #include "harness/WindowGrabs.h"
 #include "stores/Journal.h"
 #include "stores/Preferences.h"
+#include "ui/journal/EntryInspector.h"
 #include "ui/journal/InspectorSectionHeader.h"
+#include "ui/journal/JournalSelection.h"
+#include "ui/journal/JournalWindow.h"
+#include "ui/journal/MultiSelectionInspector.h"
 #include "ui/panel/CoverageRow.h"
 #include "ui/panel/IconButton.h"
 #include "ui/panel/LatestCatch.h"
@@ -233,6 +237,48 @@ protected:
                      [this, preview, pixels] { preview->setHighlight(first.findings.last().rect, pixels); },
                      [preview] { return preview->markerProgress() == 1.0; },
                      [preview] { return !preview->thumbnailRect().isEmpty() && !preview->isAnimating(); }};
+             }},
+            {u"journal-inspector-selection-changes"_s,
+             [this] {
+                 auto* journal = new JournalWindow(engine());
+                 return Scene{journal,
+                              [this, journal] {
+                                  // The second change comes while the first is fading: it takes over
+                                  // from there and leaves nothing half faded.
+                                  journal->selection().setSelection({first.id});
+                                  journal->selection().setSelection({first.id, second.id});
+                              },
+                              [journal] {
+                                  return journal->currentInspectorPage() ==
+                                             journal->multiSelectionInspector() &&
+                                         settled(journal->inspector());
+                              }};
+             }},
+            {u"journal-details-hides"_s,
+             [this] {
+                 auto* journal = new JournalWindow(engine());
+                 if (!journal->showsInspector())
+                     journal->toggleDetails();
+                 return Scene{journal, [journal] { journal->toggleDetails(); },
+                              [journal] {
+                                  const QWidget* inspector = journal->inspector();
+                                  return inspector->isHidden() &&
+                                         inspector->minimumWidth() == JournalWindow::inspectorMinimumWidth;
+                              }};
+             }},
+            {u"journal-details-shows"_s,
+             [this] {
+                 auto* journal = new JournalWindow(engine());
+                 if (journal->showsInspector())
+                     journal->toggleDetails();
+                 return Scene{journal, [journal] { journal->toggleDetails(); },
+                              [journal] {
+                                  const QWidget* inspector = journal->inspector();
+                                  // At rest at its usual width, its minimum back in force.
+                                  return inspector->isVisible() &&
+                                         inspector->width() == JournalWindow::inspectorIdealWidth &&
+                                         inspector->minimumWidth() == JournalWindow::inspectorMinimumWidth;
+                              }};
              }},
             {u"checklist-done"_s,
              [] {
