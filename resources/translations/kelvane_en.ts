@@ -940,46 +940,46 @@
 <context>
     <name>ImageCodec</name>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="158"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="205"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="159"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="196"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="206"/>
         <source>The image could not be decoded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="168"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="239"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="169"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="240"/>
         <source>The image file is damaged or not a supported image.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="174"/>
         <source>The image file holds no image.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="179"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="212"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="231"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="236"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="242"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="351"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="180"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="213"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="232"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="237"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="243"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="352"/>
         <source>The image is too large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="228"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="229"/>
         <source>The file is not a supported image.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="333"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="334"/>
         <source>The file is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="347"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="354"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="348"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="355"/>
         <source>The file could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1439,33 +1439,33 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="48"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="56"/>
         <source>Journal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="64"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="72"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="66"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="74"/>
         <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="68"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="76"/>
         <source>Select All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="113"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="116"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="121"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="124"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="169"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="177"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3051,7 +3051,7 @@ To redact an image you already have, drop it here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1124"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1130"/>
         <source>Test shot</source>
         <translation type="unfinished"></translation>
     </message>

@@ -944,46 +944,46 @@
 <context>
     <name>ImageCodec</name>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="158"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="195"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="205"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="159"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="196"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="206"/>
         <source>The image could not be decoded.</source>
         <translation>无法解码该图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="168"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="239"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="169"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="240"/>
         <source>The image file is damaged or not a supported image.</source>
         <translation>图像文件已损坏或不是受支持的图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="173"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="174"/>
         <source>The image file holds no image.</source>
         <translation>图像文件中没有图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="179"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="212"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="231"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="236"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="242"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="351"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="180"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="213"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="232"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="237"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="243"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="352"/>
         <source>The image is too large.</source>
         <translation>图像太大。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="228"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="229"/>
         <source>The file is not a supported image.</source>
         <translation>该文件不是受支持的图像。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="333"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="334"/>
         <source>The file is empty.</source>
         <translation>文件为空。</translation>
     </message>
     <message>
-        <location filename="../../src/detection/ImageCodec.cpp" line="347"/>
-        <location filename="../../src/detection/ImageCodec.cpp" line="354"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="348"/>
+        <location filename="../../src/detection/ImageCodec.cpp" line="355"/>
         <source>The file could not be read: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
@@ -1445,22 +1445,22 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>JournalWindow</name>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="48"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="56"/>
         <source>Journal</source>
         <translation>日志</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="64"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="72"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="66"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="74"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="68"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="76"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
@@ -1509,13 +1509,13 @@ To redact an image you already have, drop it here.</source>
         <translation type="vanished">放大预览并与原图比较 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="113"/>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="116"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="121"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="124"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../../src/ui/journal/JournalWindow.cpp" line="169"/>
+        <location filename="../../src/ui/journal/JournalWindow.cpp" line="177"/>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
@@ -3145,7 +3145,7 @@ To redact an image you already have, drop it here.</source>
         <translation>剪贴板图像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1124"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1130"/>
         <source>Test shot</source>
         <translation>测试截图</translation>
     </message>

@@ -4,8 +4,6 @@
 // (with the import buttons), "No Results" while the search hides every entry, and "No Selection" in
 // the inspector column. Each is a symbol, a title, a description and an optional action, centred
 // in whatever room there is, the texts in a column no wider than is easy to read.
-//
-// Their texts are the window's own and keep its translation context.
 
 #include "ui/journal/JournalImportPanel.h"
 
@@ -38,7 +36,7 @@ private:
 // "No catches yet", with "Import Images..." and "Import Folder...".
 class JournalEmptyState : public QWidget
 {
-    Q_DECLARE_TR_FUNCTIONS(JournalWindow)
+    Q_DECLARE_TR_FUNCTIONS(JournalEmptyState)
 
 public:
     using Import = std::function<void(JournalImportPanel::Choice choice)>;
@@ -54,7 +52,7 @@ private:
 // "No Results for “query”".
 class JournalNoResults : public QWidget
 {
-    Q_DECLARE_TR_FUNCTIONS(JournalWindow)
+    Q_DECLARE_TR_FUNCTIONS(JournalNoResults)
 
 public:
     explicit JournalNoResults(QWidget* parent = nullptr);
@@ -67,7 +65,7 @@ private:
 // The inspector column's "No Selection", in a scroll area as tall as the column.
 class JournalNoSelection : public QScrollArea
 {
-    Q_DECLARE_TR_FUNCTIONS(JournalWindow)
+    Q_DECLARE_TR_FUNCTIONS(JournalNoSelection)
 
 public:
     explicit JournalNoSelection(QWidget* parent = nullptr);

@@ -3,8 +3,6 @@
 // The Journal's import panel: a window-modal file dialog over the window that asks for image files,
 // or for a folder (a file dialog cannot offer both at once), and hands back what the user chose.
 // Opened, not executed, so the window's event loop keeps running while it is up.
-//
-// Its texts are the window's own and keep its translation context.
 
 #include <QCoreApplication>
 #include <QList>
@@ -16,7 +14,7 @@ class QWidget;
 
 class JournalImportPanel
 {
-    Q_DECLARE_TR_FUNCTIONS(JournalWindow)
+    Q_DECLARE_TR_FUNCTIONS(JournalImportPanel)
 
 public:
     // What the user picks to import: image files, or a folder (whose images are imported).

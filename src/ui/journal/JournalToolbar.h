@@ -5,8 +5,6 @@
 // Import (with a menu for a folder), Copy, Preview, Delete and Details. It shows what the window
 // hands it and passes every action back through the window's handlers; the buttons' shortcuts are
 // the window's, so the window adds windowActions() to itself.
-//
-// Its texts are the window's own and keep its translation context.
 
 #include "stores/JournalEntry.h"
 #include "ui/journal/JournalImportPanel.h"
@@ -27,7 +25,7 @@ class SegmentedPicker;
 
 class JournalToolbar : public QToolBar
 {
-    Q_DECLARE_TR_FUNCTIONS(JournalWindow)
+    Q_DECLARE_TR_FUNCTIONS(JournalToolbar)
 
 public:
     static constexpr int searchFieldWidth = 180;

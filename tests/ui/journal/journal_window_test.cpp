@@ -141,7 +141,7 @@ TEST_F(JournalWindowTest, TheEmptyStateInGerman)
     JournalWindow& journal = open();
     UiTest::grab(journal, QStringLiteral("journal-empty-de"));
     EXPECT_EQ(journal.content(), JournalWindow::Content::empty);
-    const QString noCatches = QCoreApplication::translate("JournalWindow", "No catches yet");
+    const QString noCatches = QCoreApplication::translate("JournalEmptyState", "No catches yet");
     EXPECT_NE(noCatches, QStringLiteral("No catches yet"));
     EXPECT_TRUE(shownLabels(journal).contains(noCatches)) << shownLabels(journal).join(u" | ").toStdString();
 }

@@ -337,8 +337,6 @@ TEST_F(MotionTest, WithFullMotionEachChangeIsOnItsWayAndThenLands)
             UiTest::grab(*scene.view, u"motion-"_s + name + u"-midway"_s +
                                           (language.isEmpty() ? u""_s : u"-"_s + language));
             EXPECT_TRUE(QTest::qWaitFor(scene.arrived));
-            if (name == u"preview-marker-follows"_s)
-                UiTest::grab(*scene.view, u"DBG-end"_s);
         }
     }
 }
