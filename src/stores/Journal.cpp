@@ -1103,8 +1103,8 @@ QFuture<Journal::ReconcileResult> Journal::reconcile()
             removeRowsWhere([&](const JournalEntry& entry) { return gone.contains(entry.id); });
             Q_EMIT entriesChanged();
             save();
-            // Their folders go after the index that no longer lists them.
-            QtConcurrent::run(&fileWorkPool(), [folders] {
+            // Their folders go after the index that no longer lists them; nothing waits for that.
+            (void)QtConcurrent::run(&fileWorkPool(), [folders] {
                 for (const QString& folder : folders)
                     removeFolder(folder);
             });

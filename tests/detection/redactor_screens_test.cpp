@@ -222,9 +222,10 @@ TEST(RedactorScreens, AVisiblePasswordInASignInFormIsCovered)
         Screen screen(QSize(int(560 * s), int(260 * s)), background);
         const QFont text = font(c.family, 14 * s);
         const QFont title = font(c.family, 20 * s);
-        const QString password = randomish("abcdefghjkmnpqrstuvwxyz", 3, ++seed) +
-                                 randomish("ABCDEFGHJKLMNPQRSTUVWXYZ", 2, ++seed) +
-                                 randomish("23456789", 2, ++seed);
+        // One seed after another, in this order: operands of + are not sequenced.
+        QString password = randomish("abcdefghjkmnpqrstuvwxyz", 3, ++seed);
+        password += randomish("ABCDEFGHJKLMNPQRSTUVWXYZ", 2, ++seed);
+        password += randomish("23456789", 2, ++seed);
         screen.text("Sign in", QPointF(24 * s, 40 * s), title, ink);
         const double ascent = QFontMetricsF(text).ascent();
         if (c.beside) {

@@ -73,7 +73,11 @@ protected:
         QProcess paste;
         paste.start(QStringLiteral("wl-paste"), QStringList{"--no-newline"} + options);
         // When the content is ours, this process serves it, so the event loop must run meanwhile.
-        QTest::qWaitFor([&] { return paste.state() == QProcess::NotRunning; }, 10000);
+        if (!QTest::qWaitFor([&] { return paste.state() == QProcess::NotRunning; }, 10000)) {
+            ADD_FAILURE() << "wl-paste did not finish reading " << options.join(u' ').toStdString();
+            paste.kill();
+            paste.waitForFinished();
+        }
         return paste.readAllStandardOutput();
     }
 

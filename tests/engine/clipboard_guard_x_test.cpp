@@ -44,7 +44,11 @@ protected:
         QProcess xclip;
         xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-o", "-t", target});
         // Our own process serves the data, so the event loop must run while xclip reads.
-        QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
+        if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000)) {
+            ADD_FAILURE() << "xclip did not finish reading " << target.toStdString();
+            xclip.kill();
+            xclip.waitForFinished();
+        }
         return xclip.readAllStandardOutput();
     }
 

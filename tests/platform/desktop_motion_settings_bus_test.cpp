@@ -15,8 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString gnome = DesktopMotionSettings::animationNamespace;
-const QString animations = DesktopMotionSettings::animationKey;
+// References: the library's strings may not be made yet while this file's globals are.
+const QString& gnome = DesktopMotionSettings::animationNamespace;
+const QString& animations = DesktopMotionSettings::animationKey;
 
 // Writes `text` (nothing: no file) as kdeglobals under `dir`/`name`, and returns its path.
 QString kdeGlobals(const QTemporaryDir& dir, const QString& name, const std::optional<QString>& text)

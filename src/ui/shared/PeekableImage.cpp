@@ -76,8 +76,8 @@ QPainterPath rounded(const QRectF& rect, qreal radius)
 } // namespace
 
 PeekableImage::PeekableImage(QWidget* parent)
-    : QWidget(parent), m_fadeAnimation(new QVariantAnimation(this)),
-      m_peekAnimation(new QVariantAnimation(this)), m_highlightAnimation(new QVariantAnimation(this))
+    : QWidget(parent), m_highlightAnimation(new QVariantAnimation(this)),
+      m_fadeAnimation(new QVariantAnimation(this)), m_peekAnimation(new QVariantAnimation(this))
 {
     // A picture, not a control: screen readers announce it as a graphic with its name and hint.
     AccessibleRole::assign(staticMetaObject, QAccessible::Graphic);
