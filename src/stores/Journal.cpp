@@ -634,6 +634,10 @@ void Journal::editEntries(const std::function<void(QList<JournalEntry>&)>& edit)
 void Journal::insertEntry(qsizetype index, const JournalEntry& entry)
 {
     insertRows(std::clamp<qsizetype>(index, 0, m_entries.size()), {entry});
+    {
+        std::lock_guard lock(m_unlistedWritesMutex);
+        m_unlistedWrites.remove(entry.id);
+    }
     Q_EMIT entriesChanged();
 }
 
@@ -679,6 +683,10 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
                                const QByteArray& cleanPng, QString* error) const
 {
     const QString folder = entryDirectory(entry.id);
+    {
+        std::lock_guard lock(m_unlistedWritesMutex);
+        m_unlistedWrites.insert(entry.id);
+    }
     QString problem;
     bool written = StoreFiles::makePrivateFolder(folder);
     if (!written)
@@ -694,6 +702,8 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
     }
     if (!written) {
         StoreFiles::removeRecursively(folder);
+        std::lock_guard lock(m_unlistedWritesMutex);
+        m_unlistedWrites.remove(entry.id);
         if (error)
             *error = problem;
     }
@@ -866,10 +876,17 @@ QFuture<void> Journal::removeAll()
                                                 }),
                               [this] {
                                   // And those that no readable index lists; entries that arrived
-                                  // meanwhile are listed, and stay.
+                                  // meanwhile are listed, and stay, as do the folders of catches
+                                  // still on their way into the list: their screenshot is replaced
+                                  // once they are in it, and the folder holds its only original.
                                   QSet<QString> listed;
                                   for (const JournalEntry& entry : std::as_const(m_entries))
                                       listed.insert(Json::uuidString(entry.id));
+                                  {
+                                      std::lock_guard lock(m_unlistedWritesMutex);
+                                      for (const QUuid& id : std::as_const(m_unlistedWrites))
+                                          listed.insert(Json::uuidString(id));
+                                  }
                                   reportLeftAlone(sweepEntryFolders(m_directory, m_directory, listed,
                                                                     [](const QDateTime&) { return true; }));
                               });

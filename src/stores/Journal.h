@@ -36,6 +36,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class JournalIndexWriter;
@@ -105,7 +106,8 @@ public:
     // Creates the entry's folder and writes its original, its clean image and its record into it,
     // then reads the original back: the screenshot file or the clipboard may hold the only other
     // copy. Touches nothing but the files, so it may run on any thread. On failure the folder goes
-    // again and `error` (if given) says why.
+    // again and `error` (if given) says why. Until the entry is inserted (or the write fails), its
+    // folder counts as listed: removeAll, which takes every unlisted folder, leaves it alone.
     bool writeEntryFolder(const JournalEntry& entry, const QByteArray& originalData,
                           const QByteArray& cleanPng, QString* error = nullptr) const;
 
@@ -269,4 +271,9 @@ private:
     std::optional<double> m_pruneWaitingForLoad;
     QList<std::pair<QPointer<QObject>, std::function<void(bool, const QString&)>>> m_reportsWaitingForLoad;
     QSet<QUuid> m_deletedDuringLoad;
+
+    // Entries whose folder is being written or is written but not yet inserted (writeEntryFolder
+    // runs on other threads).
+    mutable std::mutex m_unlistedWritesMutex;
+    mutable QSet<QUuid> m_unlistedWrites;
 };

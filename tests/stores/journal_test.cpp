@@ -475,6 +475,10 @@ TEST_F(JournalTest, RemoveAllEmptiesTheListAtOnceAndRemovesTheFoldersOffTheGuiTh
     EXPECT_TRUE(QFileInfo::exists(journal->originalImagePath(a.id)));
     // A catch recorded meanwhile is no part of what was deleted: it stays, with its folder.
     const JournalEntry c = record(*journal, QStringLiteral("c.png"));
+    // Nor is one whose folder is written but which is not in the list yet (its capture inserts it
+    // once the write is done): its folder holds the screenshot's only original.
+    const JournalEntry d = StoreTest::entry(QStringLiteral("d.png"), m_clock.now());
+    ASSERT_TRUE(journal->writeEntryFolder(d, "original d.png", "clean d.png"));
 
     release.release();
     ASSERT_TRUE(finished(removal));
@@ -484,7 +488,15 @@ TEST_F(JournalTest, RemoveAllEmptiesTheListAtOnceAndRemovesTheFoldersOffTheGuiTh
     EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(b.id)));
     EXPECT_EQ(ids(journal->entries()), QList<QUuid>{c.id});
     EXPECT_EQ(readFile(journal->originalImagePath(c.id)), QByteArray("original c.png"));
+    EXPECT_EQ(readFile(journal->originalImagePath(d.id)), QByteArray("original d.png"));
     EXPECT_EQ(indexIds(), QList<QUuid>{c.id});
+
+    // Once listed it is an entry like any other: the next Delete All takes it.
+    journal->insertEntry(0, d);
+    journal->save();
+    ASSERT_TRUE(finished(journal->removeAll()));
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(d.id)));
+    EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(c.id)));
 }
 
 TEST_F(JournalTest, OriginalsThatAnUnreadableIndexNamedDoNotOutliveTheRetention)
