@@ -13,8 +13,8 @@ clipboard. The stages inside come from the application's timing log (QT_LOGGING_
 "kelvane.timing.*.debug=true"): decoding, the ink picture, the first reading and the second
 readings of the bands, lines and repairs (summed over the bands, which run side by side, so they
 add up to more than their wall time), scanning, covers and PNG encoding. "elsewhere" is the time
-from arrival to the end that none of them account for: waiting for the file to settle or the
-clipboard poll, hand-overs between threads, the Journal's writes and the replacement itself.
+from arrival to the end that none of them account for: waiting for the file to settle, hand-overs
+between threads, the Journal's writes and the replacement itself.
 Every capture is warm: the recognizer's engines are started by a first capture that is not counted.
 """
 

@@ -46,6 +46,11 @@ ClipboardGuard::ClipboardGuard(OnNewImage onNewImage, std::shared_ptr<Clipboard>
     : QObject(parent), m_clipboard(std::move(clipboard)), m_clock(clock), m_onNewImage(std::move(onNewImage))
 {
     m_lastChangeCount = m_clipboard->changeCount();
+    // Queued, so that the look comes after whatever made the change has returned: news of our own
+    // write then finds the change count already marked as ours and reads nothing, and a write is
+    // never entered again from inside itself.
+    connect(m_clipboard.get(), &Clipboard::changeCountChanged, this, &ClipboardGuard::onChangeCountChanged,
+            Qt::QueuedConnection);
 }
 
 ClipboardGuard::~ClipboardGuard() = default;
@@ -73,6 +78,13 @@ void ClipboardGuard::stop()
 bool ClipboardGuard::isPolling() const
 {
     return m_timer != nullptr;
+}
+
+void ClipboardGuard::onChangeCountChanged()
+{
+    // News that comes while stopped, or that was on its way when the guard stopped, is not looked at.
+    if (isPolling())
+        poll();
 }
 
 void ClipboardGuard::poll()

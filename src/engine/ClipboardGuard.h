@@ -2,8 +2,10 @@
 
 // Watches the clipboard for images that other applications copy and hands each new image's bytes
 // to the engine. It is also the one way the system writes to the clipboard, so that its own writes
-// are not caught again. The clipboard has no change notification that works everywhere, so the
-// guard polls a change count.
+// are not caught again. The guard looks as soon as the clipboard tells it the change count rose: a
+// copied screenshot may be pasted within half a second, and every moment spent waiting is one in
+// which its secrets are still on the clipboard. A poll of the change count stays behind that, for
+// a clipboard that does not tell.
 
 #include "core/Clock.h"
 #include "platform/Clipboard.h"
@@ -44,11 +46,12 @@ public:
                             const Clock& clock = Clock::system(), QObject* parent = nullptr);
     ~ClipboardGuard() override;
 
-    // Starts polling; what was copied while stopped is not caught. Does nothing while polling.
+    // Starts polling and listening to the clipboard's news of changes; what was copied while
+    // stopped is not caught. Does nothing while polling.
     void start();
     void stop();
     bool isPolling() const;
-    // One look at the clipboard; the poll timer calls it.
+    // One look at the clipboard; the poll timer calls it, and so does news of a change.
     void poll();
 
     // Clears the clipboard and puts the PNG on it, with a TIFF copy when the bytes decode; the
@@ -98,6 +101,7 @@ private:
     };
     static ImageItems imageItems(const QByteArray& png, const QImage& image, ImageKind kind);
 
+    void onChangeCountChanged();
     void markOwnWrite();
     bool isOwnImage(const QByteArray& bytes) const;
 

@@ -230,6 +230,7 @@ void DataControlClipboard::onSelection(void* data, wl_proxy*, wl_proxy* offer)
             self->m_selectionTypes = std::move(found.mapped());
     }
     ++self->m_changeCount;
+    Q_EMIT self->changeCountChanged();
 }
 
 void DataControlClipboard::onPrimarySelection(void* data, wl_proxy*, wl_proxy* offer)
@@ -338,6 +339,7 @@ bool DataControlClipboard::write(const Items& items)
     m_ownSource = source;
     m_ownItems = items;
     ++m_changeCount;
+    Q_EMIT changeCountChanged();
     // The compositor announces the new selection to us as well; waiting for it here makes the
     // change count after this call include it, so that it reads as our own.
     if (wl_display_roundtrip(m_display) < 0) {

@@ -23,7 +23,7 @@ struct wl_proxy;
 struct wl_registry;
 struct wl_seat;
 
-class DataControlClipboard final : public QObject, public Clipboard
+class DataControlClipboard final : public Clipboard
 {
     Q_OBJECT
 public:

@@ -11,9 +11,12 @@ const QString qtImageType = QStringLiteral("application/x-qt-image");
 
 } // namespace
 
-QtClipboard::QtClipboard(Session session, QObject* parent) : QObject(parent), m_session(session)
+QtClipboard::QtClipboard(Session session, QObject* parent) : Clipboard(parent), m_session(session)
 {
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ++m_changeCount; });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        ++m_changeCount;
+        Q_EMIT changeCountChanged();
+    });
 }
 
 qint64 QtClipboard::changeCount()

@@ -11,7 +11,7 @@
 
 #include <QObject>
 
-class QtClipboard final : public QObject, public Clipboard
+class QtClipboard final : public Clipboard
 {
     Q_OBJECT
 public:

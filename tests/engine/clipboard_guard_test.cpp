@@ -347,8 +347,76 @@ TEST_F(ClipboardGuardTest, WritesWorkWhileStopped)
     EXPECT_EQ(clipboard->items().at(0).second, png);
 }
 
-TEST_F(ClipboardGuardTest, TheTimerPollsByItself)
+// The clipboard's news of a change is queued to the guard: delivering only what was posted turns
+// no timer, so whatever is caught here was caught without waiting for a poll.
+void deliverNews(ClipboardGuard& guard)
 {
+    QCoreApplication::sendPostedEvents(&guard, QEvent::MetaCall);
+}
+
+TEST_F(ClipboardGuardTest, NewsOfACopyIsLookedAtAtOnceAndTwoQuickCopiesReadTheLatest)
+{
+    guard.start();
+    const QByteArray blue = pngOf(Qt::blue);
+    clipboard->copy({{"image/png", png}});
+    clipboard->copy({{"image/png", blue}});
+    deliverNews(guard);
+    EXPECT_EQ(caught, QList<QByteArray>{blue});
+    EXPECT_EQ(guard.lastChangeCount(), clipboard->changeCount());
+
+    const QByteArray green = pngOf(Qt::green);
+    clipboard->copy({{"image/png", green}});
+    deliverNews(guard);
+    EXPECT_EQ(caught, (QList<QByteArray>{blue, green}));
+}
+
+TEST_F(ClipboardGuardTest, NewsOfOwnWritesOrOfNoChangeReadsNothing)
+{
+    guard.start();
+    const int reads = clipboard->readCount();
+    ASSERT_TRUE(written(guard.writeImage(png)));
+    ASSERT_TRUE(guard.writeEncodedImage(pngOf(Qt::blue), tiff));
+    guard.writeText(QStringLiteral("selected text"));
+    // A clipboard that tells of something that did not change the count.
+    Q_EMIT clipboard->changeCountChanged();
+    Q_EMIT clipboard->changeCountChanged();
+    deliverNews(guard);
+    EXPECT_EQ(clipboard->readCount(), reads);
+    EXPECT_TRUE(caught.isEmpty());
+    EXPECT_EQ(guard.ownChangeCount(), clipboard->changeCount());
+
+    // Still listening: the next copy of another application is caught.
+    clipboard->copy({{"image/png", png}});
+    deliverNews(guard);
+    EXPECT_EQ(caught, QList<QByteArray>{png});
+}
+
+TEST_F(ClipboardGuardTest, NewsDoesNotWakeAStoppedGuard)
+{
+    // Never started; stopped again; and stopped while the news of a copy was on its way.
+    clipboard->copy({{"image/png", png}});
+    deliverNews(guard);
+    guard.start();
+    guard.stop();
+    clipboard->copy({{"image/png", pngOf(Qt::blue)}});
+    deliverNews(guard);
+    guard.start();
+    clipboard->copy({{"image/png", pngOf(Qt::green)}});
+    guard.stop();
+    deliverNews(guard);
+    EXPECT_TRUE(caught.isEmpty());
+    EXPECT_EQ(clipboard->readCount(), 0);
+
+    // What changed while stopped stays passed over once started again.
+    guard.start();
+    deliverNews(guard);
+    guard.poll();
+    EXPECT_TRUE(caught.isEmpty());
+}
+
+TEST_F(ClipboardGuardTest, TheTimerPollsAClipboardThatDoesNotTell)
+{
+    clipboard->setTellsChanges(false);
     guard.start();
     clipboard->copy({{"image/png", png}});
     QDeadlineTimer deadline(3000);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,25 @@ TEST_F(ClipboardGuardWaylandTest, LargeImagesCrossInBothDirectionsIntact)
 
     ASSERT_TRUE(::written(guard->writeImage(png)));
     EXPECT_TRUE(wlPaste({"--type", "image/png"}) == png);
+}
+
+TEST_F(ClipboardGuardWaylandTest, ACopyIsSeenWhenTheCompositorTellsOfItNotAtThePoll)
+{
+    const QByteArray png = pngOf(Qt::darkMagenta);
+    guard->start();
+    // The poll timer is held still: only the compositor's news of the new selection can bring the
+    // copy in.
+    auto* timer = guard->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
+    startWlCopy({"--type", "image/png"}, png);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !caught.isEmpty(); }, 10000));
+    EXPECT_EQ(caught, QList<QByteArray>{png});
+
+    // Our own write is told as well, and is not caught.
+    ASSERT_TRUE(::written(guard->writeImage(pngOf(Qt::yellow))));
+    EXPECT_EQ(wlPaste({"--type", "image/png"}), pngOf(Qt::yellow));
+    EXPECT_EQ(caught, QList<QByteArray>{png});
 }
 
 } // namespace

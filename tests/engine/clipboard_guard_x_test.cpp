@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,25 @@ TEST_F(ClipboardGuardXTest, PollingSeesACopyWithoutHelp)
     QString error;
     ASSERT_TRUE(peer.copy({{"image/png", png}}, &error)) << error.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !caught.isEmpty(); }));
+    EXPECT_EQ(caught, QList<QByteArray>{png});
+}
+
+TEST_F(ClipboardGuardXTest, ACopyIsSeenWhenTheServerTellsOfItNotAtThePoll)
+{
+    const QByteArray png = pngOf(Qt::darkMagenta);
+    guard->start();
+    // The poll timer is held still: only the X server's news of the new owner can bring the copy in.
+    auto* timer = guard->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
+    QString error;
+    ASSERT_TRUE(peer.copy({{"image/png", png}}, &error)) << error.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !caught.isEmpty(); }));
+    EXPECT_EQ(caught, QList<QByteArray>{png});
+
+    // Our own write is told as well, and is not caught.
+    ASSERT_TRUE(written(guard->writeImage(pngOf(Qt::yellow))));
+    EXPECT_EQ(xclipRead("image/png"), pngOf(Qt::yellow));
     EXPECT_EQ(caught, QList<QByteArray>{png});
 }
 

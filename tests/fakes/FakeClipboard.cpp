@@ -23,5 +23,7 @@ bool FakeClipboard::write(const Items& items)
 {
     m_items = items;
     ++m_changeCount;
+    if (m_tellsChanges)
+        Q_EMIT changeCountChanged();
     return m_takesWrites;
 }
