@@ -13,8 +13,13 @@ clipboard. The stages inside come from the application's timing log (QT_LOGGING_
 "kelvane.timing.*.debug=true"): decoding, the ink picture, the first reading and the second
 readings of the bands, lines and repairs (summed over the bands, which run side by side, so they
 add up to more than their wall time), scanning, covers and PNG encoding. "elsewhere" is the time
-from arrival to the end that none of them account for: waiting for the file to settle or the
-clipboard poll, hand-overs between threads, the Journal's writes and the replacement itself.
+from arrival to the end that none of them account for, and below it its parts as the application's
+own timing lines tell them: before reading (from the watcher's or the clipboard's hand-over to the
+start of reading: the arrival record, when reading waits for it, and turns), reading the file, the
+digest of its pixels, the hand-over to recognition, the hand-over to storing, the entry's folder,
+index.json, and the replacement or the clipboard write; "rest" is what none of those tell (the
+file system's and the clipboard's notice of the arrival, the clipboard's poll, work around the
+detection's stages).
 Every capture is warm: the recognizer's engines are started by a first capture that is not counted.
 """
 
@@ -91,6 +96,9 @@ class TimingLog:
 
 # Stages that lie one after another on the road; the band sums run side by side inside "bands".
 SEQUENTIAL = ('decode', 'ink picture', 'bands (wall)', 'scan', 'covers', 'png encode')
+# The parts of "elsewhere" the engine's timing line tells, one after another on the road.
+ELSEWHERE = ('before reading', 'file read', 'pixel digest', 'to recognition', 'to storing', 'entry folder', 'index',
+             'replacement', 'clipboard')
 ORDER = ('decode', 'ink picture', 'bands (wall)', 'band pictures', 'first reading', 'second readings',
          'lines and repairs', 'scan', 'covers', 'png encode')
 
@@ -110,6 +118,12 @@ def report(road, runs):
                                             '  (summed over the bands)' if inner else ''))
     elsewhere = [total - sum(stages.get(name, 0.0) for name in SEQUENTIAL) for total, stages in runs]
     print('  %-22s median %6.1f ms' % ('elsewhere', statistics.median(elsewhere)))
+    parts = [name for name in ELSEWHERE if any(name in stages for _, stages in runs)]
+    for name in parts:
+        print('    %-20s median %6.1f ms' % (name, statistics.median(stages.get(name, 0.0) for _, stages in runs)))
+    if parts:
+        rest = [other - sum(stages.get(name, 0.0) for name in parts) for other, (_, stages) in zip(elsewhere, runs)]
+        print('    %-20s median %6.1f ms' % ('rest', statistics.median(rest)))
 
 
 def main_inner(args):

@@ -2,6 +2,7 @@
 
 #include "core/Continuation.h"
 #include "core/Json.h"
+#include "core/SplitWork.h"
 #include "stores/JournalIndexWriter.h"
 #include "stores/StoreFiles.h"
 #include "stores/StoresLog.h"
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <dirent.h>
@@ -24,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -683,9 +686,44 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
     bool written = StoreFiles::makePrivateFolder(folder);
     if (!written)
         problem = systemError();
-    written = written && writeProtected(originalData, originalImagePath(entry.id), &problem) &&
-              writeProtected(cleanPng, cleanImagePath(entry.id), &problem) &&
-              writeProtected(Json::encode(entry.toJson()), entryRecordPath(entry.id), &problem);
+    // The three files are written and synced side by side (the disk takes their syncs together),
+    // renamed into place, and the folder synced once for all of them.
+    struct File
+    {
+        QString path;
+        QByteArray data;
+        std::optional<StoreFiles::PreparedFile> prepared;
+        QString error;
+    };
+    std::array<File, 3> files{File{originalImagePath(entry.id), originalData, {}, {}},
+                              File{cleanImagePath(entry.id), cleanPng, {}, {}},
+                              File{entryRecordPath(entry.id), Json::encode(entry.toJson()), {}, {}}};
+    if (written) {
+        QtConcurrent::blockingMap(&SplitWork::pool(), files, [](File& file) {
+            file.prepared =
+                StoreFiles::prepareFile(file.data, file.path, StoreFiles::privateFile, &file.error);
+        });
+        for (File& file : files) {
+            if (written && !file.prepared) {
+                qCWarning(lcStores, "Could not write %s: %s", qUtf8Printable(file.path),
+                          qUtf8Printable(file.error));
+                problem = file.error;
+                written = false;
+            }
+        }
+    }
+    for (File& file : files) {
+        if (!written || !file.prepared)
+            continue;
+        if (!file.prepared->commit(/*syncFolder=*/false, &file.error)) {
+            qCWarning(lcStores, "Could not write %s: %s", qUtf8Printable(file.path),
+                      qUtf8Printable(file.error));
+            problem = file.error;
+            written = false;
+        }
+    }
+    if (written && !StoreFiles::syncFolder(folder, &problem))
+        written = false;
     if (written) {
         QFile original(originalImagePath(entry.id));
         written = original.open(QIODevice::ReadOnly) && original.readAll() == originalData;
@@ -693,6 +731,9 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
             problem = QStringLiteral("the original did not read back as written");
     }
     if (!written) {
+        // Prepared files not renamed into place go with their temporary files.
+        for (File& file : files)
+            file.prepared.reset();
         StoreFiles::removeRecursively(folder);
         if (error)
             *error = problem;

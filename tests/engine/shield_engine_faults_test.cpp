@@ -227,9 +227,10 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
 }
 
 // The process ends once the entry of a screenshot is stored but before the screenshot is replaced
-// (held here where its clean image is being encoded as JPEG): the next start replaces it from
-// that entry, without scanning it again or making a second entry. Ended while the entry's folder
-// is there but index.json does not list it yet, the same: the folder is put back and finished.
+// (held here where its clean image is being encoded as JPEG, which goes on while the entry is
+// stored): the next start replaces it from that entry, without scanning it again or making a
+// second entry. Ended while the entry's folder is there but index.json does not list it yet, the
+// same: the folder is put back and finished.
 TEST_F(CaptureFaultTest, EndedBetweenItsEntryAndItsReplacementIsFinishedFromThatEntry)
 {
     for (const bool indexListsIt : {true, false}) {
@@ -253,7 +254,7 @@ TEST_F(CaptureFaultTest, EndedBetweenItsEntryAndItsReplacementIsFinishedFromThat
         const QByteArray original = encode(screenshot(), "JPEG");
         writeFile(path, original);
         ASSERT_TRUE(waitFor([&] { return *calls == 1; }));
-        ASSERT_EQ(engine().journal().entries().size(), before + 1);
+        ASSERT_TRUE(waitFor([&] { return engine().journal().entries().size() == before + 1; }));
         const QUuid id = engine().journal().entries().first().id;
         const int recognitions = harness.recognizer->callCount();
         if (!indexListsIt) {
