@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 
@@ -111,6 +112,15 @@ TEST_F(CaptureFaultTest, JournalThatCannotTakeTheEntryLeavesScreenshotAndTellsWh
         EXPECT_EQ(harness.notifications->posted().size(), postedBefore + 1) << "no catch is announced";
 
         EXPECT_EQ(readFile(harness.shot(name)), original);
+        // The clean screenshot made beside it while the entry was being stored goes again.
+        const auto temporaryFiles = [&] {
+            static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+            return QDir(QFileInfo(harness.shot(name)).path())
+                .entryList(QDir::Files | QDir::Hidden)
+                .filter(temporary);
+        };
+        EXPECT_TRUE(waitFor([&] { return temporaryFiles().isEmpty(); }))
+            << temporaryFiles().join(", ").toStdString();
         EXPECT_TRUE(engine().journal().entries().isEmpty());
         EXPECT_TRUE(entryFolders().isEmpty()) << entryFolders().join(", ").toStdString();
         EXPECT_EQ(engine().catchCount(), 0);
