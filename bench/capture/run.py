@@ -12,7 +12,8 @@ clipboard; the end is the moment the clean file has replaced it, or the clean im
 clipboard. The stages inside come from the application's timing log (QT_LOGGING_RULES
 "kelvane.timing.*.debug=true"): decoding, the ink picture, the first reading and the second
 readings of the bands, lines and repairs (summed over the bands, which run side by side, so they
-add up to more than their wall time), scanning, covers and PNG encoding. "elsewhere" is the time
+add up to more than their wall time), scanning, covers and PNG encoding (of the clean image; a copied image's original is encoded while
+it is being recognised). "elsewhere" is the time
 from arrival to the end that none of them account for, and below it its parts as the application's
 own timing lines tell them: before reading (from the watcher's or the clipboard's hand-over to the
 start of reading: the arrival record, when reading waits for it, and turns), reading the file, the
@@ -78,10 +79,14 @@ class TimingLog:
             if not match:
                 continue
             prefix, _, rest = match.group(2).partition(':')
-            if prefix.startswith('decode') or prefix.startswith('png encode'):
-                # "decode 1920x1080: 12.3 ms", "png encode 1920x1080: 45.6 ms, 123456 bytes"
-                name = prefix.rsplit(' ', 1)[0]
-                stages[name] = stages.get(name, 0.0) + float(rest.split()[0])
+            if prefix.startswith('decode'):
+                # "decode 1920x1080: 12.3 ms"
+                stages['decode'] = stages.get('decode', 0.0) + float(rest.split()[0])
+                continue
+            if prefix.startswith('png encode'):
+                # "png encode 1920x1080: 45.6 ms, 123456 bytes". The last one is the clean image's;
+                # a copied image's original is encoded before it, while it is being recognised.
+                stages['png encode'] = float(rest.split()[0])
                 continue
             for name, value in MS.findall(rest):
                 name = name.strip()

@@ -613,8 +613,8 @@ void CaptureRoad::tellUnprotected(const QString& name, Notifier::Unprotected rea
 void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount,
                                         qint64 arrivedMs)
 {
-    // Decoded, and kept as PNG for the Journal, on the redaction pool like a screenshot file, in its
-    // turn.
+    // Decoded on the redaction pool like a screenshot file, in its turn. Its PNG for the Journal is
+    // made on the pool while it is being recognised.
     changeActiveScans(+1);
     auto times = std::make_shared<RoadTimes>();
     m_captureTurns.whenFree([this, data, changeCount, arrivedMs, times] {
@@ -631,18 +631,13 @@ void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qi
                             << "A copied image could not be decoded, so it is not scanned:" << error;
                         return {std::nullopt, std::nullopt, Notifier::Unprotected::unreadable, error};
                     }
-                    QByteArray png = ImageCodec::encodePng(*image);
-                    if (png.isEmpty()) {
-                        qCWarning(lcEngine)
-                            << "A copied image could not be encoded as PNG, so it is not scanned";
-                        return {std::nullopt, std::nullopt, Notifier::Unprotected::unreadable, {}};
-                    }
                     Capture capture;
+                    capture.originalPng = QtConcurrent::run(
+                        &Redactor::pool(), [image = *image] { return ImageCodec::encodePng(image); });
                     const double digestStarted = times->now();
                     capture.pixelDigest = pixelDigest(*image);
                     times->pixelDigest = times->now() - digestStarted;
                     capture.image = std::move(*image);
-                    capture.originalData = std::move(png);
                     capture.times = times;
                     capture.source = CaptureSource::clipboard;
                     capture.clipboardData = data;
@@ -799,13 +794,17 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
     std::optional<Replacement> replacement;
     if (shot->file && m_core.preferences->fileHandling() != FileHandling::keepBoth)
         replacement = prepareReplacement(*shot->file->filePath, redaction->cleanPng, cleanImage);
+    const QFuture<QByteArray> tiff = clipboardTiff(*shot, cleanImage);
     // Nothing is replaced unless the Journal has the original: a catch whose entry cannot be
     // stored ends here, with the screenshot and the clipboard as they were, and the user is told.
     const std::optional<ArrivalNote> note = shot->file ? arrivalNote(*shot->file, entry.id) : std::nullopt;
     storeEntry(
-        entry, capture.originalData, redaction->cleanPng, note,
-        [this, shot, entry, name, cleanPng = redaction->cleanPng, cleanImage,
-         replacement](bool stored, const QString& error) {
+        entry,
+        capture.source == CaptureSource::clipboard ? capture.originalPng
+                                                   : QtFuture::makeReadyFuture(capture.originalData),
+        redaction->cleanPng, note,
+        [this, shot, entry, name, cleanPng = redaction->cleanPng, tiff, replacement](bool stored,
+                                                                                     const QString& error) {
             if (!stored) {
                 // The clean screenshot written beside it goes with the future that holds it.
                 tellUnprotected(name, Notifier::Unprotected::journalUnavailable, error);
@@ -813,7 +812,7 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
                 changeActiveScans(-1);
                 return;
             }
-            deliverCatch(*shot, entry, cleanPng, cleanImage, replacement, [this, shot, entry, cleanPng] {
+            deliverCatch(*shot, entry, cleanPng, tiff, replacement, [this, shot, entry, cleanPng] {
                 shot->entryID = entry.id;
                 shot->cleanPng = cleanPng;
                 finishShot(shot, ShotEnd::recorded);
@@ -932,22 +931,26 @@ void CaptureRoad::adoptFile(const JournalEntry& entry, const Capture& file, cons
         });
 }
 
+QFuture<QByteArray> CaptureRoad::clipboardTiff(const Shot& shot, const QImage& cleanImage) const
+{
+    // The clipboard's TIFF copy is made from the clean picture at hand, on the redaction pool: a
+    // screenshot takes a good part of a second to compress, which the GUI thread cannot spare. It
+    // is made while the entry is stored, and the screenshot file does not wait for it.
+    const bool mayCopy = m_core.clipboardGuard && !cleanImage.isNull() &&
+                         (shot.clipboard || m_core.preferences->copiesCleanImage());
+    return QtConcurrent::run(&Redactor::pool(), [cleanImage, mayCopy] {
+        return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray();
+    });
+}
+
 void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, const QByteArray& cleanPng,
-                               const QImage& cleanImage, std::optional<Replacement> prepared,
+                               const QFuture<QByteArray>& tiff, std::optional<Replacement> prepared,
                                std::function<void()> done)
 {
     // The copied picture is replaced by the clean image only while the clipboard still holds it:
     // the user may have copied something else while it was being redacted, and theirs stays.
     const std::optional<Capture> copied = shot.clipboard;
     const std::optional<Capture> file = shot.file;
-    // The clipboard's TIFF copy is made from the clean picture at hand, on the redaction pool: a
-    // screenshot takes a good part of a second to compress, which the GUI thread cannot spare.
-    // The screenshot file does not wait for it: it is replaced while the copy is being made.
-    const bool mayCopy =
-        m_core.clipboardGuard && !cleanImage.isNull() && (copied || m_core.preferences->copiesCleanImage());
-    const QFuture<QByteArray> tiff = QtConcurrent::run(&Redactor::pool(), [cleanImage, mayCopy] {
-        return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray();
-    });
     // Whether other applications can paste it is what the notification says.
     const auto writeClean = [this, cleanPng](const QByteArray& tiffData) -> bool {
         return m_core.clipboardGuard->writeEncodedImage(cleanPng, tiffData);
@@ -970,7 +973,7 @@ void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, cons
         return;
     }
     deliverToFile(
-        *file->filePath, file->identity, entry, cleanPng, cleanImage,
+        *file->filePath, file->identity, entry, cleanPng, QImage(),
         [this, tiff, entry, writeClean, holdsCopiedPicture,
          done = std::move(done)](Notifier::FileOutcome outcome) mutable {
             Continuation::then(this, tiff,
@@ -1159,20 +1162,27 @@ JournalEntry CaptureRoad::makeEntry(CaptureSource source, const QString& display
     return entry;
 }
 
-void CaptureRoad::storeEntry(const JournalEntry& entry, const QByteArray& originalData,
+void CaptureRoad::storeEntry(const JournalEntry& entry, const QFuture<QByteArray>& originalData,
                              const QByteArray& cleanPng, const std::optional<ArrivalNote>& note,
                              std::function<void(bool stored, const QString& error)> done,
                              std::shared_ptr<RoadTimes> times)
 {
     // The Journal outlives this road, and the road waits for its folder writes when it goes.
     const Journal* journal = m_core.journal.get();
-    QFuture<std::pair<bool, QString>> write =
-        QtConcurrent::run(&Redactor::pool(), [journal, entry, originalData, cleanPng, note] {
-            writeArrivalNote(note);
-            QString error;
-            const bool written = journal->writeEntryFolder(entry, originalData, cleanPng, &error);
-            return std::make_pair(written, error);
-        });
+    QFuture<std::pair<bool, QString>> write = QtConcurrent::run(&Redactor::pool(), [journal, entry,
+                                                                                    originalData, cleanPng,
+                                                                                    note] {
+        // Ready long before, unless the pool was too busy to start it: then it runs here.
+        const QByteArray original = QFuture<QByteArray>(originalData).result();
+        if (original.isEmpty()) {
+            qCWarning(lcEngine) << "An image with findings could not be encoded as PNG; nothing is recorded";
+            return std::make_pair(false, QStringLiteral("the image could not be encoded as PNG"));
+        }
+        writeArrivalNote(note);
+        QString error;
+        const bool written = journal->writeEntryFolder(entry, original, cleanPng, &error);
+        return std::make_pair(written, error);
+    });
     m_folderWrites.removeIf(
         [](const QFuture<std::pair<bool, QString>>& running) { return running.isFinished(); });
     m_folderWrites.append(write);
@@ -1279,8 +1289,8 @@ void CaptureRoad::importNext(const std::shared_ptr<ImportJob>& job)
             const JournalEntry entry =
                 makeEntry(CaptureSource::imported, name, path, redaction->result, job->style);
             // A file whose entry cannot be stored was not imported: it counts as unreadable.
-            storeEntry(entry, redaction->originalPng, redaction->cleanPng, std::nullopt,
-                       [this, job, entry, name](bool stored, const QString&) {
+            storeEntry(entry, QtFuture::makeReadyFuture(redaction->originalPng), redaction->cleanPng,
+                       std::nullopt, [this, job, entry, name](bool stored, const QString&) {
                            if (stored)
                                job->result.entries.append(entry);
                            else
@@ -1309,30 +1319,31 @@ QFuture<std::optional<TestShotResult>> CaptureRoad::runTestShot(const QImage& im
     };
 
     const RedactionStyle style = m_core.preferences->redactionStyle();
-    Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/true),
-                       [this, style, answer](const std::optional<EncodedRedaction>& redaction) {
-                           if (!redaction) {
-                               answer(std::nullopt);
-                               return;
-                           }
-                           const TestShotResult unrecorded{std::nullopt, redaction->result};
-                           if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
+    Continuation::then(
+        this, redactOnPool(image, style, /*encodeOriginal=*/true),
+        [this, style, answer](const std::optional<EncodedRedaction>& redaction) {
+            if (!redaction) {
+                answer(std::nullopt);
+                return;
+            }
+            const TestShotResult unrecorded{std::nullopt, redaction->result};
+            if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
+                answer(unrecorded);
+                return;
+            }
+            const JournalEntry entry =
+                makeEntry(CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
+                          std::nullopt, redaction->result, style);
+            storeEntry(entry, QtFuture::makeReadyFuture(redaction->originalPng), redaction->cleanPng,
+                       std::nullopt, [this, entry, unrecorded, answer](bool stored, const QString&) {
+                           if (!stored) {
                                answer(unrecorded);
                                return;
                            }
-                           const JournalEntry entry = makeEntry(
-                               CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
-                               std::nullopt, redaction->result, style);
-                           storeEntry(entry, redaction->originalPng, redaction->cleanPng, std::nullopt,
-                                      [this, entry, unrecorded, answer](bool stored, const QString&) {
-                                          if (!stored) {
-                                              answer(unrecorded);
-                                              return;
-                                          }
-                                          setLatestEntryID(entry.id);
-                                          answer(TestShotResult{entry, unrecorded.result});
-                                      });
+                           setLatestEntryID(entry.id);
+                           answer(TestShotResult{entry, unrecorded.result});
                        });
+        });
     return future;
 }
 

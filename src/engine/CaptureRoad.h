@@ -131,8 +131,10 @@ private:
     struct Capture
     {
         QImage image;
-        // A watched file's own bytes; the clipboard image as PNG.
+        // A watched file's own bytes.
         QByteArray originalData;
+        // The clipboard image as PNG, being made while it is recognised.
+        QFuture<QByteArray> originalPng;
         CaptureSource source = CaptureSource::file;
         QString displayName;
         // The watched file; none for the clipboard.
@@ -274,10 +276,14 @@ private:
     // counted or announced again.
     void adoptFile(const JournalEntry& entry, const Capture& file, const QByteArray& cleanPng);
     // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification;
-    // `done` runs when it is all handed out.
+    // `done` runs when it is all handed out. `tiff` is the clipboard's copy (clipboardTiff),
+    // `prepared` the clean screenshot, both made while the entry was stored.
     void deliverCatch(const Shot& shot, const JournalEntry& entry, const QByteArray& cleanPng,
-                      const QImage& cleanImage, std::optional<Replacement> prepared,
+                      const QFuture<QByteArray>& tiff, std::optional<Replacement> prepared,
                       std::function<void()> done);
+    // The clean image as TIFF for the clipboard, made on the redaction pool when the clipboard may
+    // get it; empty otherwise.
+    QFuture<QByteArray> clipboardTiff(const Shot& shot, const QImage& cleanImage) const;
     // Writes the clean image over the screenshot (in its own format, encoded on the redaction pool)
     // or beside it, as the file handling says now; `done` gets what became of the file. A null
     // cleanImage is decoded from cleanPng.
@@ -315,9 +321,10 @@ private:
     // entry first in the Journal and saves. `done` runs on the GUI thread once index.json holds the
     // entry (stored), or once either write failed: then the entry and its folder are gone again
     // and `error` is the system's reason.
-    // `note`, when given, is written first (writeArrivalNote).
-    void storeEntry(const JournalEntry& entry, const QByteArray& originalData, const QByteArray& cleanPng,
-                    const std::optional<ArrivalNote>& note,
+    // `note`, when given, is written first (writeArrivalNote). An original that came out empty (a
+    // PNG that could not be made) is a failure to store.
+    void storeEntry(const JournalEntry& entry, const QFuture<QByteArray>& originalData,
+                    const QByteArray& cleanPng, const std::optional<ArrivalNote>& note,
                     std::function<void(bool stored, const QString& error)> done,
                     std::shared_ptr<RoadTimes> times = {});
     // Takes an entry out of the Journal again, with its folder.
