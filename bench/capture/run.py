@@ -12,15 +12,15 @@ clipboard; the end is the moment the clean file has replaced it, or the clean im
 clipboard. The stages inside come from the application's timing log (QT_LOGGING_RULES
 "kelvane.timing.*.debug=true"): decoding, the ink picture, the first reading and the second
 readings of the bands, lines and repairs (summed over the bands, which run side by side, so they
-add up to more than their wall time), scanning, covers and PNG encoding (of the clean image; a copied image's original is encoded while
-it is being recognised). "elsewhere" is the time
-from arrival to the end that none of them account for, and below it its parts as the application's
-own timing lines tell them: before reading (from the watcher's or the clipboard's hand-over to the
-start of reading: the arrival record, when reading waits for it, and turns), reading the file, the
-digest of its pixels, the hand-over to recognition, the hand-over to storing, the entry's folder,
-index.json, and the replacement or the clipboard write; "rest" is what none of those tell (the
-file system's and the clipboard's notice of the arrival, the clipboard's poll, work around the
-detection's stages).
+add up to more than their wall time), scanning, covers and PNG encoding (of the clean image; a
+copied image's original is encoded while it is being recognised). "elsewhere" is the time from
+arrival to the end that none of them account for, and below it its parts as the application's own
+timing lines tell them: before reading (from the watcher's or the clipboard's hand-over to the start
+of reading: turns, and for a file not known to be whole its arrival record and settling), reading
+the file, the digest of its pixels, the hand-over to recognition, the hand-over to storing, the
+entry's folder, index.json, and the replacement or the clipboard write; "rest" is what none of
+those tell (the file system's and the clipboard's notice of the arrival, the clipboard's poll,
+work around the detection's stages).
 Every capture is warm: the recognizer's engines are started by a first capture that is not counted.
 """
 
