@@ -17,7 +17,8 @@ copied image's original is encoded while it is being recognised). "elsewhere" is
 arrival to the end that none of them account for, and below it its parts as the application's own
 timing lines tell them: before reading (from the watcher's or the clipboard's hand-over to the start
 of reading: turns, and for a file not known to be whole its arrival record and settling), reading
-the file, the digest of its pixels, the hand-over to recognition, the hand-over to storing, the
+the file, the digest of its pixels, the wait of a file read and decoded for its arrival record
+(written meanwhile), the hand-over to recognition, the hand-over to storing, the
 entry's folder, index.json, and the replacement or the clipboard write; "rest" is what none of
 those tell (the file system's and the clipboard's notice of the arrival, the clipboard's poll,
 work around the detection's stages).
@@ -102,8 +103,8 @@ class TimingLog:
 # Stages that lie one after another on the road; the band sums run side by side inside "bands".
 SEQUENTIAL = ('decode', 'ink picture', 'bands (wall)', 'scan', 'covers', 'png encode')
 # The parts of "elsewhere" the engine's timing line tells, one after another on the road.
-ELSEWHERE = ('before reading', 'file read', 'pixel digest', 'to recognition', 'to storing', 'entry folder', 'index',
-             'replacement', 'clipboard')
+ELSEWHERE = ('before reading', 'file read', 'pixel digest', 'arrival record', 'to recognition', 'to storing',
+             'entry folder', 'index', 'replacement', 'clipboard')
 ORDER = ('decode', 'ink picture', 'bands (wall)', 'band pictures', 'first reading', 'second readings',
          'lines and repairs', 'scan', 'covers', 'png encode')
 

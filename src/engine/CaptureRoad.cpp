@@ -183,19 +183,23 @@ struct CaptureRoad::RoadTimes
     double stored = 0;
     double listed = 0;
     double delivered = 0;
-    // How long reading the file and the digest of its pixels took.
+    // How long reading the file and the digest of its pixels took, and how long the read file
+    // waited for its arrival record.
     double fileRead = 0;
     double pixelDigest = 0;
+    double recordWait = 0;
 
     // One line per capture, in parts that overlap neither each other nor the detection's own
     // stages: the capture benchmark shows them as the parts of "elsewhere".
     void log(const char* road, const char* delivery) const
     {
         qCDebug(lcEngineTiming,
-                "%s road: before reading %.1f ms, file read %.1f ms, pixel digest %.1f ms, to recognition "
-                "%.1f ms, to storing %.1f ms, entry folder %.1f ms, index %.1f ms, %s %.1f ms",
-                road, readStarted, fileRead, pixelDigest, redactionStarted - decoded, storeStarted - redacted,
-                stored - storeStarted, listed - stored, delivery, delivered - listed);
+                "%s road: before reading %.1f ms, file read %.1f ms, pixel digest %.1f ms, arrival record "
+                "%.1f ms, to recognition %.1f ms, to storing %.1f ms, entry folder %.1f ms, index %.1f ms, "
+                "%s %.1f ms",
+                road, readStarted, fileRead, pixelDigest, recordWait, redactionStarted - decoded,
+                storeStarted - redacted, stored - storeStarted, listed - stored, delivery,
+                delivered - listed);
     }
 };
 
@@ -365,7 +369,9 @@ void CaptureRoad::readArrival(const Arrival& arrival, qint64 arrivedMs, bool res
                                   read.arrival = arrival;
                                   if (recorded) {
                                       // Nothing goes on before the record is there.
+                                      const double waitStarted = times->now();
                                       read.arrival = recorded->result();
+                                      times->recordWait = times->now() - waitStarted;
                                       if (!read.arrival)
                                           return {};
                                   }
