@@ -1025,8 +1025,9 @@ void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineF
 {
     if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
         // A clean screenshot prepared meanwhile goes with its future.
-        done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBeside
-                                                   : Notifier::FileOutcome::notWritten);
+        writeCleanCopy(path, entry, cleanPng, [done = std::move(done)](bool written) {
+            done(written ? Notifier::FileOutcome::savedBeside : Notifier::FileOutcome::notWritten);
+        });
         return;
     }
     // The screenshot is written in its own format, made and written on the redaction pool (while
@@ -1103,8 +1104,10 @@ void CaptureRoad::replaceFile(const QString& path, const std::optional<EngineFil
                 // file is kept and the clean image saved beside it, as with "keep both".
                 qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
                                  << "cannot be written in its own format; a clean copy goes beside it";
-                done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBesideInstead
-                                                           : Notifier::FileOutcome::notWritten);
+                writeCleanCopy(path, entry, cleanPng, [done = std::move(done)](bool written) {
+                    done(written ? Notifier::FileOutcome::savedBesideInstead
+                                 : Notifier::FileOutcome::notWritten);
+                });
                 return;
             case Written::failed:
                 qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
@@ -1115,18 +1118,30 @@ void CaptureRoad::replaceFile(const QString& path, const std::optional<EngineFil
         });
 }
 
-bool CaptureRoad::writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng)
+void CaptureRoad::writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                                 std::function<void(bool written)> done)
 {
     const QString copyPath = EngineFiles::cleanCopyPath(path);
-    // Only a copy that is really there is recorded: a recorded path is what later edits write
-    // back to, and they would otherwise make a file the catch never made.
-    if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), copyPath, cleanPng)) {
-        qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
-                            << "could not be written";
-        return false;
-    }
-    m_core.journal->setCleanCopyPath(copyPath, entry.id);
-    return true;
+    // Written and synced on the redaction pool, not on the GUI thread; the watcher is told first.
+    if (m_core.folderWatcher)
+        m_core.folderWatcher->ignorePath(copyPath);
+    Continuation::then(this,
+                       QtConcurrent::run(&Redactor::pool(),
+                                         [copyPath, cleanPng] {
+                                             return EngineFiles::writeWatchedFile(nullptr, copyPath,
+                                                                                  cleanPng);
+                                         }),
+                       [this, copyPath, id = entry.id, done = std::move(done)](bool written) {
+                           // Only a copy that is really there is recorded: a recorded path is what later
+                           // edits write back to, and they would otherwise make a file the catch never made.
+                           if (!written) {
+                               qCWarning(lcEngine) << "The clean copy beside the screenshot of entry"
+                                                   << id.toString() << "could not be written";
+                           } else {
+                               m_core.journal->setCleanCopyPath(copyPath, id);
+                           }
+                           done(written);
+                       });
 }
 
 void CaptureRoad::announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file)

@@ -304,9 +304,10 @@ private:
     // that is null) and writes it beside the file, synced, on the redaction pool.
     Replacement prepareReplacement(const QString& path, const QByteArray& cleanPng,
                                    const QImage& cleanImage) const;
-    // Writes the clean copy beside the screenshot and records it in the entry; false when it could
-    // not be written, and then nothing is recorded.
-    bool writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng);
+    // Writes the clean copy beside the screenshot (on the redaction pool) and records it in the
+    // entry; `done` gets false when it could not be written, and then nothing is recorded.
+    void writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                        std::function<void(bool written)> done);
     // The catch becomes the latest, is counted and announced.
     void announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file);
     // Whether the clipboard still holds the image of a clipboard capture.
