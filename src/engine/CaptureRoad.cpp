@@ -109,6 +109,22 @@ struct ArrivalRecordContents
     std::optional<QUuid> entryID;
 };
 
+// A clean screenshot is written beside its screenshot ("<name>.Ab12Cd") while the entry is stored,
+// and renamed over it once the Journal holds the entry. What the end of the process left of one
+// goes when its screenshot's arrival is taken up again.
+void removeInterruptedReplacements(const QString& screenshot)
+{
+    const QFileInfo info(screenshot);
+    const QRegularExpression interrupted(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
+                                         QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = info.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (interrupted.match(name).hasMatch() && QFile::remove(folder.filePath(name)))
+            qCInfo(lcEngine) << "A clean screenshot left unfinished before is removed:"
+                             << folder.filePath(name);
+    }
+}
+
 QByteArray arrivalJson(const ArrivalRecordContents& record)
 {
     QJsonObject object{
@@ -473,6 +489,7 @@ void CaptureRoad::resumeArrivals()
                         QFile::remove(recordPath);
                         continue;
                     }
+                    removeInterruptedReplacements(recorded->path);
                     // A file that is gone or has been changed since is not the screenshot that
                     // arrived: the user has dealt with it. One taken before it was whole may have
                     // grown since, and is taken as it is now.

@@ -211,6 +211,12 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     const QString foreign = arrivalsDirectory() + "/notes.txt";
     writeFile(interrupted, "{\"path\":");
     writeFile(foreign, "mine");
+    // So does a clean screenshot written beside its screenshot and not yet renamed over it; the
+    // like beside a screenshot that has no record stays.
+    const QString unfinished = harness.shot("Kept.png") + ".Zz9Yy8";
+    const QString unrelated = harness.shot("Other.png") + ".Ab12Cd";
+    writeFile(unfinished, "clean");
+    writeFile(unrelated, "theirs");
     const int callsBefore = harness.recognizer->callCount();
 
     harness.makeEngine();
@@ -228,6 +234,8 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone.png")));
     EXPECT_FALSE(QFileInfo::exists(interrupted));
     EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_FALSE(QFileInfo::exists(unfinished));
+    EXPECT_TRUE(QFileInfo::exists(unrelated));
 
     // Never twice.
     harness.makeEngine();
