@@ -18,10 +18,9 @@ arrival to the end that none of them account for, and below it its parts as the 
 timing lines tell them: before reading (from the watcher's or the clipboard's hand-over to the start
 of reading: turns, and for a file not known to be whole its arrival record and settling), reading
 the file, the digest of its pixels, the wait of a file read and decoded for its arrival record
-(written meanwhile), the hand-over to recognition, the hand-over to storing, the
-entry's folder, index.json, and the replacement or the clipboard write; "rest" is what none of
-those tell (the file system's and the clipboard's notice of the arrival, the clipboard's poll,
-work around the detection's stages).
+(written meanwhile), the hand-over to recognition, the hand-over to storing, the entry's folder,
+index.json, and the replacement or the clipboard write; "rest" is what none of those tell (the
+file system's or the clipboard's notice of the arrival, work around the detection's stages).
 Every capture is warm: the recognizer's engines are started by a first capture that is not counted.
 """
 

@@ -214,8 +214,8 @@ private:
                                                           bool encodeOriginal,
                                                           std::shared_ptr<RoadTimes> times = {}) const;
 
-    // Records the arrival, then reads the file: at once when it is `complete`, otherwise once it
-    // has had settleDelayMs since it arrived.
+    // Records the arrival and reads the file: while the record is being written when it is
+    // `complete`, otherwise once it has been recorded and has had settleDelayMs since it arrived.
     void processFile(const QString& path, qint64 arrivedMs, bool complete = true);
     // Reads and decodes an arrival in its turn. A resumed one is read only while the file is still
     // the one that was recorded. With `recorded`, the arrival is being recorded meanwhile, and the
