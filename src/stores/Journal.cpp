@@ -2,7 +2,6 @@
 
 #include "core/Continuation.h"
 #include "core/Json.h"
-#include "core/SplitWork.h"
 #include "stores/JournalIndexWriter.h"
 #include "stores/StoreFiles.h"
 #include "stores/StoresLog.h"
@@ -42,6 +41,20 @@ const QString recordName = QStringLiteral("entry.json");
 // Beside index.json: the elements of an index that were not journal entries, each as it stood in
 // the file, followed by a line break; only ever added to.
 const QString keptAsideName = QStringLiteral("index.json.unreadable-entries");
+
+// The files of a new entry's folder written beside the one its caller writes: threads of their own,
+// since each waits for its sync, and the pools that share the cores or remove files must not be
+// held by that. The caller takes part, so a write finishes also while both are busy.
+QThreadPool& entryWritePool()
+{
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setObjectName(QStringLiteral("Entry writes"));
+        threads->setMaxThreadCount(2);
+        return threads;
+    }();
+    return *pool;
+}
 
 // The last system error as text; read right after the call that failed.
 QString systemError()
@@ -699,7 +712,7 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
                               File{cleanImagePath(entry.id), cleanPng, {}, {}},
                               File{entryRecordPath(entry.id), Json::encode(entry.toJson()), {}, {}}};
     if (written) {
-        QtConcurrent::blockingMap(&SplitWork::pool(), files, [](File& file) {
+        QtConcurrent::blockingMap(&entryWritePool(), files, [](File& file) {
             file.prepared =
                 StoreFiles::prepareFile(file.data, file.path, StoreFiles::privateFile, &file.error);
         });
