@@ -12,9 +12,15 @@ clipboard; the end is the moment the clean file has replaced it, or the clean im
 clipboard. The stages inside come from the application's timing log (QT_LOGGING_RULES
 "kelvane.timing.*.debug=true"): decoding, the ink picture, the first reading and the second
 readings of the bands, lines and repairs (summed over the bands, which run side by side, so they
-add up to more than their wall time), scanning, covers and PNG encoding. "elsewhere" is the time
-from arrival to the end that none of them account for: waiting for the file to settle, hand-overs
-between threads, the Journal's writes and the replacement itself.
+add up to more than their wall time), scanning, covers and PNG encoding (of the clean image; a
+copied image's original is encoded while it is being recognised). "elsewhere" is the time from
+arrival to the end that none of them account for, and below it its parts as the application's own
+timing lines tell them: before reading (from the watcher's or the clipboard's hand-over to the start
+of reading: turns, and for a file not known to be whole its arrival record and settling), reading
+the file, the digest of its pixels, the wait of a file read and decoded for its arrival record
+(written meanwhile), the hand-over to recognition, the hand-over to storing, the entry's folder,
+index.json, and the replacement or the clipboard write; "rest" is what none of those tell (the
+file system's or the clipboard's notice of the arrival, work around the detection's stages).
 Every capture is warm: the recognizer's engines are started by a first capture that is not counted.
 """
 
@@ -73,10 +79,14 @@ class TimingLog:
             if not match:
                 continue
             prefix, _, rest = match.group(2).partition(':')
-            if prefix.startswith('decode') or prefix.startswith('png encode'):
-                # "decode 1920x1080: 12.3 ms", "png encode 1920x1080: 45.6 ms, 123456 bytes"
-                name = prefix.rsplit(' ', 1)[0]
-                stages[name] = stages.get(name, 0.0) + float(rest.split()[0])
+            if prefix.startswith('decode'):
+                # "decode 1920x1080: 12.3 ms"
+                stages['decode'] = stages.get('decode', 0.0) + float(rest.split()[0])
+                continue
+            if prefix.startswith('png encode'):
+                # "png encode 1920x1080: 45.6 ms, 123456 bytes". The last one is the clean image's;
+                # a copied image's original is encoded before it, while it is being recognised.
+                stages['png encode'] = float(rest.split()[0])
                 continue
             for name, value in MS.findall(rest):
                 name = name.strip()
@@ -91,6 +101,9 @@ class TimingLog:
 
 # Stages that lie one after another on the road; the band sums run side by side inside "bands".
 SEQUENTIAL = ('decode', 'ink picture', 'bands (wall)', 'scan', 'covers', 'png encode')
+# The parts of "elsewhere" the engine's timing line tells, one after another on the road.
+ELSEWHERE = ('before reading', 'file read', 'pixel digest', 'arrival record', 'to recognition', 'to storing',
+             'entry folder', 'index', 'replacement', 'clipboard')
 ORDER = ('decode', 'ink picture', 'bands (wall)', 'band pictures', 'first reading', 'second readings',
          'lines and repairs', 'scan', 'covers', 'png encode')
 
@@ -110,6 +123,12 @@ def report(road, runs):
                                             '  (summed over the bands)' if inner else ''))
     elsewhere = [total - sum(stages.get(name, 0.0) for name in SEQUENTIAL) for total, stages in runs]
     print('  %-22s median %6.1f ms' % ('elsewhere', statistics.median(elsewhere)))
+    parts = [name for name in ELSEWHERE if any(name in stages for _, stages in runs)]
+    for name in parts:
+        print('    %-20s median %6.1f ms' % (name, statistics.median(stages.get(name, 0.0) for _, stages in runs)))
+    if parts:
+        rest = [other - sum(stages.get(name, 0.0) for name in parts) for other, (_, stages) in zip(elsewhere, runs)]
+        print('    %-20s median %6.1f ms' % ('rest', statistics.median(rest)))
 
 
 def main_inner(args):

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Continuation.h"
 #include "core/Json.h"
+#include "core/SplitWork.h"
 #include "detection/ImageCodec.h"
 #include "detection/Redactor.h"
 #include "engine/ClipboardGuard.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -27,6 +29,7 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -42,16 +45,36 @@ constexpr int settleDelayMs = 120;
 
 // The same picture decoded from a file and from the clipboard may come in different pixel formats
 // (with or without an alpha channel, from PNG or TIFF); as 32-bit ARGB its pixels are the same.
-// The size goes in too, so that the same bytes in another shape differ.
+// The size goes in too, so that the same bytes in another shape differ. It lies on the road before
+// recognition starts, so the rows are hashed in strips on all cores (BLAKE2b, several times faster
+// than SHA-256 here, and as hard to collide), and the strips' digests hashed into one.
 QByteArray pixelDigest(const QImage& image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const qint32 size[2] = {argb.width(), argb.height()};
+    constexpr int stripRows = 64;
+    constexpr auto algorithm = QCryptographicHash::Blake2b_256;
+    // RGB32 keeps an opaque alpha byte in every pixel: its rows are those of ARGB32 already.
+    const bool asIs = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+    const qsizetype rowBytes = qsizetype(image.width()) * 4;
+    QList<std::pair<int, QByteArray>> strips;
+    for (int top = 0; top < image.height(); top += stripRows)
+        strips.append(std::make_pair(top, QByteArray()));
+    QtConcurrent::blockingMap(&SplitWork::pool(), strips, [&](std::pair<int, QByteArray>& strip) {
+        const int rows = std::min(stripRows, image.height() - strip.first);
+        const QImage argb =
+            asIs ? QImage()
+                 : image.copy(0, strip.first, image.width(), rows).convertToFormat(QImage::Format_ARGB32);
+        QCryptographicHash hash(algorithm);
+        for (int y = 0; y < rows; ++y) {
+            const uchar* row = asIs ? image.constScanLine(strip.first + y) : argb.constScanLine(y);
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(row), rowBytes));
+        }
+        strip.second = hash.result();
+    });
+    QCryptographicHash hash(algorithm);
+    const qint32 size[2] = {image.width(), image.height()};
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(size), sizeof size));
-    const qsizetype rowBytes = qsizetype(argb.width()) * 4;
-    for (int y = 0; y < argb.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), rowBytes));
+    for (const auto& strip : std::as_const(strips))
+        hash.addData(strip.second);
     return hash.result();
 }
 
@@ -85,6 +108,22 @@ struct ArrivalRecordContents
     // The entry stored for it, once one is being stored.
     std::optional<QUuid> entryID;
 };
+
+// A clean screenshot is written beside its screenshot ("<name>.Ab12Cd") while the entry is stored,
+// and renamed over it once the Journal holds the entry. What the end of the process left of one
+// goes when its screenshot's arrival is taken up again.
+void removeInterruptedReplacements(const QString& screenshot)
+{
+    const QFileInfo info(screenshot);
+    const QRegularExpression interrupted(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
+                                         QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = info.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (interrupted.match(name).hasMatch() && QFile::remove(folder.filePath(name)))
+            qCInfo(lcEngine) << "A clean screenshot left unfinished before is removed:"
+                             << folder.filePath(name);
+    }
+}
 
 QByteArray arrivalJson(const ArrivalRecordContents& record)
 {
@@ -143,9 +182,56 @@ struct CaptureRoad::EncodedRedaction
     QByteArray originalPng;
 };
 
+struct CaptureRoad::RoadTimes
+{
+    RoadTimes() { sinceArrival.start(); }
+    double now() const { return double(sinceArrival.nsecsElapsed()) / 1e6; }
+
+    QElapsedTimer sinceArrival;
+    // Milliseconds from the arrival to the end of each part: reading started, read and decoded,
+    // recognition started, redacted and encoded, storing started, the entry's folder written,
+    // index.json written, the screenshot replaced or the clipboard written.
+    double readStarted = 0;
+    double decoded = 0;
+    double redactionStarted = 0;
+    double redacted = 0;
+    double storeStarted = 0;
+    double stored = 0;
+    double listed = 0;
+    double delivered = 0;
+    // How long reading the file and the digest of its pixels took, and how long the read file
+    // waited for its arrival record.
+    double fileRead = 0;
+    double pixelDigest = 0;
+    double recordWait = 0;
+
+    // One line per capture, in parts that overlap neither each other nor the detection's own
+    // stages: the capture benchmark shows them as the parts of "elsewhere".
+    void log(const char* road, const char* delivery) const
+    {
+        qCDebug(lcEngineTiming,
+                "%s road: before reading %.1f ms, file read %.1f ms, pixel digest %.1f ms, arrival record "
+                "%.1f ms, to recognition %.1f ms, to storing %.1f ms, entry folder %.1f ms, index %.1f ms, "
+                "%s %.1f ms",
+                road, readStarted, fileRead, pixelDigest, recordWait, redactionStarted - decoded,
+                storeStarted - redacted, stored - storeStarted, listed - stored, delivery,
+                delivered - listed);
+    }
+};
+
+struct CaptureRoad::PreparedReplacement
+{
+    std::optional<StoreFiles::PreparedFile> file;
+    // The file's own format cannot be written here (HEIC without an HEVC encoder).
+    bool cannotEncode = false;
+    QString error;
+};
+
 struct CaptureRoad::FileRead
 {
     std::optional<Capture> capture;
+    // The arrival as it was recorded, when it was recorded while the file was read.
+    std::optional<Arrival> arrival;
     // Why nothing could be read, when the user is to be told.
     std::optional<Notifier::Unprotected> problem;
     QString detail;
@@ -228,117 +314,148 @@ void CaptureRoad::handleClipboardImage(const QByteArray& data)
 
 void CaptureRoad::processFile(const QString& path, qint64 arrivedMs, bool complete)
 {
-    // The scan counts as active from here on. The arrival is recorded before anything else is
-    // done with the file, also before the wait of a file that may not be whole yet, so that a
+    // The scan counts as active from here on. The arrival is recorded before anything is stored or
+    // replaced for the file, also before the wait of a file that may not be whole yet, so that a
     // capture cut short by the end of the process is finished at the next start.
     changeActiveScans(+1);
-    Continuation::then(
-        this,
-        QtConcurrent::run(
-            &arrivalPool(),
-            [path, complete,
-             directory = arrivalsDirectory(m_core.journal->directory())]() -> std::optional<Arrival> {
-                const std::optional<EngineFiles::FileIdentity> identity = EngineFiles::fileIdentity(path);
-                // Gone again before it could be looked at: there is nothing to protect.
-                if (!identity)
-                    return std::nullopt;
-                Arrival arrival{path, *identity, QUuid::createUuid(), complete, std::nullopt};
-                QString error;
-                if (!StoreFiles::makePrivateFolder(directory) ||
-                    !StoreFiles::writeAtomically(arrivalJson({path, *identity, complete, std::nullopt}),
-                                                 arrivalRecordPath(directory, *arrival.recordID),
-                                                 StoreFiles::privateFile, {}, &error)) {
-                    qCWarning(lcEngine) << "The arrival of" << path
-                                        << "could not be recorded; it is scanned all the same" << error;
-                    arrival.recordID.reset();
-                }
-                return arrival;
-            }),
-        [this, arrivedMs](const std::optional<Arrival>& arrival) {
-            if (!arrival) {
-                changeActiveScans(-1);
-                return;
+    auto times = std::make_shared<RoadTimes>();
+    // Named in the record from the start, so that the record need not be written again before the
+    // entry is stored.
+    const QUuid entryID = QUuid::createUuid();
+    const QFuture<std::optional<Arrival>> recorded = QtConcurrent::run(
+        &arrivalPool(),
+        [path, complete, entryID,
+         directory = arrivalsDirectory(m_core.journal->directory())]() -> std::optional<Arrival> {
+            const std::optional<EngineFiles::FileIdentity> identity = EngineFiles::fileIdentity(path);
+            // Gone again before it could be looked at: there is nothing to protect.
+            if (!identity)
+                return std::nullopt;
+            const QByteArray record = arrivalJson({path, *identity, complete, entryID});
+            Arrival arrival{path, *identity, QUuid::createUuid(), complete, entryID, record};
+            QString error;
+            if (!StoreFiles::makePrivateFolder(directory) ||
+                !StoreFiles::writeAtomically(record, arrivalRecordPath(directory, *arrival.recordID),
+                                             StoreFiles::privateFile, {}, &error)) {
+                qCWarning(lcEngine) << "The arrival of" << path
+                                    << "could not be recorded; it is scanned all the same" << error;
+                arrival.recordID.reset();
             }
-            if (arrival->complete) {
-                readArrival(*arrival, arrivedMs, /*resumed=*/false);
-                changeActiveScans(-1);
-                return;
-            }
-            const qint64 waited = m_core.clock.elapsedMs() - arrivedMs;
-            QTimer::singleShot(int(std::clamp<qint64>(settleDelayMs - waited, 0, settleDelayMs)),
-                               Qt::PreciseTimer, this, [this, arrival = *arrival, arrivedMs] {
-                                   readArrival(arrival, arrivedMs, /*resumed=*/false);
-                                   changeActiveScans(-1);
-                               });
+            return arrival;
         });
+    if (complete) {
+        // A whole file is read and decoded while its arrival is being recorded: reading changes
+        // nothing, and the capture goes on only once the record is written.
+        readArrival(Arrival{path, {}, std::nullopt, complete, entryID, {}}, arrivedMs, /*resumed=*/false,
+                    recorded, times);
+        changeActiveScans(-1);
+        return;
+    }
+    Continuation::then(this, recorded, [this, arrivedMs, times](const std::optional<Arrival>& arrival) {
+        if (!arrival) {
+            changeActiveScans(-1);
+            return;
+        }
+        const qint64 waited = m_core.clock.elapsedMs() - arrivedMs;
+        QTimer::singleShot(int(std::clamp<qint64>(settleDelayMs - waited, 0, settleDelayMs)),
+                           Qt::PreciseTimer, this, [this, arrival = *arrival, arrivedMs, times] {
+                               readArrival(arrival, arrivedMs, /*resumed=*/false, std::nullopt, times);
+                               changeActiveScans(-1);
+                           });
+    });
 }
 
-void CaptureRoad::readArrival(const Arrival& arrival, qint64 arrivedMs, bool resumed)
+void CaptureRoad::readArrival(const Arrival& arrival, qint64 arrivedMs, bool resumed,
+                              std::optional<QFuture<std::optional<Arrival>>> recorded,
+                              std::shared_ptr<RoadTimes> times)
 {
     // A screenshot can be tens of megabytes: it is read and decoded on the redaction pool, not on
     // the GUI thread, and only in its turn.
     changeActiveScans(+1);
-    m_captureTurns.whenFree([this, arrival, arrivedMs, resumed] {
+    if (!times)
+        times = std::make_shared<RoadTimes>();
+    // A resumed arrival's record may name an entry of an earlier capture: its entry gets a new id,
+    // and the record is written again to name it.
+    const QUuid entryID = !resumed && arrival.entryID ? *arrival.entryID : QUuid::createUuid();
+    m_captureTurns.whenFree([this, arrival, arrivedMs, resumed, recorded, times, entryID] {
         Continuation::then(
             this,
             QtConcurrent::run(&Redactor::pool(),
-                              [arrival, arrivedMs, resumed]() -> FileRead {
-                                  const QString& path = arrival.path;
-                                  EngineFiles::FileIdentity identity;
-                                  std::optional<QByteArray> bytes =
-                                      EngineFiles::readWholeFile(path, identity);
-                                  if (!bytes) {
-                                      // A file deleted meanwhile has nothing to protect any more.
-                                      if (!QFileInfo::exists(path))
+                              [arrival, arrivedMs, resumed, recorded, times, entryID]() -> FileRead {
+                                  FileRead read = readFile(arrival, resumed, *times);
+                                  read.arrival = arrival;
+                                  if (recorded) {
+                                      // Nothing goes on before the record is there.
+                                      const double waitStarted = times->now();
+                                      read.arrival = recorded->result();
+                                      times->recordWait = times->now() - waitStarted;
+                                      if (!read.arrival)
                                           return {};
-                                      qCWarning(lcEngine)
-                                          << "A new screenshot could not be read, so it is not scanned:"
-                                          << path;
-                                      return {std::nullopt, Notifier::Unprotected::unreadable, {}};
                                   }
-                                  if (resumed && arrival.complete && identity != arrival.identity) {
-                                      qCInfo(lcEngine) << "A screenshot that was not finished before has "
-                                                          "changed since, so it is left as it is:"
-                                                       << path;
-                                      return {};
+                                  if (read.capture) {
+                                      read.capture->arrivedMs = arrivedMs;
+                                      read.capture->arrival = read.arrival;
+                                      read.capture->plannedEntryID = entryID;
+                                      read.capture->times = times;
                                   }
-                                  // Still being written while it was read: it is not replaced with what
-                                  // was read, since that would cut off the rest.
-                                  if (identity.size != bytes->size())
-                                      identity.size = -1;
-                                  QString error;
-                                  std::optional<QImage> image = ImageCodec::decode(*bytes, &error);
-                                  if (!image) {
-                                      qCWarning(lcEngine)
-                                          << "A new screenshot could not be decoded, so it is not scanned:"
-                                          << path << error;
-                                      return {std::nullopt, Notifier::Unprotected::unreadable, error};
-                                  }
-                                  Capture capture;
-                                  capture.pixelDigest = pixelDigest(*image);
-                                  capture.image = std::move(*image);
-                                  capture.originalData = std::move(*bytes);
-                                  capture.source = CaptureSource::file;
-                                  capture.displayName = QFileInfo(path).fileName();
-                                  capture.filePath = path;
-                                  capture.arrivedMs = arrivedMs;
-                                  capture.identity = identity;
-                                  capture.arrivalID = arrival.recordID;
-                                  return {std::move(capture), std::nullopt, {}};
+                                  times->decoded = times->now();
+                                  return read;
                               }),
-            [this, recordID = arrival.recordID, name = QFileInfo(arrival.path).fileName()](FileRead read) {
+            [this, name = QFileInfo(arrival.path).fileName()](FileRead read) {
                 if (read.capture) {
                     read.capture->holdsTurn = true;
                     arrive(std::move(*read.capture));
                 } else {
                     m_captureTurns.release();
-                    endArrival(recordID);
+                    endArrival(read.arrival ? read.arrival->recordID : std::nullopt);
                     if (read.problem)
                         tellUnprotected(name, *read.problem, read.detail);
                 }
                 changeActiveScans(-1);
             });
     });
+}
+
+CaptureRoad::FileRead CaptureRoad::readFile(const Arrival& arrival, bool resumed, RoadTimes& times)
+{
+    const QString& path = arrival.path;
+    times.readStarted = times.now();
+    EngineFiles::FileIdentity identity;
+    std::optional<QByteArray> bytes = EngineFiles::readWholeFile(path, identity);
+    times.fileRead = times.now() - times.readStarted;
+    if (!bytes) {
+        // A file deleted meanwhile has nothing to protect any more.
+        if (!QFileInfo::exists(path))
+            return {};
+        qCWarning(lcEngine) << "A new screenshot could not be read, so it is not scanned:" << path;
+        return {std::nullopt, std::nullopt, Notifier::Unprotected::unreadable, {}};
+    }
+    if (resumed && arrival.complete && identity != arrival.identity) {
+        qCInfo(lcEngine)
+            << "A screenshot that was not finished before has changed since, so it is left as it is:" << path;
+        return {};
+    }
+    // Still being written while it was read: it is not replaced with what was read, since that
+    // would cut off the rest.
+    if (identity.size != bytes->size())
+        identity.size = -1;
+    QString error;
+    std::optional<QImage> image = ImageCodec::decode(*bytes, &error);
+    if (!image) {
+        qCWarning(lcEngine) << "A new screenshot could not be decoded, so it is not scanned:" << path
+                            << error;
+        return {std::nullopt, std::nullopt, Notifier::Unprotected::unreadable, error};
+    }
+    Capture capture;
+    const double digestStarted = times.now();
+    capture.pixelDigest = pixelDigest(*image);
+    times.pixelDigest = times.now() - digestStarted;
+    capture.image = std::move(*image);
+    capture.originalData = std::move(*bytes);
+    capture.source = CaptureSource::file;
+    capture.displayName = QFileInfo(path).fileName();
+    capture.filePath = path;
+    capture.identity = identity;
+    return {std::move(capture), std::nullopt, std::nullopt, {}};
 }
 
 void CaptureRoad::resumeArrivals()
@@ -372,6 +489,7 @@ void CaptureRoad::resumeArrivals()
                         QFile::remove(recordPath);
                         continue;
                     }
+                    removeInterruptedReplacements(recorded->path);
                     // A file that is gone or has been changed since is not the screenshot that
                     // arrived: the user has dealt with it. One taken before it was whole may have
                     // grown since, and is taken as it is now.
@@ -386,7 +504,7 @@ void CaptureRoad::resumeArrivals()
                         continue;
                     }
                     arrivals.append(Arrival{recorded->path, recorded->identity, id, recorded->complete,
-                                            recorded->entryID});
+                                            recorded->entryID, *data});
                 }
                 return arrivals;
             }),
@@ -449,11 +567,19 @@ void CaptureRoad::finishStoredArrival(const Arrival& arrival)
 std::optional<CaptureRoad::ArrivalNote> CaptureRoad::arrivalNote(const Capture& file,
                                                                  const QUuid& entryID) const
 {
-    if (!file.arrivalID || !file.filePath || !file.identity || file.identity->size < 0)
+    if (!file.arrival || !file.arrival->recordID || !file.filePath || !file.identity)
         return std::nullopt;
-    // The identity as the file was read: the one a replacement checks.
-    return ArrivalNote{arrivalRecordPath(arrivalsDirectory(m_core.journal->directory()), *file.arrivalID),
-                       arrivalJson({*file.filePath, *file.identity, true, entryID})};
+    const Arrival& arrival = *file.arrival;
+    // The identity as the file was read: the one a replacement checks. A file that was still
+    // growing is not finished from an entry that holds only a part of it: its record names none.
+    const QByteArray record =
+        file.identity->size >= 0
+            ? arrivalJson({*file.filePath, *file.identity, true, entryID})
+            : arrivalJson({arrival.path, arrival.identity, arrival.complete, std::nullopt});
+    if (record == arrival.record)
+        return std::nullopt;
+    return ArrivalNote{arrivalRecordPath(arrivalsDirectory(m_core.journal->directory()), *arrival.recordID),
+                       record};
 }
 
 void CaptureRoad::writeArrivalNote(const std::optional<ArrivalNote>& note)
@@ -466,7 +592,7 @@ void CaptureRoad::writeArrivalNote(const std::optional<ArrivalNote>& note)
 
 void CaptureRoad::endArrival(const Capture& capture)
 {
-    endArrival(capture.arrivalID);
+    endArrival(capture.arrival ? capture.arrival->recordID : std::nullopt);
 }
 
 void CaptureRoad::endArrival(const std::optional<QUuid>& recordID)
@@ -510,37 +636,38 @@ void CaptureRoad::tellUnprotected(const QString& name, Notifier::Unprotected rea
 void CaptureRoad::processClipboardImage(const QByteArray& data, std::optional<qint64> changeCount,
                                         qint64 arrivedMs)
 {
-    // Decoded, and kept as PNG for the Journal, on the redaction pool like a screenshot file, in its
-    // turn.
+    // Decoded on the redaction pool like a screenshot file, in its turn. Its PNG for the Journal is
+    // made on the pool while it is being recognised.
     changeActiveScans(+1);
-    m_captureTurns.whenFree([this, data, changeCount, arrivedMs] {
+    auto times = std::make_shared<RoadTimes>();
+    m_captureTurns.whenFree([this, data, changeCount, arrivedMs, times] {
         Continuation::then(
             this,
             QtConcurrent::run(
                 &Redactor::pool(),
-                [data, changeCount, arrivedMs]() -> FileRead {
+                [data, changeCount, arrivedMs, times]() -> FileRead {
+                    times->readStarted = times->now();
                     QString error;
                     std::optional<QImage> image = ImageCodec::decode(data, &error);
                     if (!image) {
                         qCWarning(lcEngine)
                             << "A copied image could not be decoded, so it is not scanned:" << error;
-                        return {std::nullopt, Notifier::Unprotected::unreadable, error};
-                    }
-                    QByteArray png = ImageCodec::encodePng(*image);
-                    if (png.isEmpty()) {
-                        qCWarning(lcEngine)
-                            << "A copied image could not be encoded as PNG, so it is not scanned";
-                        return {std::nullopt, Notifier::Unprotected::unreadable, {}};
+                        return {std::nullopt, std::nullopt, Notifier::Unprotected::unreadable, error};
                     }
                     Capture capture;
+                    capture.originalPng = QtConcurrent::run(
+                        &Redactor::pool(), [image = *image] { return ImageCodec::encodePng(image); });
+                    const double digestStarted = times->now();
                     capture.pixelDigest = pixelDigest(*image);
+                    times->pixelDigest = times->now() - digestStarted;
                     capture.image = std::move(*image);
-                    capture.originalData = std::move(png);
+                    capture.times = times;
                     capture.source = CaptureSource::clipboard;
                     capture.clipboardData = data;
                     capture.clipboardChangeCount = changeCount;
                     capture.arrivedMs = arrivedMs;
-                    return {std::move(capture), std::nullopt, {}};
+                    times->decoded = times->now();
+                    return {std::move(capture), std::nullopt, std::nullopt, {}};
                 }),
             [this](FileRead read) {
                 const QString name = QCoreApplication::translate("ShieldEngine", "Clipboard image");
@@ -624,11 +751,18 @@ void CaptureRoad::join(const std::shared_ptr<Shot>& shot, Capture capture)
 }
 
 QFuture<std::optional<CaptureRoad::EncodedRedaction>>
-CaptureRoad::redactOnPool(const QImage& image, const RedactionStyle& style, bool encodeOriginal) const
+CaptureRoad::redactOnPool(const QImage& image, const RedactionStyle& style, bool encodeOriginal,
+                          std::shared_ptr<RoadTimes> times) const
 {
     return QtConcurrent::run(&Redactor::pool(), [image, scanner = m_core.scanner, style,
-                                                 recognizer = m_core.recognizer, encodeOriginal] {
-        return redactAndEncode(image, scanner, style, recognizer.get(), encodeOriginal);
+                                                 recognizer = m_core.recognizer, encodeOriginal, times] {
+        if (times)
+            times->redactionStarted = times->now();
+        std::optional<EncodedRedaction> redaction =
+            redactAndEncode(image, scanner, style, recognizer.get(), encodeOriginal);
+        if (times)
+            times->redacted = times->now();
+        return redaction;
     });
 }
 
@@ -636,9 +770,9 @@ void CaptureRoad::process(const std::shared_ptr<Shot>& shot)
 {
     changeActiveScans(+1);
     const RedactionStyle style = m_core.preferences->redactionStyle();
-    const QImage image = shot->file ? shot->file->image : shot->clipboard->image;
-    m_recognitionTurns.whenFree([this, shot, style, image] {
-        Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/false),
+    const Capture& capture = shot->file ? *shot->file : *shot->clipboard;
+    m_recognitionTurns.whenFree([this, shot, style, image = capture.image, times = capture.times] {
+        Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/false, times),
                            [this, shot, style](const std::optional<EncodedRedaction>& redaction) {
                                m_recognitionTurns.release();
                                finishCapture(shot, style, redaction);
@@ -670,27 +804,45 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
         changeActiveScans(-1);
         return;
     }
-    const JournalEntry entry =
+    JournalEntry entry =
         makeEntry(capture.source, capture.displayName, capture.filePath, redaction->result, style);
+    // The id the file's arrival record names already.
+    if (shot->file && !shot->file->plannedEntryID.isNull())
+        entry.id = shot->file->plannedEntryID;
+    if (capture.times)
+        capture.times->storeStarted = capture.times->now();
+    // The clean screenshot is made and written beside the screenshot while the entry is stored;
+    // it replaces the screenshot only once index.json holds the entry.
+    const QImage cleanImage = *redaction->result.redactedImage;
+    std::optional<Replacement> replacement;
+    if (shot->file && m_core.preferences->fileHandling() != FileHandling::keepBoth)
+        replacement = prepareReplacement(*shot->file->filePath, redaction->cleanPng, cleanImage);
+    const QFuture<QByteArray> tiff = clipboardTiff(*shot, cleanImage);
     // Nothing is replaced unless the Journal has the original: a catch whose entry cannot be
     // stored ends here, with the screenshot and the clipboard as they were, and the user is told.
     const std::optional<ArrivalNote> note = shot->file ? arrivalNote(*shot->file, entry.id) : std::nullopt;
-    storeEntry(entry, capture.originalData, redaction->cleanPng, note,
-               [this, shot, entry, name, cleanPng = redaction->cleanPng,
-                cleanImage = *redaction->result.redactedImage](bool stored, const QString& error) {
-                   if (!stored) {
-                       tellUnprotected(name, Notifier::Unprotected::journalUnavailable, error);
-                       finishShot(shot, ShotEnd::failed);
-                       changeActiveScans(-1);
-                       return;
-                   }
-                   deliverCatch(*shot, entry, cleanPng, cleanImage, [this, shot, entry, cleanPng] {
-                       shot->entryID = entry.id;
-                       shot->cleanPng = cleanPng;
-                       finishShot(shot, ShotEnd::recorded);
-                       changeActiveScans(-1);
-                   });
-               });
+    storeEntry(
+        entry,
+        capture.source == CaptureSource::clipboard ? capture.originalPng
+                                                   : QtFuture::makeReadyFuture(capture.originalData),
+        redaction->cleanPng, note,
+        [this, shot, entry, name, cleanPng = redaction->cleanPng, tiff, replacement](bool stored,
+                                                                                     const QString& error) {
+            if (!stored) {
+                // The clean screenshot written beside it goes with the future that holds it.
+                tellUnprotected(name, Notifier::Unprotected::journalUnavailable, error);
+                finishShot(shot, ShotEnd::failed);
+                changeActiveScans(-1);
+                return;
+            }
+            deliverCatch(*shot, entry, cleanPng, tiff, replacement, [this, shot, entry, cleanPng] {
+                shot->entryID = entry.id;
+                shot->cleanPng = cleanPng;
+                finishShot(shot, ShotEnd::recorded);
+                changeActiveScans(-1);
+            });
+        },
+        capture.times);
 }
 
 void CaptureRoad::finishShot(const std::shared_ptr<Shot>& shot, ShotEnd end)
@@ -802,21 +954,26 @@ void CaptureRoad::adoptFile(const JournalEntry& entry, const Capture& file, cons
         });
 }
 
+QFuture<QByteArray> CaptureRoad::clipboardTiff(const Shot& shot, const QImage& cleanImage) const
+{
+    // The clipboard's TIFF copy is made from the clean picture at hand, on the redaction pool: a
+    // screenshot takes a good part of a second to compress, which the GUI thread cannot spare. It
+    // is made while the entry is stored, and the screenshot file does not wait for it.
+    const bool mayCopy = m_core.clipboardGuard && !cleanImage.isNull() &&
+                         (shot.clipboard || m_core.preferences->copiesCleanImage());
+    return QtConcurrent::run(&Redactor::pool(), [cleanImage, mayCopy] {
+        return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray();
+    });
+}
+
 void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, const QByteArray& cleanPng,
-                               const QImage& cleanImage, std::function<void()> done)
+                               const QFuture<QByteArray>& tiff, std::optional<Replacement> prepared,
+                               std::function<void()> done)
 {
     // The copied picture is replaced by the clean image only while the clipboard still holds it:
     // the user may have copied something else while it was being redacted, and theirs stays.
     const std::optional<Capture> copied = shot.clipboard;
     const std::optional<Capture> file = shot.file;
-    // The clipboard's TIFF copy is made from the clean picture at hand, on the redaction pool: a
-    // screenshot takes a good part of a second to compress, which the GUI thread cannot spare.
-    // The screenshot file does not wait for it: it is replaced while the copy is being made.
-    const bool mayCopy =
-        m_core.clipboardGuard && !cleanImage.isNull() && (copied || m_core.preferences->copiesCleanImage());
-    const QFuture<QByteArray> tiff = QtConcurrent::run(&Redactor::pool(), [cleanImage, mayCopy] {
-        return mayCopy ? ClipboardGuard::tiffData(cleanImage) : QByteArray();
-    });
     // Whether other applications can paste it is what the notification says.
     const auto writeClean = [this, cleanPng](const QByteArray& tiffData) -> bool {
         return m_core.clipboardGuard->writeEncodedImage(cleanPng, tiffData);
@@ -826,70 +983,127 @@ void CaptureRoad::deliverCatch(const Shot& shot, const JournalEntry& entry, cons
     };
     if (!file) {
         Continuation::then(this, tiff,
-                           [this, entry, writeClean, holdsCopiedPicture,
+                           [this, entry, writeClean, holdsCopiedPicture, times = copied->times,
                             done = std::move(done)](const QByteArray& tiffData) mutable {
-                               announceCatch(entry, holdsCopiedPicture() && writeClean(tiffData),
-                                             Notifier::FileOutcome::replaced);
+                               const bool copiedClean = holdsCopiedPicture() && writeClean(tiffData);
+                               if (times) {
+                                   times->delivered = times->now();
+                                   times->log("clipboard", "clipboard");
+                               }
+                               announceCatch(entry, copiedClean, Notifier::FileOutcome::replaced);
                                done();
                            });
         return;
     }
-    deliverToFile(*file->filePath, file->identity, entry, cleanPng, cleanImage,
-                  [this, tiff, entry, writeClean, holdsCopiedPicture,
-                   done = std::move(done)](Notifier::FileOutcome outcome) mutable {
-                      Continuation::then(
-                          this, tiff,
-                          [this, entry, outcome, writeClean, holdsCopiedPicture,
-                           done = std::move(done)](const QByteArray& tiffData) mutable {
-                              bool copiedToClipboard = false;
-                              if (holdsCopiedPicture() ||
-                                  (m_core.preferences->copiesCleanImage() && m_core.clipboardGuard))
-                                  copiedToClipboard = writeClean(tiffData);
-                              announceCatch(entry, copiedToClipboard, outcome);
-                              done();
-                          });
-                  });
+    deliverToFile(
+        *file->filePath, file->identity, entry, cleanPng, QImage(),
+        [this, tiff, entry, writeClean, holdsCopiedPicture,
+         done = std::move(done)](Notifier::FileOutcome outcome) mutable {
+            Continuation::then(this, tiff,
+                               [this, entry, outcome, writeClean, holdsCopiedPicture,
+                                done = std::move(done)](const QByteArray& tiffData) mutable {
+                                   bool copiedToClipboard = false;
+                                   if (holdsCopiedPicture() ||
+                                       (m_core.preferences->copiesCleanImage() && m_core.clipboardGuard))
+                                       copiedToClipboard = writeClean(tiffData);
+                                   announceCatch(entry, copiedToClipboard, outcome);
+                                   done();
+                               });
+        },
+        std::move(prepared), file->times);
+}
+
+CaptureRoad::Replacement CaptureRoad::prepareReplacement(const QString& path, const QByteArray& cleanPng,
+                                                         const QImage& cleanImage) const
+{
+    return QtConcurrent::run(
+        &Redactor::pool(), [path, cleanImage, cleanPng, encode = m_core.encodeScreenshot] {
+            auto prepared = std::make_shared<PreparedReplacement>();
+            // A file adopted after its catch comes with the clean image as PNG only.
+            const QImage image =
+                cleanImage.isNull() ? ImageCodec::decode(cleanPng).value_or(QImage()) : cleanImage;
+            const QByteArray bytes =
+                EngineFiles::screenshotBytes(image, cleanPng, QFileInfo(path).fileName(), encode);
+            if (bytes.isEmpty()) {
+                prepared->cannotEncode = true;
+                return prepared;
+            }
+            // Beside the screenshot under a name no watcher takes for an image, with the screenshot's
+            // permissions.
+            prepared->file = StoreFiles::prepareFile(bytes, path, std::nullopt, &prepared->error);
+            return prepared;
+        });
 }
 
 void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineFiles::FileIdentity>& identity,
                                 const JournalEntry& entry, const QByteArray& cleanPng,
-                                const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done)
+                                const QImage& cleanImage, std::function<void(Notifier::FileOutcome)> done,
+                                std::optional<Replacement> prepared, std::shared_ptr<RoadTimes> times)
 {
     if (m_core.preferences->fileHandling() == FileHandling::keepBoth) {
-        done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBeside
-                                                   : Notifier::FileOutcome::notWritten);
+        // A clean screenshot prepared meanwhile goes with its future.
+        writeCleanCopy(path, entry, cleanPng, [done = std::move(done)](bool written) {
+            done(written ? Notifier::FileOutcome::savedBeside : Notifier::FileOutcome::notWritten);
+        });
         return;
     }
-    // The screenshot is written in its own format, made and written on the redaction pool. The
-    // watcher is told first, so that the system's own write is not taken for a new screenshot.
-    enum class Written { replaced, gone, changed, cannotEncode, failed };
+    // The screenshot is written in its own format, made and written on the redaction pool (while
+    // the entry was stored, when it was prepared then). The watcher is told first, so that the
+    // system's own write is not taken for a new screenshot.
     if (m_core.folderWatcher)
         m_core.folderWatcher->ignorePath(path);
+    const Replacement replacement = prepared ? *prepared : prepareReplacement(path, cleanPng, cleanImage);
+    Continuation::then(this, replacement,
+                       [this, path, identity, entry, cleanPng, times,
+                        done = std::move(done)](const std::shared_ptr<PreparedReplacement>& ready) mutable {
+                           replaceFile(path, identity, entry, cleanPng, ready, times, std::move(done));
+                       });
+}
+
+void CaptureRoad::replaceFile(const QString& path, const std::optional<EngineFiles::FileIdentity>& identity,
+                              const JournalEntry& entry, const QByteArray& cleanPng,
+                              const std::shared_ptr<PreparedReplacement>& prepared,
+                              std::shared_ptr<RoadTimes> times,
+                              std::function<void(Notifier::FileOutcome)> done)
+{
+    enum class Written { replaced, gone, changed, cannotEncode, failed };
     Continuation::then(
         this,
-        QtConcurrent::run(
-            &Redactor::pool(),
-            [path, identity, cleanImage, cleanPng, encode = m_core.encodeScreenshot] {
-                // A file adopted after its catch comes with the clean image as PNG only.
-                const QImage image =
-                    cleanImage.isNull() ? ImageCodec::decode(cleanPng).value_or(QImage()) : cleanImage;
-                const QByteArray bytes =
-                    EngineFiles::screenshotBytes(image, cleanPng, QFileInfo(path).fileName(), encode);
-                // A screenshot deleted or moved away during the scan is not brought back.
-                const std::optional<EngineFiles::FileIdentity> now = EngineFiles::fileIdentity(path);
-                if (!now)
-                    return Written::gone;
-                // Written to since it was read (a tool still appending, or replacing it
-                // with a final version): replacing it would lose what was written after.
-                if (identity && *now != *identity)
-                    return Written::changed;
-                if (bytes.isEmpty())
-                    return Written::cannotEncode;
-                return StoreFiles::writeAtomically(bytes, path) ? Written::replaced : Written::failed;
-            }),
-        [this, path, entry, cleanPng, done = std::move(done)](Written written) {
+        QtConcurrent::run(&Redactor::pool(),
+                          [path, identity, prepared, times] {
+                              // A screenshot deleted or moved away during the scan is not brought back.
+                              const std::optional<EngineFiles::FileIdentity> now =
+                                  EngineFiles::fileIdentity(path);
+                              if (!now)
+                                  return Written::gone;
+                              // Written to since it was read (a tool still appending, or replacing it
+                              // with a final version): replacing it would lose what was written after.
+                              if (identity && *now != *identity)
+                                  return Written::changed;
+                              if (prepared->cannotEncode)
+                                  return Written::cannotEncode;
+                              QString error;
+                              if (!prepared->file || !prepared->file->commit(/*syncFolder=*/false, &error)) {
+                                  qCWarning(lcEngine)
+                                      << "Could not write" << path << "(it is left as it was):"
+                                      << (prepared->file ? error : prepared->error);
+                                  return Written::failed;
+                              }
+                              if (times)
+                                  times->delivered = times->now();
+                              if (!StoreFiles::syncFolder(QFileInfo(path).absolutePath(), &error)) {
+                                  // The clean file is in place; whether its rename survives a crash
+                                  // is not known.
+                                  qCWarning(lcEngine) << "Could not sync the folder of" << path << error;
+                                  return Written::failed;
+                              }
+                              return Written::replaced;
+                          }),
+        [this, path, entry, cleanPng, times, done = std::move(done)](Written written) {
             switch (written) {
             case Written::replaced:
+                if (times)
+                    times->log("folder", "replacement");
                 done(Notifier::FileOutcome::replaced);
                 return;
             case Written::gone:
@@ -907,8 +1121,10 @@ void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineF
                 // file is kept and the clean image saved beside it, as with "keep both".
                 qCInfo(lcEngine) << "The screenshot of entry" << entry.id.toString()
                                  << "cannot be written in its own format; a clean copy goes beside it";
-                done(writeCleanCopy(path, entry, cleanPng) ? Notifier::FileOutcome::savedBesideInstead
-                                                           : Notifier::FileOutcome::notWritten);
+                writeCleanCopy(path, entry, cleanPng, [done = std::move(done)](bool written) {
+                    done(written ? Notifier::FileOutcome::savedBesideInstead
+                                 : Notifier::FileOutcome::notWritten);
+                });
                 return;
             case Written::failed:
                 qCWarning(lcEngine) << "The screenshot of entry" << entry.id.toString()
@@ -919,18 +1135,30 @@ void CaptureRoad::deliverToFile(const QString& path, const std::optional<EngineF
         });
 }
 
-bool CaptureRoad::writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng)
+void CaptureRoad::writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                                 std::function<void(bool written)> done)
 {
     const QString copyPath = EngineFiles::cleanCopyPath(path);
-    // Only a copy that is really there is recorded: a recorded path is what later edits write
-    // back to, and they would otherwise make a file the catch never made.
-    if (!EngineFiles::writeWatchedFile(m_core.folderWatcher.get(), copyPath, cleanPng)) {
-        qCWarning(lcEngine) << "The clean copy beside the screenshot of entry" << entry.id.toString()
-                            << "could not be written";
-        return false;
-    }
-    m_core.journal->setCleanCopyPath(copyPath, entry.id);
-    return true;
+    // Written and synced on the redaction pool, not on the GUI thread; the watcher is told first.
+    if (m_core.folderWatcher)
+        m_core.folderWatcher->ignorePath(copyPath);
+    Continuation::then(this,
+                       QtConcurrent::run(&Redactor::pool(),
+                                         [copyPath, cleanPng] {
+                                             return EngineFiles::writeWatchedFile(nullptr, copyPath,
+                                                                                  cleanPng);
+                                         }),
+                       [this, copyPath, id = entry.id, done = std::move(done)](bool written) {
+                           // Only a copy that is really there is recorded: a recorded path is what later
+                           // edits write back to, and they would otherwise make a file the catch never made.
+                           if (!written) {
+                               qCWarning(lcEngine) << "The clean copy beside the screenshot of entry"
+                                                   << id.toString() << "could not be written";
+                           } else {
+                               m_core.journal->setCleanCopyPath(copyPath, id);
+                           }
+                           done(written);
+                       });
 }
 
 void CaptureRoad::announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file)
@@ -972,24 +1200,34 @@ JournalEntry CaptureRoad::makeEntry(CaptureSource source, const QString& display
     return entry;
 }
 
-void CaptureRoad::storeEntry(const JournalEntry& entry, const QByteArray& originalData,
+void CaptureRoad::storeEntry(const JournalEntry& entry, const QFuture<QByteArray>& originalData,
                              const QByteArray& cleanPng, const std::optional<ArrivalNote>& note,
-                             std::function<void(bool stored, const QString& error)> done)
+                             std::function<void(bool stored, const QString& error)> done,
+                             std::shared_ptr<RoadTimes> times)
 {
     // The Journal outlives this road, and the road waits for its folder writes when it goes.
     const Journal* journal = m_core.journal.get();
-    QFuture<std::pair<bool, QString>> write =
-        QtConcurrent::run(&Redactor::pool(), [journal, entry, originalData, cleanPng, note] {
-            writeArrivalNote(note);
-            QString error;
-            const bool written = journal->writeEntryFolder(entry, originalData, cleanPng, &error);
-            return std::make_pair(written, error);
-        });
+    QFuture<std::pair<bool, QString>> write = QtConcurrent::run(&Redactor::pool(), [journal, entry,
+                                                                                    originalData, cleanPng,
+                                                                                    note] {
+        // Ready long before, unless the pool was too busy to start it: then it runs here.
+        const QByteArray original = QFuture<QByteArray>(originalData).result();
+        if (original.isEmpty()) {
+            qCWarning(lcEngine) << "An image with findings could not be encoded as PNG; nothing is recorded";
+            return std::make_pair(false, QStringLiteral("the image could not be encoded as PNG"));
+        }
+        writeArrivalNote(note);
+        QString error;
+        const bool written = journal->writeEntryFolder(entry, original, cleanPng, &error);
+        return std::make_pair(written, error);
+    });
     m_folderWrites.removeIf(
         [](const QFuture<std::pair<bool, QString>>& running) { return running.isFinished(); });
     m_folderWrites.append(write);
     Continuation::then(
-        this, write, [this, entry, done = std::move(done)](const std::pair<bool, QString>& written) {
+        this, write, [this, entry, times, done = std::move(done)](const std::pair<bool, QString>& written) {
+            if (times)
+                times->stored = times->now();
             if (!written.first) {
                 qCWarning(lcEngine) << "Entry" << entry.id.toString()
                                     << "could not be stored in the Journal folder, so it is not recorded:"
@@ -1004,10 +1242,14 @@ void CaptureRoad::storeEntry(const JournalEntry& entry, const QByteArray& origin
                 // record, written and synced: should the process end before the index is saved,
                 // the next start puts the entry back from them. The catch does not wait.
                 m_core.journal->save();
+                if (times)
+                    times->listed = times->now();
                 done(true, QString());
                 return;
             }
-            m_core.journal->save(this, [this, id = entry.id, done](bool saved, const QString& error) {
+            m_core.journal->save(this, [this, id = entry.id, times, done](bool saved, const QString& error) {
+                if (times)
+                    times->listed = times->now();
                 if (!saved) {
                     qCWarning(lcEngine)
                         << "Entry" << id.toString()
@@ -1085,8 +1327,8 @@ void CaptureRoad::importNext(const std::shared_ptr<ImportJob>& job)
             const JournalEntry entry =
                 makeEntry(CaptureSource::imported, name, path, redaction->result, job->style);
             // A file whose entry cannot be stored was not imported: it counts as unreadable.
-            storeEntry(entry, redaction->originalPng, redaction->cleanPng, std::nullopt,
-                       [this, job, entry, name](bool stored, const QString&) {
+            storeEntry(entry, QtFuture::makeReadyFuture(redaction->originalPng), redaction->cleanPng,
+                       std::nullopt, [this, job, entry, name](bool stored, const QString&) {
                            if (stored)
                                job->result.entries.append(entry);
                            else
@@ -1115,30 +1357,31 @@ QFuture<std::optional<TestShotResult>> CaptureRoad::runTestShot(const QImage& im
     };
 
     const RedactionStyle style = m_core.preferences->redactionStyle();
-    Continuation::then(this, redactOnPool(image, style, /*encodeOriginal=*/true),
-                       [this, style, answer](const std::optional<EncodedRedaction>& redaction) {
-                           if (!redaction) {
-                               answer(std::nullopt);
-                               return;
-                           }
-                           const TestShotResult unrecorded{std::nullopt, redaction->result};
-                           if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
+    Continuation::then(
+        this, redactOnPool(image, style, /*encodeOriginal=*/true),
+        [this, style, answer](const std::optional<EncodedRedaction>& redaction) {
+            if (!redaction) {
+                answer(std::nullopt);
+                return;
+            }
+            const TestShotResult unrecorded{std::nullopt, redaction->result};
+            if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
+                answer(unrecorded);
+                return;
+            }
+            const JournalEntry entry =
+                makeEntry(CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
+                          std::nullopt, redaction->result, style);
+            storeEntry(entry, QtFuture::makeReadyFuture(redaction->originalPng), redaction->cleanPng,
+                       std::nullopt, [this, entry, unrecorded, answer](bool stored, const QString&) {
+                           if (!stored) {
                                answer(unrecorded);
                                return;
                            }
-                           const JournalEntry entry = makeEntry(
-                               CaptureSource::demo, QCoreApplication::translate("ShieldEngine", "Test shot"),
-                               std::nullopt, redaction->result, style);
-                           storeEntry(entry, redaction->originalPng, redaction->cleanPng, std::nullopt,
-                                      [this, entry, unrecorded, answer](bool stored, const QString&) {
-                                          if (!stored) {
-                                              answer(unrecorded);
-                                              return;
-                                          }
-                                          setLatestEntryID(entry.id);
-                                          answer(TestShotResult{entry, unrecorded.result});
-                                      });
+                           setLatestEntryID(entry.id);
+                           answer(TestShotResult{entry, unrecorded.result});
                        });
+        });
     return future;
 }
 

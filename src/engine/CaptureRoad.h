@@ -14,10 +14,14 @@
 // the entry, the entry goes again, the image is left as it was and the user is told.
 //
 // A screenshot is recorded as an arrival (a small file in the Journal's .arrivals folder) before
-// anything else is done with it, and the record goes when its road ends, however it ends. After a
-// crash, the next start finishes every recorded arrival whose file is still there unchanged. Before
-// its entry is stored the record is made to name that entry: a screenshot whose entry survived the
-// crash is then replaced from that entry's clean image, never caught a second time.
+// anything is stored or replaced for it, and the record goes when its road ends, however it ends.
+// A whole file is read and decoded while its record is written, since reading changes nothing.
+// After a crash, the next start finishes every recorded arrival whose file is still there
+// unchanged. The record names, from the start, the entry a catch of the file will be stored as
+// (and is written again before the entry is stored where that changed): a screenshot whose entry
+// survived the crash is then replaced from that entry's clean image, never caught a second time.
+// The clean screenshot is written beside the screenshot and synced while the entry is stored, and
+// renamed over it once index.json holds the entry.
 // Captures take turns: at most maxCapturesAtOnce are read, decoded and handed out at the same
 // time, and at most maxRecognitionsAtOnce of them recognised, so a burst of screenshots waits in a
 // queue instead of being decoded all at once; their arrivals are recorded at once all the same.
@@ -106,12 +110,31 @@ Q_SIGNALS:
     void catchCountChanged();
 
 private:
+    // When the parts of a capture's road ended, for the timing log.
+    struct RoadTimes;
+    // A screenshot as it was recorded on arrival.
+    struct Arrival
+    {
+        QString path;
+        EngineFiles::FileIdentity identity;
+        // None when the record could not be written; the capture goes on all the same.
+        std::optional<QUuid> recordID;
+        // False when it was taken before it was known to be whole (see handleNewFile).
+        bool complete = true;
+        // The entry the record names: once that entry is stored, the screenshot is finished from
+        // it, not scanned again.
+        std::optional<QUuid> entryID;
+        // The record as it was written (or read, for a resumed one).
+        QByteArray record;
+    };
     // One image on the capture road.
     struct Capture
     {
         QImage image;
-        // A watched file's own bytes; the clipboard image as PNG.
+        // A watched file's own bytes.
         QByteArray originalData;
+        // The clipboard image as PNG, being made while it is recognised.
+        QFuture<QByteArray> originalPng;
         CaptureSource source = CaptureSource::file;
         QString displayName;
         // The watched file; none for the clipboard.
@@ -125,25 +148,18 @@ private:
         qint64 arrivedMs = 0;
         // The file as it was read: it is replaced only while it is still that file.
         std::optional<EngineFiles::FileIdentity> identity;
-        // Its arrival record, removed when its road ends; none for the clipboard.
-        std::optional<QUuid> arrivalID;
+        // Its arrival as recorded, removed when its road ends; none for the clipboard. Its recordID
+        // is none when the record could not be written.
+        std::optional<Arrival> arrival;
+        // The id its entry gets when this capture's entry is stored.
+        QUuid plannedEntryID;
+        // For the timing log.
+        std::shared_ptr<RoadTimes> times;
         // Whether it holds one of the turns of maxCapturesAtOnce.
         bool holdsTurn = false;
     };
-    // A screenshot as it was recorded on arrival.
-    struct Arrival
-    {
-        QString path;
-        EngineFiles::FileIdentity identity;
-        // None when the record could not be written; the capture goes on all the same.
-        std::optional<QUuid> recordID;
-        // False when it was taken before it was known to be whole (see handleNewFile).
-        bool complete = true;
-        // The entry whose storing the record noted: from then on the screenshot is finished
-        // from that entry, not scanned again.
-        std::optional<QUuid> entryID;
-    };
-    // An arrival record rewritten to name the entry being stored for its screenshot.
+    // An arrival record rewritten to name the entry being stored for its screenshot, or to name
+    // none where the file was still growing when it was read.
     struct ArrivalNote
     {
         QString recordPath;
@@ -185,6 +201,9 @@ private:
     };
     struct EncodedRedaction;
     struct ImportJob;
+    // The clean screenshot written beside the screenshot, waiting to replace it.
+    struct PreparedReplacement;
+    using Replacement = QFuture<std::shared_ptr<PreparedReplacement>>;
 
     // A redaction and the PNGs its entry would need, made together on the redaction pool.
     static std::optional<EncodedRedaction> redactAndEncode(const QImage& image, const SecretScanner& scanner,
@@ -192,20 +211,27 @@ private:
                                                            TextRecognizer* recognizer, bool encodeOriginal);
     // The same with the engine's scanner and recognizer, started on the redaction pool.
     QFuture<std::optional<EncodedRedaction>> redactOnPool(const QImage& image, const RedactionStyle& style,
-                                                          bool encodeOriginal) const;
+                                                          bool encodeOriginal,
+                                                          std::shared_ptr<RoadTimes> times = {}) const;
 
-    // Records the arrival, then reads the file: at once when it is `complete`, otherwise once it
-    // has had settleDelayMs since it arrived.
+    // Records the arrival and reads the file: while the record is being written when it is
+    // `complete`, otherwise once it has been recorded and has had settleDelayMs since it arrived.
     void processFile(const QString& path, qint64 arrivedMs, bool complete = true);
-    // Reads and decodes a recorded arrival in its turn. A resumed one is read only while the file
-    // is still the one that was recorded.
-    void readArrival(const Arrival& arrival, qint64 arrivedMs, bool resumed);
+    // Reads and decodes an arrival in its turn. A resumed one is read only while the file is still
+    // the one that was recorded. With `recorded`, the arrival is being recorded meanwhile, and the
+    // capture goes on only once that is done.
+    void readArrival(const Arrival& arrival, qint64 arrivedMs, bool resumed,
+                     std::optional<QFuture<std::optional<Arrival>>> recorded = std::nullopt,
+                     std::shared_ptr<RoadTimes> times = {});
+    // Reads and decodes the file of an arrival, on the redaction pool.
+    static FileRead readFile(const Arrival& arrival, bool resumed, RoadTimes& times);
     // A resumed arrival whose entry was being stored when the process ended: once the Journal is
     // loaded, the screenshot is replaced from that entry's clean image when the entry is there for
     // it, and scanned as any other resumed arrival when it is not.
     void finishStoredArrival(const Arrival& arrival);
-    // The record of a file capture, naming the entry stored for it; none when the capture has no
-    // record or its file was still growing while it was read.
+    // The record of a file capture as it must be before its entry is stored: naming that entry, or
+    // none where the file was still growing while it was read (the rest of it is not in the entry).
+    // None when the capture has no record or its record says that already.
     std::optional<ArrivalNote> arrivalNote(const Capture& file, const QUuid& entryID) const;
     // Writes the note over the record, on the pool that stores the entry, before the entry's
     // folder: a folder put back at the next start then always has its screenshot's record naming
@@ -250,20 +276,38 @@ private:
     // counted or announced again.
     void adoptFile(const JournalEntry& entry, const Capture& file, const QByteArray& cleanPng);
     // The rest of a catch once its entry is in the Journal: file, clipboard, counts, notification;
-    // `done` runs when it is all handed out.
+    // `done` runs when it is all handed out. `tiff` is the clipboard's copy (clipboardTiff),
+    // `prepared` the clean screenshot, both made while the entry was stored.
     void deliverCatch(const Shot& shot, const JournalEntry& entry, const QByteArray& cleanPng,
-                      const QImage& cleanImage, std::function<void()> done);
+                      const QFuture<QByteArray>& tiff, std::optional<Replacement> prepared,
+                      std::function<void()> done);
+    // The clean image as TIFF for the clipboard, made on the redaction pool when the clipboard may
+    // get it; empty otherwise.
+    QFuture<QByteArray> clipboardTiff(const Shot& shot, const QImage& cleanImage) const;
     // Writes the clean image over the screenshot (in its own format, encoded on the redaction pool)
     // or beside it, as the file handling says now; `done` gets what became of the file. A null
     // cleanImage is decoded from cleanPng.
     // A file that is no longer `identity` (written to since it was read) is not replaced; it is
     // taken as a new screenshot.
+    // With `prepared`, the clean screenshot made and written beside it while the entry was stored.
     void deliverToFile(const QString& path, const std::optional<EngineFiles::FileIdentity>& identity,
                        const JournalEntry& entry, const QByteArray& cleanPng, const QImage& cleanImage,
-                       std::function<void(Notifier::FileOutcome)> done);
-    // Writes the clean copy beside the screenshot and records it in the entry; false when it could
-    // not be written, and then nothing is recorded.
-    bool writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng);
+                       std::function<void(Notifier::FileOutcome)> done,
+                       std::optional<Replacement> prepared = std::nullopt,
+                       std::shared_ptr<RoadTimes> times = {});
+    // Replaces the screenshot with the prepared clean one, while it is still `identity`.
+    void replaceFile(const QString& path, const std::optional<EngineFiles::FileIdentity>& identity,
+                     const JournalEntry& entry, const QByteArray& cleanPng,
+                     const std::shared_ptr<PreparedReplacement>& prepared, std::shared_ptr<RoadTimes> times,
+                     std::function<void(Notifier::FileOutcome)> done);
+    // Makes the clean screenshot in the file's own format (from cleanImage, or from cleanPng when
+    // that is null) and writes it beside the file, synced, on the redaction pool.
+    Replacement prepareReplacement(const QString& path, const QByteArray& cleanPng,
+                                   const QImage& cleanImage) const;
+    // Writes the clean copy beside the screenshot (on the redaction pool) and records it in the
+    // entry; `done` gets false when it could not be written, and then nothing is recorded.
+    void writeCleanCopy(const QString& path, const JournalEntry& entry, const QByteArray& cleanPng,
+                        std::function<void(bool written)> done);
     // The catch becomes the latest, is counted and announced.
     void announceCatch(const JournalEntry& entry, bool copiedToClipboard, Notifier::FileOutcome file);
     // Whether the clipboard still holds the image of a clipboard capture.
@@ -278,10 +322,12 @@ private:
     // entry first in the Journal and saves. `done` runs on the GUI thread once index.json holds the
     // entry (stored), or once either write failed: then the entry and its folder are gone again
     // and `error` is the system's reason.
-    // `note`, when given, is written first (writeArrivalNote).
-    void storeEntry(const JournalEntry& entry, const QByteArray& originalData, const QByteArray& cleanPng,
-                    const std::optional<ArrivalNote>& note,
-                    std::function<void(bool stored, const QString& error)> done);
+    // `note`, when given, is written first (writeArrivalNote). An original that came out empty (a
+    // PNG that could not be made) is a failure to store.
+    void storeEntry(const JournalEntry& entry, const QFuture<QByteArray>& originalData,
+                    const QByteArray& cleanPng, const std::optional<ArrivalNote>& note,
+                    std::function<void(bool stored, const QString& error)> done,
+                    std::shared_ptr<RoadTimes> times = {});
     // Takes an entry out of the Journal again, with its folder.
     void unstoreEntry(const QUuid& id);
 

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <dirent.h>
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +41,20 @@ const QString recordName = QStringLiteral("entry.json");
 // Beside index.json: the elements of an index that were not journal entries, each as it stood in
 // the file, followed by a line break; only ever added to.
 const QString keptAsideName = QStringLiteral("index.json.unreadable-entries");
+
+// The files of a new entry's folder written beside the one its caller writes: threads of their own,
+// since each waits for its sync, and the pools that share the cores or remove files must not be
+// held by that. The caller takes part, so a write finishes also while both are busy.
+QThreadPool& entryWritePool()
+{
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setObjectName(QStringLiteral("Entry writes"));
+        threads->setMaxThreadCount(2);
+        return threads;
+    }();
+    return *pool;
+}
 
 // The last system error as text; read right after the call that failed.
 QString systemError()
@@ -691,9 +707,44 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
     bool written = StoreFiles::makePrivateFolder(folder);
     if (!written)
         problem = systemError();
-    written = written && writeProtected(originalData, originalImagePath(entry.id), &problem) &&
-              writeProtected(cleanPng, cleanImagePath(entry.id), &problem) &&
-              writeProtected(Json::encode(entry.toJson()), entryRecordPath(entry.id), &problem);
+    // The three files are written and synced side by side (the disk takes their syncs together),
+    // renamed into place, and the folder synced once for all of them.
+    struct File
+    {
+        QString path;
+        QByteArray data;
+        std::optional<StoreFiles::PreparedFile> prepared;
+        QString error;
+    };
+    std::array<File, 3> files{File{originalImagePath(entry.id), originalData, {}, {}},
+                              File{cleanImagePath(entry.id), cleanPng, {}, {}},
+                              File{entryRecordPath(entry.id), Json::encode(entry.toJson()), {}, {}}};
+    if (written) {
+        QtConcurrent::blockingMap(&entryWritePool(), files, [](File& file) {
+            file.prepared =
+                StoreFiles::prepareFile(file.data, file.path, StoreFiles::privateFile, &file.error);
+        });
+        for (File& file : files) {
+            if (written && !file.prepared) {
+                qCWarning(lcStores, "Could not write %s: %s", qUtf8Printable(file.path),
+                          qUtf8Printable(file.error));
+                problem = file.error;
+                written = false;
+            }
+        }
+    }
+    for (File& file : files) {
+        if (!written || !file.prepared)
+            continue;
+        if (!file.prepared->commit(/*syncFolder=*/false, &file.error)) {
+            qCWarning(lcStores, "Could not write %s: %s", qUtf8Printable(file.path),
+                      qUtf8Printable(file.error));
+            problem = file.error;
+            written = false;
+        }
+    }
+    if (written && !StoreFiles::syncFolder(folder, &problem))
+        written = false;
     if (written) {
         QFile original(originalImagePath(entry.id));
         written = original.open(QIODevice::ReadOnly) && original.readAll() == originalData;
@@ -701,6 +752,9 @@ bool Journal::writeEntryFolder(const JournalEntry& entry, const QByteArray& orig
             problem = QStringLiteral("the original did not read back as written");
     }
     if (!written) {
+        // Prepared files not renamed into place go with their temporary files.
+        for (File& file : files)
+            file.prepared.reset();
         StoreFiles::removeRecursively(folder);
         std::lock_guard lock(m_unlistedWritesMutex);
         m_unlistedWrites.remove(entry.id);

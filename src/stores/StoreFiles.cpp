@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace StoreFiles {
 
@@ -129,7 +130,7 @@ bool writeAll(int fd, const QByteArray& data, const QString& fileName)
     return true;
 }
 
-bool syncFolder(const QString& folder, const QString& fileName)
+bool syncFolderOf(const QString& folder, const QString& fileName)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -178,9 +179,8 @@ bool writeOpenFile(int fd, const QByteArray& data, const QString& fileName, QStr
     return true;
 }
 
-bool writeAtomically(const QByteArray& data, const QString& path,
-                     std::optional<QFileDevice::Permissions> permissions,
-                     const std::function<void()>& beforeCommit, QString* error)
+std::optional<PreparedFile> prepareFile(const QByteArray& data, const QString& path,
+                                        std::optional<QFileDevice::Permissions> permissions, QString* error)
 {
     const QString target = finalPath(path);
     const QFileInfo info(target);
@@ -188,14 +188,14 @@ bool writeAtomically(const QByteArray& data, const QString& path,
     const QByteArray nativeTarget = QFile::encodeName(info.absoluteFilePath());
     QByteArray temporary;
     int fd = -1;
-    const auto fail = [&](int reason, const QString& words = {}) {
+    const auto fail = [&](int reason, const QString& words = {}) -> std::optional<PreparedFile> {
         if (fd >= 0)
             ::close(fd);
         if (!temporary.isEmpty())
             ::unlink(temporary.constData());
         if (error)
             *error = words.isEmpty() ? systemError(reason) : words;
-        return false;
+        return std::nullopt;
     };
 
     // The new file takes the given permissions, or those of the file it replaces; until then it is
@@ -227,17 +227,90 @@ bool writeAtomically(const QByteArray& data, const QString& path,
     // A file system that reports write errors late (NFS) reports them here.
     if (closed != 0 && errno != EINTR)
         return fail(errno);
-    if (beforeCommit)
-        beforeCommit();
-    if (unlessFault(WriteFault::Step::rename, fileName,
-                    [&] { return ::rename(temporary.constData(), nativeTarget.constData()); }) != 0)
-        return fail(errno);
-    if (!syncFolder(info.absolutePath(), fileName)) {
+    PreparedFile prepared;
+    prepared.m_temporary = temporary;
+    prepared.m_target = nativeTarget;
+    prepared.m_fileName = fileName;
+    return prepared;
+}
+
+PreparedFile::PreparedFile(PreparedFile&& other) noexcept
+    : m_temporary(std::exchange(other.m_temporary, {})), m_target(std::move(other.m_target)),
+      m_fileName(std::move(other.m_fileName))
+{
+}
+
+PreparedFile& PreparedFile::operator=(PreparedFile&& other) noexcept
+{
+    if (this != &other) {
+        discard();
+        m_temporary = std::exchange(other.m_temporary, {});
+        m_target = std::move(other.m_target);
+        m_fileName = std::move(other.m_fileName);
+    }
+    return *this;
+}
+
+PreparedFile::~PreparedFile()
+{
+    discard();
+}
+
+QString PreparedFile::path() const
+{
+    return QFile::decodeName(m_target);
+}
+
+bool PreparedFile::commit(bool syncFolder, QString* error)
+{
+    if (m_temporary.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("nothing was prepared");
+        return false;
+    }
+    const QByteArray temporary = std::exchange(m_temporary, {});
+    if (unlessFault(WriteFault::Step::rename, m_fileName,
+                    [&] { return ::rename(temporary.constData(), m_target.constData()); }) != 0) {
+        const int reason = errno;
+        ::unlink(temporary.constData());
+        if (error)
+            *error = systemError(reason);
+        return false;
+    }
+    if (syncFolder && !syncFolderOf(QFileInfo(path()).absolutePath(), m_fileName)) {
         if (error)
             *error = systemError(errno);
         return false;
     }
     return true;
+}
+
+void PreparedFile::discard()
+{
+    if (!m_temporary.isEmpty())
+        ::unlink(std::exchange(m_temporary, {}).constData());
+}
+
+bool syncFolder(const QString& folder, QString* error)
+{
+    if (syncFolderOf(folder, QFileInfo(folder).fileName()))
+        return true;
+    if (error)
+        *error = systemError(errno);
+    return false;
+}
+
+bool writeAtomically(const QByteArray& data, const QString& path,
+                     std::optional<QFileDevice::Permissions> permissions,
+                     const std::function<void()>& beforeCommit, QString* error)
+{
+    std::optional<PreparedFile> prepared = prepareFile(data, path, permissions, error);
+    if (!prepared)
+        return false;
+    if (beforeCommit)
+        beforeCommit();
+    // A failure to sync the folder comes after the rename: the new file is then in place.
+    return prepared->commit(/*syncFolder=*/true, error);
 }
 
 bool makePrivateFolder(const QString& path)

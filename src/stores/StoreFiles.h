@@ -30,6 +30,48 @@ bool writeAtomically(const QByteArray& data, const QString& path,
                      std::optional<QFileDevice::Permissions> permissions = std::nullopt,
                      const std::function<void()>& beforeCommit = {}, QString* error = nullptr);
 
+// writeAtomically in two halves, for a writer that has the data before it may replace the file:
+// the new file is written beside its place and synced now, and renamed into place later (the clean
+// screenshot is written while the Journal stores its original, and replaces the screenshot only once
+// the Journal holds it), or several files of one folder are renamed and their folder synced once.
+// Until it is committed the temporary file is there under the file's own name with six random
+// characters after a dot; it goes when the prepared file is discarded or destroyed uncommitted.
+class PreparedFile
+{
+public:
+    PreparedFile() = default;
+    PreparedFile(PreparedFile&& other) noexcept;
+    PreparedFile& operator=(PreparedFile&& other) noexcept;
+    PreparedFile(const PreparedFile&) = delete;
+    PreparedFile& operator=(const PreparedFile&) = delete;
+    ~PreparedFile();
+
+    bool isPrepared() const { return !m_temporary.isEmpty(); }
+    // The file it replaces, links followed.
+    QString path() const;
+    // Renames it into place and, with `syncFolder`, syncs the folder, as writeAtomically ends.
+    // Without, the caller syncs the folder (syncFolder below) before it counts on the file. Once
+    // the rename has failed, the temporary file is gone and `error` holds the system's reason.
+    bool commit(bool syncFolder = true, QString* error = nullptr);
+    // Removes the temporary file; the file at `path` stays as it was.
+    void discard();
+
+private:
+    friend std::optional<PreparedFile> prepareFile(const QByteArray&, const QString&,
+                                                   std::optional<QFileDevice::Permissions>, QString*);
+    QByteArray m_temporary;
+    QByteArray m_target;
+    QString m_fileName;
+};
+// The first half of writeAtomically: everything up to the rename. None when it failed; then no
+// temporary file is left and `error` (if given) holds the system's reason.
+std::optional<PreparedFile> prepareFile(const QByteArray& data, const QString& path,
+                                        std::optional<QFileDevice::Permissions> permissions = std::nullopt,
+                                        QString* error = nullptr);
+// Syncs a folder, so that the renames into it survive a crash. False, with the system's reason,
+// where it fails (a file system that cannot sync folders is no failure).
+bool syncFolder(const QString& folder, QString* error = nullptr);
+
 // The checked middle of writeAtomically, for a file that something else opened and will rename
 // (QSettings does both): writes all of `data` to the empty file open at `fd` without buffering,
 // syncs it and checks its size on disk. `fileName` is the name of the file being replaced, for the

@@ -3,10 +3,12 @@
 moment a screenshot is replaced by its clean image, at the moment index.json lists its entry (before
 the replacement), and at moments spread over the rest of the road (reading, recognising, storing).
 After the last restart every screenshot that was dropped is clean, and the Journal lists exactly
-one entry for it, with its original and the clean image the file now holds."""
+one entry for it, with its original and the clean image the file now holds; nothing written on
+the way is left in the screenshot folder."""
 
 import json
 import os
+import re
 import signal
 import time
 import unittest
@@ -150,6 +152,9 @@ class CaptureCrash(unittest.TestCase):
         left_over = lambda: os.listdir(arrivals) if os.path.isdir(arrivals) else []
         e2e.wait_for(lambda: not left_over(), 20,
                      what='the arrival records to be gone: %s\n%s' % (left_over(), self.app.log()))
+        # Nor is a clean screenshot left beside its screenshot, written but not yet renamed over it.
+        unfinished = [name for name in os.listdir(self.app.screenshots) if re.search(r'\.[A-Za-z0-9]{6}$', name)]
+        self.assertEqual(unfinished, [], 'clean screenshots left beside their screenshots')
         log = self.app.log()
         self.assertEqual(self.app.stop(), 0, log)
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 
@@ -111,6 +112,15 @@ TEST_F(CaptureFaultTest, JournalThatCannotTakeTheEntryLeavesScreenshotAndTellsWh
         EXPECT_EQ(harness.notifications->posted().size(), postedBefore + 1) << "no catch is announced";
 
         EXPECT_EQ(readFile(harness.shot(name)), original);
+        // The clean screenshot made beside it while the entry was being stored goes again.
+        const auto temporaryFiles = [&] {
+            static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+            return QDir(QFileInfo(harness.shot(name)).path())
+                .entryList(QDir::Files | QDir::Hidden)
+                .filter(temporary);
+        };
+        EXPECT_TRUE(waitFor([&] { return temporaryFiles().isEmpty(); }))
+            << temporaryFiles().join(", ").toStdString();
         EXPECT_TRUE(engine().journal().entries().isEmpty());
         EXPECT_TRUE(entryFolders().isEmpty()) << entryFolders().join(", ").toStdString();
         EXPECT_EQ(engine().catchCount(), 0);
@@ -201,6 +211,12 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     const QString foreign = arrivalsDirectory() + "/notes.txt";
     writeFile(interrupted, "{\"path\":");
     writeFile(foreign, "mine");
+    // So does a clean screenshot written beside its screenshot and not yet renamed over it; the
+    // like beside a screenshot that has no record stays.
+    const QString unfinished = harness.shot("Kept.png") + ".Zz9Yy8";
+    const QString unrelated = harness.shot("Other.png") + ".Ab12Cd";
+    writeFile(unfinished, "clean");
+    writeFile(unrelated, "theirs");
     const int callsBefore = harness.recognizer->callCount();
 
     harness.makeEngine();
@@ -218,6 +234,8 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
     EXPECT_FALSE(QFileInfo::exists(harness.shot("Gone.png")));
     EXPECT_FALSE(QFileInfo::exists(interrupted));
     EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_FALSE(QFileInfo::exists(unfinished));
+    EXPECT_TRUE(QFileInfo::exists(unrelated));
 
     // Never twice.
     harness.makeEngine();
@@ -227,9 +245,10 @@ TEST_F(CaptureFaultTest, NextStartFinishesWhatWasCutShort)
 }
 
 // The process ends once the entry of a screenshot is stored but before the screenshot is replaced
-// (held here where its clean image is being encoded as JPEG): the next start replaces it from
-// that entry, without scanning it again or making a second entry. Ended while the entry's folder
-// is there but index.json does not list it yet, the same: the folder is put back and finished.
+// (held here where its clean image is being encoded as JPEG, which goes on while the entry is
+// stored): the next start replaces it from that entry, without scanning it again or making a
+// second entry. Ended while the entry's folder is there but index.json does not list it yet, the
+// same: the folder is put back and finished.
 TEST_F(CaptureFaultTest, EndedBetweenItsEntryAndItsReplacementIsFinishedFromThatEntry)
 {
     for (const bool indexListsIt : {true, false}) {
@@ -253,7 +272,7 @@ TEST_F(CaptureFaultTest, EndedBetweenItsEntryAndItsReplacementIsFinishedFromThat
         const QByteArray original = encode(screenshot(), "JPEG");
         writeFile(path, original);
         ASSERT_TRUE(waitFor([&] { return *calls == 1; }));
-        ASSERT_EQ(engine().journal().entries().size(), before + 1);
+        ASSERT_TRUE(waitFor([&] { return engine().journal().entries().size() == before + 1; }));
         const QUuid id = engine().journal().entries().first().id;
         const int recognitions = harness.recognizer->callCount();
         if (!indexListsIt) {

@@ -3,13 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 using StoreTest::mode;
 using StoreTest::readFile;
@@ -32,6 +37,71 @@ TEST(StoreFilesTest, CrashBetweenWritingAndRenamingLeavesTheOldFile)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was meant to crash before renaming";
     EXPECT_EQ(readFile(path), QByteArray("old contents"));
+}
+
+// A file prepared ahead replaces its file only when committed: until then the old file is there as
+// it was beside a synced temporary file, and a prepared file given up or dropped leaves nothing.
+TEST(StoreFilesTest, PreparedFileReplacesOnlyWhenCommitted)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(std::optional<StoreFiles::PreparedFile>&)> end;
+        QByteArray after;
+    } cases[] = {
+        {"committed", [](auto& prepared) { EXPECT_TRUE(prepared->commit()); }, "new"},
+        {"committed, folder synced later",
+         [](auto& prepared) {
+             const QString folder = QFileInfo(prepared->path()).absolutePath();
+             EXPECT_TRUE(prepared->commit(/*syncFolder=*/false));
+             EXPECT_TRUE(StoreFiles::syncFolder(folder));
+         },
+         "new"},
+        {"discarded", [](auto& prepared) { prepared->discard(); }, "old"},
+        {"dropped", [](auto& prepared) { prepared.reset(); }, "old"},
+        {"moved away and dropped",
+         [](auto& prepared) { StoreFiles::PreparedFile moved(std::move(*prepared)); }, "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temp;
+        const QString path = temp.filePath(QStringLiteral("Shot.png"));
+        ASSERT_TRUE(writeFile(path, "old"));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        std::optional<StoreFiles::PreparedFile> prepared = StoreFiles::prepareFile("new", path);
+        ASSERT_TRUE(prepared && prepared->isPrepared());
+        EXPECT_EQ(readFile(path), QByteArray("old"));
+        const QStringList during = StoreTest::folderNames(temp.path());
+        ASSERT_EQ(during.size(), 2);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Shot\\.png\\.[A-Za-z0-9]{6}$"))
+                        .match(during.last())
+                        .hasMatch())
+            << during.last().toStdString();
+
+        c.end(prepared);
+        EXPECT_EQ(readFile(path), c.after);
+        EXPECT_EQ(mode(path), 0644);
+        EXPECT_EQ(StoreTest::folderNames(temp.path()), QStringList{QStringLiteral("Shot.png")});
+    }
+}
+
+// A rename that fails takes the temporary file with it and says why; the old file stays.
+TEST(StoreFilesTest, PreparedFileThatCannotBeRenamedLeavesTheOldFile)
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("Shot.png"));
+    ASSERT_TRUE(writeFile(path, "old"));
+    std::optional<StoreFiles::PreparedFile> prepared = StoreFiles::prepareFile("new", path);
+    ASSERT_TRUE(prepared);
+    StoreFiles::setWriteFault(StoreFiles::WriteFault{StoreFiles::WriteFault::Step::rename, EACCES});
+    QString error;
+    EXPECT_FALSE(prepared->commit(true, &error));
+    StoreFiles::setWriteFault(std::nullopt);
+    EXPECT_EQ(error, QStringLiteral("Permission denied"));
+    EXPECT_FALSE(prepared->isPrepared());
+    EXPECT_EQ(readFile(path), QByteArray("old"));
+    EXPECT_EQ(StoreTest::folderNames(temp.path()), QStringList{QStringLiteral("Shot.png")});
 }
 
 TEST(StoreFilesTest, AtomicWriteSetsOrKeepsPermissions)
