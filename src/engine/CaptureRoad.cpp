@@ -800,7 +800,15 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
     if (!redaction->result.unreadRegions.isEmpty())
         tellUnprotected(name, Notifier::Unprotected::partlyRecognised, QString());
     if (redaction->cleanPng.isEmpty()) {
-        finishShot(shot, ShotEnd::nothingRecorded);
+        // Secrets were found but their clean image could not be made (no memory for it): the
+        // screenshot keeps them, and the user hears so.
+        if (redaction->result.redactedImage) {
+            tellUnprotected(name, Notifier::Unprotected::journalUnavailable,
+                            QStringLiteral("the image could not be encoded as PNG"));
+            finishShot(shot, ShotEnd::failed);
+        } else {
+            finishShot(shot, ShotEnd::nothingRecorded);
+        }
         changeActiveScans(-1);
         return;
     }
@@ -1320,7 +1328,12 @@ void CaptureRoad::importNext(const std::shared_ptr<ImportJob>& job)
                 return;
             }
             if (redaction->cleanPng.isEmpty() || redaction->originalPng.isEmpty()) {
-                job->result.nothingFound.append(name);
+                // Secrets found whose images could not be encoded were not imported; that is no
+                // "nothing found".
+                if (redaction->result.redactedImage)
+                    job->result.unreadable.append(name);
+                else
+                    job->result.nothingFound.append(name);
                 importNext(job);
                 return;
             }
