@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -46,36 +45,13 @@ constexpr int settleDelayMs = 120;
 // The size goes in too, so that the same bytes in another shape differ.
 QByteArray pixelDigest(const QImage& image)
 {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const qint32 size[2] = {image.width(), image.height()};
+    const qint32 size[2] = {argb.width(), argb.height()};
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(size), sizeof size));
-    const qsizetype rowBytes = qsizetype(image.width()) * 4;
-    auto addRow = [&](const uchar* row) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(row), rowBytes));
-    };
-    // The formats decoded screenshots come in are hashed a row at a time: a whole converted copy
-    // of a large screenshot would be tens of megabytes more while the capture before it is being
-    // recognised. RGB32 differs from ARGB32 only in the alpha byte it need not fill.
-    if (image.format() == QImage::Format_ARGB32) {
-        for (int y = 0; y < image.height(); ++y)
-            addRow(image.constScanLine(y));
-    } else if (image.format() == QImage::Format_RGB32) {
-        std::vector<quint32> opaque(size_t(image.width()));
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* pixels = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (size_t x = 0; x < opaque.size(); ++x)
-                opaque[x] = pixels[x] | 0xff000000u;
-            addRow(reinterpret_cast<const uchar*>(opaque.data()));
-        }
-    } else {
-        constexpr int stripRows = 64;
-        for (int top = 0; top < image.height(); top += stripRows) {
-            const QImage strip = image.copy(0, top, image.width(), std::min(stripRows, image.height() - top))
-                                     .convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < strip.height(); ++y)
-                addRow(strip.constScanLine(y));
-        }
-    }
+    const qsizetype rowBytes = qsizetype(argb.width()) * 4;
+    for (int y = 0; y < argb.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), rowBytes));
     return hash.result();
 }
 
