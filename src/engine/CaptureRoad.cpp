@@ -785,6 +785,12 @@ void CaptureRoad::finishCapture(const std::shared_ptr<Shot>& shot, const Redacti
 {
     // From here on the roads of the shot are settled; what arrives now is handed the result.
     shot->stage = Shot::Stage::delivering;
+    // Nothing reads the decoded pictures again (a late arrival is known by its digest, and the
+    // file is written from the clean image), while the next capture is being recognised during
+    // the store and the hand-out: a screenshot's pixels, tens of megabytes, go now.
+    for (std::optional<Capture>* road : {&shot->file, &shot->clipboard})
+        if (*road)
+            (*road)->image = QImage();
     // The file's entry when the picture came as a file too: it has a path, and an undo must reach
     // the file.
     const Capture& capture = shot->file ? *shot->file : *shot->clipboard;
