@@ -3141,12 +3141,12 @@ Um ein vorhandenes Bild zu schwärzen, lege es hier ab.</translation>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="673"/>
         <source>Clipboard image</source>
         <translation>Bild aus der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1130"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1392"/>
         <source>Test shot</source>
         <translation>Testaufnahme</translation>
     </message>

@@ -3141,12 +3141,12 @@ Para ocultar secretos en una imagen que ya tienes, suéltala aquí.</translation
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="673"/>
         <source>Clipboard image</source>
         <translation>Imagen del portapapeles</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1130"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1392"/>
         <source>Test shot</source>
         <translation>Captura de prueba</translation>
     </message>

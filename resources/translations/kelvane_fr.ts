@@ -3141,12 +3141,12 @@ Pour caviarder une image existante, déposez-la ici.</translation>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="673"/>
         <source>Clipboard image</source>
         <translation>Image du presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1130"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1392"/>
         <source>Test shot</source>
         <translation>Capture de test</translation>
     </message>

@@ -3141,12 +3141,12 @@ Para ocultar segredos em uma imagem que você já tem, solte-a aqui.</translatio
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="673"/>
         <source>Clipboard image</source>
         <translation>Imagem da área de transferência</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1130"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1392"/>
         <source>Test shot</source>
         <translation>Captura de teste</translation>
     </message>

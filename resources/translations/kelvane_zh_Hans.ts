@@ -3140,12 +3140,12 @@ To redact an image you already have, drop it here.</source>
 <context>
     <name>ShieldEngine</name>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="546"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="673"/>
         <source>Clipboard image</source>
         <translation>剪贴板图像</translation>
     </message>
     <message>
-        <location filename="../../src/engine/CaptureRoad.cpp" line="1130"/>
+        <location filename="../../src/engine/CaptureRoad.cpp" line="1392"/>
         <source>Test shot</source>
         <translation>测试截图</translation>
     </message>
