@@ -602,7 +602,7 @@ Journal::Journal(const QString& directory, const QString& exportDirectory, const
                  QObject* parent)
     : QObject(parent), m_directory(QDir::cleanPath(directory)),
       m_exportDirectory(exportDirectory.isEmpty() ? QString() : QDir::cleanPath(exportDirectory)),
-      m_clock(clock), m_indexWriter(std::make_unique<JournalIndexWriter>(indexPath()))
+      m_clock(clock), m_indexWriter(std::make_shared<JournalIndexWriter>(indexPath()))
 {
     if (!StoreFiles::makePrivateFolder(m_directory)) {
         qCWarning(lcStores, "Could not create the Journal folder %s: %s", qUtf8Printable(m_directory),
@@ -796,7 +796,7 @@ void Journal::reportWhenWritten(QObject* context, std::function<void(bool saved,
 {
     // An unreadable index that could not be set aside is not saved over: nothing was written.
     const bool blocked = m_indexUnreadable;
-    Continuation::then(context, QtConcurrent::run([writer = m_indexWriter.get(), blocked] {
+    Continuation::then(context, QtConcurrent::run([writer = m_indexWriter, blocked] {
                            if (blocked)
                                return std::make_pair(false,
                                                      QStringLiteral("the unreadable index could not be "

@@ -256,7 +256,8 @@ private:
     const Clock& m_clock;
     QList<JournalEntry> m_entries;
     bool m_indexUnreadable = false;
-    std::unique_ptr<JournalIndexWriter> m_indexWriter;
+    // Shared with the checks of reportWhenWritten, which may run after the Journal has gone.
+    std::shared_ptr<JournalIndexWriter> m_indexWriter;
     QSet<QString> m_reportedLeftAlone;
     // The entries whose original was looked at in this run (see reconcile).
     QSet<QUuid> m_originalsChecked;

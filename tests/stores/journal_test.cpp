@@ -499,6 +499,32 @@ TEST_F(JournalTest, RemoveAllEmptiesTheListAtOnceAndRemovesTheFoldersOffTheGuiTh
     EXPECT_FALSE(QFileInfo::exists(journal->entryDirectory(c.id)));
 }
 
+TEST_F(JournalTest, ASaveReportedAfterItsJournalHasGoneStillChecksItsWrite)
+{
+    // The check that index.json was written runs on the global pool; with the pool held it runs
+    // only after the Journal is gone, and must not reach into what went with it.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore release;
+    QFuture<void> holder = QtConcurrent::run(pool, [&release] { release.acquire(); });
+    QObject context;
+    std::optional<bool> reported;
+    JournalEntry a;
+    {
+        auto journal = open();
+        a = record(*journal, QStringLiteral("a.png"));
+        journal->save(&context, [&](bool saved, const QString&) { reported = saved; });
+    }
+    release.release();
+    holder.waitForFinished();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reported.has_value(); }));
+    EXPECT_EQ(reported, std::optional<bool>(true));
+    EXPECT_EQ(indexIds(), QList<QUuid>{a.id});
+}
+
 TEST_F(JournalTest, OriginalsThatAnUnreadableIndexNamedDoNotOutliveTheRetention)
 {
     QList<JournalEntry> recorded;
