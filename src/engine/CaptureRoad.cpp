@@ -246,7 +246,13 @@ struct CaptureRoad::ImportJob
     QPromise<ImportResult> promise;
 };
 
-CaptureRoad::CaptureRoad(EngineCore& core, QObject* parent) : QObject(parent), m_core(core) {}
+CaptureRoad::CaptureRoad(EngineCore& core, QObject* parent)
+    : QObject(parent), m_core(core), m_captureTurns(maxCapturesAtOnce, [this](bool waiting) {
+          if (m_core.recognizer)
+              m_core.recognizer->setImagesWaiting(waiting);
+      })
+{
+}
 
 CaptureRoad::~CaptureRoad()
 {
@@ -614,16 +620,27 @@ void CaptureRoad::Turns::whenFree(std::function<void()> start)
         start();
         return;
     }
+    const bool wasWaiting = !m_waiting.isEmpty();
     m_waiting.append(std::move(start));
+    tellWaiting(wasWaiting);
 }
 
 void CaptureRoad::Turns::release()
 {
+    const bool wasWaiting = !m_waiting.isEmpty();
     --m_holding;
     while (m_holding < m_limit && !m_waiting.isEmpty()) {
         ++m_holding;
         m_waiting.takeFirst()();
     }
+    tellWaiting(wasWaiting);
+}
+
+void CaptureRoad::Turns::tellWaiting(bool wasWaiting)
+{
+    const bool waiting = !m_waiting.isEmpty();
+    if (waiting != wasWaiting && m_waitingChanged)
+        m_waitingChanged(waiting);
 }
 
 void CaptureRoad::tellUnprotected(const QString& name, Notifier::Unprotected reason, const QString& detail)

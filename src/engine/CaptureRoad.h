@@ -244,14 +244,21 @@ private:
     class Turns
     {
     public:
-        explicit Turns(int limit) : m_limit(limit) {}
+        // `waitingChanged` hears whether jobs wait, each time that changes.
+        explicit Turns(int limit, std::function<void(bool)> waitingChanged = {})
+            : m_limit(limit), m_waitingChanged(std::move(waitingChanged))
+        {
+        }
         // Runs `start`, which then holds a turn, now when one is free, otherwise once one is
         // handed back.
         void whenFree(std::function<void()> start);
         void release();
 
     private:
+        void tellWaiting(bool wasWaiting);
+
         const int m_limit;
+        std::function<void(bool)> m_waitingChanged;
         int m_holding = 0;
         QList<std::function<void()>> m_waiting;
     };
@@ -341,7 +348,9 @@ private:
     int m_activeScans = 0;
     std::optional<QUuid> m_latestEntryID;
     int m_catchCount = 0;
-    Turns m_captureTurns{maxCapturesAtOnce};
+    // While captures wait for a turn (a burst), the recognizer reads fewer bands at once, so that
+    // the burst's memory stays bounded; a single screenshot is read at full speed.
+    Turns m_captureTurns;
     Turns m_recognitionTurns{maxRecognitionsAtOnce};
     // Entry folders being written on the pool; waited for when the road goes, since the write
     // reads the Journal's paths.

@@ -369,11 +369,14 @@ TEST_F(CaptureFaultTest, BurstTakesTurns)
     ASSERT_TRUE(waitFor([&] { return arrivalRecords().size() == count; })) << "all are recorded at once";
     settle(300);
     EXPECT_EQ(harness.recognizer->callCount(), CaptureRoad::maxRecognitionsAtOnce);
+    // The recognizer hears that images wait, and reads with fewer engines meanwhile.
+    EXPECT_TRUE(harness.recognizer->imagesWaiting());
 
     harness.recognizer->openGate();
     ASSERT_TRUE(idleWithCatches(count));
     EXPECT_EQ(harness.recognizer->mostAtOnce(), CaptureRoad::maxRecognitionsAtOnce);
     EXPECT_EQ(engine().journal().entries().size(), count);
+    EXPECT_FALSE(harness.recognizer->imagesWaiting()) << "a lone screenshot is read at full speed again";
 }
 
 // A tool that is still writing its screenshot after it was read: the file is not replaced by the

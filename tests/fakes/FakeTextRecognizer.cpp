@@ -126,3 +126,15 @@ RecognitionLanguages FakeTextRecognizer::languages() const
     QMutexLocker locker(&m_mutex);
     return m_languages;
 }
+
+void FakeTextRecognizer::setImagesWaiting(bool waiting)
+{
+    QMutexLocker lock(&m_mutex);
+    m_imagesWaiting = waiting;
+}
+
+bool FakeTextRecognizer::imagesWaiting() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_imagesWaiting;
+}

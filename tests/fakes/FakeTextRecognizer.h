@@ -49,6 +49,9 @@ public:
     // Only kept, for tests of who asks for which languages.
     void setLanguages(const RecognitionLanguages& languages) override;
     RecognitionLanguages languages() const;
+    // Only kept: what the caller last said of images waiting.
+    void setImagesWaiting(bool waiting) override;
+    bool imagesWaiting() const;
 
 private:
     mutable QMutex m_mutex;
@@ -66,4 +69,5 @@ private:
     int m_inside = 0;
     int m_mostAtOnce = 0;
     RecognitionLanguages m_languages;
+    bool m_imagesWaiting = false;
 };

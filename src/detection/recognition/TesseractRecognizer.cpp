@@ -29,6 +29,7 @@
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -218,6 +219,12 @@ public:
     Options options;
     int workers = 1;
     QThreadPool threads;
+    // Whether images wait to be read: then fewer primary engines are used and kept (under mutex).
+    bool imagesWaiting = false;
+    int primaryLimit() const
+    {
+        return imagesWaiting ? std::clamp(options.workersWhileImagesWait, 1, workers) : workers;
+    }
 
     // The engines of one model.
     struct Pool
@@ -245,6 +252,9 @@ public:
     SteadyClock::time_point lastUse;
     bool stopping = false;
     std::thread releaser;
+    // Idle engines beyond the limit while images wait, for the releaser to destroy (counted in
+    // their pool's `releasing`).
+    std::vector<std::pair<QString, std::unique_ptr<tesseract::TessBaseAPI>>> surplus;
 
     std::unique_ptr<tesseract::TessBaseAPI> acquire(const QString& models, QString* error);
     void release(const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine);
@@ -319,8 +329,9 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(co
         }
         // The other models read single lines, a few per image at most: two engines of each keep
         // their memory small, and a band waiting for one holds no other engine.
-        const int limit =
-            models == RecognitionLanguages::primaryModel() ? workers : std::min(workers, secondaryEngines);
+        const int limit = models == RecognitionLanguages::primaryModel()
+                              ? primaryLimit()
+                              : std::min(workers, secondaryEngines);
         if (pool.created < limit) {
             ++pool.created;
             lock.unlock();
@@ -346,8 +357,19 @@ void TesseractRecognizer::Private::release(const QString& models,
                                            std::unique_ptr<tesseract::TessBaseAPI> engine)
 {
     engine->Clear();
-    std::lock_guard lock(mutex);
-    pools[models].idle.push_back(std::move(engine));
+    std::unique_lock lock(mutex);
+    Pool& pool = pools[models];
+    if (models == RecognitionLanguages::primaryModel() && pool.created > primaryLimit()) {
+        // More engines than images waiting allow: this one goes, on this recognition thread.
+        --pool.created;
+        ++pool.releasing;
+        lock.unlock();
+        engine.reset();
+        lock.lock();
+        --pools[models].releasing;
+    } else {
+        pool.idle.push_back(std::move(engine));
+    }
     // Waiters of several models share the one condition.
     available.notify_all();
 }
@@ -377,6 +399,19 @@ void TesseractRecognizer::Private::releaseIdleEngines()
                            [](const auto& entry) { return !entry.second.idle.empty(); });
     };
     while (!stopping) {
+        if (!surplus.empty()) {
+            auto doomed = std::exchange(surplus, {});
+            lock.unlock();
+            std::vector<QString> models;
+            for (auto& [model, engine] : doomed) {
+                engine.reset();
+                models.push_back(model);
+            }
+            lock.lock();
+            for (const QString& model : models)
+                --pools[model].releasing;
+            continue;
+        }
         if (running > 0 || !anyIdle()) {
             quietChanged.wait(lock);
             continue;
@@ -666,6 +701,31 @@ void TesseractRecognizer::setLanguages(const RecognitionLanguages& languages)
     d->languages = languages;
 }
 
+void TesseractRecognizer::setImagesWaiting(bool waiting)
+{
+    {
+        std::lock_guard lock(d->mutex);
+        if (d->imagesWaiting == waiting)
+            return;
+        d->imagesWaiting = waiting;
+        const int limit = d->primaryLimit();
+        // Idle engines beyond the limit go now, on the releaser's thread: destroying one takes a
+        // moment, and the caller may be the GUI thread.
+        const QString primary = RecognitionLanguages::primaryModel();
+        Private::Pool& pool = d->pools[primary];
+        while (pool.created > limit && !pool.idle.empty()) {
+            d->surplus.emplace_back(primary, std::move(pool.idle.back()));
+            pool.idle.pop_back();
+            --pool.created;
+            ++pool.releasing;
+        }
+        d->available.notify_all();
+        d->quietChanged.notify_all();
+        // Under the lock, so that calls from several threads leave the last one's count.
+        d->threads.setMaxThreadCount(limit);
+    }
+}
+
 RecognitionLanguages TesseractRecognizer::languages() const
 {
     std::lock_guard lock(d->mutex);
@@ -678,22 +738,40 @@ bool TesseractRecognizer::prepare(QString* error)
     QList<int> slots;
     for (int i = 0; i < d->workers; ++i)
         slots << i;
-    // Every worker holds its engine until all have one, so that each starts a new engine.
+    // Each worker starts an engine of its own while the pool has fewer than it may keep.
+    const QString primary = RecognitionLanguages::primaryModel();
     std::mutex mutex;
-    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> held;
     QString message;
     QtConcurrent::blockingMap(&d->threads, slots, [&](int) {
         limitOpenMpInThisThread();
+        {
+            std::lock_guard lock(d->mutex);
+            Private::Pool& pool = d->pools[primary];
+            if (!pool.startError.isEmpty() || pool.created >= d->primaryLimit())
+                return;
+            ++pool.created;
+        }
         QString failure;
-        auto engine = d->acquire(RecognitionLanguages::primaryModel(), &failure);
+        auto engine = d->makeEngine(primary, &failure);
+        if (engine) {
+            d->release(primary, std::move(engine));
+            return;
+        }
+        {
+            std::lock_guard lock(d->mutex);
+            Private::Pool& pool = d->pools[primary];
+            --pool.created;
+            pool.startError = failure;
+            d->available.notify_all();
+        }
         std::lock_guard lock(mutex);
-        if (engine)
-            held.push_back(std::move(engine));
-        else
-            message = failure;
+        message = failure;
     });
-    for (auto& engine : held)
-        d->release(RecognitionLanguages::primaryModel(), std::move(engine));
+    {
+        std::lock_guard lock(d->mutex);
+        if (message.isEmpty() && !d->pools[primary].startError.isEmpty())
+            message = d->pools[primary].startError;
+    }
     if (!message.isEmpty() && error)
         *error = message;
     return message.isEmpty();

@@ -27,6 +27,9 @@ public:
         RecognitionLanguages languages;
         // Engines kept alive and bands recognised at once; 0 means one per core.
         int workers = 0;
+        // At most this many of them while images wait (see setImagesWaiting): each engine holds
+        // about 10 MB of its own, and about as much again while it reads a band.
+        int workersWhileImagesWait = 4;
         // The tokens whose misread prefixes are restored; none leaves every prefix as read.
         QList<TokenShape> tokenShapes;
         // How long engines stay alive with no image to read. A tray application runs for weeks
@@ -47,6 +50,9 @@ public:
     // threads.
     void setLanguages(const RecognitionLanguages& languages) override;
     RecognitionLanguages languages() const;
+    // Lowers the bands read at once to workersWhileImagesWait, or raises them back. Engines beyond
+    // the lower count go as the bands that use them end.
+    void setImagesWaiting(bool waiting) override;
     // Starts every engine now, in parallel, so that the first image does not wait for them. Returns
     // false (with the reason in `error`) when the recognizer cannot start at all.
     bool prepare(QString* error = nullptr);

@@ -39,6 +39,12 @@ public:
     // any thread while images are being read; it never waits for them.
     virtual void setLanguages(const RecognitionLanguages&) {}
 
+    // Whether more images wait to be read after this one. A recognizer that reads parts of an image
+    // side by side may then read fewer at once, keeping fewer engines and their buffers alive: a
+    // burst of screenshots trades speed for a bound on memory. Safe to call from any thread; images
+    // already being read go on as they are.
+    virtual void setImagesWaiting(bool) {}
+
     // The process-wide on-device recognizer, made on first use; safe to call from any thread.
     // Made by the pipeline (Redactor.cpp), which hands it the token prefixes of the built-in
     // detectors for its repairs.

@@ -351,6 +351,46 @@ TEST(TesseractRecognizer, IdleEnginesAreDestroyedAndTheNextImageStartsThemAgain)
     EXPECT_TRUE(enginesReleased(recognizer));
 }
 
+TEST(TesseractRecognizer, WhileImagesWaitFewerEnginesAreKeptAndTheTextIsTheSame)
+{
+    // A tall screen of many lines is cut into more bands than there are workers, so every worker's
+    // engine is used.
+    QList<QList<Part>> rows;
+    for (int i = 0; i < 40; ++i)
+        rows << QList<Part>{{QStringLiteral("line %1 of the nightly build log").arg(i)}};
+    const Screen screen = terminal(rows, QSize(640, 900), QColor("#1e1e1e"), QColor("#d4d4d4"));
+    const QString primary = RecognitionLanguages::primaryModel();
+    TesseractRecognizer::Options options;
+    options.workers = 4;
+    options.workersWhileImagesWait = 2;
+    TesseractRecognizer recognizer(options);
+    ASSERT_TRUE(recognizer.prepare());
+    EXPECT_EQ(recognizer.engineCount(primary), 4);
+    const auto alone = recognizer.recognize(screen.image);
+    ASSERT_TRUE(alone);
+
+    // The idle engines beyond the lower count go at once, on the releaser's thread.
+    recognizer.setImagesWaiting(true);
+    QDeadlineTimer deadline(10000);
+    while (recognizer.engineCount(primary) > 2 && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(recognizer.engineCount(primary), 2);
+    const auto waiting = recognizer.recognize(screen.image);
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(texts(*waiting), texts(*alone));
+    EXPECT_LE(recognizer.engineCount(primary), 2);
+    // Starting every engine starts only those allowed now.
+    ASSERT_TRUE(recognizer.prepare());
+    EXPECT_EQ(recognizer.engineCount(primary), 2);
+
+    // Once nothing waits, the next image is read with every worker again.
+    recognizer.setImagesWaiting(false);
+    const auto again = recognizer.recognize(screen.image);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(texts(*again), texts(*alone));
+    EXPECT_GT(recognizer.engineCount(primary), 2);
+}
+
 TEST(TesseractRecognizer, RecognitionsStartingAroundAReleaseReadTheSame)
 {
     // With a release after every millisecond of quiet, recognitions on several threads keep
