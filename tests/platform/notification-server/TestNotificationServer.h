@@ -3,16 +3,17 @@
 // Test helper: a small org.freedesktop.Notifications server on a bus connection of its own. It
 // records Notify calls, answers GetCapabilities, and sends ActionInvoked as a real server would.
 
+#include "platform/TestBusObject.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
 
-class TestNotificationServer final : public QDBusVirtualObject
+class TestNotificationServer final : public TestBusObject
 {
 public:
     struct Call
@@ -35,41 +36,17 @@ public:
                                     QStringList capabilities = {QStringLiteral("actions"),
                                                                 QStringLiteral("body")},
                                     quint32 firstID = 1)
-        : m_connectionName(connectionName), m_capabilities(std::move(capabilities)), m_nextID(firstID)
+        : TestBusObject(connectionName, service, path), m_capabilities(std::move(capabilities)),
+          m_nextID(firstID)
     {
     }
 
     ~TestNotificationServer() override { stop(); }
 
-    // Connects to the session bus, or to the bus at `busAddress`, registers the object and takes
-    // the service name.
-    bool start(const QString& busAddress = {})
-    {
-        QDBusConnection bus =
-            busAddress.isEmpty()
-                ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName)
-                : QDBusConnection::connectToBus(busAddress, m_connectionName);
-        if (!bus.isConnected() || !bus.registerVirtualObject(path, this, QDBusConnection::SingleNode))
-            return false;
-        m_running = bus.registerService(service);
-        return m_running;
-    }
-
-    void stop()
-    {
-        if (!m_running)
-            return;
-        QDBusConnection bus(m_connectionName);
-        bus.unregisterService(service);
-        bus.unregisterObject(path);
-        QDBusConnection::disconnectFromBus(m_connectionName);
-        m_running = false;
-    }
-
     // Gives up the service name but stays on the bus, as a server being replaced does.
-    void releaseName() { QDBusConnection(m_connectionName).unregisterService(service); }
+    void releaseName() { connection().unregisterService(service); }
 
-    QString uniqueName() const { return QDBusConnection(m_connectionName).baseService(); }
+    QString uniqueName() const { return connection().baseService(); }
     const QList<Call>& calls() const { return m_calls; }
 
     // The user chose `actionKey` on notification `id`: a broadcast signal from the server's name.
@@ -77,7 +54,7 @@ public:
     {
         QDBusMessage signal = QDBusMessage::createSignal(path, service, QStringLiteral("ActionInvoked"));
         signal << id << actionKey;
-        QDBusConnection(m_connectionName).send(signal);
+        connection().send(signal);
     }
 
     QString introspect(const QString&) const override { return {}; }
@@ -115,9 +92,7 @@ public:
     }
 
 private:
-    QString m_connectionName;
     QStringList m_capabilities;
     quint32 m_nextID;
     QList<Call> m_calls;
-    bool m_running = false;
 };

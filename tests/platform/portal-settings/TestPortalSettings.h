@@ -4,14 +4,15 @@
 // bus connection of its own, holding the settings the test gives it. A portal of version 1 knows
 // only Read, which wraps the value in a second variant; version 2 adds ReadOne.
 
+#include "platform/TestBusObject.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDBusVirtualObject>
 #include <QHash>
 #include <QVariant>
 
-class TestPortalSettings final : public QDBusVirtualObject
+class TestPortalSettings final : public TestBusObject
 {
 public:
     static inline const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -19,30 +20,10 @@ public:
     static inline const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
 
     TestPortalSettings(const QString& connectionName, int version)
-        : m_connectionName(connectionName), m_version(version)
+        : TestBusObject(connectionName, service, path), m_version(version)
     {
     }
     ~TestPortalSettings() override { stop(); }
-
-    bool start()
-    {
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName);
-        if (!bus.isConnected() || !bus.registerVirtualObject(path, this, QDBusConnection::SingleNode))
-            return false;
-        m_running = bus.registerService(service);
-        return m_running;
-    }
-
-    void stop()
-    {
-        if (!m_running)
-            return;
-        QDBusConnection bus(m_connectionName);
-        bus.unregisterService(service);
-        bus.unregisterObject(path);
-        QDBusConnection::disconnectFromBus(m_connectionName);
-        m_running = false;
-    }
 
     void set(const QString& group, const QString& key, const QVariant& value)
     {
@@ -55,7 +36,7 @@ public:
         set(group, key, value);
         QDBusMessage signal = QDBusMessage::createSignal(path, interface, QStringLiteral("SettingChanged"));
         signal << group << key << QVariant::fromValue(QDBusVariant(value));
-        QDBusConnection(m_connectionName).send(signal);
+        connection().send(signal);
     }
 
     int reads() const { return m_reads; }
@@ -85,9 +66,7 @@ public:
     }
 
 private:
-    QString m_connectionName;
     int m_version;
     QHash<QString, QVariant> m_values;
     int m_reads = 0;
-    bool m_running = false;
 };
