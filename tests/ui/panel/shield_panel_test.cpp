@@ -162,7 +162,8 @@ TEST_F(ShieldPanelTest, ACatchBecomesTheLatestCatchWhileThePanelShows)
     EXPECT_EQ(latest.copyButton()->title(), u"Copy Clean"_s);
     EXPECT_EQ(latest.copyButton()->toolTip(), u"Copy the blacked-out image (Ctrl+C)"_s);
     EXPECT_EQ(latest.redactionButton()->text(), u"Undo"_s);
-    EXPECT_TRUE(drawnAsMainAction(*latest.copyButton()));
+    // Read from the drawn pixels once the new catch has faded in.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawnAsMainAction(*latest.copyButton()); }));
     EXPECT_FALSE(drawnAsMainAction(*latest.redactionButton()));
     EXPECT_EQ(latest.preview()->imageKey(), entry.id.toString(QUuid::WithoutBraces).toUpper() + u"-0"_s);
     EXPECT_EQ(latest.preview()->cleanPath(), engine().journal().cleanImagePath(entry.id));
