@@ -162,7 +162,7 @@ TEST_F(ShieldPanelTest, ACatchBecomesTheLatestCatchWhileThePanelShows)
     EXPECT_EQ(latest.copyButton()->title(), u"Copy Clean"_s);
     EXPECT_EQ(latest.copyButton()->toolTip(), u"Copy the blacked-out image (Ctrl+C)"_s);
     EXPECT_EQ(latest.redactionButton()->text(), u"Undo"_s);
-    // Read from the drawn pixels once the new catch has faded in.
+    // Read from the drawn pixels once the new catch is laid out and shown (on a later turn).
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawnAsMainAction(*latest.copyButton()); }));
     EXPECT_FALSE(drawnAsMainAction(*latest.redactionButton()));
     EXPECT_EQ(latest.preview()->imageKey(), entry.id.toString(QUuid::WithoutBraces).toUpper() + u"-0"_s);
