@@ -3,6 +3,7 @@
 #include "detection/recognition/InkImage.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -19,7 +20,37 @@ struct Body
     int height() const { return bottom - top; }
 };
 
-Body xHeightRows(const QImage& picture, const QRect& line)
+// The grey at or below which a pixel of this line counts as ink: halfway from the cores of its
+// strokes to white. Grey text on a light page never gets as dark as black text, and at a fixed level
+// its thin strokes break apart: the top of an "e" or an "s" comes loose and floats above the letter
+// like an accent, and every line of a light settings page would be read a second time. Black text
+// gets a level a little darker than the recognizer's, which keeps an accent apart from its letter.
+int inkLevelOf(const QImage& picture, const QRect& line)
+{
+    std::array<int, InkImage::inkLevel + 1> histogram{};
+    int count = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        const uchar* row = picture.constScanLine(y);
+        for (int x = line.left(); x <= line.right(); ++x) {
+            if (row[x] <= InkImage::inkLevel) {
+                ++histogram[row[x]];
+                ++count;
+            }
+        }
+    }
+    if (count == 0)
+        return InkImage::inkLevel;
+    // The darkest tenth of the ink: the cores of the strokes, not their anti-aliased edges.
+    int core = 0;
+    for (int seen = 0; core < InkImage::inkLevel; ++core) {
+        seen += histogram[size_t(core)];
+        if (seen * 10 >= count)
+            break;
+    }
+    return std::clamp((core + 255) / 2, 110, 200);
+}
+
+Body xHeightRows(const QImage& picture, const QRect& line, int inkLevel)
 {
     std::vector<int> tops, bottoms;
     int clusterTop = -1, clusterBottom = -1;
@@ -33,7 +64,7 @@ Body xHeightRows(const QImage& picture, const QRect& line)
     for (int x = line.left(); x <= line.right(); ++x) {
         int top = -1, bottom = -1;
         for (int y = line.top(); y <= line.bottom(); ++y) {
-            if (picture.constScanLine(y)[x] <= InkImage::inkLevel) {
+            if (picture.constScanLine(y)[x] <= inkLevel) {
                 if (top < 0)
                     top = y;
                 bottom = y;
@@ -76,9 +107,13 @@ int marksOfText(const QString& text)
         case u'*':
         case u'~':
         case u'°':
+        // The stroke of a $ stands above its S and, in thin type, comes apart from it.
+        case u'$':
             marks += 1;
             break;
         case u'"':
+        // The ring of an @ is thinnest at its top, where a piece or two of it can come loose.
+        case u'@':
             marks += 2;
             break;
         default:
@@ -96,7 +131,8 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
     const QRect line = lineBox.intersected(picture.rect());
     if (line.isEmpty())
         return found;
-    const Body body = xHeightRows(picture, line);
+    const int inkLevel = inkLevelOf(picture, line);
+    const Body body = xHeightRows(picture, line, inkLevel);
     const int xHeight = body.height();
     if (xHeight < 4)
         return found;
@@ -111,7 +147,7 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
     const int height = bottom - top;
     if (width <= 0 || height <= 0)
         return found;
-    auto ink = [&](int x, int y) { return picture.constScanLine(top + y)[left + x] <= InkImage::inkLevel; };
+    auto ink = [&](int x, int y) { return picture.constScanLine(top + y)[left + x] <= inkLevel; };
 
     // A mark ends above the x-height (the upper dot of a colon reaches into it) and is small.
     const int lowestMarkRow = body.top - std::max(1, xHeight / 20) - top;
@@ -119,6 +155,12 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
     // No accent is as wide as a letter or much wider than tall: a flat stroke that long is an
     // underscore or a rule of the line above.
     const int widest = xHeight * 8 / 10;
+    // Nor is it a dot of a pixel or two, or a scrap one pixel high where the picture is scaled up
+    // for small text: an accent is drawn at least a pixel high on the screen, which the scale makes
+    // two or more here. What is left of a stroke after anti-aliasing can be that thin.
+    auto scrap = [&](int markWidth, int markHeight) {
+        return markWidth * markHeight <= 2 || (markHeight == 1 && xHeight >= 10);
+    };
 
     std::vector<char> seen(size_t(width) * size_t(height), 0);
     std::vector<std::pair<int, int>> stack;
@@ -154,7 +196,7 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
             const int markWidth = maxX - minX + 1;
             const int markHeight = maxY - minY + 1;
             if (!cut && maxY <= lowestMarkRow && markWidth <= widest && markHeight < largest &&
-                markWidth <= 4 * markHeight + 2)
+                markWidth <= 4 * markHeight + 2 && !scrap(markWidth, markHeight))
                 found << QRect(left + minX, top + minY, maxX - minX + 1, maxY - minY + 1);
         }
     }

@@ -3,6 +3,7 @@
 // pixels of x-height).
 
 #include "detection/recognition/AccentMarks.h"
+#include "detection/recognition/InkImage.h"
 #include "detection/recognition/SecondReading.h"
 
 #include <QFont>
@@ -186,6 +187,116 @@ TEST(SecondReading, MarksOverTokensAloneReadNoLineAgain)
             EXPECT_EQ(!asked.isEmpty(), c.readAgain)
                 << c.drawn.toStdString() << " in " << family.toStdString() << ": marks "
                 << AccentMarks::unexplainedMarks(drawn.picture, drawn.line, readAs(c.read, drawn)).size();
+        }
+    }
+}
+
+namespace {
+
+// A line as a screenshot shows it: `text` in `ink` on `paper`, at a screen's pixel size, then as the
+// recognizer sees it: its ink picture, scaled as a band of such text is scaled. `line` and `edges`
+// are in the scaled picture.
+Drawn onScreen(const QString& text, const QString& family, int pixelSize, QRgb ink, QRgb paper)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetrics metrics(font);
+    QImage screen(metrics.horizontalAdvance(text) + 40, pixelSize * 5, QImage::Format_RGB32);
+    screen.fill(paper);
+    QPainter painter(&screen);
+    painter.setFont(font);
+    painter.setPen(QColor(ink));
+    const int baseline = pixelSize * 3;
+    painter.drawText(20, baseline, text);
+    painter.end();
+    const InkImage inked(screen);
+    const double xHeight = inked.medianLineHeight(0, inked.height()) * 0.55;
+    const double scale = xHeight >= 14 ? 1.0 : std::clamp(std::round(20 / xHeight * 4) / 4, 0.5, 3.5);
+    Drawn drawn;
+    drawn.picture = inked.band(0, inked.height(), scale);
+    for (int y = 0; y < drawn.picture.height(); ++y)
+        for (int x = 0; x < drawn.picture.width(); ++x)
+            if (drawn.picture.constScanLine(y)[x] <= InkImage::inkLevel)
+                drawn.line = drawn.line.united(QRect(x, y, 1, 1));
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        drawn.edges << (20 + metrics.horizontalAdvance(text.left(i))) * scale;
+    return drawn;
+}
+
+struct Colours
+{
+    const char* name;
+    QRgb ink;
+    QRgb paper;
+};
+
+const Colours screenColours[] = {
+    {"black on white", qRgb(0x20, 0x20, 0x20), qRgb(0xff, 0xff, 0xff)},
+    {"grey on light grey", qRgb(0x99, 0x99, 0x99), qRgb(0xfa, 0xfa, 0xfa)},
+    {"light on dark", qRgb(0xd4, 0xd4, 0xd4), qRgb(0x1e, 0x1e, 0x1e)},
+    {"white on green", qRgb(0xff, 0xff, 0xff), qRgb(0x05, 0x96, 0x69)},
+};
+
+} // namespace
+
+// At a screen's sizes, in the colours of terminals, editors and settings pages: the accents of a
+// line are found, and no letter of a line without them comes apart into marks. Light grey text is
+// the hard case: its strokes are never dark, and at a fixed ink level the top of an "e" or an "s"
+// came loose and sent every line of a settings page to be read a second time.
+TEST(AccentMarks, ScreenSizedLines)
+{
+    const struct
+    {
+        QString drawn;
+        QString read;
+    } accented[] = {
+        {"Kundennummer Müller: 4711", "Kundennummer Miller: 4711"},
+        {"Ça coûte élève", "Ca coute eleve"},
+        {"ÜBERGABE ÄNDERN", "UBERGABE ANDERN"},
+        {"mật khẩu là", "mat khau la"},
+        {"año señal", "aiio senal"},
+        {"código del proyecto", "cddigo del proyecto"},
+        {"José García", "Jose Garcia"},
+    };
+    for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Mono")}) {
+        for (const int size : {13, 14, 16}) {
+            for (const Colours& colours : screenColours) {
+                for (const auto& c : accented) {
+                    const Drawn drawn = onScreen(c.drawn, family, size, colours.ink, colours.paper);
+                    EXPECT_TRUE(AccentMarks::unexplained(drawn.picture, drawn.line, readAs(c.read, drawn)))
+                        << c.drawn.toStdString() << " in " << family.toStdString() << " " << size << " px, "
+                        << colours.name;
+                }
+            }
+        }
+    }
+
+    // Numbers are left out: a mark over a number never sends a line to be read again.
+    const QStringList ascii{
+        "Requests this month",
+        "Last rotated days ago by Jonas Berg",
+        "Keys give full access to your account. Keep them secret and rotate them if they leak.",
+        "Restrict keys to the permissions a service needs.",
+        "Personal access token",
+        "EXPLORER  README.md  appsettings.json",
+        "Timezone  ops team",
+        "dev@workstation:~/ml-pipeline$ tail -n logs/app.log",
+    };
+    for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                  QStringLiteral("Cantarell"), QStringLiteral("DejaVu Sans Mono")}) {
+        for (const int size : {12, 13, 14, 16}) {
+            for (const Colours& colours : screenColours) {
+                for (const QString& text : ascii) {
+                    const Drawn drawn = onScreen(text, family, size, colours.ink, colours.paper);
+                    const QList<QRect> marks =
+                        AccentMarks::unexplainedMarks(drawn.picture, drawn.line, readAs(text, drawn));
+                    EXPECT_TRUE(marks.isEmpty())
+                        << text.toStdString() << " in " << family.toStdString() << " " << size << " px, "
+                        << colours.name << ": " << marks.size() << " marks, the first at x "
+                        << marks.value(0).x() - drawn.line.x();
+                }
+            }
         }
     }
 }
