@@ -20,37 +20,64 @@ struct Body
     int height() const { return bottom - top; }
 };
 
-// The grey at or below which a pixel of this line counts as ink: halfway from the cores of its
-// strokes to white. Grey text on a light page never gets as dark as black text, and at a fixed level
-// its thin strokes break apart: the top of an "e" or an "s" comes loose and floats above the letter
-// like an accent, and every line of a light settings page would be read a second time. Black text
-// gets a level a little darker than the recognizer's, which keeps an accent apart from its letter.
-int inkLevelOf(const QImage& picture, const QRect& line)
+// The grey at or below which a pixel counts as ink, for each column of the line: halfway from the
+// cores of the strokes to white, on each stretch of the line between wide gaps (a label, a value, a
+// tab's title). Grey text on a light page never gets as dark as black text, and at a fixed level its
+// thin strokes break apart: the top of an "e" or an "s" comes loose and floats above the letter
+// like an accent, and every line of a settings page would be read a second time. A grey value
+// beside a black label keeps a level of its own. Black text gets a level a little darker than the
+// recognizer's, which keeps an accent apart from its letter.
+std::vector<int> inkLevelsOf(const QImage& picture, const QRect& line)
 {
-    std::array<int, InkImage::inkLevel + 1> histogram{};
-    int count = 0;
+    const int width = line.width();
+    std::vector<int> levels(size_t(width), InkImage::inkLevel);
+    std::vector<char> inked(size_t(width), 0);
     for (int y = line.top(); y <= line.bottom(); ++y) {
-        const uchar* row = picture.constScanLine(y);
-        for (int x = line.left(); x <= line.right(); ++x) {
-            if (row[x] <= InkImage::inkLevel) {
-                ++histogram[row[x]];
-                ++count;
+        const uchar* row = picture.constScanLine(y) + line.left();
+        for (int x = 0; x < width; ++x)
+            inked[size_t(x)] |= row[x] <= InkImage::inkLevel;
+    }
+    // Wider than the room between the letters of a word, even where a light stroke has a gap.
+    const int gap = std::max(2, line.height() / 3);
+    for (int x = 0; x < width;) {
+        if (!inked[size_t(x)]) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        int end = x;
+        for (int blank = 0; x < width && blank < gap; ++x) {
+            if (inked[size_t(x)]) {
+                end = x;
+                blank = 0;
+            } else {
+                ++blank;
             }
         }
+        std::array<int, InkImage::inkLevel + 1> histogram{};
+        int count = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            const uchar* row = picture.constScanLine(y) + line.left();
+            for (int c = start; c <= end; ++c) {
+                if (row[c] <= InkImage::inkLevel) {
+                    ++histogram[row[c]];
+                    ++count;
+                }
+            }
+        }
+        // The darkest tenth of the ink: the cores of the strokes, not their anti-aliased edges.
+        int core = 0;
+        for (int seen = 0; core < InkImage::inkLevel; ++core) {
+            seen += histogram[size_t(core)];
+            if (seen * 10 >= count)
+                break;
+        }
+        std::fill(levels.begin() + start, levels.begin() + end + 1, std::clamp((core + 255) / 2, 110, 200));
     }
-    if (count == 0)
-        return InkImage::inkLevel;
-    // The darkest tenth of the ink: the cores of the strokes, not their anti-aliased edges.
-    int core = 0;
-    for (int seen = 0; core < InkImage::inkLevel; ++core) {
-        seen += histogram[size_t(core)];
-        if (seen * 10 >= count)
-            break;
-    }
-    return std::clamp((core + 255) / 2, 110, 200);
+    return levels;
 }
 
-Body xHeightRows(const QImage& picture, const QRect& line, int inkLevel)
+Body xHeightRows(const QImage& picture, const QRect& line, const std::vector<int>& inkLevels)
 {
     std::vector<int> tops, bottoms;
     int clusterTop = -1, clusterBottom = -1;
@@ -64,7 +91,7 @@ Body xHeightRows(const QImage& picture, const QRect& line, int inkLevel)
     for (int x = line.left(); x <= line.right(); ++x) {
         int top = -1, bottom = -1;
         for (int y = line.top(); y <= line.bottom(); ++y) {
-            if (picture.constScanLine(y)[x] <= inkLevel) {
+            if (picture.constScanLine(y)[x] <= inkLevels[size_t(x - line.left())]) {
                 if (top < 0)
                     top = y;
                 bottom = y;
@@ -131,15 +158,19 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
     const QRect line = lineBox.intersected(picture.rect());
     if (line.isEmpty())
         return found;
-    const int inkLevel = inkLevelOf(picture, line);
-    const Body body = xHeightRows(picture, line, inkLevel);
+    const std::vector<int> inkLevels = inkLevelsOf(picture, line);
+    const Body body = xHeightRows(picture, line, inkLevels);
     const int xHeight = body.height();
     if (xHeight < 4)
         return found;
 
     // From above the accents of capitals down into the x-height: a mark lies wholly inside; the
     // ascenders and capitals reach the bottom edge, the descenders of the line above the top edge.
-    const int top = std::max(0, body.top - xHeight);
+    // In a line of capitals and digits alone (its "x-height" nearly all of its height) the accents
+    // stand less than half a capital's height above it; a capital's height would reach into the
+    // line above, whose commas, dots and underscores then float there.
+    const bool capitalsOnly = xHeight * 100 >= line.height() * 85;
+    const int top = std::max(0, body.top - (capitalsOnly ? xHeight / 2 : xHeight));
     const int bottom = std::min(picture.height(), body.top + xHeight * 4 / 10);
     const int left = line.left();
     const int right = line.right() + 1;
@@ -147,7 +178,7 @@ QList<QRect> AccentMarks::marks(const QImage& picture, const QRect& lineBox)
     const int height = bottom - top;
     if (width <= 0 || height <= 0)
         return found;
-    auto ink = [&](int x, int y) { return picture.constScanLine(top + y)[left + x] <= inkLevel; };
+    auto ink = [&](int x, int y) { return picture.constScanLine(top + y)[left + x] <= inkLevels[size_t(x)]; };
 
     // A mark ends above the x-height (the upper dot of a colon reaches into it) and is small.
     const int lowestMarkRow = body.top - std::max(1, xHeight / 20) - top;
