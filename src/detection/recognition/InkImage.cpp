@@ -290,20 +290,54 @@ QImage InkImage::band(int top, int bottom, double factor) const
             x1[size_t(x)] = std::min(w - 1, x0[size_t(x)] + 1);
             fx[size_t(x)] = int((sx - x0[size_t(x)]) * 256);
         }
+        // Each source row is interpolated across once and kept while the output rows between it
+        // and the next are blended: a band is scaled up two to three times, so every source row
+        // serves several output rows. Rows of bare background, most of a band, are filled at once.
+        std::vector<int> upper(static_cast<size_t>(outW)), lower(static_cast<size_t>(outW));
+        int upperRow = -1, lowerRow = -1;
+        auto across = [&](int row, std::vector<int>& into) {
+            const uchar* source = m_grey.constScanLine(top + row);
+            for (int x = 0; x < outW; ++x) {
+                const int f = fx[size_t(x)];
+                into[size_t(x)] = source[x0[size_t(x)]] * (256 - f) + source[x1[size_t(x)]] * f;
+            }
+        };
+        auto blank = [&](int row) {
+            const uchar* source = m_grey.constScanLine(top + row);
+            return std::all_of(source, source + w, [](uchar v) { return v == 255; });
+        };
+        std::vector<signed char> blankRows(static_cast<size_t>(h), -1);
+        auto isBlank = [&](int row) {
+            signed char& known = blankRows[size_t(row)];
+            if (known < 0)
+                known = blank(row) ? 1 : 0;
+            return known == 1;
+        };
         for (int y = 0; y < outH; ++y) {
             const double sy = std::clamp((y + 0.5) / factor - 0.5, 0.0, double(h - 1));
             const int y0 = int(sy);
             const int y1 = std::min(h - 1, y0 + 1);
             const int fy = int((sy - y0) * 256);
-            const uchar* a = m_grey.constScanLine(top + y0);
-            const uchar* b = m_grey.constScanLine(top + y1);
             uchar* o = out.scanLine(y);
-            for (int x = 0; x < outW; ++x) {
-                const int i0 = x0[size_t(x)], i1 = x1[size_t(x)], f = fx[size_t(x)];
-                const int upper = a[i0] * (256 - f) + a[i1] * f;
-                const int lower = b[i0] * (256 - f) + b[i1] * f;
-                o[x] = uchar((upper * (256 - fy) + lower * fy) >> 16);
+            if (isBlank(y0) && isBlank(y1)) {
+                std::fill(o, o + outW, uchar(255));
+                continue;
             }
+            if (y0 != upperRow) {
+                if (y0 == lowerRow) {
+                    std::swap(upper, lower);
+                    std::swap(upperRow, lowerRow);
+                } else {
+                    across(y0, upper);
+                    upperRow = y0;
+                }
+            }
+            if (y1 != lowerRow) {
+                across(y1, lower);
+                lowerRow = y1;
+            }
+            for (int x = 0; x < outW; ++x)
+                o[x] = uchar((upper[size_t(x)] * (256 - fy) + lower[size_t(x)] * fy) >> 16);
         }
         return out;
     }
