@@ -369,6 +369,27 @@ std::optional<QByteArray> readFileIn(int fd, const QString& name)
 
 // Whether an original looks whole from its header: not empty, an image, of the entry's size. Only
 // the header is read. HEIC, which Qt has no reader for here, passes when it is an ISO media file.
+// Whether a file whose header is intact also has its end: a copy cut short (a full disk, a crash
+// while it was written by another program) keeps its header and its size in pixels. A PNG ends with
+// its IEND chunk (a few stray bytes after it are tolerated); a WebP file tells its own length in its
+// RIFF header. Other formats are taken as whole.
+bool endIsThere(QFile& file, const QByteArray& head)
+{
+    const qint64 length = file.size();
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) {
+        const qint64 tail = std::min<qint64>(length, 1024);
+        if (!file.seek(length - tail))
+            return false;
+        return file.read(tail).contains(QByteArrayLiteral("IEND\xae\x42\x60\x82"));
+    }
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") {
+        const auto byte = [&](int i) { return qint64(uchar(head.at(i))); };
+        const qint64 riffLength = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
+        return length >= riffLength + 8;
+    }
+    return true;
+}
+
 bool originalLooksWhole(const QString& path, qint64 width, qint64 height)
 {
     QFile file(path);
@@ -383,9 +404,9 @@ bool originalLooksWhole(const QString& path, qint64 width, qint64 height)
     if (!reader.canRead())
         return head.mid(4, 4) == "ftyp";
     const QSize size = reader.size();
-    if (!size.isValid() || width <= 0 || height <= 0)
-        return true;
-    return size.width() == width && size.height() == height;
+    if (size.isValid() && width > 0 && height > 0 && (size.width() != width || size.height() != height))
+        return false;
+    return endIsThere(file, head);
 }
 
 // The entry an unlisted entry folder can be put back as: one of ours (see entryFolderContents)

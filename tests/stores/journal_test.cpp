@@ -807,21 +807,29 @@ TEST_F(JournalTest, ReconcileDropsEntriesWithoutOriginalAndListsThoseWithoutClea
     EXPECT_EQ(indexIds(), QList<QUuid>{second.id});
 }
 
-// An original that is empty, no image or an image of another size than its entry's is damaged:
-// a reconcile keeps its entry and its files as they are and tells of it once in the run. Only the
-// header is looked at, so a whole original of the entry's size passes, and so does HEIC, which has
-// no reader here.
+// An original that is empty, no image, an image of another size than its entry's or a file cut short
+// is damaged: a reconcile keeps its entry and its files as they are and tells of it once in the
+// run. The header and the end are looked at, so a whole original of the entry's size passes, and
+// so does HEIC, which has no reader here.
 TEST_F(JournalTest, ReconcileTellsOnceOfDamagedOriginalsAndKeepsThem)
 {
-    const auto png = [](int width, int height) {
+    const auto encoded = [](int width, int height, const char* format) {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);
+        // Noise, so that the file is long enough to be cut.
+        for (int y = 0; y < height; y += 3)
+            for (int x = (y * 7) % 5; x < width; x += 5)
+                image.setPixel(x, y, qRgb((x * 31) & 255, (y * 17) & 255, (x ^ y) & 255));
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        image.save(&buffer, format);
         return bytes;
     };
+    const auto png = [&](int width, int height) { return encoded(width, height, "PNG"); };
+    const QByteArray whole = png(1440, 900);
+    const QByteArray webp = encoded(1440, 900, "WEBP");
+    ASSERT_GT(webp.size(), 4096);
     const QByteArray heic = QByteArray("\0\0\0\x18", 4) + "ftypheic" + QByteArray(64, '\x01');
     struct Case
     {
@@ -830,9 +838,16 @@ TEST_F(JournalTest, ReconcileTellsOnceOfDamagedOriginalsAndKeepsThem)
         bool damaged;
     };
     const QList<Case> cases = {
-        {"whole", png(1440, 900), false},       {"HEIC", heic, false},
-        {"empty", QByteArray(), true},          {"no image", QByteArray(4096, '\0'), true},
+        {"whole", whole, false},
+        {"HEIC", heic, false},
+        {"whole, a few bytes after its end", whole + QByteArray(16, '\0'), false},
+        {"WebP", webp, false},
+        {"empty", QByteArray(), true},
+        {"no image", QByteArray(4096, '\0'), true},
         {"another size", png(900, 1440), true},
+        {"cut short", whole.left(whole.size() * 2 / 3), true},
+        {"cut short by its last byte", whole.chopped(1), true},
+        {"WebP cut short", webp.left(webp.size() / 2), true},
     };
     auto journal = open();
     QSignalSpy damaged(journal.get(), &Journal::originalsDamaged);
@@ -847,7 +862,8 @@ TEST_F(JournalTest, ReconcileTellsOnceOfDamagedOriginalsAndKeepsThem)
 
     ASSERT_TRUE(finished(journal->reconcile()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return damaged.size() == 1; }));
-    EXPECT_EQ(damaged.first().first().value<qsizetype>(), 3);
+    EXPECT_EQ(damaged.first().first().value<qsizetype>(),
+              std::count_if(cases.begin(), cases.end(), [](const Case& c) { return c.damaged; }));
     EXPECT_EQ(journal->entries().size(), cases.size());
     for (qsizetype i = 0; i < cases.size(); ++i)
         EXPECT_EQ(readFile(journal->originalImagePath(recorded.at(i).id)), cases.at(i).original)
