@@ -71,28 +71,31 @@ QList<AccentMarks::ReadCharacter> readAs(const QString& text, const Drawn& drawn
     return read;
 }
 
+struct AccentedLine
+{
+    QString drawn;
+    // What the English model makes of it.
+    QString read;
+};
+
+const AccentedLine accentedLines[] = {
+    {"Kundennummer Müller: 4711", "Kundennummer Miller: 4711"},
+    {"Ça coûte élève", "Ca coute eleve"},
+    {"ÜBERGABE ÄNDERN", "UBERGABE ANDERN"},
+    {"mật khẩu là", "mat khau la"},
+    {"año señal", "aiio senal"},
+    // An accent read as another letter is not made up for by an i elsewhere on the line.
+    {"código del proyecto", "cddigo del proyecto"},
+    {"José García", "Jose Garcia"},
+};
+
 } // namespace
 
 TEST(AccentMarks, AccentedLinesShowMarksTheEnglishReadingLeavesOut)
 {
-    struct Case
-    {
-        QString drawn;
-        // What the English model makes of it.
-        QString read;
-    };
-    const Case cases[] = {
-        {"Kundennummer Müller: 4711", "Kundennummer Miller: 4711"},
-        {"Ça coûte élève", "Ca coute eleve"},
-        {"ÜBERGABE ÄNDERN", "UBERGABE ANDERN"},
-        {"mật khẩu là", "mat khau la"},
-        {"año señal", "aiio senal"},
-        // An accent read as another letter is not made up for by an i elsewhere on the line.
-        {"código del proyecto", "cddigo del proyecto"},
-    };
     for (const QString& family : families) {
         for (const int size : {32, 40}) {
-            for (const Case& c : cases) {
+            for (const AccentedLine& c : accentedLines) {
                 const Drawn drawn = draw({c.drawn}, family, size);
                 EXPECT_TRUE(AccentMarks::unexplained(drawn.picture, drawn.line, readAs(c.read, drawn)))
                     << c.drawn.toStdString() << " in " << family.toStdString() << " " << size << " px: marks "
@@ -246,23 +249,10 @@ const Colours screenColours[] = {
 // came loose and sent every line of a settings page to be read a second time.
 TEST(AccentMarks, ScreenSizedLines)
 {
-    const struct
-    {
-        QString drawn;
-        QString read;
-    } accented[] = {
-        {"Kundennummer Müller: 4711", "Kundennummer Miller: 4711"},
-        {"Ça coûte élève", "Ca coute eleve"},
-        {"ÜBERGABE ÄNDERN", "UBERGABE ANDERN"},
-        {"mật khẩu là", "mat khau la"},
-        {"año señal", "aiio senal"},
-        {"código del proyecto", "cddigo del proyecto"},
-        {"José García", "Jose Garcia"},
-    };
     for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Mono")}) {
         for (const int size : {13, 14, 16}) {
             for (const Colours& colours : screenColours) {
-                for (const auto& c : accented) {
+                for (const AccentedLine& c : accentedLines) {
                     const Drawn drawn = onScreen(c.drawn, family, size, colours.ink, colours.paper);
                     EXPECT_TRUE(AccentMarks::unexplained(drawn.picture, drawn.line, readAs(c.read, drawn)))
                         << c.drawn.toStdString() << " in " << family.toStdString() << " " << size << " px, "
