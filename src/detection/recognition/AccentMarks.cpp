@@ -246,6 +246,30 @@ QList<QRect> AccentMarks::unexplainedMarks(const QImage& picture, const QRect& l
     std::vector<int> owed;
     for (const ReadCharacter& character : read)
         owed.push_back(marksOfText(character.text));
+    // Where each character may lie. The recognizer now and then squeezes the boxes of a few
+    // characters of a long token to a pixel or two at a word break it made up, and widens the next
+    // one over them: such a character lies anywhere from its neighbour before to its neighbour after.
+    std::vector<double> widths;
+    for (const ReadCharacter& character : read)
+        widths.push_back(character.right - character.left);
+    std::vector<double> sorted = widths;
+    std::nth_element(sorted.begin(), sorted.begin() + qsizetype(sorted.size() / 2), sorted.end());
+    const double usual = sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+    auto squeezed = [&](qsizetype i) { return widths[size_t(i)] * 4 < usual; };
+    std::vector<std::pair<double, double>> extents;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (!squeezed(i)) {
+            extents.emplace_back(read.at(i).left, read.at(i).right);
+            continue;
+        }
+        qsizetype before = i - 1, after = i + 1;
+        while (before >= 0 && squeezed(before))
+            --before;
+        while (after < read.size() && squeezed(after))
+            ++after;
+        extents.emplace_back(before >= 0 ? read.at(before).left : read.at(i).left,
+                             after < read.size() ? read.at(after).right : read.at(i).right);
+    }
     for (const QRect& mark : marks(picture, line)) {
         const double centre = mark.center().x() + 0.5;
         // The nearest character that has a mark left to give, within a little of its extent.
@@ -255,11 +279,12 @@ QList<QRect> AccentMarks::unexplainedMarks(const QImage& picture, const QRect& l
             if (owed[size_t(i)] == 0)
                 continue;
             const ReadCharacter& character = read.at(i);
+            const auto [from, to] = extents[size_t(i)];
             // A dot read as part of an I or an l must lie right over it.
             const bool confusable =
                 character.text.size() == 1 && QStringLiteral("Il1|").contains(character.text);
             const double slack = confusable ? 0.0 : std::max(2.0, (character.right - character.left) * 0.5);
-            const double distance = std::max({0.0, character.left - centre, centre - character.right});
+            const double distance = std::max({0.0, from - centre, centre - to});
             if (distance <= slack && (owner < 0 || distance < nearest)) {
                 owner = i;
                 nearest = distance;

@@ -129,6 +129,30 @@ TEST(AccentMarks, AsciiLinesReadRightAreLeftAlone)
     }
 }
 
+// Inside a long token the recognizer now and then makes up a word break, squeezes the boxes of the
+// characters before it to a pixel and widens the box after it over them. The dot of an i among
+// them is still the i's: where a squeezed character lies is not known, only that it lies between its
+// neighbours.
+TEST(AccentMarks, SqueezedBoxesStillAccountForTheirMarks)
+{
+    const QString text = QStringLiteral("Vn+/85iYWC+JBVDXfB");
+    for (const QString& family : families) {
+        const Drawn drawn = draw({text}, family, 32);
+        QList<AccentMarks::ReadCharacter> read = readAs(text, drawn);
+        ASSERT_EQ(read.size(), text.size());
+        // "85i" squeezed to the end of the "/", the "Y" widened over them.
+        const qsizetype first = text.indexOf(QLatin1String("85i"));
+        const double end = read.at(first - 1).right;
+        for (qsizetype i = first; i < first + 3; ++i)
+            read[i].left = read[i].right = end;
+        read[first + 3].left = end + 1;
+        EXPECT_FALSE(AccentMarks::unexplained(drawn.picture, drawn.line, read)) << family.toStdString();
+        // Read as a letter without a dot, the i leaves its dot a mark of its own.
+        read[first + 2].text = QStringLiteral("t");
+        EXPECT_TRUE(AccentMarks::unexplained(drawn.picture, drawn.line, read)) << family.toStdString();
+    }
+}
+
 TEST(AccentMarks, NothingToCountInBlankOrTinyBoxes)
 {
     const Drawn drawn = draw({"plume"}, "DejaVu Sans", 32);
