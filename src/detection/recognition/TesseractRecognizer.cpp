@@ -24,10 +24,12 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -100,6 +102,8 @@ struct BandResult
     double assemblyMs = 0;
     bool failed = false;
     QString error;
+    // The lines as first read, until their second readings are done and they are assembled.
+    std::optional<SecondReading::Lines> pending;
 };
 
 // Columns [left, right) of a band's picture handed to the recognizer at once; words whose centre
@@ -257,12 +261,20 @@ public:
     std::vector<std::pair<QString, std::unique_ptr<tesseract::TessBaseAPI>>> surplus;
 
     std::unique_ptr<tesseract::TessBaseAPI> acquire(const QString& models, QString* error);
+    // With `lock` held on `mutex`, which it lets go while an engine starts. Where no engine of the
+    // models is free it waits for one, or, given `busy`, sets it and returns nothing at once.
+    std::unique_ptr<tesseract::TessBaseAPI> acquire(std::unique_lock<std::mutex>& lock, const QString& models,
+                                                    QString* error, bool* busy);
     void release(const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine);
     std::unique_ptr<tesseract::TessBaseAPI> makeEngine(const QString& models, QString* error);
     void releaseIdleEngines();
 
     QList<Band> planBands(const InkImage& ink) const;
-    BandResult recognizeBand(const InkImage& ink, const Band& band, const RecognitionLanguages& languages);
+    void readBands(const InkImage& ink, const QList<Band>& bands, const QList<qsizetype>& order,
+                   const RecognitionLanguages& languages, std::vector<BandResult>& results);
+    void readFirst(const InkImage& ink, const Band& band, const RecognitionLanguages& languages,
+                   BandResult& result);
+    void assemble(const InkImage& ink, BandResult& result) const;
     void reportMissing(const QString& models, const QString& error);
 };
 
@@ -315,6 +327,13 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(co
                                                                               QString* error)
 {
     std::unique_lock lock(mutex);
+    return acquire(lock, models, error, nullptr);
+}
+
+std::unique_ptr<tesseract::TessBaseAPI>
+TesseractRecognizer::Private::acquire(std::unique_lock<std::mutex>& lock, const QString& models,
+                                      QString* error, bool* busy)
+{
     for (;;) {
         Pool& pool = pools[models];
         if (!pool.idle.empty()) {
@@ -348,6 +367,10 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(co
                 return nullptr;
             }
             return engine;
+        }
+        if (busy) {
+            *busy = true;
+            return nullptr;
         }
         available.wait(lock);
     }
@@ -496,11 +519,11 @@ QList<Band> TesseractRecognizer::Private::planBands(const InkImage& ink) const
     return bands;
 }
 
-BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, const Band& band,
-                                                       const RecognitionLanguages& languages)
+// Reads the band with the first reading's model and leaves its lines pending for their second
+// readings.
+void TesseractRecognizer::Private::readFirst(const InkImage& ink, const Band& band,
+                                             const RecognitionLanguages& languages, BandResult& result)
 {
-    BandResult result;
-    limitOpenMpInThisThread();
     QElapsedTimer stage;
     stage.start();
     const QImage picture = ink.band(band.top, band.bottom, band.scale);
@@ -509,15 +532,15 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         // The scaled copy could not be made (no memory for it): nothing of the band is read.
         qCWarning(lcRecognition) << "A part of the image could not be recognised and is left unread";
         result.unread << QRectF(0, band.ownTop, ink.width(), band.ownBottom - band.ownTop);
-        return result;
+        return;
     }
     if (picture.isNull() || picture.width() < 3 || picture.height() < 3)
-        return result;
+        return;
     const QString primary = RecognitionLanguages::primaryModel();
     std::unique_ptr<tesseract::TessBaseAPI> engine = acquire(primary, &result.error);
     if (!engine) {
         result.failed = true;
-        return result;
+        return;
     }
     // A picture wider than Tesseract takes is handed over one piece at a time; any other once, its
     // columns read as rectangles of it.
@@ -619,23 +642,103 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         columns << column;
     }
     release(primary, std::move(engine));
+    result.pending.emplace(picture, SecondReading::Placement{band.top, band.scale}, languages,
+                           std::move(columns));
     result.firstReadingMs = stage.nsecsElapsed() / 1e6 - result.pictureMs;
+}
 
-    SecondReading::apply(
-        picture, {band.top, band.scale}, languages, columns,
-        {[this](const QString& models, QString* error) { return acquire(models, error); },
-         [this](const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine) {
-             release(models, std::move(engine));
-         },
-         [this](const QString& models, const QString& error) { reportMissing(models, error); }});
-    result.secondReadingsMs = stage.nsecsElapsed() / 1e6 - result.pictureMs - result.firstReadingMs;
-    for (const SecondReading::Column& column : std::as_const(columns))
+// The band's lines once their second readings are done.
+void TesseractRecognizer::Private::assemble(const InkImage& ink, BandResult& result) const
+{
+    QElapsedTimer stage;
+    stage.start();
+    for (const SecondReading::Column& column : result.pending->takeColumns())
         for (const OCRLine& line : LineAssembler(ink, options.tokenShapes).assemble(column.lines))
             if (!line.text.trimmed().isEmpty())
                 result.lines << line;
-    result.assemblyMs =
-        stage.nsecsElapsed() / 1e6 - result.pictureMs - result.firstReadingMs - result.secondReadingsMs;
-    return result;
+    result.pending.reset();
+    result.assemblyMs = stage.nsecsElapsed() / 1e6;
+}
+
+// Reads the bands in `order` on the workers. A band whose second reading needs an engine of another
+// model, of which there are only a few, does not wait for one while first readings are left: it
+// steps aside and its worker reads the next band, and whichever worker finds such an engine free
+// first takes up the band's second reading.
+void TesseractRecognizer::Private::readBands(const InkImage& ink, const QList<Band>& bands,
+                                             const QList<qsizetype>& order,
+                                             const RecognitionLanguages& languages,
+                                             std::vector<BandResult>& results)
+{
+    // Under `mutex`: the next band in `order` to read first, and the bands whose next second
+    // reading waits for an engine of its models.
+    qsizetype next = 0;
+    std::deque<std::pair<qsizetype, QString>> waiting;
+    QList<int> slots;
+    for (int i = 0; i < std::min<qsizetype>(order.size(), workers); ++i)
+        slots << i;
+    QtConcurrent::blockingMap(&threads, slots, [&](int) {
+        limitOpenMpInThisThread();
+        std::unique_lock lock(mutex);
+        for (;;) {
+            // A second reading whose engine is free goes before any first reading: the few engines
+            // of the other models would otherwise stand idle meanwhile and be left with all of the
+            // second readings at the end.
+            qsizetype index = -1;
+            QString models;
+            std::unique_ptr<tesseract::TessBaseAPI> engine;
+            QString error;
+            for (size_t i = 0; i < waiting.size() && index < 0; ++i) {
+                const auto [band, wanted] = waiting.at(i);
+                // Off the list before the engine is asked for: starting one lets the lock go.
+                waiting.erase(waiting.begin() + qsizetype(i));
+                bool busy = false;
+                engine = acquire(lock, wanted, &error, &busy);
+                if (busy) {
+                    waiting.insert(waiting.begin() + qsizetype(i), {band, wanted});
+                    continue;
+                }
+                index = band;
+                models = wanted;
+            }
+            const bool first = index < 0 && next < order.size();
+            if (first)
+                index = order.at(next++);
+            if (index < 0) {
+                // Nothing left that an engine of its own would let this worker take up: the bands
+                // still being read defer their second readings to whoever is left.
+                if (waiting.empty())
+                    return;
+                available.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            BandResult& result = results[size_t(index)];
+            if (first) {
+                readFirst(ink, bands.at(index), languages, result);
+            } else if (engine) {
+                QElapsedTimer stage;
+                stage.start();
+                result.pending->read(*engine);
+                release(models, std::move(engine));
+                result.secondReadingsMs += stage.nsecsElapsed() / 1e6;
+            } else {
+                reportMissing(models, error);
+                result.pending->skip();
+            }
+            QString wanted;
+            if (result.pending) {
+                QElapsedTimer stage;
+                stage.start();
+                wanted = result.pending->nextModels();
+                result.secondReadingsMs += stage.nsecsElapsed() / 1e6;
+                if (wanted.isEmpty())
+                    assemble(ink, result);
+            }
+            lock.lock();
+            if (!wanted.isEmpty())
+                waiting.emplace_back(index, wanted);
+        }
+    });
 }
 
 // Lines in other scripts, and lines with accents, are read again with the models for them; the new
@@ -816,9 +919,7 @@ std::optional<TextRecognizer::Reading> TesseractRecognizer::read(const QImage& i
                      [&](qsizetype a, qsizetype b) { return work[size_t(a)] > work[size_t(b)]; });
     // Each band writes its own element only.
     std::vector<BandResult> results(size_t(bands.size()));
-    QtConcurrent::blockingMap(&d->threads, order, [&](qsizetype index) {
-        results[size_t(index)] = d->recognizeBand(ink, bands.at(index), languages);
-    });
+    d->readBands(ink, bands, order, languages, results);
 
     Reading reading;
     for (const BandResult& result : results) {
