@@ -88,6 +88,11 @@ struct Band
     int bottom = 0;
     double scale = 1;
     double lineHeight = 0;
+    // The extents [left, right) of the windows or panes side by side in the band, read one at a
+    // time.
+    QList<std::pair<int, int>> columns;
+    // About how long its first reading takes, in LSTM time steps (see estimatedWork).
+    double work = 0;
 };
 
 struct BandResult
@@ -105,6 +110,71 @@ struct BandResult
     // The lines as first read, until their second readings are done and they are assembled.
     std::optional<SecondReading::Lines> pending;
 };
+
+// The widest gap between the ink of two windows or panes side by side that one band reads as one
+// column.
+int gutterOf(const Band& band)
+{
+    return std::max(24, int(band.lineHeight * 2.5));
+}
+
+// About how long the first reading of a band takes, in time steps of the LSTM. The LSTM reads each
+// text line scaled to 36 pixels high, padded by 4 above and below, one step per column: a line's
+// steps are its width times 36 over its height plus 8, both in the band's picture. Lines are found
+// as runs of rows with ink in each of the band's columns, and their width is that of their words:
+// the columns with ink and the gaps between letters and words, not the wider ones between the
+// labels of a toolbar or the fields of a form. A run much taller than the band's lines is as many
+// lines as fit in it. Decoding the characters adds to that: their number goes with the band's ink
+// per line height, and over the bands of a dozen full-HD screenshots each unit of it took about as
+// long as a dozen steps. Neither alone ranked those bands as well as both together.
+double estimatedWork(const InkImage& ink, const Band& band)
+{
+    constexpr double stepsPerInk = 12;
+    const double lineHeight = std::max(8.0, band.lineHeight);
+    const int widestGap = int(lineHeight);
+    double steps = 0;
+    for (const auto& [left, right] : band.columns) {
+        const int width = right - left;
+        std::vector<char> inked(size_t(width), 0);
+        int runTop = -1;
+        auto endRun = [&](int y) {
+            if (runTop < 0)
+                return;
+            int wordsWidth = 0;
+            int lastInk = -1;
+            for (int x = 0; x < width; ++x) {
+                if (!inked[size_t(x)])
+                    continue;
+                wordsWidth += lastInk >= 0 && x - lastInk <= widestGap ? x - lastInk : 1;
+                lastInk = x;
+            }
+            std::fill(inked.begin(), inked.end(), 0);
+            const int height = y - runTop;
+            const double lines = std::max(1.0, std::floor(height / lineHeight));
+            const double pictureHeight = height / lines * band.scale;
+            steps += lines * wordsWidth * band.scale * 36 / (pictureHeight + 8);
+            runTop = -1;
+        };
+        for (int y = band.top; y < band.bottom; ++y) {
+            const uchar* row = ink.grey().constScanLine(y) + left;
+            int dark = 0;
+            for (int x = 0; x < width; ++x) {
+                const char isInk = row[x] <= InkImage::inkLevel;
+                inked[size_t(x)] |= isInk;
+                dark += isInk;
+            }
+            if (dark == 0)
+                endRun(y);
+            else if (runTop < 0)
+                runTop = y;
+        }
+        endRun(band.bottom);
+    }
+    qint64 pixels = 0;
+    for (int y = band.ownTop; y < band.ownBottom; ++y)
+        pixels += ink.inkPerRow().at(y);
+    return steps + stepsPerInk * double(pixels) / std::max(1.0, band.lineHeight);
+}
 
 // Columns [left, right) of a band's picture handed to the recognizer at once; words whose centre
 // lies in [ownLeft, ownRight) are kept.
@@ -558,10 +628,9 @@ void TesseractRecognizer::Private::readFirst(const InkImage& ink, const Band& ba
     };
     // Windows or panes side by side are read one at a time: read as one block, their lines would
     // run together across the gap and a block hit would cover both.
-    const int gutter = std::max(24, int(band.lineHeight * 2.5));
     const int margin = 4;
     QList<SecondReading::Column> columns;
-    for (const auto& [left, right] : ink.columns(band.top, band.bottom, gutter)) {
+    for (const auto& [left, right] : band.columns) {
         const int x0 = std::max(0, int(std::floor((left - margin) * band.scale)));
         const int x1 = std::min(picture.width(), int(std::ceil((right + margin) * band.scale)));
         if (x1 - x0 < 3)
@@ -902,21 +971,18 @@ std::optional<TextRecognizer::Reading> TesseractRecognizer::read(const QImage& i
     stage.start();
     const InkImage ink(image);
     const double inkMs = stage.nsecsElapsed() / 1e6;
-    const QList<Band> bands = d->planBands(ink);
-    // The bands with the most text start first: a band of long lines handed out last would leave
-    // the other workers idle while it is read alone.
+    QList<Band> bands = d->planBands(ink);
+    // On the workers: finding a band's columns and its work looks at every pixel of it.
+    QtConcurrent::blockingMap(&d->threads, bands, [&](Band& band) {
+        band.columns = ink.columns(band.top, band.bottom, gutterOf(band));
+        band.work = estimatedWork(ink, band);
+    });
+    // The bands with the most work start first: a band handed out last would leave the other
+    // workers idle while it is read alone.
     QList<qsizetype> order(bands.size());
     std::iota(order.begin(), order.end(), 0);
-    std::vector<double> work;
-    for (const Band& band : bands) {
-        qint64 pixels = 0;
-        for (int y = band.ownTop; y < band.ownBottom; ++y)
-            pixels += ink.inkPerRow().at(y);
-        // Ink per line height: about the length of the band's text.
-        work.push_back(double(pixels) / std::max(1.0, band.lineHeight));
-    }
     std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return work[size_t(a)] > work[size_t(b)]; });
+                     [&](qsizetype a, qsizetype b) { return bands.at(a).work > bands.at(b).work; });
     // Each band writes its own element only.
     std::vector<BandResult> results(size_t(bands.size()));
     d->readBands(ink, bands, order, languages, results);
