@@ -773,8 +773,9 @@ void TesseractRecognizer::Private::readBands(const InkImage& ink, const QList<Ba
             if (first)
                 index = order.at(next++);
             if (index < 0) {
-                // Nothing left that an engine of its own would let this worker take up: the bands
-                // still being read defer their second readings to whoever is left.
+                // No band left to read first and no engine free for a waiting second reading. With
+                // none waiting this worker is done: a band still being read takes up its own second
+                // readings. Otherwise it waits for an engine to come free.
                 if (waiting.empty())
                     return;
                 available.wait(lock);
