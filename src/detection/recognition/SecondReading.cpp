@@ -172,21 +172,24 @@ QList<LineAssembler::Symbol> merged(const QList<LineAssembler::Symbol>& first,
 
 } // namespace
 
-void SecondReading::apply(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
-                          QList<Column>& columns, const Engines& engines)
+namespace {
+
+struct Pass
 {
-    struct Pass
-    {
-        QString models;
-        std::function<bool(const QString&)> gained;
-        std::function<bool(const QRect&, const QList<LineAssembler::Symbol>&)> wanted;
-    };
+    QString models;
+    std::function<bool(const QString&)> gained;
+    std::function<bool(const QRect&, const QList<LineAssembler::Symbol>&)> wanted;
+};
+
+QList<Pass> passesFor(const QImage& picture, SecondReading::Placement placement,
+                      const RecognitionLanguages& languages)
+{
     QList<Pass> passes;
     if (languages.readsCJK())
         passes << Pass{languages.cjkModels(), &RecognitionLanguages::hasCJK,
                        [](const QRect&, const QList<LineAssembler::Symbol>&) { return true; }};
     passes << Pass{RecognitionLanguages::accentModels(), &RecognitionLanguages::hasAccentedLetter,
-                   [&](const QRect& box, const QList<LineAssembler::Symbol>& symbols) {
+                   [picture, placement](const QRect& box, const QList<LineAssembler::Symbol>& symbols) {
                        QList<AccentMarks::ReadCharacter> read;
                        for (const LineAssembler::Symbol& symbol : symbols)
                            read << AccentMarks::ReadCharacter{symbol.text,
@@ -197,59 +200,152 @@ void SecondReading::apply(const QImage& picture, Placement placement, const Reco
                            return !overWordWithoutAccents(mark, symbols, placement.scale);
                        });
                    }};
+    return passes;
+}
 
+} // namespace
+
+struct SecondReading::Lines::State
+{
+    QImage picture;
+    Placement placement;
+    QList<Pass> passes;
+    QList<Column> columns;
+    // Lines a pass has read again are left alone by the passes after it.
     std::vector<std::vector<bool>> replaced;
-    for (const Column& column : std::as_const(columns))
-        replaced.emplace_back(size_t(column.lines.size()), false);
-    for (const Pass& pass : std::as_const(passes)) {
-        std::unique_ptr<tesseract::TessBaseAPI> engine;
-        bool unavailable = false;
-        for (qsizetype c = 0; c < columns.size() && !unavailable; ++c) {
-            Column& column = columns[c];
-            for (qsizetype i = 0; i < column.lines.size(); ++i) {
-                LineAssembler::RawLine& line = column.lines[i];
-                if (replaced[size_t(c)][size_t(i)] || !pass.wanted(column.boxes.at(i), line.symbols))
-                    continue;
-                if (!engine) {
-                    QString error;
-                    engine = engines.acquire(pass.models, &error);
-                    if (!engine) {
-                        engines.unavailable(pass.models, error);
-                        unavailable = true;
-                        break;
-                    }
-                    engine->SetImage(picture.constBits(), picture.width(), picture.height(), 1,
-                                     int(picture.bytesPerLine()));
-                    engine->SetSourceResolution(300);
-                }
-                // Room above for the accents of capitals, which the first reading may have left
-                // out of the line; the line's own ink keeps to a little less.
-                const QRect box = column.boxes.at(i);
-                const int h = box.height();
-                const QRect rectangle =
-                    box.adjusted(-h / 3, -h * 4 / 10, h / 3, h / 10).intersected(picture.rect());
-                const QRect rows = box.adjusted(0, -h / 5, 0, 0);
-                QRectF lineBox = line.box;
-                QList<LineAssembler::Symbol> symbols =
-                    readSymbols(*engine, picture, placement, rectangle, rows, &lineBox);
-                if (!pass.gained(textOf(symbols)))
-                    continue;
-                // Words of these scripts are not parted by spaces: only a gap as wide as one parts
-                // them, never the recognizer's word breaks between two of their characters. Where
-                // the script changes a word may end, and the gap decides.
-                for (qsizetype k = 1; k < symbols.size(); ++k) {
-                    const bool here = RecognitionLanguages::hasCJK(symbols.at(k).text);
-                    const bool before = RecognitionLanguages::hasCJK(symbols.at(k - 1).text);
-                    if (here && before)
-                        symbols[k].startsWord = false;
-                    else if (here != before)
-                        symbols[k].startsWord = true;
-                }
-                line = LineAssembler::RawLine{merged(line.symbols, symbols, pass.gained), lineBox};
-                replaced[size_t(c)][size_t(i)] = true;
-            }
+    // The pass under way, and its next line to look at.
+    qsizetype pass = 0;
+    qsizetype column = 0;
+    qsizetype line = 0;
+    // Whether that line is known to be wanted: looking at a line again would cost its accent
+    // marks again.
+    bool atWanted = false;
+
+    // Moves to the next line of the pass under way that it wants to read again, or past its end.
+    bool findWanted()
+    {
+        if (atWanted)
+            return true;
+        const Pass& current = passes.at(pass);
+        for (; column < columns.size(); ++column, line = 0) {
+            const Column& lines = columns.at(column);
+            for (; line < lines.lines.size(); ++line)
+                if (!replaced[size_t(column)][size_t(line)] &&
+                    current.wanted(lines.boxes.at(line), lines.lines.at(line).symbols))
+                    return atWanted = true;
         }
-        if (engine)
-            engines.release(pass.models, std::move(engine));
+        return false;
     }
+
+    void nextLine()
+    {
+        ++line;
+        atWanted = false;
+    }
+
+    void nextPass()
+    {
+        ++pass;
+        column = 0;
+        line = 0;
+        atWanted = false;
+    }
+
+    void readLine(tesseract::TessBaseAPI& engine)
+    {
+        const Pass& current = passes.at(pass);
+        LineAssembler::RawLine& raw = columns[column].lines[line];
+        // Room above for the accents of capitals, which the first reading may have left out of the
+        // line; the line's own ink keeps to a little less.
+        const QRect box = columns.at(column).boxes.at(line);
+        const int h = box.height();
+        const QRect rectangle = box.adjusted(-h / 3, -h * 4 / 10, h / 3, h / 10).intersected(picture.rect());
+        const QRect rows = box.adjusted(0, -h / 5, 0, 0);
+        QRectF lineBox = raw.box;
+        QList<LineAssembler::Symbol> symbols =
+            readSymbols(engine, picture, placement, rectangle, rows, &lineBox);
+        if (!current.gained(textOf(symbols)))
+            return;
+        // Words of these scripts are not parted by spaces: only a gap as wide as one parts them,
+        // never the recognizer's word breaks between two of their characters. Where the script
+        // changes a word may end, and the gap decides.
+        for (qsizetype k = 1; k < symbols.size(); ++k) {
+            const bool here = RecognitionLanguages::hasCJK(symbols.at(k).text);
+            const bool before = RecognitionLanguages::hasCJK(symbols.at(k - 1).text);
+            if (here && before)
+                symbols[k].startsWord = false;
+            else if (here != before)
+                symbols[k].startsWord = true;
+        }
+        raw = LineAssembler::RawLine{merged(raw.symbols, symbols, current.gained), lineBox};
+        replaced[size_t(column)][size_t(line)] = true;
+    }
+};
+
+SecondReading::Lines::Lines(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
+                            QList<Column> columns)
+    : d(std::make_unique<State>())
+{
+    d->picture = picture;
+    d->placement = placement;
+    d->passes = passesFor(picture, placement, languages);
+    d->columns = std::move(columns);
+    for (const Column& column : std::as_const(d->columns))
+        d->replaced.emplace_back(size_t(column.lines.size()), false);
+}
+
+SecondReading::Lines::~Lines() = default;
+SecondReading::Lines::Lines(Lines&&) noexcept = default;
+SecondReading::Lines& SecondReading::Lines::operator=(Lines&&) noexcept = default;
+
+QString SecondReading::Lines::nextModels()
+{
+    for (; d->pass < d->passes.size(); d->nextPass())
+        if (d->findWanted())
+            return d->passes.at(d->pass).models;
+    return QString();
+}
+
+void SecondReading::Lines::read(tesseract::TessBaseAPI& engine)
+{
+    if (nextModels().isEmpty())
+        return;
+    engine.SetImage(d->picture.constBits(), d->picture.width(), d->picture.height(), 1,
+                    int(d->picture.bytesPerLine()));
+    engine.SetSourceResolution(300);
+    do {
+        d->readLine(engine);
+        d->nextLine();
+    } while (d->findWanted());
+    d->nextPass();
+}
+
+void SecondReading::Lines::skip()
+{
+    if (nextModels().isEmpty())
+        return;
+    d->nextPass();
+}
+
+QList<SecondReading::Column> SecondReading::Lines::takeColumns()
+{
+    return std::exchange(d->columns, {});
+}
+
+void SecondReading::apply(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
+                          QList<Column>& columns, const Engines& engines)
+{
+    Lines lines(picture, placement, languages, std::move(columns));
+    for (QString models = lines.nextModels(); !models.isEmpty(); models = lines.nextModels()) {
+        QString error;
+        std::unique_ptr<tesseract::TessBaseAPI> engine = engines.acquire(models, &error);
+        if (!engine) {
+            engines.unavailable(models, error);
+            lines.skip();
+            continue;
+        }
+        lines.read(*engine);
+        engines.release(models, std::move(engine));
+    }
+    columns = lines.takeColumns();
 }

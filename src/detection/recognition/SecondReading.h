@@ -47,6 +47,33 @@ struct Engines
     std::function<void(const QString& models, const QString& error)> unavailable;
 };
 
+// The second readings of one band's lines, one model at a time, for a caller that shares the few
+// engines of the other models among many bands: it asks which models the next lines need, and when
+// no engine of them is free it can read something else first and come back.
+class Lines
+{
+public:
+    Lines(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
+          QList<Column> columns);
+    ~Lines();
+    Lines(Lines&&) noexcept;
+    Lines& operator=(Lines&&) noexcept;
+
+    // The models the next line to read again needs; empty once no line is left to read again.
+    QString nextModels();
+    // Reads again, with an engine of nextModels(), every line that those models are for.
+    void read(tesseract::TessBaseAPI& engine);
+    // Leaves the lines those models are for as first read: the models cannot start.
+    void skip();
+    // The lines, as read so far.
+    QList<Column> takeColumns();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// All of the second readings of one band at once, waiting for the engines they need.
 void apply(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
            QList<Column>& columns, const Engines& engines);
 

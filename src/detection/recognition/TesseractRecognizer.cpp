@@ -24,10 +24,12 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -86,6 +88,11 @@ struct Band
     int bottom = 0;
     double scale = 1;
     double lineHeight = 0;
+    // The extents [left, right) of the windows or panes side by side in the band, read one at a
+    // time.
+    QList<std::pair<int, int>> columns;
+    // About how long its first reading takes, in LSTM time steps (see estimatedWork).
+    double work = 0;
 };
 
 struct BandResult
@@ -100,7 +107,74 @@ struct BandResult
     double assemblyMs = 0;
     bool failed = false;
     QString error;
+    // The lines as first read, until their second readings are done and they are assembled.
+    std::optional<SecondReading::Lines> pending;
 };
+
+// The widest gap between the ink of two windows or panes side by side that one band reads as one
+// column.
+int gutterOf(const Band& band)
+{
+    return std::max(24, int(band.lineHeight * 2.5));
+}
+
+// About how long the first reading of a band takes, in time steps of the LSTM. The LSTM reads each
+// text line scaled to 36 pixels high, padded by 4 above and below, one step per column: a line's
+// steps are its width times 36 over its height plus 8, both in the band's picture. Lines are found
+// as runs of rows with ink in each of the band's columns, and their width is that of their words:
+// the columns with ink and the gaps between letters and words, not the wider ones between the
+// labels of a toolbar or the fields of a form. A run much taller than the band's lines is as many
+// lines as fit in it. Decoding the characters adds to that: their number goes with the band's ink
+// per line height, and over the bands of a dozen full-HD screenshots each unit of it took about as
+// long as a dozen steps. Neither alone ranked those bands as well as both together.
+double estimatedWork(const InkImage& ink, const Band& band)
+{
+    constexpr double stepsPerInk = 12;
+    const double lineHeight = std::max(8.0, band.lineHeight);
+    const int widestGap = int(lineHeight);
+    double steps = 0;
+    for (const auto& [left, right] : band.columns) {
+        const int width = right - left;
+        std::vector<char> inked(size_t(width), 0);
+        int runTop = -1;
+        auto endRun = [&](int y) {
+            if (runTop < 0)
+                return;
+            int wordsWidth = 0;
+            int lastInk = -1;
+            for (int x = 0; x < width; ++x) {
+                if (!inked[size_t(x)])
+                    continue;
+                wordsWidth += lastInk >= 0 && x - lastInk <= widestGap ? x - lastInk : 1;
+                lastInk = x;
+            }
+            std::fill(inked.begin(), inked.end(), 0);
+            const int height = y - runTop;
+            const double lines = std::max(1.0, std::floor(height / lineHeight));
+            const double pictureHeight = height / lines * band.scale;
+            steps += lines * wordsWidth * band.scale * 36 / (pictureHeight + 8);
+            runTop = -1;
+        };
+        for (int y = band.top; y < band.bottom; ++y) {
+            const uchar* row = ink.grey().constScanLine(y) + left;
+            int dark = 0;
+            for (int x = 0; x < width; ++x) {
+                const char isInk = row[x] <= InkImage::inkLevel;
+                inked[size_t(x)] |= isInk;
+                dark += isInk;
+            }
+            if (dark == 0)
+                endRun(y);
+            else if (runTop < 0)
+                runTop = y;
+        }
+        endRun(band.bottom);
+    }
+    qint64 pixels = 0;
+    for (int y = band.ownTop; y < band.ownBottom; ++y)
+        pixels += ink.inkPerRow().at(y);
+    return steps + stepsPerInk * double(pixels) / std::max(1.0, band.lineHeight);
+}
 
 // Columns [left, right) of a band's picture handed to the recognizer at once; words whose centre
 // lies in [ownLeft, ownRight) are kept.
@@ -257,12 +331,20 @@ public:
     std::vector<std::pair<QString, std::unique_ptr<tesseract::TessBaseAPI>>> surplus;
 
     std::unique_ptr<tesseract::TessBaseAPI> acquire(const QString& models, QString* error);
+    // With `lock` held on `mutex`, which it lets go while an engine starts. Where no engine of the
+    // models is free it waits for one, or, given `busy`, sets it and returns nothing at once.
+    std::unique_ptr<tesseract::TessBaseAPI> acquire(std::unique_lock<std::mutex>& lock, const QString& models,
+                                                    QString* error, bool* busy);
     void release(const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine);
     std::unique_ptr<tesseract::TessBaseAPI> makeEngine(const QString& models, QString* error);
     void releaseIdleEngines();
 
     QList<Band> planBands(const InkImage& ink) const;
-    BandResult recognizeBand(const InkImage& ink, const Band& band, const RecognitionLanguages& languages);
+    void readBands(const InkImage& ink, const QList<Band>& bands, const QList<qsizetype>& order,
+                   const RecognitionLanguages& languages, std::vector<BandResult>& results);
+    void readFirst(const InkImage& ink, const Band& band, const RecognitionLanguages& languages,
+                   BandResult& result);
+    void assemble(const InkImage& ink, BandResult& result) const;
     void reportMissing(const QString& models, const QString& error);
 };
 
@@ -315,6 +397,13 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(co
                                                                               QString* error)
 {
     std::unique_lock lock(mutex);
+    return acquire(lock, models, error, nullptr);
+}
+
+std::unique_ptr<tesseract::TessBaseAPI>
+TesseractRecognizer::Private::acquire(std::unique_lock<std::mutex>& lock, const QString& models,
+                                      QString* error, bool* busy)
+{
     for (;;) {
         Pool& pool = pools[models];
         if (!pool.idle.empty()) {
@@ -348,6 +437,10 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::Private::acquire(co
                 return nullptr;
             }
             return engine;
+        }
+        if (busy) {
+            *busy = true;
+            return nullptr;
         }
         available.wait(lock);
     }
@@ -496,11 +589,11 @@ QList<Band> TesseractRecognizer::Private::planBands(const InkImage& ink) const
     return bands;
 }
 
-BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, const Band& band,
-                                                       const RecognitionLanguages& languages)
+// Reads the band with the first reading's model and leaves its lines pending for their second
+// readings.
+void TesseractRecognizer::Private::readFirst(const InkImage& ink, const Band& band,
+                                             const RecognitionLanguages& languages, BandResult& result)
 {
-    BandResult result;
-    limitOpenMpInThisThread();
     QElapsedTimer stage;
     stage.start();
     const QImage picture = ink.band(band.top, band.bottom, band.scale);
@@ -509,15 +602,15 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         // The scaled copy could not be made (no memory for it): nothing of the band is read.
         qCWarning(lcRecognition) << "A part of the image could not be recognised and is left unread";
         result.unread << QRectF(0, band.ownTop, ink.width(), band.ownBottom - band.ownTop);
-        return result;
+        return;
     }
     if (picture.isNull() || picture.width() < 3 || picture.height() < 3)
-        return result;
+        return;
     const QString primary = RecognitionLanguages::primaryModel();
     std::unique_ptr<tesseract::TessBaseAPI> engine = acquire(primary, &result.error);
     if (!engine) {
         result.failed = true;
-        return result;
+        return;
     }
     // A picture wider than Tesseract takes is handed over one piece at a time; any other once, its
     // columns read as rectangles of it.
@@ -535,10 +628,9 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
     };
     // Windows or panes side by side are read one at a time: read as one block, their lines would
     // run together across the gap and a block hit would cover both.
-    const int gutter = std::max(24, int(band.lineHeight * 2.5));
     const int margin = 4;
     QList<SecondReading::Column> columns;
-    for (const auto& [left, right] : ink.columns(band.top, band.bottom, gutter)) {
+    for (const auto& [left, right] : band.columns) {
         const int x0 = std::max(0, int(std::floor((left - margin) * band.scale)));
         const int x1 = std::min(picture.width(), int(std::ceil((right + margin) * band.scale)));
         if (x1 - x0 < 3)
@@ -619,23 +711,104 @@ BandResult TesseractRecognizer::Private::recognizeBand(const InkImage& ink, cons
         columns << column;
     }
     release(primary, std::move(engine));
+    result.pending.emplace(picture, SecondReading::Placement{band.top, band.scale}, languages,
+                           std::move(columns));
     result.firstReadingMs = stage.nsecsElapsed() / 1e6 - result.pictureMs;
+}
 
-    SecondReading::apply(
-        picture, {band.top, band.scale}, languages, columns,
-        {[this](const QString& models, QString* error) { return acquire(models, error); },
-         [this](const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine) {
-             release(models, std::move(engine));
-         },
-         [this](const QString& models, const QString& error) { reportMissing(models, error); }});
-    result.secondReadingsMs = stage.nsecsElapsed() / 1e6 - result.pictureMs - result.firstReadingMs;
-    for (const SecondReading::Column& column : std::as_const(columns))
+// The band's lines once their second readings are done.
+void TesseractRecognizer::Private::assemble(const InkImage& ink, BandResult& result) const
+{
+    QElapsedTimer stage;
+    stage.start();
+    for (const SecondReading::Column& column : result.pending->takeColumns())
         for (const OCRLine& line : LineAssembler(ink, options.tokenShapes).assemble(column.lines))
             if (!line.text.trimmed().isEmpty())
                 result.lines << line;
-    result.assemblyMs =
-        stage.nsecsElapsed() / 1e6 - result.pictureMs - result.firstReadingMs - result.secondReadingsMs;
-    return result;
+    result.pending.reset();
+    result.assemblyMs = stage.nsecsElapsed() / 1e6;
+}
+
+// Reads the bands in `order` on the workers. A band whose second reading needs an engine of another
+// model, of which there are only a few, does not wait for one while first readings are left: it
+// steps aside and its worker reads the next band, and whichever worker finds such an engine free
+// first takes up the band's second reading.
+void TesseractRecognizer::Private::readBands(const InkImage& ink, const QList<Band>& bands,
+                                             const QList<qsizetype>& order,
+                                             const RecognitionLanguages& languages,
+                                             std::vector<BandResult>& results)
+{
+    // Under `mutex`: the next band in `order` to read first, and the bands whose next second
+    // reading waits for an engine of its models.
+    qsizetype next = 0;
+    std::deque<std::pair<qsizetype, QString>> waiting;
+    QList<int> slots;
+    for (int i = 0; i < std::min<qsizetype>(order.size(), workers); ++i)
+        slots << i;
+    QtConcurrent::blockingMap(&threads, slots, [&](int) {
+        limitOpenMpInThisThread();
+        std::unique_lock lock(mutex);
+        for (;;) {
+            // A second reading whose engine is free goes before any first reading: the few engines
+            // of the other models would otherwise stand idle meanwhile and be left with all of the
+            // second readings at the end.
+            qsizetype index = -1;
+            QString models;
+            std::unique_ptr<tesseract::TessBaseAPI> engine;
+            QString error;
+            for (size_t i = 0; i < waiting.size() && index < 0; ++i) {
+                const auto [band, wanted] = waiting.at(i);
+                // Off the list before the engine is asked for: starting one lets the lock go.
+                waiting.erase(waiting.begin() + qsizetype(i));
+                bool busy = false;
+                engine = acquire(lock, wanted, &error, &busy);
+                if (busy) {
+                    waiting.insert(waiting.begin() + qsizetype(i), {band, wanted});
+                    continue;
+                }
+                index = band;
+                models = wanted;
+            }
+            const bool first = index < 0 && next < order.size();
+            if (first)
+                index = order.at(next++);
+            if (index < 0) {
+                // No band left to read first and no engine free for a waiting second reading. With
+                // none waiting this worker is done: a band still being read takes up its own second
+                // readings. Otherwise it waits for an engine to come free.
+                if (waiting.empty())
+                    return;
+                available.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            BandResult& result = results[size_t(index)];
+            if (first) {
+                readFirst(ink, bands.at(index), languages, result);
+            } else if (engine) {
+                QElapsedTimer stage;
+                stage.start();
+                result.pending->read(*engine);
+                release(models, std::move(engine));
+                result.secondReadingsMs += stage.nsecsElapsed() / 1e6;
+            } else {
+                reportMissing(models, error);
+                result.pending->skip();
+            }
+            QString wanted;
+            if (result.pending) {
+                QElapsedTimer stage;
+                stage.start();
+                wanted = result.pending->nextModels();
+                result.secondReadingsMs += stage.nsecsElapsed() / 1e6;
+                if (wanted.isEmpty())
+                    assemble(ink, result);
+            }
+            lock.lock();
+            if (!wanted.isEmpty())
+                waiting.emplace_back(index, wanted);
+        }
+    });
 }
 
 // Lines in other scripts, and lines with accents, are read again with the models for them; the new
@@ -799,26 +972,21 @@ std::optional<TextRecognizer::Reading> TesseractRecognizer::read(const QImage& i
     stage.start();
     const InkImage ink(image);
     const double inkMs = stage.nsecsElapsed() / 1e6;
-    const QList<Band> bands = d->planBands(ink);
-    // The bands with the most text start first: a band of long lines handed out last would leave
-    // the other workers idle while it is read alone.
+    QList<Band> bands = d->planBands(ink);
+    // On the workers: finding a band's columns and its work looks at every pixel of it.
+    QtConcurrent::blockingMap(&d->threads, bands, [&](Band& band) {
+        band.columns = ink.columns(band.top, band.bottom, gutterOf(band));
+        band.work = estimatedWork(ink, band);
+    });
+    // The bands with the most work start first: a band handed out last would leave the other
+    // workers idle while it is read alone.
     QList<qsizetype> order(bands.size());
     std::iota(order.begin(), order.end(), 0);
-    std::vector<double> work;
-    for (const Band& band : bands) {
-        qint64 pixels = 0;
-        for (int y = band.ownTop; y < band.ownBottom; ++y)
-            pixels += ink.inkPerRow().at(y);
-        // Ink per line height: about the length of the band's text.
-        work.push_back(double(pixels) / std::max(1.0, band.lineHeight));
-    }
     std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return work[size_t(a)] > work[size_t(b)]; });
+                     [&](qsizetype a, qsizetype b) { return bands.at(a).work > bands.at(b).work; });
     // Each band writes its own element only.
     std::vector<BandResult> results(size_t(bands.size()));
-    QtConcurrent::blockingMap(&d->threads, order, [&](qsizetype index) {
-        results[size_t(index)] = d->recognizeBand(ink, bands.at(index), languages);
-    });
+    d->readBands(ink, bands, order, languages, results);
 
     Reading reading;
     for (const BandResult& result : results) {

@@ -255,3 +255,30 @@ TEST(TesseractRecognizerLanguages, ASwitchDuringARecognitionNeitherWaitsForItNor
     const QString second = allText(recognizer.recognize(shot.image));
     EXPECT_TRUE(second.contains("顧客番号")) << second.toStdString();
 }
+
+// Every line of a tall page needs a second reading, in one of two models, while only two engines of
+// each exist: most bands find them busy and leave their second readings for later. Each of those is
+// still read, and read once: every line comes out with what only its second reading gives, and no
+// line twice.
+TEST(TesseractRecognizerLanguages, SecondReadingsLeftForLaterAreEachAppliedOnce)
+{
+    QList<QList<Part>> lines;
+    for (int i = 0; i < 24; ++i)
+        lines << QList<Part>{{QStringLiteral("Größe %1 für Müller").arg(300 + i)}}
+              << QList<Part>{{QStringLiteral("顧客番号 %1").arg(700 + i)}};
+    const Page shot = page(lines, "Noto Sans CJK JP", 18);
+    TesseractRecognizer recognizer(optionsFor({"顧客番号"}));
+    const std::optional<QList<OCRLine>> read = recognizer.recognize(shot.image);
+    ASSERT_TRUE(read);
+    const QString text = allText(read);
+    // Whether a space parts the Japanese from the digits is the gap's to decide, not the test's.
+    QStringList readLines;
+    for (const OCRLine& line : *read)
+        readLines << QString(line.text).remove(' ');
+    for (int i = 0; i < 24; ++i) {
+        for (const QString& line :
+             {QStringLiteral("Größe%1fürMüller").arg(300 + i), QStringLiteral("顧客番号%1").arg(700 + i)})
+            EXPECT_EQ(readLines.count(line), 1) << line.toStdString() << " in:\n" << text.toStdString();
+    }
+    EXPECT_EQ(read->size(), lines.size()) << text.toStdString();
+}
