@@ -84,6 +84,11 @@ class CaptureCrash(unittest.TestCase):
         except OSError:
             return paths
         for name in names:
+            # Only a record in its place counts: one still being written ("<id>.json.Ab12Cd") holds
+            # the same text a moment before it is renamed, and is cleared at the next start when the
+            # process ends before that.
+            if not name.endswith('.json'):
+                continue
             try:
                 paths.add(json.loads(read(os.path.join(arrivals, name)))['path'])
             except (OSError, ValueError, KeyError):
