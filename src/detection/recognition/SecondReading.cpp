@@ -331,21 +331,3 @@ QList<SecondReading::Column> SecondReading::Lines::takeColumns()
 {
     return std::exchange(d->columns, {});
 }
-
-void SecondReading::apply(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
-                          QList<Column>& columns, const Engines& engines)
-{
-    Lines lines(picture, placement, languages, std::move(columns));
-    for (QString models = lines.nextModels(); !models.isEmpty(); models = lines.nextModels()) {
-        QString error;
-        std::unique_ptr<tesseract::TessBaseAPI> engine = engines.acquire(models, &error);
-        if (!engine) {
-            engines.unavailable(models, error);
-            lines.skip();
-            continue;
-        }
-        lines.read(*engine);
-        engines.release(models, std::move(engine));
-    }
-    columns = lines.takeColumns();
-}

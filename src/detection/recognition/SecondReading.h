@@ -14,7 +14,6 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace tesseract {
@@ -35,16 +34,6 @@ struct Placement
 {
     int top = 0;
     double scale = 1;
-};
-
-// Lends an engine of the given models (nothing when it cannot start; `error` says why), and takes
-// it back.
-struct Engines
-{
-    std::function<std::unique_ptr<tesseract::TessBaseAPI>(const QString& models, QString* error)> acquire;
-    std::function<void(const QString& models, std::unique_ptr<tesseract::TessBaseAPI> engine)> release;
-    // Told once per model that cannot start; its lines stay as first read.
-    std::function<void(const QString& models, const QString& error)> unavailable;
 };
 
 // The second readings of one band's lines, one model at a time, for a caller that shares the few
@@ -72,9 +61,5 @@ private:
     struct State;
     std::unique_ptr<State> d;
 };
-
-// All of the second readings of one band at once, waiting for the engines they need.
-void apply(const QImage& picture, Placement placement, const RecognitionLanguages& languages,
-           QList<Column>& columns, const Engines& engines);
 
 } // namespace SecondReading

@@ -11,7 +11,6 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
-#include <tesseract/baseapi.h>
 
 namespace {
 
@@ -202,15 +201,9 @@ TEST(SecondReading, MarksOverTokensAloneReadNoLineAgain)
             }
             QList<SecondReading::Column> columns{
                 {{LineAssembler::RawLine{symbols, QRectF(drawn.line)}}, {drawn.line}}};
-            QStringList asked;
-            SecondReading::apply(drawn.picture, {0, 1.0}, RecognitionLanguages{}, columns,
-                                 {[&](const QString& models, QString* error) {
-                                      asked << models;
-                                      *error = QStringLiteral("not in this test");
-                                      return std::unique_ptr<tesseract::TessBaseAPI>();
-                                  },
-                                  [](const QString&, std::unique_ptr<tesseract::TessBaseAPI>) {},
-                                  [](const QString&, const QString&) {}});
+            // The models the line is to be read again with, if any.
+            SecondReading::Lines lines(drawn.picture, {0, 1.0}, RecognitionLanguages{}, std::move(columns));
+            const QString asked = lines.nextModels();
             EXPECT_EQ(!asked.isEmpty(), c.readAgain)
                 << c.drawn.toStdString() << " in " << family.toStdString() << ": marks "
                 << AccentMarks::unexplainedMarks(drawn.picture, drawn.line, readAs(c.read, drawn)).size();
