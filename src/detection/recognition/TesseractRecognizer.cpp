@@ -5,6 +5,7 @@
 #include "detection/recognition/LineAssembler.h"
 #include "detection/recognition/RecognitionLog.h"
 #include "detection/recognition/SecondReading.h"
+#include "detection/recognition/SerialParallelRegions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -836,6 +837,8 @@ TesseractRecognizer::TesseractRecognizer(Options options) : d(std::make_unique<P
     d->languages = d->options.languages;
     d->workers = d->options.workers > 0 ? d->options.workers : std::max(1, QThread::idealThreadCount());
     d->threads.setMaxThreadCount(d->workers);
+    if (!SerialParallelRegions::inEffect())
+        qCDebug(lcRecognition) << "The engine's parallel regions go through libgomp: it was loaded first";
     // Engines are kept between images; the threads that drive them may come and go.
     d->threads.setExpiryTimeout(60000);
     d->releaser = std::thread(&Private::releaseIdleEngines, d.get());

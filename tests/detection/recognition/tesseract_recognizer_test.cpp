@@ -5,6 +5,7 @@
 
 #include "detection/Redactor.h"
 #include "detection/covers/RedactionStyle.h"
+#include "detection/recognition/SerialParallelRegions.h"
 #include "detection/recognition/TesseractRecognizer.h"
 #include "detection/recognition/TextRecognizer.h"
 #include "detection/rules/SecretRule.h"
@@ -310,6 +311,14 @@ TEST(TesseractRecognizer, EmptyAndBrokenImages)
         ASSERT_TRUE(lines) << c.name;
         EXPECT_TRUE(lines->isEmpty()) << c.name;
     }
+}
+
+// The engine's OpenMP regions run on the calling thread only while our definition of the region
+// entry point comes before libgomp's in the load order; a change in how the libraries are linked
+// would quietly bring back a team, and its futex calls, for every LSTM time step.
+TEST(TesseractRecognizer, EngineParallelRegionsRunOnTheCallingThread)
+{
+    EXPECT_TRUE(SerialParallelRegions::inEffect());
 }
 
 TEST(TesseractRecognizer, SeveralImagesAtOnceReadAsOneAtATime)
