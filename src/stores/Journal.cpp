@@ -369,13 +369,105 @@ std::optional<QByteArray> readFileIn(int fd, const QString& name)
 
 // Whether an original looks whole from its header: not empty, an image, of the entry's size. Only
 // the header is read. HEIC, which Qt has no reader for here, passes when it is an ISO media file.
+// Whether a JPEG file reaches its end-of-image marker. The segments before the first scan are
+// stepped over by their lengths: an EXIF thumbnail, with an end marker of its own, lies inside one
+// of them. In a scan's compressed data every 0xFF byte is followed by a zero or a restart marker,
+// so an end marker in the last kilobyte past the first scan's start is the image's own. Where there
+// is none (a file cut short, or one that carries more after its end, as a phone's motion photo
+// does), the scans are followed to the end marker through the whole file.
+bool jpegEndIsThere(QFile& file)
+{
+    const qint64 length = file.size();
+    qint64 at = 2;
+    qint64 scanStart = -1;
+    // A marker, after any fill bytes, and the length of its segment.
+    const auto segmentAt = [&](qint64 position, uchar* marker, qint64* size) {
+        if (!file.seek(position))
+            return false;
+        char byte = 0;
+        do {
+            if (!file.getChar(&byte) || uchar(byte) != 0xff)
+                return false;
+            if (!file.getChar(&byte))
+                return false;
+        } while (uchar(byte) == 0xff);
+        *marker = uchar(byte);
+        const QByteArray bytes = file.read(2);
+        if (bytes.size() != 2)
+            return false;
+        *size = qint64(uchar(bytes.at(0))) << 8 | uchar(bytes.at(1));
+        // Where the segment's length field starts.
+        at = file.pos() - 2;
+        return *size >= 2;
+    };
+    while (scanStart < 0) {
+        uchar marker = 0;
+        qint64 size = 0;
+        if (!segmentAt(at, &marker, &size))
+            return false;
+        if (marker == 0xda)
+            scanStart = at;
+        at += size;
+        if (at > length)
+            return false;
+    }
+    const qint64 tail = std::min<qint64>(length - scanStart, 1024);
+    if (!file.seek(length - tail))
+        return false;
+    if (file.read(tail).contains(QByteArrayLiteral("\xff\xd9")))
+        return true;
+    // Through the compressed data and the segments between scans to the end marker.
+    if (!file.seek(at))
+        return false;
+    QByteArray chunk;
+    qint64 chunkStart = at;
+    const auto byteAt = [&](qint64 position) -> int {
+        if (position >= chunkStart + chunk.size() || position < chunkStart) {
+            if (!file.seek(position))
+                return -1;
+            chunk = file.read(65536);
+            chunkStart = position;
+            if (chunk.isEmpty())
+                return -1;
+        }
+        return uchar(chunk.at(position - chunkStart));
+    };
+    qint64 position = at;
+    for (;;) {
+        const int byte = byteAt(position++);
+        if (byte < 0)
+            return false;
+        if (byte != 0xff)
+            continue;
+        int next = byteAt(position);
+        while (next == 0xff)
+            next = byteAt(++position);
+        if (next < 0)
+            return false;
+        ++position;
+        if (next == 0x00 || (next >= 0xd0 && next <= 0xd7))
+            continue;
+        if (next == 0xd9)
+            return true;
+        // A segment between scans (tables, the next scan's header): stepped over by its length.
+        const int high = byteAt(position);
+        const int low = byteAt(position + 1);
+        if (high < 0 || low < 0 || (high << 8 | low) < 2)
+            return false;
+        position += high << 8 | low;
+    }
+}
+
 // Whether a file whose header is intact also has its end: a copy cut short (a full disk, a crash
 // while it was written by another program) keeps its header and its size in pixels. A PNG ends with
 // its IEND chunk (a few stray bytes after it are tolerated); a WebP file tells its own length in its
-// RIFF header. Other formats are taken as whole.
+// RIFF header; a JPEG file has its end marker (see jpegEndIsThere). Other formats are taken as
+// whole.
 bool endIsThere(QFile& file, const QByteArray& head)
 {
     const qint64 length = file.size();
+    if (head.startsWith("\xff\xd8\xff"))
+        return jpegEndIsThere(file);
     if (head.startsWith("\x89PNG\r\n\x1a\n")) {
         const qint64 tail = std::min<qint64>(length, 1024);
         if (!file.seek(length - tail))

@@ -809,8 +809,8 @@ TEST_F(JournalTest, ReconcileDropsEntriesWithoutOriginalAndListsThoseWithoutClea
 
 // An original that is empty, no image, an image of another size than its entry's or a file cut short
 // is damaged: a reconcile keeps its entry and its files as they are and tells of it once in the
-// run. The header and the end are looked at, so a whole original of the entry's size passes, and
-// so does HEIC, which has no reader here.
+// run. The header and the end are looked at, so a whole original of the entry's size passes (a
+// JPEG with more after its end too), and so does HEIC, which has no reader here.
 TEST_F(JournalTest, ReconcileTellsOnceOfDamagedOriginalsAndKeepsThem)
 {
     const auto encoded = [](int width, int height, const char* format) {
@@ -831,6 +831,17 @@ TEST_F(JournalTest, ReconcileTellsOnceOfDamagedOriginalsAndKeepsThem)
     const QByteArray webp = encoded(1440, 900, "WEBP");
     ASSERT_GT(webp.size(), 4096);
     const QByteArray heic = QByteArray("\0\0\0\x18", 4) + "ftypheic" + QByteArray(64, '\x01');
+    const QByteArray jpeg = encoded(1440, 900, "JPEG");
+    // With an EXIF segment after its start marker that holds a thumbnail, whose own end marker
+    // lies in the last kilobyte once the file is cut just after its scan starts.
+    const QByteArray thumbnail =
+        QByteArray("Exif\0\0", 6) + "\xff\xd8\xff\xdb" + QByteArray(40, '\x10') + "\xff\xd9";
+    const qint64 app1Length = thumbnail.size() + 2;
+    const QByteArray withThumbnail =
+        jpeg.left(2) + "\xff\xe1" + char(app1Length >> 8) + char(app1Length & 0xff) + thumbnail + jpeg.mid(2);
+    const qsizetype scanStart = withThumbnail.indexOf("\xff\xda");
+    ASSERT_GT(scanStart, 0);
+    ASSERT_LT(scanStart + 200, withThumbnail.size());
     struct Case
     {
         const char* name;
@@ -848,6 +859,12 @@ TEST_F(JournalTest, ReconcileTellsOnceOfDamagedOriginalsAndKeepsThem)
         {"cut short", whole.left(whole.size() * 2 / 3), true},
         {"cut short by its last byte", whole.chopped(1), true},
         {"WebP cut short", webp.left(webp.size() / 2), true},
+        {"JPEG", jpeg, false},
+        {"JPEG with a thumbnail", withThumbnail, false},
+        {"JPEG with more after its end", jpeg + QByteArray(8192, '\x01'), false},
+        {"JPEG cut short", jpeg.left(jpeg.size() * 2 / 3), true},
+        {"JPEG cut short by its last byte", jpeg.chopped(1), true},
+        {"JPEG with a thumbnail, cut short in its scan", withThumbnail.left(scanStart + 200), true},
     };
     auto journal = open();
     QSignalSpy damaged(journal.get(), &Journal::originalsDamaged);
