@@ -25,6 +25,13 @@
 #include <chrono>
 #include <thread>
 
+extern "C" {
+void GOMP_parallel_sections(void (*body)(void*), void* data, unsigned threads, unsigned count,
+                            unsigned flags);
+unsigned GOMP_sections_next();
+void GOMP_sections_end_nowait();
+}
+
 namespace {
 
 struct Screen
@@ -319,6 +326,35 @@ TEST(TesseractRecognizer, EmptyAndBrokenImages)
 TEST(TesseractRecognizer, EngineParallelRegionsRunOnTheCallingThread)
 {
     EXPECT_TRUE(SerialParallelRegions::inEffect());
+
+    // Sections are handed out in order on this thread, a region opened inside a section has
+    // sections of its own, and the outer region goes on where it was.
+    struct Run
+    {
+        QList<unsigned> order;
+        std::thread::id thread;
+        bool otherThread = false;
+    } run{{}, std::this_thread::get_id()};
+    const auto body = [](void* data) {
+        auto& run = *static_cast<Run*>(data);
+        run.otherThread |= std::this_thread::get_id() != run.thread;
+        while (const unsigned section = GOMP_sections_next()) {
+            run.order << section;
+            if (section == 2)
+                GOMP_parallel_sections(
+                    [](void* data) {
+                        auto& run = *static_cast<Run*>(data);
+                        while (const unsigned inner = GOMP_sections_next())
+                            run.order << inner * 10;
+                        GOMP_sections_end_nowait();
+                    },
+                    data, 2, 2, 0);
+        }
+        GOMP_sections_end_nowait();
+    };
+    GOMP_parallel_sections(body, &run, 4, 3, 0);
+    EXPECT_EQ(run.order, (QList<unsigned>{1, 2, 10, 20, 3}));
+    EXPECT_FALSE(run.otherThread);
 }
 
 TEST(TesseractRecognizer, SeveralImagesAtOnceReadAsOneAtATime)
