@@ -613,14 +613,6 @@ void TesseractRecognizer::Private::readFirst(const InkImage& ink, const Band& ba
         result.failed = true;
         return;
     }
-    // A picture wider than Tesseract takes is handed over one piece at a time; any other once, its
-    // columns read as rectangles of it.
-    const bool sliced = picture.width() > maxPieceSide;
-    if (!sliced) {
-        engine->SetImage(picture.constBits(), picture.width(), picture.height(), 1,
-                         int(picture.bytesPerLine()));
-        engine->SetSourceResolution(300);
-    }
 
     const double inverse = 1.0 / band.scale;
     auto toImage = [&](int left, int top, int right, int bottom) {
@@ -638,15 +630,13 @@ void TesseractRecognizer::Private::readFirst(const InkImage& ink, const Band& ba
             continue;
         SecondReading::Column column;
         for (const Piece& piece : planPieces(ink, band, x0, x1)) {
-            // Where the recognizer's x = 0 lies in the picture.
-            const int offset = sliced ? piece.left : 0;
-            if (sliced) {
-                engine->SetImage(picture.constBits() + piece.left, piece.right - piece.left, picture.height(),
-                                 1, int(picture.bytesPerLine()));
-                engine->SetSourceResolution(300);
-            } else {
-                engine->SetRectangle(piece.left, 0, piece.right - piece.left, picture.height());
-            }
+            // Each piece is handed over as a picture of its own rather than as a rectangle of the
+            // whole band: the engine copies and thresholds all of what it is given, and for a column
+            // of a wide band that copy is most of the engine's working memory.
+            const int offset = piece.left;
+            engine->SetImage(picture.constBits() + piece.left, piece.right - piece.left, picture.height(), 1,
+                             int(picture.bytesPerLine()));
+            engine->SetSourceResolution(300);
             if (engine->Recognize(nullptr) != 0) {
                 qCWarning(lcRecognition) << "A part of the image could not be recognised and is left unread";
                 const int ownLeft = std::max(piece.left, piece.ownLeft);
