@@ -72,33 +72,38 @@ void filterRow(const uchar* row, const uchar* above, int length, int bpp,
     std::copy(tries[size_t(best)].begin(), tries[size_t(best)].end(), out + 1);
 }
 
+// Row `y` of `image` in `format`. The picture is read a row at a time and never copied whole: the
+// application gives every block of 256 KB or more a mapping of its own, and a strip's copies of
+// that size cost more in page faults and unmapping than its filtering and compression together.
+QImage convertedRow(const QImage& image, QImage::Format format, int y)
+{
+    return QImage(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format())
+        .convertToFormat(format);
+}
+
 void compressStrip(const QImage& image, QImage::Format format, int bpp, int level, bool last, Strip& strip)
 {
     const int w = image.width();
     const int rowBytes = w * bpp;
     const int filteredRow = rowBytes + 1;
-    // The rows before the strip whose filtered bytes make its dictionary, and one more above them
-    // for the filters that look up.
+    // The rows before the strip whose filtered bytes make its dictionary.
     const int dictionaryRows =
         strip.top == 0 ? 0 : std::min(strip.top, (window + filteredRow - 1) / filteredRow);
     const int first = strip.top - dictionaryRows;
-    const int from = std::max(0, first - 1);
-    const QImage rows = image.copy(0, from, w, strip.bottom - from).convertToFormat(format);
-    if (rows.isNull()) {
-        strip.failed = true;
-        return;
-    }
     const std::vector<uchar> zeros(size_t(rowBytes), 0);
     std::array<std::vector<uchar>, 5> tries;
-    std::vector<uchar> filtered(size_t(strip.bottom - first) * size_t(filteredRow));
-    for (int y = first; y < strip.bottom; ++y) {
-        const uchar* above = y == 0 ? zeros.data() : rows.constScanLine(y - 1 - from);
-        filterRow(rows.constScanLine(y - from), above, rowBytes, bpp, tries,
-                  filtered.data() + size_t(y - first) * size_t(filteredRow));
-    }
-    const uchar* own = filtered.data() + size_t(dictionaryRows) * size_t(filteredRow);
-    strip.length = qint64(strip.bottom - strip.top) * filteredRow;
-    strip.adler = adler32_z(adler32_z(0, nullptr, 0), own, size_t(strip.length));
+    // The row above the one being filtered, for the filters that look up.
+    QImage above = first == 0 ? QImage() : convertedRow(image, format, first - 1);
+    std::vector<uchar> filtered(static_cast<size_t>(filteredRow));
+    auto filterNext = [&](int y) {
+        QImage row = convertedRow(image, format, y);
+        if (row.isNull() || (y > 0 && above.isNull()))
+            return false;
+        filterRow(row.constScanLine(0), y == 0 ? zeros.data() : above.constScanLine(0), rowBytes, bpp, tries,
+                  filtered.data());
+        above = std::move(row);
+        return true;
+    };
 
     z_stream stream{};
     // Raw deflate: the zlib header and checksum of the whole stream are written around the strips.
@@ -107,20 +112,59 @@ void compressStrip(const QImage& image, QImage::Format format, int bpp, int leve
         return;
     }
     if (dictionaryRows > 0) {
-        const size_t available = size_t(dictionaryRows) * size_t(filteredRow);
-        const size_t kept = std::min(available, size_t(window));
-        deflateSetDictionary(&stream, filtered.data() + (available - kept), uInt(kept));
+        std::vector<uchar> dictionary;
+        dictionary.reserve(size_t(dictionaryRows) * size_t(filteredRow));
+        for (int y = first; y < strip.top; ++y) {
+            if (!filterNext(y)) {
+                deflateEnd(&stream);
+                strip.failed = true;
+                return;
+            }
+            dictionary.insert(dictionary.end(), filtered.begin(), filtered.end());
+        }
+        const size_t kept = std::min(dictionary.size(), size_t(window));
+        deflateSetDictionary(&stream, dictionary.data() + (dictionary.size() - kept), uInt(kept));
     }
-    // Room for the worst case and the empty stored block a flush ends with.
-    strip.compressed.resize(qsizetype(deflateBound(&stream, uLong(strip.length))) + 64);
-    stream.next_in = const_cast<uchar*>(own);
-    stream.avail_in = uInt(strip.length);
+    // Screenshots compress well: the output starts small and grows when it must.
+    strip.compressed.resize(64 * 1024);
     stream.next_out = reinterpret_cast<Bytef*>(strip.compressed.data());
     stream.avail_out = uInt(strip.compressed.size());
     // Every strip but the last ends on a byte boundary without ending the stream, so that the next
     // strip's blocks follow on directly.
-    const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    const bool done = last ? status == Z_STREAM_END : (status == Z_OK && stream.avail_in == 0);
+    auto deflateRow = [&](int flush) {
+        for (;;) {
+            if (stream.avail_out == 0) {
+                const qsizetype written = qsizetype(stream.total_out);
+                strip.compressed.resize(strip.compressed.size() * 2);
+                stream.next_out = reinterpret_cast<Bytef*>(strip.compressed.data()) + written;
+                stream.avail_out = uInt(strip.compressed.size() - written);
+            }
+            const int status = deflate(&stream, flush);
+            if (status == Z_STREAM_END)
+                return flush == Z_FINISH;
+            if (status != Z_OK && status != Z_BUF_ERROR)
+                return false;
+            // Done once all of the row is taken and, for a flush, all of its output is written.
+            if (flush != Z_FINISH && stream.avail_in == 0 && stream.avail_out != 0)
+                return true;
+            // No progress with room left to write: nothing more will come of calling again.
+            if (status == Z_BUF_ERROR && stream.avail_out != 0)
+                return false;
+        }
+    };
+    bool done = true;
+    strip.adler = adler32_z(0, nullptr, 0);
+    for (int y = strip.top; y < strip.bottom && done; ++y) {
+        if (!filterNext(y)) {
+            done = false;
+            break;
+        }
+        strip.adler = adler32_z(strip.adler, filtered.data(), filtered.size());
+        stream.next_in = filtered.data();
+        stream.avail_in = uInt(filtered.size());
+        done = deflateRow(y + 1 < strip.bottom ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH));
+    }
+    strip.length = qint64(strip.bottom - strip.top) * filteredRow;
     strip.compressed.resize(qsizetype(stream.total_out));
     deflateEnd(&stream);
     strip.failed = !done;
