@@ -219,22 +219,21 @@ std::optional<QImage> decodeHeif(const QByteArray& bytes, QString* error)
     return image;
 }
 
-// A decoded screenshot is megabytes of fresh memory, written once. Where the kernel maps it in 2 MB
-// pages it costs a handful of page faults instead of a few thousand, which on a virtual machine
-// come to milliseconds (a full-HD PNG decoded in 26-35 ms instead of 42-45 ms). Only for pictures
-// of several such pages: memory that malloc keeps for smaller blocks is left as it is.
-void preferLargePages(QImage& image)
+// A decoded screenshot is megabytes of fresh memory, written once. Its pages are mapped in one call
+// before the decoder writes them, instead of one page fault at a time, a few thousand of them, which
+// on a virtual machine come to milliseconds (a full-HD PNG decoded in 34-38 ms instead of 42-45 ms).
+// Only for pictures of their own mapping: memory that malloc keeps for smaller blocks is left alone.
+void mapPagesAtOnce(QImage& image)
 {
-    constexpr qsizetype largePage = 2 * 1024 * 1024;
-    if (image.sizeInBytes() < 2 * largePage)
+    if (image.sizeInBytes() < 1024 * 1024)
         return;
     const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
     const auto begin = reinterpret_cast<uintptr_t>(image.bits());
     const uintptr_t start = (begin + page - 1) & ~(page - 1);
     const uintptr_t end = (begin + uintptr_t(image.sizeInBytes())) & ~(page - 1);
-    // Only a hint: where large pages are off, nothing changes.
+    // Only a hint: a kernel before 5.14 refuses it, and the pages are then mapped as they are written.
     if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 std::optional<QImage> decodeWithReader(const QByteArray& bytes, QString* error)
@@ -258,11 +257,10 @@ std::optional<QImage> decodeWithReader(const QByteArray& bytes, QString* error)
         !canvas.isEmpty() && !withinLimits(canvas.width(), canvas.height()))
         return failure(error, QCoreApplication::translate("ImageCodec", "The image is too large."));
     QImage image;
-    // The reader decodes into a picture of the size and format it is given; one it makes itself
-    // would not get the hint above.
+    // The reader decodes into a picture of the size and format it is given.
     if (size.isValid() && reader.format() == "png") {
         image = QImage(size, reader.imageFormat());
-        preferLargePages(image);
+        mapPagesAtOnce(image);
     }
     if (!reader.read(&image) || image.isNull())
         return failure(error, QCoreApplication::translate(
