@@ -428,11 +428,15 @@ TEST(TesseractRecognizer, WhileImagesWaitFewerEnginesAreKeptAndTheTextIsTheSame)
     ASSERT_TRUE(recognizer.prepare());
     EXPECT_EQ(recognizer.engineCount(primary), 2);
 
-    // Once nothing waits, the next image is read with every worker again.
+    // Once nothing waits, the next images are read with every worker again. On a busy machine a
+    // worker whose thread starts late can find every band of an image taken and never need an
+    // engine, so a few images are read; the threads are then running.
     recognizer.setImagesWaiting(false);
-    const auto again = recognizer.recognize(screen.image);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(texts(*again), texts(*alone));
+    for (int i = 0; i < 5 && recognizer.engineCount(primary) <= 2; ++i) {
+        const auto again = recognizer.recognize(screen.image);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(texts(*again), texts(*alone));
+    }
     EXPECT_GT(recognizer.engineCount(primary), 2);
 }
 
