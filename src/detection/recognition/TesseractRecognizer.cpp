@@ -631,8 +631,8 @@ void TesseractRecognizer::Private::readFirst(const InkImage& ink, const Band& ba
         SecondReading::Column column;
         for (const Piece& piece : planPieces(ink, band, x0, x1)) {
             // Each piece is handed over as a picture of its own rather than as a rectangle of the
-            // whole band: the engine copies and thresholds all of what it is given, and for a column
-            // of a wide band that copy is most of the engine's working memory.
+            // whole band: the engine copies and thresholds all of what it is given, so each column
+            // would otherwise cost a copy of the whole band's width.
             const int offset = piece.left;
             engine->SetImage(picture.constBits() + piece.left, piece.right - piece.left, picture.height(), 1,
                              int(picture.bytesPerLine()));
