@@ -155,10 +155,9 @@ void compressStrip(const QImage& image, QImage::Format format, int bpp, int leve
     bool done = true;
     strip.adler = adler32_z(0, nullptr, 0);
     for (int y = strip.top; y < strip.bottom && done; ++y) {
-        if (!filterNext(y)) {
-            done = false;
+        done = filterNext(y);
+        if (!done)
             break;
-        }
         strip.adler = adler32_z(strip.adler, filtered.data(), filtered.size());
         stream.next_in = filtered.data();
         stream.avail_in = uInt(filtered.size());

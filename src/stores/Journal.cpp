@@ -367,8 +367,6 @@ std::optional<QByteArray> readFileIn(int fd, const QString& name)
     }
 }
 
-// Whether an original looks whole from its header: not empty, an image, of the entry's size. Only
-// the header is read. HEIC, which Qt has no reader for here, passes when it is an ISO media file.
 // Whether a JPEG file reaches its end-of-image marker. The segments before the first scan are
 // stepped over by their lengths: an EXIF thumbnail, with an end marker of its own, lies inside one
 // of them. In a scan's compressed data every 0xFF byte is followed by a zero or a restart marker,
@@ -482,6 +480,8 @@ bool endIsThere(QFile& file, const QByteArray& head)
     return true;
 }
 
+// Whether an original looks whole: not empty, an image, of the entry's size, with its end (see
+// endIsThere). HEIC, which Qt has no reader for here, passes when it is an ISO media file.
 bool originalLooksWhole(const QString& path, qint64 width, qint64 height)
 {
     QFile file(path);
